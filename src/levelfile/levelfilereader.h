@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/levelset.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace krv {
+
+class Editor;
+
+/** What a level file holds, as the reader found it. */
+struct LevelFileContents {
+    LevelSet Levels;
+    /** Whether the file had a name line; reading one always counts as an edit. */
+    bool NameLineFound = false;
+};
+
+/** Called as each level is read: the level's number from 1, and the number the file announces. */
+using ReadProgress = std::function<void(int level, int count)>;
+
+/**
+ * Reads level file text. The reader looks for its markers rather than parsing assembly: the
+ * first line with "%" holds the settings, the next line with a double quote the name, the next
+ * line with a digit the level count, and each level's block follows its label "levelN:" (in
+ * any letter case). Lines end at CR, CR LF or LF; a Ctrl+Z ends the text.
+ *
+ * A text without a settings line, or without a name line after it, gives the settings found and
+ * one empty level. Throws Error, naming the line, for a name over 250 characters, a level count
+ * that is no integer or above 255, a ball value that is no integer, a row line under 21
+ * characters, a ball line with fewer than two commas, and a text that ends before the levels it
+ * announces have all been read.
+ */
+LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress = {});
+
+/** Reads and parses the file at `path`; throws Error with the file system's message or as above. */
+LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress = {});
+
+/**
+ * Reads `path` into the editor, all or nothing: only a file read to its end replaces the level
+ * set, leaving its first level on the board. On failure the editor keeps what it had. The
+ * editor's reading signals drive the progress window meanwhile. LevelFile, and Modified beyond
+ * what the reading itself sets, are left to the caller.
+ */
+void ReadLevelFile(Editor& editor, const QString& path);
+
+} // namespace krv

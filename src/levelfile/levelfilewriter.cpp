@@ -1,0 +1,139 @@
+#include "levelfilewriter.h"
+
+#include "fileerror.h"
+#include "model/editor.h"
+#include "model/error.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace krv {
+
+namespace {
+
+void appendBinary(QByteArray& out, int value, int digits)
+{
+    for (int bit = digits - 1; bit >= 0; --bit)
+        out += (value >> bit) & 1 ? '1' : '0';
+}
+
+void appendLine(QByteArray& out, const QByteArray& line)
+{
+    out += line;
+    out += "\r\n";
+}
+
+QByteArray number(int value)
+{
+    return QByteArray::number(value);
+}
+
+// "\t.db\t\t$12,$0F,$66,$9C": each pair of neighbouring cells makes one byte, left cell high.
+QByteArray rowLine(const TBoard& cells, int row)
+{
+    QByteArray line = "\t.db\t\t";
+    for (int pair = 0; pair < BoardColumns / 2; ++pair) {
+        if (pair > 0)
+            line += ',';
+        line += '$';
+        line += CellToHex(cells[row * BoardColumns + pair * 2]);
+        line += CellToHex(cells[row * BoardColumns + pair * 2 + 1]);
+    }
+    return line;
+}
+
+} // namespace
+
+QByteArray LevelFileText(const LevelSet& levelSet)
+{
+    const QString problem = LevelSetNameProblem(levelSet.Name);
+    if (!problem.isEmpty())
+        throw Error(problem);
+    const qsizetype levelCount = levelSet.Levels.size();
+    if (levelCount < 1 || levelCount > LevelSet::MaxLevels) {
+        throw Error(QStringLiteral("A level set holds 1 to %1 levels, not %2")
+                        .arg(LevelSet::MaxLevels)
+                        .arg(levelCount));
+    }
+
+    const QByteArray name = levelSet.Name.toLatin1();
+    const int bonus = std::clamp(levelSet.Bonus, LevelSet::MinBonus, LevelSet::MaxBonus);
+    const int newLife = std::clamp(levelSet.NewLife, LevelSet::MinNewLife, LevelSet::MaxNewLife);
+
+    QByteArray out;
+    out.reserve(300 + name.size() + levelCount * 300);
+    appendLine(out, "\t.org\t\t9327h\t; Needed only to make the linker happy.");
+    appendLine(out, "\t.db\t\t\"Karvelin v1.7 by Tam R\"");
+    QByteArray settings = "\t.db\t\t%0";
+    appendBinary(settings, bonus - 1, 2);
+    appendBinary(settings, newLife - 1, 3);
+    appendBinary(settings, levelSet.LoopLevels ? 1 : 0, 1);
+    appendBinary(settings, levelSet.FlipBreak ? 1 : 0, 1);
+    appendLine(out, settings);
+    appendLine(out, "\t.db\t\t" + number(int(name.size()) + 5));
+    appendLine(out, QByteArray());
+    appendLine(out, "\t.db\t\t\"" + name + '"');
+    appendLine(out, "\t.db\t\t0");
+    appendLine(out, "\t.db\t\t" + number(int(name.size()) + 1));
+    appendLine(out, "\t.db\t\t0,0");
+    appendLine(out, "\t.db\t\t" + number(int(levelCount)));
+    appendLine(out, "\t;");
+
+    for (qsizetype i = 0; i < levelCount; ++i) {
+        const TLevelRec& level = levelSet.Levels.at(i);
+        appendLine(out, "level" + number(int(i) + 1) + ':');
+        for (int row = 0; row < BoardRows; ++row)
+            appendLine(out, rowLine(level.Cells, row));
+        appendLine(out, "\t.db\t\t" + number(level.BallX) + ',' + number(level.BallY) + ','
+                            + number(CountBreakables(level.Cells)) + ','
+                            + number(CountLasts(level.Cells)));
+    }
+    appendLine(out, ".end\t; tell TASM that the file is finished");
+    appendLine(out, "END");
+    return out;
+}
+
+void SaveLevelSet(const LevelSet& levelSet, const QString& path)
+{
+    const QByteArray text = LevelFileText(levelSet);
+
+    // QSaveFile would happily replace a read-only file or report a folder in words of its own;
+    // both are "access denied" to the user.
+    const QFileInfo target(path);
+    if (target.exists() && (target.isDir() || !target.isWritable()))
+        throw Error(FileErrorMessage(path, EACCES));
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(FileErrorMessage(path, errno));
+    errno = 0;
+    if (file.write(text) != text.size()) {
+        const int code = errno;
+        file.cancelWriting();
+        throw Error(FileErrorMessage(path, code));
+    }
+    errno = 0;
+    if (!file.commit())
+        throw Error(FileErrorMessage(path, errno));
+}
+
+void WriteLevelFile(Editor& editor, const QString& path)
+{
+    const Editor::BusyScope busy(editor);
+    const int current = editor.curLevel();
+    if (editor.name().isEmpty())
+        editor.setName(Editor::DefaultName);
+    editor.StoreLevel();
+    SaveLevelSet(editor.levelSet(), path);
+    // Showing the level again puts the stored ball values into the fields: a typed 300 now
+    // reads 44, as the file has it.
+    editor.ShowLevel(current);
+    editor.RefreshBoard();
+    editor.SetModified(false);
+}
+
+} // namespace krv

@@ -1,0 +1,17 @@
+#include "levelrec.h"
+
+#include <algorithm>
+
+namespace krv {
+
+int CountBreakables(const TBoard& board)
+{
+    return int(std::count_if(board.begin(), board.end(), IsBrickToClear));
+}
+
+int CountLasts(const TBoard& board)
+{
+    return int(std::count_if(board.begin(), board.end(), IsLastBrick));
+}
+
+} // namespace krv

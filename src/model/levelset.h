@@ -1,0 +1,36 @@
+#pragma once
+
+#include "levelrec.h"
+
+#include <QList>
+#include <QString>
+
+namespace krv {
+
+/** A whole level set as stored in a level file: the name, the four game settings and the levels. */
+struct LevelSet {
+    static constexpr int MaxLevels = 255;     // the level count is one byte in the game data
+    static constexpr int MaxNameLength = 250; // so are N + 5 and N + 1
+
+    static constexpr int MinNewLife = 1;
+    static constexpr int MaxNewLife = 8;
+    static constexpr int MinBonus = 1;
+    static constexpr int MaxBonus = 4;
+
+    QString Name = QStringLiteral("unnamed");
+    int NewLife = 1; // points to a new life, in hundreds
+    int Bonus = 1;   // bonus points, in thirties
+    bool LoopLevels = false;
+    bool FlipBreak = true; // the arrow-change brick can be broken
+    QList<TLevelRec> Levels = {TLevelRec()};
+
+    friend bool operator==(const LevelSet&, const LevelSet&) = default;
+};
+
+/**
+ * Why `name` cannot be a level set name, or an empty text when it can: a level file holds at
+ * most 250 characters, each one byte (Latin-1), and no double quote, which would end the name.
+ */
+QString LevelSetNameProblem(const QString& name);
+
+} // namespace krv

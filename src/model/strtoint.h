@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace krv {
+
+/**
+ * Reads a text as a 32-bit integer, the way every number typed or read from a file is read:
+ * leading spaces are skipped, then either an optional "+" or "-" and decimal digits within the
+ * signed 32-bit range, or "$" and one to eight hexadecimal digits taken as a 32-bit pattern
+ * ("$FFFFFFFF" is -1). Nothing may follow.
+ *
+ * Throws Error("'text' is not a valid integer value") for anything else, the empty text included.
+ */
+qint32 StrToInt(const QString& text);
+
+/** As StrToInt, but returns false instead of throwing. */
+bool TryStrToInt(const QString& text, qint32* value);
+
+} // namespace krv
