@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/prompts.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace krv {
+
+class BuildLauncher;
+class Editor;
+
+/**
+ * The commands of the File menu: New, Load, Save, Save As, Save & Compile and Exit, and opening
+ * the file named on the command line. Every question goes through Prompts and the build through
+ * a BuildLauncher. Failures throw Error and end the command where it failed.
+ */
+class FileCommands {
+public:
+    FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& launcher);
+
+    void New();
+    void Load();
+    /** Saves to LevelFile, or asks for a file through SaveAs() when there is none. */
+    void Save();
+    void SaveAs();
+    void SaveCompile();
+    /**
+     * Offers to save unsaved changes. Returns true when the program may end: after No, after a
+     * save, or when the save dialog was cancelled; a failed save throws, so the window stays.
+     */
+    bool Exit();
+    /** Reads the first argument, if any, at start-up; `arguments` excludes the program itself. */
+    void OpenCommandLineFile(const QStringList& arguments);
+
+    /** The address offered in the warnings about missing build tools. */
+    void setDownloadPage(const QString& address) { mDownloadPage = address; }
+    const QString& downloadPage() const { return mDownloadPage; }
+
+    /** The two file dialogs' settings; each remembers the file chosen in it last. */
+    const FileRequest& loadRequest() const { return mLoadRequest; }
+    const FileRequest& saveRequest() const { return mSaveRequest; }
+
+private:
+    Editor& mEditor;
+    Prompts& mPrompts;
+    BuildLauncher& mLauncher;
+    FileRequest mLoadRequest;
+    FileRequest mSaveRequest;
+    QString mDownloadPage;
+};
+
+} // namespace krv

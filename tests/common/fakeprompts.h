@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/prompts.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace krv::test {
+
+/**
+ * Prompts answered from a script. Every question is recorded in `asked` as "confirm: ...",
+ * "warn: ...", "open: <initial name>" or "save: <initial name>"; answers are taken in order from
+ * `confirmAnswers` and `fileAnswers` (an empty file answer cancels the dialog). Running out of
+ * answers throws, so a test notices a question it did not expect.
+ */
+class FakePrompts : public Prompts {
+public:
+    QStringList asked;
+    QList<bool> confirmAnswers;
+    QStringList fileAnswers;
+    QList<FileRequest> requests;
+
+    bool confirm(const QString& question) override
+    {
+        asked << QStringLiteral("confirm: ") + question;
+        if (confirmAnswers.isEmpty())
+            throw std::logic_error("unexpected question: " + question.toStdString());
+        return confirmAnswers.takeFirst();
+    }
+
+    void warn(const QString& message) override { asked << QStringLiteral("warn: ") + message; }
+
+    QString chooseOpenFile(const FileRequest& request) override
+    {
+        return chooseFile(QStringLiteral("open: "), request);
+    }
+
+    QString chooseSaveFile(const FileRequest& request) override
+    {
+        return chooseFile(QStringLiteral("save: "), request);
+    }
+
+private:
+    QString chooseFile(const QString& kind, const FileRequest& request)
+    {
+        asked << kind + request.InitialName;
+        requests << request;
+        if (fileAnswers.isEmpty())
+            throw std::logic_error("unexpected file dialog: " + request.Title.toStdString());
+        return fileAnswers.takeFirst();
+    }
+};
+
+} // namespace krv::test
