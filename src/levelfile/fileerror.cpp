@@ -14,15 +14,13 @@ const QString invalidFilename = QStringLiteral("Invalid filename");
 const QString tooManyOpenFiles = QStringLiteral("Too many open files");
 const QString accessDenied = QStringLiteral("File access denied");
 
-bool folderExists(const QString& path)
-{
+bool folderExists(const QString& path) {
     return QFileInfo(path).absoluteDir().exists();
 }
 
 } // namespace
 
-QString FileErrorMessage(const QString& path, int code)
-{
+QString FileErrorMessage(const QString& path, int code) {
     // What the file system shows decides first, so the message is the same whether or not
     // the platform reported an error code.
     if (!folderExists(path))

@@ -26,13 +26,10 @@ class LineReader {
 public:
     explicit LineReader(const QByteArray& text)
         : mText(text)
-        , mEnd(text.indexOf('\x1a') >= 0 ? text.indexOf('\x1a') : text.size())
-    {
-    }
+        , mEnd(text.indexOf('\x1a') >= 0 ? text.indexOf('\x1a') : text.size()) {}
 
     /** Reads the next line into `line`; false at the end of the text. */
-    bool next(QString* line)
-    {
+    bool next(QString* line) {
         if (mPos >= mEnd)
             return false;
         qsizetype stop = mPos;
@@ -60,12 +57,9 @@ class Parser {
 public:
     Parser(const QByteArray& text, const ReadProgress& progress)
         : mLines(text)
-        , mProgress(progress)
-    {
-    }
+        , mProgress(progress) {}
 
-    LevelFileContents parse()
-    {
+    LevelFileContents parse() {
         if (!findLine([](const QString& line) { return line.contains(u'%'); }))
             return mContents;
         readSettings();
@@ -84,8 +78,7 @@ public:
     }
 
 private:
-    template <typename Predicate> bool findLine(Predicate matches)
-    {
+    template <typename Predicate> bool findLine(Predicate matches) {
         while (mLines.next(&mLine)) {
             if (matches(mLine))
                 return true;
@@ -93,25 +86,21 @@ private:
         return false;
     }
 
-    [[noreturn]] void fail(const QString& message) const
-    {
+    [[noreturn]] void fail(const QString& message) const {
         throw Error(message, qMax(mLines.lineNumber(), 1));
     }
 
-    void nextLine(const QString& whatIsMissing)
-    {
+    void nextLine(const QString& whatIsMissing) {
         if (!mLines.next(&mLine))
             fail(QStringLiteral("The file ends before %1").arg(whatIsMissing));
     }
 
-    bool isOne(qsizetype position) const
-    {
+    bool isOne(qsizetype position) const {
         return position < mLine.size() && mLine.at(position) == u'1';
     }
 
     // "%0bbnnnlf": the character after "%" is not looked at; each digit counts only as "1".
-    void readSettings()
-    {
+    void readSettings() {
         LevelSet& set = mContents.Levels;
         const qsizetype p = mLine.indexOf(u'%');
         set.Bonus = (isOne(p + 2) ? 3 : 1) + (isOne(p + 3) ? 1 : 0);
@@ -120,8 +109,7 @@ private:
         set.FlipBreak = isOne(p + 8);
     }
 
-    void readName()
-    {
+    void readName() {
         const qsizetype open = mLine.indexOf(u'"');
         const qsizetype close = mLine.indexOf(u'"', open + 1);
         const QString name = close < 0 ? QString() : mLine.mid(open + 1, close - open - 1);
@@ -141,8 +129,7 @@ private:
             nextLine(QStringLiteral("the level count"));
     }
 
-    int readLevelCount()
-    {
+    int readLevelCount() {
         qsizetype digit = -1;
         while (digit < 0) {
             nextLine(QStringLiteral("the level count"));
@@ -160,8 +147,7 @@ private:
         return count;
     }
 
-    TLevelRec readLevel(int n)
-    {
+    TLevelRec readLevel(int n) {
         const QString label = QStringLiteral("level%1:").arg(n);
         // The line read last is tested first: a label may stand on the level count line.
         while (!mLine.toLower().contains(label))
@@ -198,8 +184,7 @@ private:
         return level;
     }
 
-    int toInteger(const QString& text) const
-    {
+    int toInteger(const QString& text) const {
         try {
             return StrToInt(text);
         } catch (const Error& error) {
@@ -215,13 +200,11 @@ private:
 
 } // namespace
 
-LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress)
-{
+LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress) {
     return Parser(text, progress).parse();
 }
 
-LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress)
-{
+LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress) {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
@@ -242,11 +225,10 @@ LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& prog
     return ParseLevelFile(text, progress);
 }
 
-void ReadLevelFile(Editor& editor, const QString& path)
-{
+void ReadLevelFile(Editor& editor, const QString& path) {
     Editor::ReadingScope reading(editor);
-    const LevelFileContents contents =
-        ReadLevelSetFile(path, [&reading](int level, int count) { reading.progress(level, count); });
+    const LevelFileContents contents = ReadLevelSetFile(
+        path, [&reading](int level, int count) { reading.progress(level, count); });
     editor.adoptLevelSet(contents.Levels, contents.NameLineFound);
 }
 

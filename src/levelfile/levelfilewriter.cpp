@@ -14,26 +14,22 @@ namespace krv {
 
 namespace {
 
-void appendBinary(QByteArray& out, int value, int digits)
-{
+void appendBinary(QByteArray& out, int value, int digits) {
     for (int bit = digits - 1; bit >= 0; --bit)
         out += (value >> bit) & 1 ? '1' : '0';
 }
 
-void appendLine(QByteArray& out, const QByteArray& line)
-{
+void appendLine(QByteArray& out, const QByteArray& line) {
     out += line;
     out += "\r\n";
 }
 
-QByteArray number(int value)
-{
+QByteArray number(int value) {
     return QByteArray::number(value);
 }
 
 // "\t.db\t\t$12,$0F,$66,$9C": each pair of neighbouring cells makes one byte, left cell high.
-QByteArray rowLine(const TBoard& cells, int row)
-{
+QByteArray rowLine(const TBoard& cells, int row) {
     QByteArray line = "\t.db\t\t";
     for (int pair = 0; pair < BoardColumns / 2; ++pair) {
         if (pair > 0)
@@ -47,8 +43,7 @@ QByteArray rowLine(const TBoard& cells, int row)
 
 } // namespace
 
-QByteArray LevelFileText(const LevelSet& levelSet)
-{
+QByteArray LevelFileText(const LevelSet& levelSet) {
     const QString problem = LevelSetNameProblem(levelSet.Name);
     if (!problem.isEmpty())
         throw Error(problem);
@@ -87,17 +82,16 @@ QByteArray LevelFileText(const LevelSet& levelSet)
         appendLine(out, "level" + number(int(i) + 1) + ':');
         for (int row = 0; row < BoardRows; ++row)
             appendLine(out, rowLine(level.Cells, row));
-        appendLine(out, "\t.db\t\t" + number(level.BallX) + ',' + number(level.BallY) + ','
-                            + number(CountBreakables(level.Cells)) + ','
-                            + number(CountLasts(level.Cells)));
+        appendLine(out, "\t.db\t\t" + number(level.BallX) + ',' + number(level.BallY) + ',' +
+                            number(CountBreakables(level.Cells)) + ',' +
+                            number(CountLasts(level.Cells)));
     }
     appendLine(out, ".end\t; tell TASM that the file is finished");
     appendLine(out, "END");
     return out;
 }
 
-void SaveLevelSet(const LevelSet& levelSet, const QString& path)
-{
+void SaveLevelSet(const LevelSet& levelSet, const QString& path) {
     const QByteArray text = LevelFileText(levelSet);
 
     // QSaveFile would happily replace a read-only file or report a folder in words of its own;
@@ -121,14 +115,17 @@ void SaveLevelSet(const LevelSet& levelSet, const QString& path)
         throw Error(FileErrorMessage(path, errno));
 }
 
-void WriteLevelFile(Editor& editor, const QString& path)
-{
-    const Editor::BusyScope busy(editor);
-    const int current = editor.curLevel();
+LevelSet LevelSetToSave(Editor& editor) {
     if (editor.name().isEmpty())
         editor.setName(Editor::DefaultName);
     editor.StoreLevel();
-    SaveLevelSet(editor.levelSet(), path);
+    return editor.levelSet();
+}
+
+void WriteLevelFile(Editor& editor, const QString& path) {
+    const Editor::BusyScope busy(editor);
+    const int current = editor.curLevel();
+    SaveLevelSet(LevelSetToSave(editor), path);
     // Showing the level again puts the stored ball values into the fields: a typed 300 now
     // reads 44, as the file has it.
     editor.ShowLevel(current);

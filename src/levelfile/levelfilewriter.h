@@ -24,6 +24,12 @@ QByteArray LevelFileText(const LevelSet& levelSet);
 void SaveLevelSet(const LevelSet& levelSet, const QString& path);
 
 /**
+ * The editor's level set as a save writes it: the level on the board is stored first (throwing
+ * for a bad ball text) and an empty name becomes "unnamed".
+ */
+LevelSet LevelSetToSave(Editor& editor);
+
+/**
  * Saves the editor's level set to `path`: the level on the board is stored first, an empty
  * name becomes "unnamed", and afterwards the level that was current is shown again with its
  * stored ball values and Modified is cleared. On failure Modified stays as it was.

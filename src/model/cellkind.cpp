@@ -30,25 +30,21 @@ constexpr std::array<KindInfo, CellKindCount> kinds = {{
     {"ckChSlash", 13, '9'},
 }};
 
-const KindInfo& info(TCellKind kind)
-{
+const KindInfo& info(TCellKind kind) {
     return kinds[kind < CellKindCount ? kind : ckChSlash];
 }
 
 } // namespace
 
-QString CellKindName(TCellKind kind)
-{
+QString CellKindName(TCellKind kind) {
     return QString::fromLatin1(info(kind).name);
 }
 
-int CellToImage(TCellKind kind)
-{
+int CellToImage(TCellKind kind) {
     return info(kind).image;
 }
 
-TCellKind ImageToCell(int image)
-{
+TCellKind ImageToCell(int image) {
     for (int k = 0; k < CellKindCount; ++k) {
         if (kinds[k].image == image)
             return TCellKind(k);
@@ -56,13 +52,11 @@ TCellKind ImageToCell(int image)
     return ckNone;
 }
 
-char CellToHex(TCellKind kind)
-{
+char CellToHex(TCellKind kind) {
     return info(kind).digit;
 }
 
-TCellKind HexToCell(char digit)
-{
+TCellKind HexToCell(char digit) {
     for (int k = 0; k < CellKindCount; ++k) {
         if (kinds[k].digit == digit)
             return TCellKind(k);
@@ -70,8 +64,7 @@ TCellKind HexToCell(char digit)
     return ckChSlash;
 }
 
-bool IsBrickToClear(TCellKind kind)
-{
+bool IsBrickToClear(TCellKind kind) {
     switch (kind) {
     case ckLock:
     case ckKey:
@@ -86,8 +79,7 @@ bool IsBrickToClear(TCellKind kind)
     }
 }
 
-bool IsLastBrick(TCellKind kind)
-{
+bool IsLastBrick(TCellKind kind) {
     return kind == ckLast;
 }
 

@@ -8,18 +8,15 @@ namespace krv {
 
 Editor::Editor(const QString& appDir, QObject* parent)
     : QObject(parent)
-    , mAppDir(appDir)
-{
+    , mAppDir(appDir) {
     NewLevelSet();
 }
 
-QString Editor::modifiedText() const
-{
+QString Editor::modifiedText() const {
     return mModified ? QStringLiteral("Modified") : QStringLiteral("Up To Date");
 }
 
-LevelSet Editor::levelSet() const
-{
+LevelSet Editor::levelSet() const {
     LevelSet set;
     set.Name = mName;
     set.NewLife = mNewLife;
@@ -30,8 +27,7 @@ LevelSet Editor::levelSet() const
     return set;
 }
 
-void Editor::setBallXText(const QString& text)
-{
+void Editor::setBallXText(const QString& text) {
     if (text == mBallX)
         return;
     mBallX = text;
@@ -39,8 +35,7 @@ void Editor::setBallXText(const QString& text)
     Q_EMIT ballXTextChanged(mBallX);
 }
 
-void Editor::setBallYText(const QString& text)
-{
+void Editor::setBallYText(const QString& text) {
     if (text == mBallY)
         return;
     mBallY = text;
@@ -48,8 +43,7 @@ void Editor::setBallYText(const QString& text)
     Q_EMIT ballYTextChanged(mBallY);
 }
 
-void Editor::setName(const QString& name)
-{
+void Editor::setName(const QString& name) {
     if (name == mName)
         return;
     const QString problem = LevelSetNameProblem(name);
@@ -60,8 +54,7 @@ void Editor::setName(const QString& name)
     Q_EMIT nameChanged(mName);
 }
 
-void Editor::setNewLife(int value)
-{
+void Editor::setNewLife(int value) {
     if (value == mNewLife)
         return;
     mNewLife = value;
@@ -69,8 +62,7 @@ void Editor::setNewLife(int value)
     Q_EMIT newLifeChanged(mNewLife);
 }
 
-void Editor::setBonus(int value)
-{
+void Editor::setBonus(int value) {
     if (value == mBonus)
         return;
     mBonus = value;
@@ -78,8 +70,7 @@ void Editor::setBonus(int value)
     Q_EMIT bonusChanged(mBonus);
 }
 
-void Editor::setLoopLevels(bool on)
-{
+void Editor::setLoopLevels(bool on) {
     if (on == mLoopLevels)
         return;
     mLoopLevels = on;
@@ -87,8 +78,7 @@ void Editor::setLoopLevels(bool on)
     Q_EMIT loopLevelsChanged(mLoopLevels);
 }
 
-void Editor::setFlipBreak(bool on)
-{
+void Editor::setFlipBreak(bool on) {
     if (on == mFlipBreak)
         return;
     mFlipBreak = on;
@@ -96,36 +86,31 @@ void Editor::setFlipBreak(bool on)
     Q_EMIT flipBreakChanged(mFlipBreak);
 }
 
-void Editor::setLevelFile(const QString& path)
-{
+void Editor::setLevelFile(const QString& path) {
     if (path == mLevelFile)
         return;
     mLevelFile = path;
     Q_EMIT levelFileChanged(mLevelFile);
 }
 
-void Editor::setStatusMessage(const QString& message)
-{
+void Editor::setStatusMessage(const QString& message) {
     mStatusMessage = message;
     Q_EMIT statusMessageChanged(mStatusMessage);
 }
 
-void Editor::SetModified(bool value)
-{
+void Editor::SetModified(bool value) {
     mModified = value;
     Q_EMIT modifiedChanged(mModified);
 }
 
-void Editor::SelectTool(TCellKind kind)
-{
+void Editor::SelectTool(TCellKind kind) {
     if (kind == mCurTool)
         return;
     mCurTool = kind;
     Q_EMIT toolChanged(mCurTool);
 }
 
-void Editor::PaintCell(int row, int column)
-{
+void Editor::PaintCell(int row, int column) {
     Q_ASSERT(row >= 0 && row < BoardRows && column >= 0 && column < BoardColumns);
     SetModified(true);
     const int index = row * BoardColumns + column;
@@ -133,8 +118,7 @@ void Editor::PaintCell(int row, int column)
     Q_EMIT cellChanged(index);
 }
 
-void Editor::StoreLevel()
-{
+void Editor::StoreLevel() {
     TLevelRec& level = mLevels[mCurLevel];
     // Only the low byte of what was typed is kept: 300 is stored as 44, -5 as 251.
     level.BallX = std::uint8_t(StrToInt(mBallX) & 0xFF);
@@ -142,8 +126,7 @@ void Editor::StoreLevel()
     level.Cells = mBoard;
 }
 
-void Editor::ShowLevel(int index)
-{
+void Editor::ShowLevel(int index) {
     const TLevelRec& level = mLevels.at(index);
     setBallXText(QString::number(level.BallX));
     setBallYText(QString::number(level.BallY));
@@ -152,13 +135,11 @@ void Editor::ShowLevel(int index)
     updateLevelCounter();
 }
 
-void Editor::RefreshBoard()
-{
+void Editor::RefreshBoard() {
     Q_EMIT boardRefreshed();
 }
 
-void Editor::AddLevel()
-{
+void Editor::AddLevel() {
     if (mLevels.size() >= LevelSet::MaxLevels) {
         setStatusMessage(QStringLiteral("Can't add; a level set holds at most %1 levels!")
                              .arg(LevelSet::MaxLevels));
@@ -175,8 +156,7 @@ void Editor::AddLevel()
     setStatusMessage(QStringLiteral("level added"));
 }
 
-void Editor::DeleteLevel()
-{
+void Editor::DeleteLevel() {
     SetModified(true);
     if (mLevels.size() <= 1) {
         setStatusMessage(QStringLiteral("Can't delete; not enough levels!"));
@@ -196,8 +176,7 @@ void Editor::DeleteLevel()
     updateLevelCounter();
 }
 
-void Editor::NextLevel()
-{
+void Editor::NextLevel() {
     if (mCurLevel + 1 < mLevels.size()) {
         // Stepping is no edit, although ShowLevel rewrites the ball texts.
         const bool wasModified = mModified;
@@ -208,14 +187,12 @@ void Editor::NextLevel()
             SetModified(wasModified);
         return;
     }
-    if (mPrompts
-        && mPrompts->confirm(
-            QStringLiteral("You are at the last level, would you like to \r\nadd another?")))
+    if (mPrompts && mPrompts->confirm(QStringLiteral(
+                        "You are at the last level, would you like to \r\nadd another?")))
         AddLevel();
 }
 
-void Editor::PreviousLevel()
-{
+void Editor::PreviousLevel() {
     if (mCurLevel == 0)
         return;
     const bool wasModified = mModified;
@@ -226,13 +203,11 @@ void Editor::PreviousLevel()
         SetModified(wasModified);
 }
 
-void Editor::ClearLevels()
-{
+void Editor::ClearLevels() {
     mLevels.clear();
 }
 
-void Editor::NewLevelSet()
-{
+void Editor::NewLevelSet() {
     ClearLevels();
     mCurLevel = 0;
     setNewLife(1);
@@ -246,8 +221,7 @@ void Editor::NewLevelSet()
     setStatusMessage(QStringLiteral("new level file created"));
 }
 
-void Editor::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound)
-{
+void Editor::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
     NewLevelSet();
     setNewLife(levelSet.NewLife);
     setBonus(levelSet.Bonus);
@@ -268,36 +242,30 @@ void Editor::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound)
     }
 }
 
-void Editor::updateLevelCounter()
-{
+void Editor::updateLevelCounter() {
     mLevelCounter = QStringLiteral("%1/%2").arg(mCurLevel + 1).arg(mLevels.size());
     Q_EMIT levelCounterChanged(mLevelCounter);
 }
 
 Editor::BusyScope::BusyScope(Editor& editor)
-    : mEditor(editor)
-{
+    : mEditor(editor) {
     Q_EMIT mEditor.busyChanged(true);
 }
 
-Editor::BusyScope::~BusyScope()
-{
+Editor::BusyScope::~BusyScope() {
     Q_EMIT mEditor.busyChanged(false);
 }
 
 Editor::ReadingScope::ReadingScope(Editor& editor)
-    : mEditor(editor)
-{
+    : mEditor(editor) {
     Q_EMIT mEditor.readingChanged(true);
 }
 
-Editor::ReadingScope::~ReadingScope()
-{
+Editor::ReadingScope::~ReadingScope() {
     Q_EMIT mEditor.readingChanged(false);
 }
 
-void Editor::ReadingScope::progress(int level, int count)
-{
+void Editor::ReadingScope::progress(int level, int count) {
     Q_EMIT mEditor.readingProgress(level, count);
 }
 

@@ -50,7 +50,8 @@ public:
     bool loopLevels() const { return mLoopLevels; }
     bool flipBreak() const { return mFlipBreak; }
 
-    /** The level set as stored: settings, name and levels() (the board's edits only once stored). */
+    /** The level set as stored: settings, name and levels() (the board's edits only once stored).
+     */
     LevelSet levelSet() const;
 
     /** Where the editor asks its questions (NextLevel on the last level). Not owned. */

@@ -5,12 +5,9 @@ namespace krv {
 Error::Error(QString message, int line)
     : mMessage(std::move(message))
     , mLine(line)
-    , mWhat(text().toUtf8())
-{
-}
+    , mWhat(text().toUtf8()) {}
 
-QString Error::text() const
-{
+QString Error::text() const {
     if (mLine <= 0)
         return mMessage;
     return QStringLiteral("Line %1: %2").arg(mLine).arg(mMessage);

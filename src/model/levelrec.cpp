@@ -4,13 +4,11 @@
 
 namespace krv {
 
-int CountBreakables(const TBoard& board)
-{
+int CountBreakables(const TBoard& board) {
     return int(std::count_if(board.begin(), board.end(), IsBrickToClear));
 }
 
-int CountLasts(const TBoard& board)
-{
+int CountLasts(const TBoard& board) {
     return int(std::count_if(board.begin(), board.end(), IsLastBrick));
 }
 

@@ -2,8 +2,7 @@
 
 namespace krv {
 
-QString LevelSetNameProblem(const QString& name)
-{
+QString LevelSetNameProblem(const QString& name) {
     if (name.size() > LevelSet::MaxNameLength) {
         return QStringLiteral("The level set name is %1 characters long; at most %2 fit")
             .arg(name.size())

@@ -6,8 +6,7 @@ namespace krv {
 
 namespace {
 
-int hexDigitValue(QChar c)
-{
+int hexDigitValue(QChar c) {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
         return u - u'0';
@@ -20,8 +19,7 @@ int hexDigitValue(QChar c)
 
 } // namespace
 
-bool TryStrToInt(const QString& text, qint32* value)
-{
+bool TryStrToInt(const QString& text, qint32* value) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text.at(i) == u' ')
@@ -68,8 +66,7 @@ bool TryStrToInt(const QString& text, qint32* value)
     return true;
 }
 
-qint32 StrToInt(const QString& text)
-{
+qint32 StrToInt(const QString& text) {
     qint32 value = 0;
     if (!TryStrToInt(text, &value))
         throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));

@@ -23,8 +23,7 @@ public:
     QStringList fileAnswers;
     QList<FileRequest> requests;
 
-    bool confirm(const QString& question) override
-    {
+    bool confirm(const QString& question) override {
         asked << QStringLiteral("confirm: ") + question;
         if (confirmAnswers.isEmpty())
             throw std::logic_error("unexpected question: " + question.toStdString());
@@ -33,19 +32,16 @@ public:
 
     void warn(const QString& message) override { asked << QStringLiteral("warn: ") + message; }
 
-    QString chooseOpenFile(const FileRequest& request) override
-    {
+    QString chooseOpenFile(const FileRequest& request) override {
         return chooseFile(QStringLiteral("open: "), request);
     }
 
-    QString chooseSaveFile(const FileRequest& request) override
-    {
+    QString chooseSaveFile(const FileRequest& request) override {
         return chooseFile(QStringLiteral("save: "), request);
     }
 
 private:
-    QString chooseFile(const QString& kind, const FileRequest& request)
-    {
+    QString chooseFile(const QString& kind, const FileRequest& request) {
         asked << kind + request.InitialName;
         requests << request;
         if (fileAnswers.isEmpty())

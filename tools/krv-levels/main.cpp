@@ -1,1 +1,175 @@
-int main() { return 0; }
+// krv-levels: KRV's level files on the command line, without the window.
+//
+//   krv-levels show FILE                  the level set for a person to read
+//   krv-levels normalize FILE [-o OUT]    read as the editor loads, write as the editor saves
+
+#include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
+#include "model/error.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <array>
+#include <cstdio>
+
+using namespace krv;
+
+namespace {
+
+constexpr int exitOk = 0;
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+const char usageText[] =
+    "Usage: krv-levels COMMAND FILE [OPTIONS]\n"
+    "\n"
+    "Commands:\n"
+    "  show FILE                print the level set: settings, name and every level's board\n"
+    "  normalize FILE [-o OUT]  read FILE as the editor loads it and write it as the editor\n"
+    "                           saves it, to OUT or to standard output\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help               print this help\n"
+    "\n"
+    "Exit status: 0 done, 1 the file could not be read or written, 2 wrong usage.\n";
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream& err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int usageError(const QString& problem) {
+    err() << "krv-levels: " << problem << "\n\n" << usageText;
+    return exitUsage;
+}
+
+/** Reports a failure as "FILE:LINE: message", or "FILE: message" where no line applies. */
+int failure(const QString& file, const Error& error) {
+    err() << file;
+    if (error.line() > 0)
+        err() << ':' << error.line();
+    err() << ": " << error.message() << Qt::endl;
+    return exitFailure;
+}
+
+// One character per kind on the printed board, indexed by TCellKind.
+constexpr std::array<char, CellKindCount> boardSymbols = {
+    '.',  // ckNone
+    'L',  // ckLock
+    'K',  // ckKey
+    'S',  // ckSpot
+    '#',  // ckBlocker
+    's',  // ckChSpot
+    '!',  // ckLast
+    'O',  // ckBlank
+    '+',  // ckCross
+    'F',  // ckFlip
+    'h',  // ckChHole
+    'H',  // ckHole
+    '/',  // ckSlash
+    '\\', // ckChSlash
+};
+
+void printLevelSet(const LevelSet& set) {
+    QTextStream& o = out();
+    o << "Name:              \"" << set.Name << "\"\n";
+    o << "Points to new life: " << set.NewLife << " (x 100)\n";
+    o << "Bonus points:       " << set.Bonus << " (x 30)\n";
+    o << "Loop levels:        " << (set.LoopLevels ? "on" : "off") << '\n';
+    o << "Arrow change is breakable: " << (set.FlipBreak ? "on" : "off") << '\n';
+    o << "Levels:             " << set.Levels.size() << '\n';
+    o << "Legend:";
+    for (int k = 0; k < CellKindCount; ++k)
+        o << ' ' << boardSymbols[k] << '=' << CellKindName(TCellKind(k)).mid(2);
+    o << '\n';
+
+    for (qsizetype i = 0; i < set.Levels.size(); ++i) {
+        const TLevelRec& level = set.Levels.at(i);
+        o << "\nLevel " << i + 1 << ": ball at " << level.BallX << ", " << level.BallY << "; "
+          << CountBreakables(level.Cells) << " to clear, " << CountLasts(level.Cells) << " last\n";
+        for (int row = 0; row < BoardRows; ++row) {
+            o << "  ";
+            for (int column = 0; column < BoardColumns; ++column)
+                o << boardSymbols[level.Cells[row * BoardColumns + column]];
+            o << '\n';
+        }
+    }
+    o.flush();
+}
+
+int show(const QString& file) {
+    try {
+        printLevelSet(ReadLevelSetFile(file).Levels);
+        return exitOk;
+    } catch (const Error& error) {
+        return failure(file, error);
+    }
+}
+
+int normalize(const QString& file, const QString& output) {
+    // Through an editor, so the file is read exactly as Load reads it and written as Save
+    // writes it.
+    Editor editor(QString{});
+    try {
+        ReadLevelFile(editor, file);
+    } catch (const Error& error) {
+        return failure(file, error);
+    }
+    const QString target = output.isEmpty() ? QStringLiteral("-") : output;
+    try {
+        if (!output.isEmpty()) {
+            WriteLevelFile(editor, output);
+            return exitOk;
+        }
+        const QByteArray text = LevelFileText(LevelSetToSave(editor));
+        if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) ||
+            std::fflush(stdout) != 0)
+            throw Error(QStringLiteral("Cannot write to standard output"));
+        return exitOk;
+    } catch (const Error& error) {
+        return failure(target, error);
+    }
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+
+    if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
+        out() << usageText;
+        return exitOk;
+    }
+    if (args.isEmpty())
+        return usageError(QStringLiteral("no command given"));
+
+    const QString command = args.takeFirst();
+    if (command == QStringLiteral("show")) {
+        if (args.size() != 1)
+            return usageError(QStringLiteral("show takes one FILE"));
+        return show(args.first());
+    }
+    if (command == QStringLiteral("normalize")) {
+        QString output;
+        const qsizetype o = args.indexOf(QStringLiteral("-o"));
+        if (o >= 0) {
+            if (o + 1 >= args.size())
+                return usageError(QStringLiteral("-o needs a file name"));
+            output = args.at(o + 1);
+            args.remove(o, 2);
+        }
+        if (args.size() != 1)
+            return usageError(QStringLiteral("normalize takes one FILE"));
+        return normalize(args.first(), output);
+    }
+    return usageError(QStringLiteral("unknown command '%1'").arg(command));
+}
