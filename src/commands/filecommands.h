@@ -17,6 +17,9 @@ class Editor;
  */
 class FileCommands {
 public:
+    /** Where the warnings about missing build tools send the user unless told otherwise. */
+    inline static const QString DefaultDownloadPage = QStringLiteral("https://www.ticalc.org/");
+
     FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& launcher);
 
     void New();

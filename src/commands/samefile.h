@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace krv {
+
+/**
+ * Whether `a` and `b` name one and the same file or folder on disk, however each is written
+ * (relative, through a symbolic link, with "." or ".." parts, in another letter case on a file
+ * system that ignores case). False when either does not exist.
+ */
+bool SameFile(const QString& a, const QString& b);
+
+} // namespace krv
