@@ -1,0 +1,111 @@
+#include "model/cellkind.h"
+#include "model/levelrec.h"
+
+#include <QTest>
+
+using namespace krv;
+
+class TestCellKind : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void kinds_data();
+    void kinds();
+    void fileDigitsRoundTrip();
+    void unknownDigitsAreChangeSlash_data();
+    void unknownDigitsAreChangeSlash();
+    void pictureOrderIsThePalette();
+    void countsOverABoard_data();
+    void countsOverABoard();
+};
+
+void TestCellKind::kinds_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("image");
+    QTest::addColumn<char>("digit");
+    QTest::addColumn<bool>("toClear");
+    QTest::addColumn<bool>("last");
+
+    auto row = [](int code, const char* name, int image, char digit, bool toClear, bool last) {
+        QTest::newRow(name) << code << QString::fromLatin1(name) << image << digit << toClear
+                            << last;
+    };
+    row(0, "ckNone", 0, '0', false, false);
+    row(1, "ckLock", 5, 'B', true, false);
+    row(2, "ckKey", 4, 'C', true, false);
+    row(3, "ckSpot", 9, '2', true, false);
+    row(4, "ckBlocker", 1, 'A', false, false);
+    row(5, "ckChSpot", 8, '3', false, false);
+    row(6, "ckLast", 10, '6', false, true);
+    row(7, "ckBlank", 11, '1', true, false);
+    row(8, "ckCross", 2, '7', false, false);
+    row(9, "ckFlip", 3, 'F', true, false);
+    row(10, "ckChHole", 6, '5', false, false);
+    row(11, "ckHole", 7, '4', true, false);
+    row(12, "ckSlash", 12, '8', true, false);
+    row(13, "ckChSlash", 13, '9', false, false);
+}
+
+void TestCellKind::kinds() {
+    QFETCH(int, code);
+    QFETCH(QString, name);
+    QFETCH(int, image);
+    QFETCH(char, digit);
+    QFETCH(bool, toClear);
+    QFETCH(bool, last);
+    const auto kind = TCellKind(code);
+    QCOMPARE(CellKindName(kind), name);
+    QCOMPARE(CellToImage(kind), image);
+    QCOMPARE(CellToHex(kind), digit);
+    QCOMPARE(HexToCell(digit), kind);
+    QCOMPARE(IsBrickToClear(kind), toClear);
+    QCOMPARE(IsLastBrick(kind), last);
+}
+
+void TestCellKind::fileDigitsRoundTrip() {
+    for (int k = 0; k < CellKindCount; ++k)
+        QCOMPARE(HexToCell(CellToHex(TCellKind(k))), TCellKind(k));
+}
+
+void TestCellKind::unknownDigitsAreChangeSlash_data() {
+    QTest::addColumn<char>("digit");
+    for (const char c : {'a', 'b', 'c', 'f', 'D', 'E', ' ', '$', 'G', '\0'})
+        QTest::addRow("'%c' (%d)", c ? c : '?', int(c)) << c;
+}
+
+void TestCellKind::unknownDigitsAreChangeSlash() {
+    QFETCH(char, digit);
+    QCOMPARE(HexToCell(digit), ckChSlash);
+}
+
+void TestCellKind::pictureOrderIsThePalette() {
+    for (int image = 0; image < CellKindCount; ++image)
+        QCOMPARE(CellToImage(ImageToCell(image)), image);
+}
+
+void TestCellKind::countsOverABoard_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("toClear");
+    QTest::addColumn<int>("last");
+    QTest::newRow("all blank") << int(ckBlank) << 80 << 0;
+    QTest::newRow("all blocker") << int(ckBlocker) << 0 << 0;
+    QTest::newRow("all last") << int(ckLast) << 0 << 80;
+}
+
+void TestCellKind::countsOverABoard() {
+    QFETCH(int, kind);
+    QFETCH(int, toClear);
+    QFETCH(int, last);
+    TBoard board;
+    board.fill(TCellKind(kind));
+    QCOMPARE(CountBreakables(board), toClear);
+    QCOMPARE(CountLasts(board), last);
+
+    board[0] = ckLast;
+    board[79] = ckKey;
+    QCOMPARE(CountLasts(board), kind == ckLast ? last - 1 : last + 1);
+}
+
+QTEST_GUILESS_MAIN(TestCellKind)
+#include "tst_cellkind.moc"

@@ -1,0 +1,397 @@
+#include "fakeprompts.h"
+#include "model/editor.h"
+#include "model/error.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace krv;
+using krv::test::FakePrompts;
+
+namespace {
+
+const QString lastLevelQuestion =
+    QStringLiteral("confirm: You are at the last level, would you like to \r\nadd another?");
+
+/** An editor with `count` levels, level k (from 0) marked by cell k holding a lock. */
+void makeLevels(Editor& editor, int count) {
+    for (int k = 0; k < count; ++k) {
+        if (k > 0)
+            editor.AddLevel();
+        editor.SelectTool(ckLock);
+        editor.PaintCell(0, k);
+    }
+}
+
+int markedLevel(const TBoard& board) {
+    for (int k = 0; k < BoardColumns; ++k) {
+        if (board[k] == ckLock)
+            return k;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestEditor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startUp();
+    void paintCell();
+    void selectToolKeepsOneTool();
+    void deleteTheOnlyLevel();
+    void deleteLevel_data();
+    void deleteLevel();
+    void nextLevelOnTheLastAsks_data();
+    void nextLevelOnTheLastAsks();
+    void previousLevelOnTheFirstDoesNothing();
+    void steppingStoresAndShows();
+    void steppingIsNoEdit_data();
+    void steppingIsNoEdit();
+    void ballTextsKeepTheLowByte_data();
+    void ballTextsKeepTheLowByte();
+    void badBallTextBlocksLeavingTheLevel();
+    void addLevelStoresFirst();
+    void addLevelRefusesTheLevelAfterTheLast();
+    void settersCountChangesOnly();
+    void badNamesAreRefused_data();
+    void badNamesAreRefused();
+    void newLevelSet();
+};
+
+void TestEditor::startUp() {
+    Editor editor(QStringLiteral("/opt/krv/"));
+    QCOMPARE(editor.levels().size(), 1);
+    QCOMPARE(editor.levels().first(), TLevelRec());
+    QCOMPARE(editor.board(), TLevelRec().Cells);
+    QCOMPARE(editor.curLevel(), 0);
+    QCOMPARE(editor.ballXText(), QStringLiteral("5"));
+    QCOMPARE(editor.ballYText(), QStringLiteral("5"));
+    QCOMPARE(editor.levelCounter(), QStringLiteral("1/1"));
+    QCOMPARE(editor.modifiedText(), QStringLiteral("Up To Date"));
+    QCOMPARE(editor.statusMessage(), QStringLiteral("new level file created"));
+    QCOMPARE(editor.levelFile(), QString());
+    QCOMPARE(editor.appDir(), QStringLiteral("/opt/krv/"));
+    QCOMPARE(editor.curTool(), ckNone);
+    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
+    QCOMPARE(editor.newLife(), 1);
+    QCOMPARE(editor.bonus(), 1);
+    QCOMPARE(editor.loopLevels(), false);
+    QCOMPARE(editor.flipBreak(), true);
+}
+
+void TestEditor::paintCell() {
+    Editor editor(QString{});
+    QSignalSpy cells(&editor, &Editor::cellChanged);
+    // Painting "nothing" over nothing still counts as an edit.
+    editor.PaintCell(5, 5);
+    QVERIFY(editor.isModified());
+    QCOMPARE(editor.modifiedText(), QStringLiteral("Modified"));
+
+    editor.SelectTool(ckLock);
+    editor.PaintCell(3, 3);
+    QCOMPARE(editor.board()[27], ckLock);
+    QCOMPARE(cells.size(), 2);
+    QCOMPARE(cells.last().first().toInt(), 27);
+    // The board is a working copy: the stored level catches up only when it is stored.
+    QCOMPARE(editor.levels().first().Cells[27], ckNone);
+    editor.StoreLevel();
+    QCOMPARE(editor.levels().first().Cells[27], ckLock);
+}
+
+void TestEditor::selectToolKeepsOneTool() {
+    Editor editor(QString{});
+    QSignalSpy tools(&editor, &Editor::toolChanged);
+    editor.SelectTool(ckLock);
+    editor.SelectTool(ckKey);
+    QCOMPARE(editor.curTool(), ckKey);
+    QCOMPARE(tools.size(), 2);
+    QVERIFY(!editor.isModified());
+}
+
+void TestEditor::deleteTheOnlyLevel() {
+    Editor editor(QString{});
+    editor.DeleteLevel();
+    QCOMPARE(editor.levels().size(), 1);
+    QCOMPARE(editor.statusMessage(), QStringLiteral("Can't delete; not enough levels!"));
+    QCOMPARE(editor.modifiedText(), QStringLiteral("Modified"));
+}
+
+void TestEditor::deleteLevel_data() {
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("shownAfter");
+    QTest::addColumn<QList<int>>("remaining");
+    QTest::newRow("second of three") << 1 << 0 << QList<int>{0, 2};
+    QTest::newRow("first of three") << 0 << 1 << QList<int>{1, 2};
+    QTest::newRow("last of three") << 2 << 1 << QList<int>{0, 1};
+}
+
+void TestEditor::deleteLevel() {
+    QFETCH(int, current);
+    QFETCH(int, shownAfter);
+    QFETCH(QList<int>, remaining);
+    Editor editor(QString{});
+    makeLevels(editor, 3);
+    editor.StoreLevel();
+    editor.ShowLevel(current);
+    QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
+
+    editor.DeleteLevel();
+    QCOMPARE(editor.levels().size(), 2);
+    QCOMPARE(editor.curLevel(), 0 + (current == 2 ? 1 : 0));
+    QCOMPARE(markedLevel(editor.board()), shownAfter);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("%1/2").arg(editor.curLevel() + 1));
+    QCOMPARE(refreshed.size(), 1);
+    editor.StoreLevel();
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(markedLevel(editor.levels().at(i).Cells), remaining.at(i));
+}
+
+void TestEditor::nextLevelOnTheLastAsks_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void TestEditor::nextLevelOnTheLastAsks() {
+    QFETCH(bool, answer);
+    FakePrompts prompts;
+    prompts.confirmAnswers = {answer};
+    Editor editor(QString{});
+    editor.setPrompts(&prompts);
+
+    editor.NextLevel();
+    QCOMPARE(prompts.asked, QStringList{lastLevelQuestion});
+    QCOMPARE(editor.levels().size(), answer ? 2 : 1);
+    QCOMPARE(editor.curLevel(), answer ? 1 : 0);
+    QCOMPARE(editor.levelCounter(), answer ? QStringLiteral("2/2") : QStringLiteral("1/1"));
+    QCOMPARE(editor.isModified(), answer);
+    QCOMPARE(editor.statusMessage(),
+             answer ? QStringLiteral("level added") : QStringLiteral("new level file created"));
+}
+
+void TestEditor::previousLevelOnTheFirstDoesNothing() {
+    Editor editor(QString{});
+    makeLevels(editor, 2);
+    editor.StoreLevel();
+    editor.ShowLevel(0);
+    editor.SetModified(false);
+    editor.setBallXText(QStringLiteral("not a number"));
+    editor.SetModified(false);
+
+    // Nothing is stored, so the bad text does not get in the way.
+    editor.PreviousLevel();
+    QCOMPARE(editor.curLevel(), 0);
+    QVERIFY(!editor.isModified());
+}
+
+void TestEditor::steppingStoresAndShows() {
+    Editor editor(QString{});
+    editor.AddLevel();
+    editor.ShowLevel(0);
+    editor.SelectTool(ckSpot);
+    editor.PaintCell(9, 7);
+    editor.setBallXText(QStringLiteral("40"));
+
+    editor.NextLevel();
+    QCOMPARE(editor.board()[79], ckNone);
+    QCOMPARE(editor.ballXText(), QStringLiteral("5"));
+    editor.PreviousLevel();
+    QCOMPARE(editor.board()[79], ckSpot);
+    QCOMPARE(editor.ballXText(), QStringLiteral("40"));
+    QCOMPARE(editor.levelCounter(), QStringLiteral("1/2"));
+}
+
+void TestEditor::steppingIsNoEdit_data() {
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("up to date") << false;
+    QTest::newRow("modified") << true;
+}
+
+void TestEditor::steppingIsNoEdit() {
+    QFETCH(bool, modified);
+    Editor editor(QString{});
+    editor.AddLevel();
+    editor.setBallXText(QStringLiteral("70"));
+    editor.setBallYText(QStringLiteral("60"));
+    editor.PreviousLevel();
+    editor.SetModified(modified);
+
+    // The ball texts change on every step, which would otherwise count as edits.
+    editor.NextLevel();
+    QCOMPARE(editor.ballXText(), QStringLiteral("70"));
+    QCOMPARE(editor.isModified(), modified);
+    editor.PreviousLevel();
+    QCOMPARE(editor.ballXText(), QStringLiteral("5"));
+    QCOMPARE(editor.isModified(), modified);
+}
+
+void TestEditor::ballTextsKeepTheLowByte_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("300") << QStringLiteral("300") << 44;
+    QTest::newRow("-5") << QStringLiteral("-5") << 251;
+    QTest::newRow("$10") << QStringLiteral("$10") << 16;
+    QTest::newRow("255") << QStringLiteral("255") << 255;
+    QTest::newRow("256") << QStringLiteral("256") << 0;
+}
+
+void TestEditor::ballTextsKeepTheLowByte() {
+    QFETCH(QString, typed);
+    QFETCH(int, stored);
+    Editor editor(QString{});
+    editor.AddLevel();
+    editor.ShowLevel(0);
+    editor.setBallXText(typed);
+    editor.setBallYText(typed);
+
+    editor.NextLevel();
+    QCOMPARE(int(editor.levels().at(0).BallX), stored);
+    QCOMPARE(int(editor.levels().at(0).BallY), stored);
+    editor.PreviousLevel();
+    QCOMPARE(editor.ballXText(), QString::number(stored));
+}
+
+void TestEditor::badBallTextBlocksLeavingTheLevel() {
+    FakePrompts prompts;
+    Editor editor(QString{});
+    editor.setPrompts(&prompts);
+    makeLevels(editor, 2);
+    editor.setBallYText(QStringLiteral("abc"));
+
+    for (auto step : {&Editor::PreviousLevel, &Editor::DeleteLevel}) {
+        try {
+            (editor.*step)();
+            QFAIL("no error");
+        } catch (const Error& error) {
+            QCOMPARE(error.text(), QStringLiteral("'abc' is not a valid integer value"));
+        }
+        QCOMPARE(editor.curLevel(), 1);
+        QCOMPARE(editor.levels().size(), 2);
+    }
+}
+
+void TestEditor::addLevelStoresFirst() {
+    Editor editor(QString{});
+    editor.AddLevel();
+    editor.SetModified(false);
+    editor.SelectTool(ckHole);
+    editor.PaintCell(0, 0);
+    editor.setBallXText(QStringLiteral("x"));
+
+    QVERIFY_THROWS_EXCEPTION(Error, editor.AddLevel());
+    QCOMPARE(editor.levels().size(), 2);
+    QCOMPARE(editor.curLevel(), 1);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("2/2"));
+
+    editor.setBallXText(QStringLiteral("12"));
+    editor.AddLevel();
+    QCOMPARE(editor.levels().size(), 3);
+    QCOMPARE(editor.curLevel(), 2);
+    QCOMPARE(editor.levels().at(1).Cells[0], ckHole);
+    QCOMPARE(editor.levels().at(1).BallX, 12);
+    QCOMPARE(editor.board(), TLevelRec().Cells);
+    QCOMPARE(editor.statusMessage(), QStringLiteral("level added"));
+}
+
+void TestEditor::addLevelRefusesTheLevelAfterTheLast() {
+    Editor editor(QString{});
+    for (int i = 1; i < LevelSet::MaxLevels; ++i)
+        editor.AddLevel();
+    QCOMPARE(editor.levels().size(), 255);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
+    editor.SetModified(false);
+
+    editor.AddLevel();
+    QCOMPARE(editor.levels().size(), 255);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
+    QVERIFY(!editor.isModified());
+    QCOMPARE(editor.statusMessage(),
+             QStringLiteral("Can't add; a level set holds at most 255 levels!"));
+}
+
+void TestEditor::settersCountChangesOnly() {
+    Editor editor(QString{});
+    QSignalSpy names(&editor, &Editor::nameChanged);
+    struct Edit {
+        const char* what;
+        std::function<void()> same;
+        std::function<void()> different;
+    };
+    const QList<Edit> edits = {
+        {"ball x", [&] { editor.setBallXText(QStringLiteral("5")); },
+         [&] { editor.setBallXText(QStringLiteral("05")); }},
+        {"ball y", [&] { editor.setBallYText(QStringLiteral("5")); },
+         [&] { editor.setBallYText(QStringLiteral("6")); }},
+        {"name", [&] { editor.setName(QStringLiteral("unnamed")); },
+         [&] { editor.setName(QStringLiteral("Brick, Road")); }},
+        {"new life", [&] { editor.setNewLife(1); }, [&] { editor.setNewLife(8); }},
+        {"bonus", [&] { editor.setBonus(1); }, [&] { editor.setBonus(4); }},
+        {"loop", [&] { editor.setLoopLevels(false); }, [&] { editor.setLoopLevels(true); }},
+        {"flip", [&] { editor.setFlipBreak(true); }, [&] { editor.setFlipBreak(false); }},
+    };
+    for (const Edit& edit : edits) {
+        editor.NewLevelSet();
+        edit.same();
+        QVERIFY2(!editor.isModified(), edit.what);
+        edit.different();
+        QVERIFY2(editor.isModified(), edit.what);
+    }
+    QCOMPARE(names.size(), 1 + 1); // the edit above, and NewLevelSet's "unnamed" after it
+}
+
+void TestEditor::badNamesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("251 characters")
+        << QString(251, u'n')
+        << QStringLiteral("The level set name is 251 characters long; at most 250 fit");
+    QTest::newRow("double quote") << QStringLiteral("say \"hi\"")
+                                  << QStringLiteral(
+                                         "The level set name may not contain a double quote");
+    QTest::newRow("beyond Latin-1")
+        << QStringLiteral("caf\u00e9 \u20ac")
+        << QStringLiteral("The level set name may not contain '\u20ac': only Latin-1 characters "
+                          "fit in a level file");
+}
+
+void TestEditor::badNamesAreRefused() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Editor editor(QString{});
+    try {
+        editor.setName(name);
+        QFAIL("no error");
+    } catch (const Error& error) {
+        QCOMPARE(error.text(), message);
+    }
+    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
+    QVERIFY(!editor.isModified());
+    editor.setName(QString(250, u'\u00ff'));
+    QCOMPARE(editor.name().size(), 250);
+}
+
+void TestEditor::newLevelSet() {
+    Editor editor(QString{});
+    makeLevels(editor, 3);
+    editor.setName(QStringLiteral("Old"));
+    editor.setNewLife(7);
+    editor.setBonus(3);
+    editor.setLoopLevels(true);
+    editor.setFlipBreak(false);
+    editor.setLevelFile(QStringLiteral("/tmp/old.z80"));
+    editor.SelectTool(ckFlip);
+
+    editor.NewLevelSet();
+    QCOMPARE(editor.levelSet(), LevelSet());
+    QCOMPARE(editor.board(), TLevelRec().Cells);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("1/1"));
+    QCOMPARE(editor.levelFile(), QString());
+    QVERIFY(!editor.isModified());
+    QCOMPARE(editor.statusMessage(), QStringLiteral("new level file created"));
+    QCOMPARE(editor.curTool(), ckFlip);
+}
+
+QTEST_GUILESS_MAIN(TestEditor)
+#include "tst_editor.moc"
