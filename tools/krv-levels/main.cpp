@@ -2,6 +2,11 @@
 //
 //   krv-levels show FILE                  the level set for a person to read
 //   krv-levels normalize FILE [-o OUT]    read as the editor loads, write as the editor saves
+//   krv-levels check FILE                 what to know before a build
+//   krv-levels bytes FILE                 the data bytes the assembler makes, as a hex dump
+
+#include "console.h"
+#include "verbs.h"
 
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
@@ -9,19 +14,14 @@
 #include "model/error.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QTextStream>
 
 #include <array>
 #include <cstdio>
 
 using namespace krv;
+using namespace krv::tool;
 
 namespace {
-
-constexpr int exitOk = 0;
-constexpr int exitFailure = 1;
-constexpr int exitUsage = 2;
 
 const char usageText[] =
     "Usage: krv-levels COMMAND FILE [OPTIONS]\n"
@@ -30,34 +30,20 @@ const char usageText[] =
     "  show FILE                print the level set: settings, name and every level's board\n"
     "  normalize FILE [-o OUT]  read FILE as the editor loads it and write it as the editor\n"
     "                           saves it, to OUT or to standard output\n"
+    "  check FILE               list, one line each, what to know before a build: a level\n"
+    "                           with no brick to clear, a ball start off the playing area\n"
+    "  bytes FILE               print as hex the data bytes that assembling FILE as the\n"
+    "                           editor saves it gives, from the .org address on\n"
     "\n"
     "Options:\n"
     "  -h, --help               print this help\n"
     "\n"
-    "Exit status: 0 done, 1 the file could not be read or written, 2 wrong usage.\n";
-
-QTextStream& out() {
-    static QTextStream stream(stdout);
-    return stream;
-}
-
-QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
-}
+    "Exit status: 0 done, 1 the file could not be read or written, 2 wrong usage,\n"
+    "3 check found something to warn about.\n";
 
 int usageError(const QString& problem) {
     err() << "krv-levels: " << problem << "\n\n" << usageText;
     return exitUsage;
-}
-
-/** Reports a failure as "FILE:LINE: message", or "FILE: message" where no line applies. */
-int failure(const QString& file, const Error& error) {
-    err() << file;
-    if (error.line() > 0)
-        err() << ':' << error.line();
-    err() << ": " << error.message() << Qt::endl;
-    return exitFailure;
 }
 
 // One character per kind on the printed board, indexed by TCellKind.
@@ -170,6 +156,11 @@ int main(int argc, char* argv[]) {
         if (args.size() != 1)
             return usageError(QStringLiteral("normalize takes one FILE"));
         return normalize(args.first(), output);
+    }
+    if (command == QStringLiteral("check") || command == QStringLiteral("bytes")) {
+        if (args.size() != 1)
+            return usageError(QStringLiteral("%1 takes one FILE").arg(command));
+        return command == QStringLiteral("check") ? check(args.first()) : bytes(args.first());
     }
     return usageError(QStringLiteral("unknown command '%1'").arg(command));
 }

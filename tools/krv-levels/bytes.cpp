@@ -1,0 +1,26 @@
+#include "console.h"
+#include "levelbytes.h"
+#include "verbs.h"
+
+#include "levelfile/levelfilereader.h"
+#include "model/error.h"
+
+#include <cstdio>
+
+namespace krv::tool {
+
+int bytes(const QString& file) {
+    QByteArray dump;
+    try {
+        dump = HexDump(AssembledBytes(ReadLevelSetFile(file).Levels));
+    } catch (const Error& error) {
+        return failure(file, error);
+    }
+    if (std::fwrite(dump.constData(), 1, size_t(dump.size()), stdout) != size_t(dump.size()) ||
+        std::fflush(stdout) != 0)
+        return failure(QStringLiteral("-"),
+                       Error(QStringLiteral("Cannot write to standard output")));
+    return exitOk;
+}
+
+} // namespace krv::tool

@@ -1,0 +1,55 @@
+#include "console.h"
+#include "verbs.h"
+
+#include "levelfile/levelfilereader.h"
+#include "model/error.h"
+
+#include <QStringList>
+
+namespace krv::tool {
+
+namespace {
+
+// The board stands for the calculator's playing area at 2.9 board pixels a column and 2.33 a
+// row: its 242 x 152 pixels hold columns 0 to 83 and rows 0 to 65. A ball placed further out
+// starts off the board, where the editor cannot show it either.
+constexpr int maxBallColumn = 83;
+constexpr int maxBallRow = 65;
+
+QStringList levelWarnings(const TLevelRec& level) {
+    QStringList warnings;
+    if (CountBreakables(level.Cells) == 0)
+        warnings << QStringLiteral("no brick to clear");
+    if (level.BallX > maxBallColumn || level.BallY > maxBallRow) {
+        warnings << QStringLiteral("ball starts at column %1, row %2, outside the playing area "
+                                   "(columns 0 to %3, rows 0 to %4)")
+                        .arg(level.BallX)
+                        .arg(level.BallY)
+                        .arg(maxBallColumn)
+                        .arg(maxBallRow);
+    }
+    return warnings;
+}
+
+} // namespace
+
+int check(const QString& file) {
+    LevelSet levelSet;
+    try {
+        levelSet = ReadLevelSetFile(file).Levels;
+    } catch (const Error& error) {
+        return failure(file, error);
+    }
+
+    bool warned = false;
+    for (qsizetype i = 0; i < levelSet.Levels.size(); ++i) {
+        for (const QString& warning : levelWarnings(levelSet.Levels.at(i))) {
+            out() << file << ": level " << i + 1 << ": " << warning << '\n';
+            warned = true;
+        }
+    }
+    out().flush();
+    return warned ? exitWarnings : exitOk;
+}
+
+} // namespace krv::tool

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+namespace krv {
+class Error;
+}
+
+namespace krv::tool {
+
+inline constexpr int exitOk = 0;
+inline constexpr int exitFailure = 1;
+inline constexpr int exitUsage = 2;
+/** check found something to warn about, but the file reads. */
+inline constexpr int exitWarnings = 3;
+
+QTextStream& out();
+QTextStream& err();
+
+/** Reports a failure as "FILE:LINE: message", or "FILE: message" where no line applies. */
+int failure(const QString& file, const Error& error);
+
+} // namespace krv::tool

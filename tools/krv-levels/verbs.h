@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace krv::tool {
+
+/** Lists what a level designer should know before a build; exits 0, 3 (warnings) or 1. */
+int check(const QString& file);
+
+/** Prints the data bytes the assembler makes of the level set, as a hex dump. */
+int bytes(const QString& file);
+
+} // namespace krv::tool
