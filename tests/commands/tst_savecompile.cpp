@@ -1,0 +1,367 @@
+#include "commands/filecommands.h"
+#include "fakelauncher.h"
+#include "fakeprompts.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
+#include "model/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krv;
+using krv::test::FakeLauncher;
+using krv::test::FakePrompts;
+
+namespace {
+
+const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
+
+QString devPacWarning(const QString& page) {
+    return QStringLiteral("warn: DevPac83 not found in KRV directory\r\n"
+                          "if you need DevPac83 you can get it at ") +
+           page;
+}
+
+QString tasmWarning(const QString& page) {
+    return QStringLiteral("warn: Tasm not found in KRV directory\r\n"
+                          "if you need Tasm you can get it at ") +
+           page;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(data), data.size());
+}
+
+} // namespace
+
+class TestSaveCompile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void missingTools_data();
+    void missingTools();
+    void copiesALevelFileFromElsewhere_data();
+    void copiesALevelFileFromElsewhere();
+    void noCopyWhenInAppDir_data();
+    void noCopyWhenInAppDir();
+    void baseNameEndsBeforeTheFirstDot_data();
+    void baseNameEndsBeforeTheFirstDot();
+    void stopsQuietlyWhenNothingWasSaved_data();
+    void stopsQuietlyWhenNothingWasSaved();
+    void failedSaveStopsTheCommand();
+    void failedCopyStopsTheBuild();
+    void unstartableBuildIsReported();
+
+private:
+    /** A Save & Compile setup: AppDir `app` with the tools asked for, level files in `levels`. */
+    void makeCommands(const QString& appDir, bool zasm = true, bool tasm = true);
+    QString path(const QString& name) const { return mRoot + u'/' + name; }
+    QStringList appDirFiles() const {
+        return QDir(path(QStringLiteral("app")))
+            .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+    /** Paints a cell, so that what is saved is not a new level set. */
+    void edit() {
+        mEditor->SelectTool(ckLock);
+        mEditor->PaintCell(1, 2);
+    }
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    QString mRoot;
+    QString mOldCurrent;
+    std::unique_ptr<Editor> mEditor;
+    FakePrompts mPrompts;
+    FakeLauncher mLauncher;
+    std::unique_ptr<FileCommands> mCommands;
+};
+
+void TestSaveCompile::init() {
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mRoot = QFileInfo(mDir->path()).canonicalFilePath();
+    QVERIFY(QDir(mRoot).mkdir(QStringLiteral("app")));
+    QVERIFY(QDir(mRoot).mkdir(QStringLiteral("levels")));
+    mOldCurrent = QDir::currentPath();
+    mPrompts = FakePrompts();
+    mLauncher = FakeLauncher();
+}
+
+void TestSaveCompile::cleanup() {
+    QDir::setCurrent(mOldCurrent);
+    QVERIFY2(mPrompts.confirmAnswers.isEmpty(), "a scripted answer was not asked for");
+    QVERIFY2(mPrompts.fileAnswers.isEmpty(), "a scripted file was not asked for");
+    mCommands.reset();
+    mEditor.reset();
+    mDir.reset();
+}
+
+void TestSaveCompile::makeCommands(const QString& appDir, bool zasm, bool tasm) {
+    if (zasm)
+        writeFile(path(QStringLiteral("app/zasm.bat")), "@echo off\r\n");
+    if (tasm)
+        writeFile(path(QStringLiteral("app/tasm.exe")), "MZ");
+    mEditor = std::make_unique<Editor>(appDir);
+    mEditor->setPrompts(&mPrompts);
+    mCommands = std::make_unique<FileCommands>(*mEditor, mPrompts, mLauncher);
+}
+
+void TestSaveCompile::missingTools_data() {
+    QTest::addColumn<bool>("zasm");
+    QTest::addColumn<bool>("tasm");
+    QTest::addColumn<QString>("page"); // the download page set, or empty for the default
+    QTest::addColumn<QString>("warning");
+
+    const QString page = FileCommands::DefaultDownloadPage;
+    const QString own = QStringLiteral("https://example.org/krv/tools.html");
+    QTest::newRow("both missing") << false << false << QString() << devPacWarning(page);
+    QTest::newRow("only TASM present") << false << true << QString() << devPacWarning(page);
+    QTest::newRow("only DevPac83 present") << true << false << QString() << tasmWarning(page);
+    QTest::newRow("own page, no DevPac83") << false << false << own << devPacWarning(own);
+    QTest::newRow("own page, no TASM") << true << false << own << tasmWarning(own);
+    QTest::newRow("both present") << true << true << QString() << QString();
+}
+
+void TestSaveCompile::missingTools() {
+    QFETCH(bool, zasm);
+    QFETCH(bool, tasm);
+    QFETCH(QString, page);
+    QFETCH(QString, warning);
+
+    QVERIFY(FileCommands::DefaultDownloadPage.startsWith(QStringLiteral("https://")));
+    makeCommands(path(QStringLiteral("app/")), zasm, tasm);
+    if (!page.isEmpty())
+        mCommands->setDownloadPage(page);
+    const QString file = path(QStringLiteral("levels/castle.z80"));
+    edit();
+    mPrompts.fileAnswers = {file};
+
+    mCommands->SaveCompile();
+
+    QStringList asked{firstSaveDialog};
+    if (!warning.isEmpty())
+        asked << warning;
+    QCOMPARE(mPrompts.asked, asked);
+    // The save comes first and stands whatever the checks find.
+    QCOMPARE(mEditor->levelFile(), file);
+    QVERIFY(!mEditor->isModified());
+    QCOMPARE(contents(file), LevelFileText(mEditor->levelSet()));
+    const bool built = warning.isEmpty();
+    QCOMPARE(mLauncher.calls.size(), built ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(path(QStringLiteral("app/castle.z80"))), built);
+}
+
+void TestSaveCompile::copiesALevelFileFromElsewhere_data() {
+    QTest::addColumn<QString>("levels");   // the folder of the level file
+    QTest::addColumn<QByteArray>("older"); // a copy in AppDir from before, if not empty
+
+    QTest::newRow("first copy") << QStringLiteral("levels") << QByteArray();
+    QTest::newRow("older copy replaced") << QStringLiteral("levels") << QByteArray(20000, 'x');
+    // Only where letter case tells folders apart; a folder "App" beside "app".
+    QTest::newRow("folder named as AppDir in other case") << QStringLiteral("App") << QByteArray();
+}
+
+void TestSaveCompile::copiesALevelFileFromElsewhere() {
+    QFETCH(QString, levels);
+    QFETCH(QByteArray, older);
+
+    if (!QFileInfo::exists(path(levels)) && !QDir(mRoot).mkdir(levels))
+        QFAIL("cannot make the level folder");
+    if (QFileInfo(path(levels)).canonicalFilePath() == path(QStringLiteral("app")) ||
+        QFileInfo::exists(path(QStringLiteral("APP")))) {
+        QSKIP("this file system does not tell letter cases apart");
+    }
+    makeCommands(path(QStringLiteral("app/")));
+    const QString copy = path(QStringLiteral("app/castle.z80"));
+    if (!older.isEmpty())
+        writeFile(copy, older);
+    const QString file = path(levels + QStringLiteral("/castle.z80"));
+    edit();
+    mPrompts.fileAnswers = {file};
+
+    mCommands->SaveCompile();
+
+    QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
+    const QByteArray text = LevelFileText(mEditor->levelSet());
+    QCOMPARE(contents(file), text);
+    QCOMPARE(contents(copy), text);
+    QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
+                                         QStringLiteral("zasm.bat")}));
+    QCOMPARE(mLauncher.calls.size(), 1);
+    QCOMPARE(mLauncher.calls.first().appDir, path(QStringLiteral("app/")));
+    QCOMPARE(mLauncher.calls.first().baseName, QStringLiteral("castle"));
+}
+
+void TestSaveCompile::noCopyWhenInAppDir_data() {
+    QTest::addColumn<QString>("appDir");
+    QTest::addColumn<QString>("levelFile"); // relative ones from the root folder
+
+    const QString file = QStringLiteral("app/castle.z80");
+    QTest::newRow("same path") << QStringLiteral("app/") << file;
+    QTest::newRow("relative level file") << QStringLiteral("app/") << QStringLiteral("*") + file;
+    QTest::newRow("level file with a detour")
+        << QStringLiteral("app/") << QStringLiteral("levels/../app/castle.z80");
+    QTest::newRow("AppDir with a detour") << QStringLiteral("levels/./../app/") << file;
+    QTest::newRow("level file through a link")
+        << QStringLiteral("app/") << QStringLiteral("link/castle.z80");
+    QTest::newRow("AppDir through a link") << QStringLiteral("link/") << file;
+}
+
+void TestSaveCompile::noCopyWhenInAppDir() {
+    QFETCH(QString, appDir);
+    QFETCH(QString, levelFile);
+
+    if (appDir.startsWith(QStringLiteral("link")) || levelFile.startsWith(QStringLiteral("link"))) {
+#ifdef Q_OS_WIN
+        QSKIP("folder links need rights that a test does not have on Windows");
+#endif
+        QVERIFY(QFile::link(path(QStringLiteral("app")), path(QStringLiteral("link"))));
+    }
+    if (levelFile.startsWith(u'*')) {
+        QVERIFY(QDir::setCurrent(mRoot));
+        levelFile = levelFile.mid(1);
+    } else {
+        levelFile = path(levelFile);
+    }
+    makeCommands(path(appDir));
+    edit();
+    mPrompts.fileAnswers = {levelFile};
+
+    mCommands->SaveCompile();
+
+    QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
+    // A copy of the file onto itself would have emptied it, or failed.
+    QCOMPARE(contents(path(QStringLiteral("app/castle.z80"))), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
+                                         QStringLiteral("zasm.bat")}));
+    QCOMPARE(mLauncher.calls.size(), 1);
+    QCOMPARE(mLauncher.calls.first().appDir, path(appDir));
+    QCOMPARE(mLauncher.calls.first().baseName, QStringLiteral("castle"));
+}
+
+void TestSaveCompile::baseNameEndsBeforeTheFirstDot_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("baseName");
+
+    QTest::newRow("one dot") << QStringLiteral("castle.z80") << QStringLiteral("castle");
+    QTest::newRow("asm") << QStringLiteral("castle.asm") << QStringLiteral("castle");
+    QTest::newRow("two dots") << QStringLiteral("castle.v2.z80") << QStringLiteral("castle");
+    QTest::newRow("dot first") << QStringLiteral(".z80") << QString();
+    QTest::newRow("no dot") << QStringLiteral("castle") << QString();
+}
+
+void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, baseName);
+
+    makeCommands(path(QStringLiteral("app/")));
+    mPrompts.fileAnswers = {path(QStringLiteral("levels/") + fileName)};
+
+    mCommands->SaveCompile();
+
+    QCOMPARE(mLauncher.calls.size(), 1);
+    QCOMPARE(mLauncher.calls.first().baseName, baseName);
+    QCOMPARE(contents(path(QStringLiteral("app/") + fileName)), LevelFileText(mEditor->levelSet()));
+}
+
+void TestSaveCompile::stopsQuietlyWhenNothingWasSaved_data() {
+    QTest::addColumn<bool>("tools");
+    QTest::addColumn<bool>("fileExists"); // answered: do not overwrite
+
+    QTest::newRow("save dialog cancelled") << true << false;
+    QTest::newRow("save dialog cancelled, no tools") << false << false;
+    QTest::newRow("overwrite declined") << true << true;
+}
+
+void TestSaveCompile::stopsQuietlyWhenNothingWasSaved() {
+    QFETCH(bool, tools);
+    QFETCH(bool, fileExists);
+
+    makeCommands(path(QStringLiteral("app/")), tools, tools);
+    edit();
+    QStringList asked{firstSaveDialog};
+    if (fileExists) {
+        const QString file = path(QStringLiteral("levels/castle.z80"));
+        writeFile(file, "keep\r\n");
+        mPrompts.fileAnswers = {file};
+        mPrompts.confirmAnswers = {false};
+        asked << QStringLiteral("confirm: File exists, overwrite?");
+    } else {
+        mPrompts.fileAnswers = {QString()};
+    }
+
+    mCommands->SaveCompile();
+
+    QCOMPARE(mPrompts.asked, asked);
+    QVERIFY(mLauncher.calls.isEmpty());
+    QVERIFY(mEditor->isModified());
+    QVERIFY(mEditor->levelFile().isEmpty());
+    QCOMPARE(appDirFiles().size(), tools ? 2 : 0);
+}
+
+void TestSaveCompile::failedSaveStopsTheCommand() {
+    // Without the tools a check that ran would warn; the failed save must come first.
+    makeCommands(path(QStringLiteral("app/")), false, false);
+    edit();
+    mPrompts.fileAnswers = {path(QStringLiteral("missing/castle.z80"))};
+
+    try {
+        mCommands->SaveCompile();
+        QFAIL("Save & Compile went on after a failed save");
+    } catch (const Error& error) {
+        QCOMPARE(error.message(), QStringLiteral("Invalid filename"));
+    }
+    QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
+    QVERIFY(mLauncher.calls.isEmpty());
+    QVERIFY(appDirFiles().isEmpty());
+}
+
+void TestSaveCompile::failedCopyStopsTheBuild() {
+    makeCommands(path(QStringLiteral("app/")));
+    QVERIFY(QDir(path(QStringLiteral("app"))).mkdir(QStringLiteral("castle.z80")));
+    mPrompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
+
+    try {
+        mCommands->SaveCompile();
+        QFAIL("Save & Compile went on after a failed copy");
+    } catch (const Error& error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("Cannot create file ") + path(QStringLiteral("app/castle.z80")));
+    }
+    QVERIFY(mLauncher.calls.isEmpty());
+    QVERIFY(QFileInfo(path(QStringLiteral("app/castle.z80"))).isDir());
+    QVERIFY(!mEditor->isModified());
+}
+
+void TestSaveCompile::unstartableBuildIsReported() {
+    makeCommands(path(QStringLiteral("app/")));
+    mLauncher.failure = QStringLiteral("Cannot start zasm.bat: Wine is not installed");
+    mPrompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
+
+    try {
+        mCommands->SaveCompile();
+        QFAIL("a build that could not start went unreported");
+    } catch (const Error& error) {
+        QCOMPARE(error.message(), mLauncher.failure);
+    }
+    // What was done before the start stays done.
+    QCOMPARE(contents(path(QStringLiteral("app/castle.z80"))),
+             contents(path(QStringLiteral("levels/castle.z80"))));
+}
+
+QTEST_GUILESS_MAIN(TestSaveCompile)
+#include "tst_savecompile.moc"
