@@ -1,0 +1,423 @@
+#include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
+#include "model/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krv;
+
+namespace {
+
+QString dataFile(const char* name) {
+    return QStringLiteral(KRV_TEST_DATA "/") + QString::fromLatin1(name);
+}
+
+QByteArray crlf(const QList<QByteArray>& lines) {
+    QByteArray text;
+    for (const QByteArray& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+const QByteArray emptyRow = "\t.db\t\t$00,$00,$00,$00";
+
+QList<QByteArray> levelBlock(int n, const QByteArray& firstRow, const QByteArray& ballLine) {
+    QList<QByteArray> block = {"level" + QByteArray::number(n) + ':', firstRow};
+    for (int row = 1; row < BoardRows; ++row)
+        block << emptyRow;
+    block << ballLine;
+    return block;
+}
+
+/** The header of a level file down to the count line, as the editor writes it. */
+QList<QByteArray> header(const QByteArray& name, const QByteArray& count) {
+    return {"\t.org\t\t9327h",
+            "\t.db\t\t\"Karvelin v1.7 by Tam R\"",
+            "\t.db\t\t%00000001",
+            "\t.db\t\t" + QByteArray::number(name.size() + 5),
+            "",
+            "\t.db\t\t\"" + name + '"',
+            "\t.db\t\t0",
+            "\t.db\t\t" + QByteArray::number(name.size() + 1),
+            "\t.db\t\t0,0",
+            "\t.db\t\t" + count,
+            "\t;"};
+}
+
+LevelSet threeLevels() {
+    LevelSet set;
+    set.Name = QStringLiteral("Brick Road");
+    set.NewLife = 6;
+    set.Bonus = 3;
+    set.LoopLevels = true;
+    set.FlipBreak = false;
+    set.Levels = QList<TLevelRec>(3);
+    const TCellKind row0[] = {ckBlank, ckSpot, ckNone, ckFlip, ckLast, ckLast, ckChSlash, ckKey};
+    std::copy(std::begin(row0), std::end(row0), set.Levels[0].Cells.begin());
+    std::fill(set.Levels[0].Cells.begin() + 72, set.Levels[0].Cells.end(), ckBlank);
+    set.Levels[0].BallX = 10;
+    set.Levels[0].BallY = 20;
+    const TCellKind row1[] = {ckBlocker, ckLock, ckKey,   ckSpot,  ckChSpot,  ckHole,
+                              ckChHole,  ckLast, ckCross, ckSlash, ckChSlash, ckFlip};
+    std::copy(std::begin(row1), std::end(row1), set.Levels[1].Cells.begin());
+    set.Levels[1].BallX = 83;
+    set.Levels[1].BallY = 65;
+    set.Levels[2].Cells.fill(ckHole);
+    set.Levels[2].BallX = 0;
+    set.Levels[2].BallY = 255;
+    return set;
+}
+
+} // namespace
+
+class TestLevelFileReader : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsWhatTheEditorWrote_data();
+    void readsWhatTheEditorWrote();
+    void readsTheFixture();
+    void tolerantLayouts_data();
+    void tolerantLayouts();
+    void rowDigits();
+    void settingsDigits_data();
+    void settingsDigits();
+    void withoutMarkersGivesTheNewLevelSet_data();
+    void withoutMarkersGivesTheNewLevelSet();
+    void malformedFilesFail_data();
+    void malformedFilesFail();
+    void loadIntoTheEditor_data();
+    void loadIntoTheEditor();
+    void failedLoadKeepsTheLevelSet_data();
+    void failedLoadKeepsTheLevelSet();
+};
+
+void TestLevelFileReader::readsWhatTheEditorWrote_data() {
+    QTest::addColumn<LevelSet>("set");
+    QTest::newRow("new level set") << LevelSet();
+    QTest::newRow("three levels") << threeLevels();
+    for (int newLife = 1; newLife <= 8; ++newLife) {
+        for (int bonus = 1; bonus <= 4; ++bonus) {
+            LevelSet set;
+            set.NewLife = newLife;
+            set.Bonus = bonus;
+            set.LoopLevels = newLife % 2;
+            set.FlipBreak = bonus % 2;
+            QTest::addRow("life %d, bonus %d", newLife, bonus) << set;
+        }
+    }
+    LevelSet commas;
+    commas.Name = QStringLiteral("Bricks, balls, and more,0");
+    QTest::newRow("name with commas") << commas;
+    LevelSet longest;
+    longest.Name.clear();
+    for (int i = 0; i < LevelSet::MaxNameLength; ++i)
+        longest.Name += QChar(i % 2 ? 0xff - (i % 90) : 0x20 + (i % 90));
+    longest.Name.replace(u'"', u'\'');
+    longest.Levels = QList<TLevelRec>(255);
+    for (int i = 0; i < 255; ++i) {
+        longest.Levels[i].BallX = std::uint8_t(i);
+        longest.Levels[i].BallY = std::uint8_t(255 - i);
+        longest.Levels[i].Cells[i % BoardCells] = TCellKind(i % CellKindCount);
+    }
+    QTest::newRow("255 levels, 250 characters") << longest;
+}
+
+void TestLevelFileReader::readsWhatTheEditorWrote() {
+    QFETCH(LevelSet, set);
+    const LevelFileContents read = ParseLevelFile(LevelFileText(set));
+    QCOMPARE(read.Levels, set);
+    QVERIFY(read.NameLineFound);
+}
+
+void TestLevelFileReader::readsTheFixture() {
+    QList<int> progress;
+    const LevelFileContents read = ReadLevelSetFile(
+        dataFile("three-levels.z80"), [&](int level, int count) { progress << level << count; });
+    QCOMPARE(read.Levels, threeLevels());
+    QCOMPARE(progress, (QList<int>{1, 3, 2, 3, 3, 3}));
+}
+
+void TestLevelFileReader::tolerantLayouts_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("lockLevel"); // the level whose first cell is a lock
+
+    const QByteArray lockRow = "\t.db\t\t$B0,$00,$00,$00";
+    QList<QByteArray> lines = header("Name", "1") + levelBlock(1, lockRow, "\t.db\t\t5,5,1,0");
+    QTest::newRow("as written") << crlf(lines) << QStringLiteral("Name") << 1;
+
+    QList<QByteArray> capitals = lines;
+    capitals[11] = "LEVEL1:";
+    QTest::newRow("label in capitals") << crlf(capitals) << QStringLiteral("Name") << 1;
+
+    QList<QByteArray> prefixed = lines;
+    prefixed[11] = "xLevel1:  ; the first";
+    QTest::newRow("label after other text") << crlf(prefixed) << QStringLiteral("Name") << 1;
+
+    // Searching for "level1:" must not stop at "level10:".
+    QList<QByteArray> ten = header("Name", "1") + levelBlock(10, emptyRow, "\t.db\t\t5,5,0,0") +
+                            levelBlock(1, lockRow, "\t.db\t\t5,5,1,0");
+    QTest::newRow("level10 before level1") << crlf(ten) << QStringLiteral("Name") << 1;
+
+    QList<QByteArray> zeroOnNameLine = lines;
+    zeroOnNameLine[5] = "\t.db\t\t\"Name\",0";
+    zeroOnNameLine.removeAt(6);
+    QTest::newRow("name line ending in ,0") << crlf(zeroOnNameLine) << QStringLiteral("Name") << 1;
+
+    QList<QByteArray> unclosed = lines;
+    unclosed[5] = "\t.db\t\t\"Name";
+    QTest::newRow("name without closing quote") << crlf(unclosed) << QString() << 1;
+
+    QList<QByteArray> comments = lines;
+    comments.insert(11, "; levels follow");
+    comments.insert(9, "; the level count");
+    comments.insert(5, "; the name");
+    comments.insert(2, "; settings");
+    QTest::newRow("comments where the reader searches")
+        << crlf(comments) << QStringLiteral("Name") << 1;
+
+    QTest::newRow("LF line ends") << crlf(lines).replace("\r\n", "\n") << QStringLiteral("Name")
+                                  << 1;
+    QTest::newRow("CR line ends") << crlf(lines).replace("\r\n", "\r") << QStringLiteral("Name")
+                                  << 1;
+    QTest::newRow("Ctrl+Z ends the file")
+        << crlf(lines) + "\x1a" + crlf(levelBlock(2, lockRow, "junk")) << QStringLiteral("Name")
+        << 1;
+}
+
+void TestLevelFileReader::tolerantLayouts() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(int, lockLevel);
+    const LevelFileContents read = ParseLevelFile(text);
+    QCOMPARE(read.Levels.Name, name);
+    QCOMPARE(read.Levels.Levels.size(), 1);
+    QCOMPARE(read.Levels.Levels.at(lockLevel - 1).Cells[0], ckLock);
+    QCOMPARE(CountBreakables(read.Levels.Levels.at(0).Cells), 1);
+}
+
+void TestLevelFileReader::rowDigits() {
+    const QList<QByteArray> lines =
+        header("x", "1") + levelBlock(1, "\t.db\t\t$ab,$cd,$ef,$DE", "\t.db\t\t5,5,0,0");
+    const TLevelRec level = ParseLevelFile(crlf(lines)).Levels.Levels.first();
+    for (int column = 0; column < BoardColumns; ++column)
+        QCOMPARE(level.Cells[column], ckChSlash);
+    QCOMPARE(level.Cells[BoardColumns], ckNone);
+}
+
+void TestLevelFileReader::settingsDigits_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("bonus");
+    QTest::addColumn<int>("newLife");
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<bool>("flip");
+    QTest::newRow("all ones") << QByteArray("%01111111") << 4 << 8 << true << true;
+    QTest::newRow("leading digit ignored") << QByteArray("%10000000") << 1 << 1 << false << false;
+    QTest::newRow("bonus 3, life 5") << QByteArray("%01010000") << 3 << 5 << false << false;
+    QTest::newRow("only ones count") << QByteArray("%0x2y1z1") << 1 << 3 << true << false;
+    QTest::newRow("line ends early") << QByteArray("x%011") << 4 << 1 << false << false;
+}
+
+void TestLevelFileReader::settingsDigits() {
+    QFETCH(QByteArray, line);
+    QFETCH(int, bonus);
+    QFETCH(int, newLife);
+    QFETCH(bool, loop);
+    QFETCH(bool, flip);
+    const LevelSet set = ParseLevelFile(line + "\r\n").Levels;
+    QCOMPARE(set.Bonus, bonus);
+    QCOMPARE(set.NewLife, newLife);
+    QCOMPARE(set.LoopLevels, loop);
+    QCOMPARE(set.FlipBreak, flip);
+}
+
+void TestLevelFileReader::withoutMarkersGivesTheNewLevelSet_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("nameLineFound");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no settings line") << QByteArray("\"name\"\r\n1\r\nlevel1:\r\n") << false;
+    QTest::newRow("no name after the settings")
+        << QByteArray("\"name\"\r\n%00000001\r\n1\r\n") << false;
+    QTest::newRow("no levels announced") << crlf(header("unnamed", "0")) << true;
+}
+
+void TestLevelFileReader::withoutMarkersGivesTheNewLevelSet() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, nameLineFound);
+    const LevelFileContents read = ParseLevelFile(text);
+    QCOMPARE(read.Levels, LevelSet());
+    QCOMPARE(read.NameLineFound, nameLineFound);
+}
+
+void TestLevelFileReader::malformedFilesFail_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+
+    const QList<QByteArray> good = header("x", "1") + levelBlock(1, emptyRow, "\t.db\t\t5,5,0,0");
+
+    QTest::newRow("name too long")
+        << crlf(header(QByteArray(251, 'n'), "1")) << 6
+        << QStringLiteral("The level set name is 251 characters long; at most 250 fit");
+    QTest::newRow("count with a comment")
+        << crlf(header("x", "2 ; levels")) << 10
+        << QStringLiteral("'2 ; levels' is not a valid integer value");
+    QTest::newRow("count too large")
+        << crlf(header("x", "256")) << 10
+        << QStringLiteral("The file announces 256 levels; a level set holds at most 255");
+    QTest::newRow("count beyond 32 bits")
+        << crlf(header("x", "99999999999")) << 10
+        << QStringLiteral("'99999999999' is not a valid integer value");
+    QTest::newRow("ends before the count")
+        << crlf(header("x", "1").mid(0, 9)) << 9
+        << QStringLiteral("The file ends before the level count");
+    QTest::newRow("ends while skipping") << crlf(header("x", "1").mid(0, 7)) << 7
+                                         << QStringLiteral("The file ends before the level count");
+    QTest::newRow("ends before a label")
+        << crlf(header("x", "2") + good.mid(11)) << 23
+        << QStringLiteral("The file ends before the label \"level2:\"");
+    QTest::newRow("ends inside a block")
+        << crlf(good.mid(0, 16)) << 16 << QStringLiteral("The file ends before row 4 of level 1");
+    QTest::newRow("ends before the ball line")
+        << crlf(good.mid(0, 22)) << 22
+        << QStringLiteral("The file ends before the ball line of level 1");
+
+    QList<QByteArray> shortRow = good;
+    shortRow[14] = "\t.db\t\t$00,$00,$00,$0";
+    QTest::newRow("short row line")
+        << crlf(shortRow) << 15
+        << QStringLiteral("Row 2 of level 1 is 20 characters long; a row line has 21");
+
+    QList<QByteArray> oneComma = good;
+    oneComma[22] = "\t.db\t\t5,5";
+    QTest::newRow("ball line with one comma")
+        << crlf(oneComma) << 23 << QStringLiteral("The ball line of level 1 needs two commas");
+
+    QList<QByteArray> badX = good;
+    badX[22] = "\t.db\t\tx5,5,0,0";
+    QTest::newRow("ball x no integer")
+        << crlf(badX) << 23 << QStringLiteral("'x5' is not a valid integer value");
+
+    QList<QByteArray> badY = good;
+    badY[22] = "\t.db\t\t5, 5 ,0,0";
+    QTest::newRow("ball y no integer")
+        << crlf(badY) << 23 << QStringLiteral("' 5 ' is not a valid integer value");
+
+    QList<QByteArray> early = good;
+    early[22] = "5,5,0,0";
+    QTest::newRow("comma before the ball column")
+        << crlf(early) << 23 << QStringLiteral("'' is not a valid integer value");
+}
+
+void TestLevelFileReader::malformedFilesFail() {
+    QFETCH(QByteArray, text);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    try {
+        ParseLevelFile(text);
+        QFAIL("no error");
+    } catch (const Error& error) {
+        QCOMPARE(error.message(), message);
+        QCOMPARE(error.line(), line);
+    }
+}
+
+void TestLevelFileReader::loadIntoTheEditor_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("ball");
+    QTest::newRow("one level") << dataFile("new-level-set.z80") << QStringLiteral("1/1")
+                               << QStringLiteral("new level file created")
+                               << QStringList{QStringLiteral("5"), QStringLiteral("5")};
+    QTest::newRow("three levels") << dataFile("three-levels.z80") << QStringLiteral("1/3")
+                                  << QStringLiteral("level added")
+                                  << QStringList{QStringLiteral("10"), QStringLiteral("20")};
+}
+
+void TestLevelFileReader::loadIntoTheEditor() {
+    QFETCH(QString, file);
+    QFETCH(QString, counter);
+    QFETCH(QString, status);
+    QFETCH(QStringList, ball);
+    Editor editor(QString{});
+    editor.AddLevel();
+    editor.SelectTool(ckKey);
+    editor.PaintCell(1, 1);
+    editor.setLevelFile(QStringLiteral("/somewhere/else.z80"));
+    QSignalSpy reading(&editor, &Editor::readingChanged);
+    QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
+
+    ReadLevelFile(editor, file);
+    const LevelSet expected = ReadLevelSetFile(file).Levels;
+    QCOMPARE(editor.levelSet(), expected);
+    QCOMPARE(editor.curLevel(), 0);
+    QCOMPARE(editor.board(), expected.Levels.first().Cells);
+    QCOMPARE(editor.levelCounter(), counter);
+    QCOMPARE((QStringList{editor.ballXText(), editor.ballYText()}), ball);
+    QCOMPARE(editor.statusMessage(), status);
+    // A name line always counts as an edit; the Load command clears it afterwards.
+    QVERIFY(editor.isModified());
+    QVERIFY(refreshed.size() >= 1);
+    QCOMPARE(reading.size(), 2);
+    QCOMPARE(reading.last().first().toBool(), false);
+}
+
+void TestLevelFileReader::failedLoadKeepsTheLevelSet_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QStringLiteral("missing.z80")
+                                  << QStringLiteral("File not found");
+    QTest::newRow("missing folder")
+        << QStringLiteral("nowhere/missing.z80") << QStringLiteral("Invalid filename");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("File access denied");
+    QTest::newRow("bad ball in level 2")
+        << QStringLiteral("bad.z80")
+        << QStringLiteral("Line 35: 'abc' is not a valid integer value");
+}
+
+void TestLevelFileReader::failedLoadKeepsTheLevelSet() {
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QFile bad(dir.filePath(QStringLiteral("bad.z80")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    QByteArray text = LevelFileText(threeLevels());
+    text.replace("\t.db\t\t83,65,", "\t.db\t\tabc,65,");
+    bad.write(text);
+    bad.close();
+
+    Editor editor(QString{});
+    editor.AddLevel();
+    editor.SelectTool(ckKey);
+    editor.PaintCell(1, 1);
+    editor.setName(QStringLiteral("Mine"));
+    editor.setLevelFile(QStringLiteral("/somewhere/mine.z80"));
+    const LevelSet before = editor.levelSet();
+    const TBoard board = editor.board();
+    QSignalSpy reading(&editor, &Editor::readingChanged);
+
+    try {
+        ReadLevelFile(editor, dir.filePath(path));
+        QFAIL("no error");
+    } catch (const Error& error) {
+        QCOMPARE(error.text(), message);
+    }
+    QCOMPARE(editor.levelSet(), before);
+    QCOMPARE(editor.board(), board);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("2/2"));
+    QCOMPARE(editor.levelFile(), QStringLiteral("/somewhere/mine.z80"));
+    QVERIFY(editor.isModified());
+    QCOMPARE(reading.size(), 2);
+    QCOMPARE(reading.last().first().toBool(), false);
+}
+
+QTEST_GUILESS_MAIN(TestLevelFileReader)
+#include "tst_levelfilereader.moc"

@@ -1,0 +1,277 @@
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
+#include "model/error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krv;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QList<QByteArray> linesOf(const QByteArray& text) {
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (!line.endsWith('\r'))
+            return {};
+        line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestLevelFileWriter : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newLevelSetGolden();
+    void settingsByte_data();
+    void settingsByte();
+    void rowBytes();
+    void emptyNameIsWrittenAsUnnamed();
+    void nameIsEightBit();
+    void writingKeepsTheCurrentLevel();
+    void ballValuesAreStoredBytes();
+    void refusedLevelSets_data();
+    void refusedLevelSets();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void saveReplacesTheOldFile();
+};
+
+void TestLevelFileWriter::newLevelSetGolden() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("new.z80"));
+    Editor editor(QString{});
+    WriteLevelFile(editor, path);
+
+    const QByteArray text = readBytes(path);
+    QCOMPARE(text, readBytes(QStringLiteral(KRV_TEST_DATA "/new-level-set.z80")));
+    QCOMPARE(linesOf(text).size(), 25);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("new.z80")});
+}
+
+void TestLevelFileWriter::settingsByte_data() {
+    QTest::addColumn<int>("bonus");
+    QTest::addColumn<int>("newLife");
+    QTest::addColumn<bool>("loop");
+    QTest::addColumn<bool>("flip");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("new level set") << 1 << 1 << false << true << QByteArray("\t.db\t\t%00000001");
+    QTest::newRow("everything on") << 4 << 8 << true << true << QByteArray("\t.db\t\t%01111111");
+    QTest::newRow("bonus 2, life 5")
+        << 2 << 5 << false << false << QByteArray("\t.db\t\t%00110000");
+    QTest::newRow("bonus 3, loop") << 3 << 1 << true << false << QByteArray("\t.db\t\t%01000010");
+    QTest::newRow("life 6, flip") << 1 << 6 << false << true << QByteArray("\t.db\t\t%00010101");
+    QTest::newRow("clamped low") << 0 << -3 << false << false << QByteArray("\t.db\t\t%00000000");
+    QTest::newRow("clamped high") << 9 << 80 << false << false << QByteArray("\t.db\t\t%01111100");
+}
+
+void TestLevelFileWriter::settingsByte() {
+    QFETCH(int, bonus);
+    QFETCH(int, newLife);
+    QFETCH(bool, loop);
+    QFETCH(bool, flip);
+    QFETCH(QByteArray, line);
+    LevelSet set;
+    set.Bonus = bonus;
+    set.NewLife = newLife;
+    set.LoopLevels = loop;
+    set.FlipBreak = flip;
+    QCOMPARE(linesOf(LevelFileText(set)).at(2), line);
+}
+
+void TestLevelFileWriter::rowBytes() {
+    LevelSet set;
+    TLevelRec& level = set.Levels.first();
+    const TCellKind row[] = {ckBlank, ckSpot, ckNone, ckFlip, ckLast, ckLast, ckChSlash, ckKey};
+    std::copy(std::begin(row), std::end(row), level.Cells.begin() + 2 * BoardColumns);
+    const QList<QByteArray> lines = linesOf(LevelFileText(set));
+    QCOMPARE(lines.at(11), QByteArray("level1:"));
+    QCOMPARE(lines.at(14), QByteArray("\t.db\t\t$12,$0F,$66,$9C"));
+    // Blank, spot, flip and key are to clear; two last bricks.
+    QCOMPARE(lines.at(22), QByteArray("\t.db\t\t5,5,4,2"));
+}
+
+void TestLevelFileWriter::emptyNameIsWrittenAsUnnamed() {
+    QTemporaryDir dir;
+    Editor editor(QString{});
+    editor.setName(QString());
+    QSignalSpy names(&editor, &Editor::nameChanged);
+    WriteLevelFile(editor, dir.filePath(QStringLiteral("a.z80")));
+
+    const QList<QByteArray> lines = linesOf(readBytes(dir.filePath(QStringLiteral("a.z80"))));
+    QCOMPARE(lines.at(3), QByteArray("\t.db\t\t12"));
+    QCOMPARE(lines.at(5), QByteArray("\t.db\t\t\"unnamed\""));
+    QCOMPARE(lines.at(7), QByteArray("\t.db\t\t8"));
+    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
+    QCOMPARE(names.size(), 1);
+}
+
+void TestLevelFileWriter::nameIsEightBit() {
+    LevelSet set;
+    set.Name = QStringLiteral("Caf\u00e9, \u00bfs\u00ed?");
+    const QList<QByteArray> lines = linesOf(LevelFileText(set));
+    QCOMPARE(lines.at(3), QByteArray("\t.db\t\t15"));
+    QCOMPARE(lines.at(5), QByteArray("\t.db\t\t\"Caf\xe9, \xbfs\xed?\""));
+    QCOMPARE(lines.at(7), QByteArray("\t.db\t\t11"));
+}
+
+void TestLevelFileWriter::writingKeepsTheCurrentLevel() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("five.z80"));
+    Editor editor(QString{});
+    for (int i = 1; i < 5; ++i)
+        editor.AddLevel();
+    editor.PreviousLevel();
+    editor.PreviousLevel();
+    QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
+    // Edits on level 3 that have not been stored yet.
+    editor.SelectTool(ckHole);
+    editor.PaintCell(0, 0);
+    editor.setBallXText(QStringLiteral("40"));
+    QSignalSpy busy(&editor, &Editor::busyChanged);
+
+    WriteLevelFile(editor, path);
+    const QList<QByteArray> lines = linesOf(readBytes(path));
+    const int level3 = int(lines.indexOf(QByteArray("level3:")));
+    QVERIFY(level3 > 0);
+    QCOMPARE(lines.at(level3 + 1), QByteArray("\t.db\t\t$40,$00,$00,$00"));
+    QCOMPARE(lines.at(level3 + 11), QByteArray("\t.db\t\t40,5,1,0"));
+    QCOMPARE(lines.at(9), QByteArray("\t.db\t\t5"));
+
+    QCOMPARE(editor.curLevel(), 2);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
+    QCOMPARE(editor.board()[0], ckHole);
+    QCOMPARE(editor.modifiedText(), QStringLiteral("Up To Date"));
+    QCOMPARE(busy.size(), 2);
+    QCOMPARE(busy.at(0).first().toBool(), true);
+    QCOMPARE(busy.at(1).first().toBool(), false);
+}
+
+void TestLevelFileWriter::ballValuesAreStoredBytes() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ball.z80"));
+    Editor editor(QString{});
+    editor.setBallXText(QStringLiteral("300"));
+    editor.setBallYText(QStringLiteral("$10"));
+    WriteLevelFile(editor, path);
+    QCOMPARE(linesOf(readBytes(path)).at(22), QByteArray("\t.db\t\t44,16,0,0"));
+    QCOMPARE(editor.ballXText(), QStringLiteral("44"));
+    QCOMPARE(editor.ballYText(), QStringLiteral("16"));
+    QVERIFY(!editor.isModified());
+}
+
+void TestLevelFileWriter::refusedLevelSets_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("name too long")
+        << QString(251, u'a') << 1
+        << QStringLiteral("The level set name is 251 characters long; at most 250 fit");
+    QTest::newRow("double quote") << QStringLiteral("a\"b") << 1
+                                  << QStringLiteral("The level set name may not contain a double "
+                                                    "quote");
+    QTest::newRow("not Latin-1") << QStringLiteral("\u0141\u00f3d\u017a") << 1
+                                 << QStringLiteral("The level set name may not contain '\u0141': "
+                                                   "only Latin-1 characters fit in a level file");
+    QTest::newRow("256 levels") << QStringLiteral("x") << 256
+                                << QStringLiteral("A level set holds 1 to 255 levels, not 256");
+    QTest::newRow("no levels") << QStringLiteral("x") << 0
+                               << QStringLiteral("A level set holds 1 to 255 levels, not 0");
+}
+
+void TestLevelFileWriter::refusedLevelSets() {
+    QFETCH(QString, name);
+    QFETCH(int, levels);
+    QFETCH(QString, message);
+    LevelSet set;
+    set.Name = name;
+    set.Levels = QList<TLevelRec>(levels);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("refused.z80"));
+    try {
+        SaveLevelSet(set, path);
+        QFAIL("no error");
+    } catch (const Error& error) {
+        QCOMPARE(error.text(), message);
+    }
+    QVERIFY(QDir(dir.path()).isEmpty());
+
+    set.Name = QString(250, u'\u00e9');
+    set.Levels = QList<TLevelRec>(255);
+    SaveLevelSet(set, path);
+    QVERIFY(QFile::exists(path));
+}
+
+void TestLevelFileWriter::failedSaveKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("ballX");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad ball text") << QStringLiteral("old.z80") << QStringLiteral("abc")
+                                   << QStringLiteral("'abc' is not a valid integer value");
+    QTest::newRow("target is a folder")
+        << QStringLiteral("folder") << QStringLiteral("5") << QStringLiteral("File access denied");
+    QTest::newRow("folder missing") << QStringLiteral("missing/new.z80") << QStringLiteral("5")
+                                    << QStringLiteral("Invalid filename");
+}
+
+void TestLevelFileWriter::failedSaveKeepsTheOldFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, ballX);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QByteArray oldText = "\t.db\t\t\"the file that was there\"\r\n";
+    QFile old(dir.filePath(QStringLiteral("old.z80")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(oldText);
+    old.close();
+
+    Editor editor(QString{});
+    editor.PaintCell(0, 0);
+    editor.setBallXText(ballX);
+    QSignalSpy busy(&editor, &Editor::busyChanged);
+    try {
+        WriteLevelFile(editor, dir.filePath(target));
+        QFAIL("no error");
+    } catch (const Error& error) {
+        QCOMPARE(error.text(), message);
+    }
+    QVERIFY(editor.isModified());
+    QCOMPARE(busy.size(), 2);
+    QCOMPARE(busy.last().first().toBool(), false);
+    QCOMPARE(readBytes(old.fileName()), oldText);
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(left, (QStringList{QStringLiteral("folder"), QStringLiteral("old.z80")}));
+}
+
+void TestLevelFileWriter::saveReplacesTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.z80"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(5000, 'x'));
+    old.close();
+
+    LevelSet set;
+    SaveLevelSet(set, path);
+    QCOMPARE(readBytes(path), LevelFileText(set));
+}
+
+QTEST_GUILESS_MAIN(TestLevelFileWriter)
+#include "tst_levelfilewriter.moc"
