@@ -1,0 +1,260 @@
+#include "commands/copyintodir.h"
+#include "model/error.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krv;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(data), data.size());
+}
+
+/** Bytes that differ from one position to the next, so that a misplaced block shows. */
+QByteArray pattern(int size, int seed = 7) {
+    QByteArray data(size, Qt::Uninitialized);
+    quint32 x = quint32(seed);
+    for (int i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        data[i] = char(x >> 16);
+    }
+    return data;
+}
+
+/** Every entry under `root` with its size, to tell that nothing was made or changed. */
+QStringList tree(const QString& root) {
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries << QStringLiteral("%1 %2").arg(it.filePath()).arg(it.fileInfo().size());
+    }
+    entries.sort();
+    return entries;
+}
+
+/** The open file descriptors of this process, or -1 where that cannot be counted. */
+int openFiles() {
+#ifdef Q_OS_LINUX
+    return int(QDir(QStringLiteral("/proc/self/fd"))
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                   .size());
+#else
+    return -1;
+#endif
+}
+
+} // namespace
+
+class TestCopyIntoDir : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void copiesTheWholeFile_data();
+    void copiesTheWholeFile();
+    void replacesAnOlderCopy();
+    void destinationThatIsNoFolder_data();
+    void destinationThatIsNoFolder();
+    void failuresChangeNothing_data();
+    void failuresChangeNothing();
+#ifdef Q_OS_LINUX
+    void failedWriteIsReported();
+    void failedReadRemovesTheIncompleteCopy();
+#endif
+
+private:
+    QString path(const QString& name) const {
+        return mRoot + u'/' + name;
+    }
+    /** `text` with "{root}" standing for the test's folder, which the data tables cannot know. */
+    QString rooted(QString text) const {
+        return text.replace(QStringLiteral("{root}"), mRoot);
+    }
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    QString mRoot;
+    QString mOldCurrent;
+    QByteArray mSource;
+};
+
+void TestCopyIntoDir::init() {
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mRoot = QFileInfo(mDir->path()).canonicalFilePath();
+    mOldCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(mRoot));
+    mSource = pattern(10000);
+    writeFile(path(QStringLiteral("src.bin")), mSource);
+    QVERIFY(QDir(mRoot).mkpath(QStringLiteral("blocked/src.bin")));
+    QVERIFY(QDir(mRoot).mkdir(QStringLiteral("sub")));
+}
+
+void TestCopyIntoDir::cleanup() {
+    QDir::setCurrent(mOldCurrent);
+    mDir.reset();
+}
+
+void TestCopyIntoDir::copiesTheWholeFile_data() {
+    QTest::addColumn<int>("size");
+
+    // Around the 8192-byte blocks the copy works in.
+    for (int size : {0, 1, 8191, 8192, 8193, 3 * 8192, 3 * 8192 + 5})
+        QTest::addRow("%d bytes", size) << size;
+}
+
+void TestCopyIntoDir::copiesTheWholeFile() {
+    QFETCH(int, size);
+
+    const QByteArray data = pattern(size, size);
+    const QString source = path(QStringLiteral("level.z80"));
+    writeFile(source, data);
+    const int files = openFiles();
+
+    CopyIntoDir(source, path(QStringLiteral("sub")));
+
+    QCOMPARE(contents(path(QStringLiteral("sub/level.z80"))), data);
+    QCOMPARE(contents(source), data);
+    QCOMPARE(openFiles(), files);
+}
+
+void TestCopyIntoDir::replacesAnOlderCopy() {
+    const QString copy = path(QStringLiteral("sub/src.bin"));
+    writeFile(copy, pattern(30000, 99));
+
+    CopyIntoDir(path(QStringLiteral("src.bin")), path(QStringLiteral("sub")));
+
+    QCOMPARE(contents(copy), mSource);
+}
+
+void TestCopyIntoDir::destinationThatIsNoFolder_data() {
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("a file name") << QStringLiteral("{root}/sub/other.z80")
+                                 << QStringLiteral("sub/other.z80");
+    QTest::newRow("a relative file name")
+        << QStringLiteral("sub/other.z80") << QStringLiteral("sub/other.z80");
+    QTest::newRow("a relative folder") << QStringLiteral("sub") << QStringLiteral("sub/src.bin");
+    QTest::newRow("a folder with a separator at the end")
+        << QStringLiteral("{root}/sub/") << QStringLiteral("sub/src.bin");
+}
+
+void TestCopyIntoDir::destinationThatIsNoFolder() {
+    QFETCH(QString, destination);
+    QFETCH(QString, target);
+    destination = rooted(destination);
+
+    CopyIntoDir(QStringLiteral("src.bin"), destination);
+
+    QCOMPARE(contents(path(target)), mSource);
+    QCOMPARE(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files),
+             QStringList{QFileInfo(target).fileName()});
+}
+
+void TestCopyIntoDir::failuresChangeNothing_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("message"); // "{root}" stands for the root folder
+
+    QTest::newRow("missing source") << QStringLiteral("none.bin") << QStringLiteral("sub")
+                                    << QStringLiteral("Cannot open file none.bin");
+    QTest::newRow("source is a folder")
+        << QStringLiteral("{root}/sub") << QStringLiteral("{root}/out.bin")
+        << QStringLiteral("Cannot open file {root}/sub");
+    QTest::newRow("no source") << QString() << QStringLiteral("sub")
+                               << QStringLiteral("Cannot open file ");
+    QTest::newRow("target is a folder")
+        << QStringLiteral("{root}/src.bin") << QStringLiteral("{root}/blocked")
+        << QStringLiteral("Cannot create file {root}/blocked/src.bin");
+    QTest::newRow("target folder missing")
+        << QStringLiteral("src.bin") << QStringLiteral("missing/out.bin")
+        << QStringLiteral("Cannot create file {root}/missing/out.bin");
+    QTest::newRow("onto itself") << QStringLiteral("{root}/src.bin") << QStringLiteral("{root}")
+                                 << QStringLiteral("Cannot create file {root}/src.bin");
+    QTest::newRow("onto itself, relative") << QStringLiteral("src.bin") << QStringLiteral(".")
+                                           << QStringLiteral("Cannot create file {root}/src.bin");
+    QTest::newRow("onto itself, with a detour")
+        << QStringLiteral("{root}/src.bin") << QStringLiteral("{root}/sub/..")
+        << QStringLiteral("Cannot create file {root}/src.bin");
+#ifndef Q_OS_WIN
+    QTest::newRow("onto itself, through a link")
+        << QStringLiteral("{root}/src.bin") << QStringLiteral("{root}/link")
+        << QStringLiteral("Cannot create file {root}/link/src.bin");
+#endif
+}
+
+void TestCopyIntoDir::failuresChangeNothing() {
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(QString, message);
+    source = rooted(source);
+    destination = rooted(destination);
+
+    if (destination.endsWith(QStringLiteral("link")))
+        QVERIFY(QFile::link(mRoot, path(QStringLiteral("link"))));
+    const QStringList before = tree(mRoot);
+    const int files = openFiles();
+
+    try {
+        CopyIntoDir(source, destination);
+        QFAIL("the copy succeeded");
+    } catch (const Error& error) {
+        QCOMPARE(error.message(), rooted(message));
+    }
+    QCOMPARE(tree(mRoot), before);
+    QCOMPARE(contents(path(QStringLiteral("src.bin"))), mSource);
+    QCOMPARE(openFiles(), files);
+}
+
+#ifdef Q_OS_LINUX
+void TestCopyIntoDir::failedWriteIsReported() {
+    // /dev/full takes no byte: the first write fails as on a full disk. It is no copy of ours,
+    // so it must outlive the failure.
+    const int files = openFiles();
+    try {
+        CopyIntoDir(path(QStringLiteral("src.bin")), QStringLiteral("/dev/full"));
+        QFAIL("writing to a full device succeeded");
+    } catch (const Error& error) {
+        QCOMPARE(error.message(), QStringLiteral("Cannot write file /dev/full: I/O error 28"));
+    }
+    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full")));
+    QCOMPARE(openFiles(), files);
+}
+
+void TestCopyIntoDir::failedReadRemovesTheIncompleteCopy() {
+    // /proc/self/mem opens, but reading at its start, where nothing is mapped, fails.
+    const QString copy = path(QStringLiteral("sub/mem"));
+    writeFile(copy, "an older copy");
+    const int files = openFiles();
+    try {
+        CopyIntoDir(QStringLiteral("/proc/self/mem"), path(QStringLiteral("sub")));
+        QFAIL("reading unmapped memory succeeded");
+    } catch (const Error& error) {
+        QCOMPARE(error.message(), QStringLiteral("Cannot read file /proc/self/mem: I/O error 5"));
+    }
+    QVERIFY(!QFileInfo::exists(copy));
+    QCOMPARE(openFiles(), files);
+}
+#endif
+
+QTEST_GUILESS_MAIN(TestCopyIntoDir)
+#include "tst_copyintodir.moc"
