@@ -1,38 +1,11 @@
 // Runs the krv-levels program as a user would and checks its output, files and exit codes.
 
-#include <QFile>
-#include <QProcess>
+#include "toolrun.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Run runTool(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(KRV_LEVELS_TOOL), arguments);
-    process.waitForFinished(30000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QString dataFile(const char* name) {
-    return QStringLiteral(KRV_TEST_DATA "/") + QString::fromLatin1(name);
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-} // namespace
+using namespace krv::test;
 
 class TestKrvLevels : public QObject {
     Q_OBJECT
@@ -120,7 +93,8 @@ void TestKrvLevels::failuresNameFileAndLine() {
     file.write(content);
     file.close();
 
-    for (const QString& command : {QStringLiteral("show"), QStringLiteral("normalize")}) {
+    for (const QString& command : {QStringLiteral("show"), QStringLiteral("normalize"),
+                                   QStringLiteral("check"), QStringLiteral("bytes")}) {
         const Run run = runTool({command, path});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
@@ -140,6 +114,11 @@ void TestKrvLevels::usage_data() {
     QTest::newRow("no command") << QStringList{} << 2;
     QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << 2;
     QTest::newRow("show without file") << QStringList{QStringLiteral("show")} << 2;
+    QTest::newRow("check without file") << QStringList{QStringLiteral("check")} << 2;
+    QTest::newRow("bytes with two files")
+        << QStringList{QStringLiteral("bytes"), dataFile("three-levels.z80"),
+                       dataFile("new-level-set.z80")}
+        << 2;
     QTest::newRow("-o without name")
         << QStringList{QStringLiteral("normalize"), dataFile("three-levels.z80"),
                        QStringLiteral("-o")}
