@@ -15,7 +15,7 @@ build: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/tools/krv-levels/krv-levels show tests/data/three-levels.z80
+	$(BUILD_DIR)/src/app/krv $(FILE)
 
 build-test: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRV_SANITIZE=ON

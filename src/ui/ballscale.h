@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <optional>
+
+namespace krv {
+
+// The board background stands for the calculator's playing area: one calculator pixel is 2.9
+// board pixels across and 2.33 down. Roundings go to the nearest integer, halves to the even one.
+
+inline constexpr int BoardLeft = 15;
+inline constexpr int BoardTop = 60;
+inline constexpr int BoardWidth = 242;
+inline constexpr int BoardHeight = 152;
+
+/** `numerator` / `denominator` (> 0) rounded to the nearest integer, halves to the even one. */
+qint64 RoundHalfEven(qint64 numerator, qint64 denominator);
+
+/**
+ * How far from the board's left edge the ball marker stands for ball column `x`: x * 2.9 rounded,
+ * or nothing when x * 2.9 lies outside 0..242 and the marker stays where it is.
+ */
+std::optional<int> BallColumnToBoard(qint64 x);
+
+/** As BallColumnToBoard, down: y * 2.33 rounded, or nothing outside 0..152. */
+std::optional<int> BallRowToBoard(qint64 y);
+
+/** The ball column for a press `x` board pixels right of the board's left edge: x / 2.9 rounded. */
+int BoardToBallColumn(int x);
+
+/** The ball row for a press `y` board pixels below the board's top edge: y / 2.33 rounded. */
+int BoardToBallRow(int y);
+
+} // namespace krv

@@ -1,0 +1,59 @@
+#include "boardcell.h"
+
+#include "uistyle.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+
+namespace krv {
+
+QPixmap BrickPicture(int image) {
+    LoadResources();
+    const QString path = QStringLiteral(":/krv/dia%1.png").arg(image, 2, 10, QLatin1Char('0'));
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture.load(path);
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
+}
+
+BoardCell::BoardCell(int row, int column, QWidget* parent)
+    : QWidget(parent)
+    , mRow(row)
+    , mColumn(column) {
+    setObjectName(QStringLiteral("dia%1%2").arg(row).arg(column + 1));
+    resize(Width, Height);
+}
+
+void BoardCell::setImage(int image) {
+    mImage = image;
+    mPicture = BrickPicture(image);
+    update();
+}
+
+void BoardCell::paintEvent(QPaintEvent*) {
+    if (mPicture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap((width() - mPicture.width()) / 2, (height() - mPicture.height()) / 2,
+                       mPicture);
+}
+
+void BoardCell::mousePressEvent(QMouseEvent* event) {
+    mPressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// A click is a press and a release of the left button, both on the cell.
+void BoardCell::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = mPressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    mPressed = false;
+    event->accept();
+    if (click)
+        Q_EMIT clicked(mRow, mColumn);
+}
+
+} // namespace krv

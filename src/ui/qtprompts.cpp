@@ -1,0 +1,79 @@
+#include "qtprompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace krv {
+
+namespace {
+
+void setUpFileDialog(QFileDialog& dialog, const FileRequest& request) {
+    dialog.setObjectName(QStringLiteral("fileDialog"));
+    dialog.setWindowTitle(request.Title);
+    dialog.setNameFilter(request.Filter);
+    dialog.setDefaultSuffix(request.DefaultSuffix);
+    if (!request.InitialName.isEmpty())
+        dialog.selectFile(request.InitialName);
+}
+
+QString runFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
+QString MessageBoxText(const QString& message) {
+    QString text = message;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+QtPrompts::QtPrompts(QWidget* parent)
+    : mParent(parent) {}
+
+bool QtPrompts::confirm(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageBoxText(question),
+                    QMessageBox::NoButton, mParent);
+    box.setObjectName(QStringLiteral("confirmBox"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    // Esc and the title-bar close button both answer No.
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+void QtPrompts::warn(const QString& message) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), MessageBoxText(message),
+                    QMessageBox::Ok, mParent);
+    box.setObjectName(QStringLiteral("warningBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+QString QtPrompts::chooseOpenFile(const FileRequest& request) {
+    QFileDialog dialog(mParent);
+    setUpFileDialog(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    return runFileDialog(dialog);
+}
+
+QString QtPrompts::chooseSaveFile(const FileRequest& request) {
+    QFileDialog dialog(mParent);
+    setUpFileDialog(dialog, request);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The save command asks "File exists, overwrite?" itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    return runFileDialog(dialog);
+}
+
+} // namespace krv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/prompts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace krv {
+
+/** The text of a question or warning as a message box shows it: "\r\n" becomes a line break. */
+QString MessageBoxText(const QString& message);
+
+/**
+ * The editor's questions as the user meets them: a confirmation box ("Confirm", question mark,
+ * "&Yes" and "&No", Enter for Yes and Esc for No), a warning box ("Warning", exclamation mark,
+ * one "OK") and the file open and save dialogs.
+ */
+class QtPrompts : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent = nullptr);
+
+    /** The window the boxes and dialogs are shown over. */
+    void setParentWidget(QWidget* parent) { mParent = parent; }
+
+    bool confirm(const QString& question) override;
+    void warn(const QString& message) override;
+    QString chooseOpenFile(const FileRequest& request) override;
+    QString chooseSaveFile(const FileRequest& request) override;
+
+private:
+    QPointer<QWidget> mParent;
+};
+
+} // namespace krv

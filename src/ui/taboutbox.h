@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+namespace krv {
+
+/**
+ * The About box: the program's name, version and build flags, copyright and comments from its
+ * version information, the logo and the icon, the author and where updates are found.
+ */
+class TAboutBox : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+};
+
+} // namespace krv

@@ -1,0 +1,60 @@
+#include "tfrmwait.h"
+
+#include "model/editor.h"
+#include "uistyle.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QScreen>
+
+namespace krv {
+
+TfrmWait::TfrmWait(QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , mBar(new QProgressBar(this)) {
+    setObjectName(QStringLiteral("frmWait"));
+    setWindowTitle(QStringLiteral("Processsing, Please Wait"));
+    setFont(WindowFont());
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, FormColor());
+    setPalette(grey);
+    setFixedSize(300, 38);
+    mBar->setObjectName(QStringLiteral("bar"));
+    mBar->setGeometry(12, 11, 276, 16);
+    mBar->setRange(0, 100);
+    mBar->setValue(0);
+    mBar->setTextVisible(false);
+}
+
+void TfrmWait::follow(Editor& editor) {
+    connect(&editor, &Editor::readingChanged, this, &TfrmWait::setReading);
+    connect(&editor, &Editor::readingProgress, this, &TfrmWait::setProgress);
+}
+
+void TfrmWait::setReading(bool reading) {
+    if (!reading) {
+        mBar->setValue(0);
+        hide();
+        return;
+    }
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    show();
+    raise();
+    // The reading runs without returning to the event loop: the window is painted now or not at
+    // all. The user's input waits until the reading is over.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    repaint();
+}
+
+void TfrmWait::setProgress(int level, int count) {
+    mBar->setMaximum(count);
+    mBar->setValue(level);
+    mBar->repaint();
+}
+
+} // namespace krv

@@ -1,0 +1,61 @@
+#include "uistyle.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+// The resources live in a static library; nothing would pull them into the program unless asked.
+static void initKrvResources() {
+    Q_INIT_RESOURCE(krv);
+}
+
+namespace krv {
+
+void LoadResources() {
+    static const bool loaded = (initKrvResources(), true);
+    Q_UNUSED(loaded);
+}
+
+QIcon ProgramIcon() {
+    LoadResources();
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/krv/icon.png"));
+    icon.addFile(QStringLiteral(":/krv/icon-256.png"));
+    return icon;
+}
+
+QColor FormColor() {
+    return QColor(192, 192, 192);
+}
+
+QFont WindowFont() {
+    // The layout was drawn for "MS Sans Serif" at 8 points, 11 pixels high. Where it is missing,
+    // a sans serif that is installed stands in; the common ones are wider, so they are set a
+    // pixel smaller to keep every caption within its place.
+    static const struct {
+        const char* family;
+        int pixels;
+    } Faces[] = {
+        {"Microsoft Sans Serif", 11},
+        {"MS Sans Serif", 11},
+        {"Tahoma", 11},
+        {"Liberation Sans", 10},
+        {"Nimbus Sans", 10},
+        {"Arial", 10},
+        {"Helvetica", 10},
+        {"DejaVu Sans Condensed", 10},
+    };
+    const QStringList installed = QFontDatabase::families();
+    QFont font;
+    font.setPixelSize(10);
+    for (const auto& face : Faces) {
+        const QString family = QString::fromLatin1(face.family);
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            font.setFamily(family);
+            font.setPixelSize(face.pixels);
+            break;
+        }
+    }
+    return font;
+}
+
+} // namespace krv

@@ -1,0 +1,50 @@
+#include "versioninfo.h"
+
+#include "versiondata.h"
+
+namespace krv {
+
+QString VersionInfo::value(const QString& name) {
+    if (name == FlagsEntry)
+        return flagsText(fileFlags());
+    for (const auto& entry : versiondata::StringTable) {
+        if (name == QLatin1String(entry.name))
+            return QString::fromLatin1(entry.value);
+    }
+    return {};
+}
+
+QStringList VersionInfo::names() {
+    QStringList result;
+    for (const auto& entry : versiondata::StringTable)
+        result << QString::fromLatin1(entry.name);
+    return result;
+}
+
+QString VersionInfo::fileVersion() {
+    const auto& v = versiondata::FileVersion;
+    return QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
+}
+
+unsigned VersionInfo::fileFlags() {
+    return versiondata::FileFlags;
+}
+
+QString VersionInfo::flagsText(unsigned flags) {
+    static const struct {
+        Flag flag;
+        const char* words;
+    } Words[] = {
+        {Debug, "Debug Build"},         {PreRelease, "Pre-Release Build"},
+        {Patched, "Patched Build"},     {PrivateBuild, "Private Build"},
+        {InfoInferred, "InfoInferred"}, {SpecialBuild, "Special Build"},
+    };
+    QStringList parts;
+    for (const auto& w : Words) {
+        if (flags & w.flag)
+            parts << QString::fromLatin1(w.words);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+} // namespace krv
