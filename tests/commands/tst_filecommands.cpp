@@ -14,6 +14,16 @@ using namespace krv;
 using krv::test::FakeLauncher;
 using krv::test::FakePrompts;
 
+/** Runs `statement`, failing the test with the message of an Error it throws. */
+#define VERIFY_NO_ERROR(statement)                                                                 \
+    do {                                                                                           \
+        try {                                                                                      \
+            statement;                                                                             \
+        } catch (const krv::Error& error) {                                                        \
+            QFAIL(qPrintable(QStringLiteral("unexpected error: ") + error.text()));                \
+        }                                                                                          \
+    } while (false)
+
 namespace {
 
 const QString modifiedQuestion =
@@ -139,13 +149,13 @@ void TestFileCommands::cleanup() {
 
 void TestFileCommands::newAsksNothing() {
     mPrompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-    mCommands->SaveAs();
+    VERIFY_NO_ERROR(mCommands->SaveAs());
     mEditor->SelectTool(ckLock);
     mEditor->PaintCell(1, 1);
     mEditor->AddLevel();
     mPrompts.asked.clear();
 
-    mCommands->New();
+    VERIFY_NO_ERROR(mCommands->New());
 
     QVERIFY(mPrompts.asked.isEmpty());
     QCOMPARE(mEditor->levelSet(), LevelSet());
@@ -161,7 +171,7 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     mEditor->PaintCell(2, 3);
     mPrompts.fileAnswers = {file};
 
-    mCommands->Save();
+    VERIFY_NO_ERROR(mCommands->Save());
 
     QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
     const FileRequest& request = mPrompts.requests.first();
@@ -177,7 +187,7 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     QCOMPARE(mEditor->statusMessage(), QStringLiteral("new level file created"));
 
     mEditor->PaintCell(4, 5);
-    mCommands->Save();
+    VERIFY_NO_ERROR(mCommands->Save());
 
     QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
     QCOMPARE(mEditor->statusMessage(), QStringLiteral("file saved"));
@@ -212,7 +222,7 @@ void TestFileCommands::saveAsWritesNothing() {
     const QString earlier = path(QStringLiteral("earlier.z80"));
     if (savedBefore) {
         mPrompts.fileAnswers = {earlier};
-        mCommands->SaveAs();
+        VERIFY_NO_ERROR(mCommands->SaveAs());
         mPrompts.asked.clear();
     }
     const QByteArray earlierText = contents(earlier);
@@ -223,7 +233,7 @@ void TestFileCommands::saveAsWritesNothing() {
     mPrompts.fileAnswers = {chosen.isEmpty() ? QString() : path(chosen)};
     if (!chosen.isEmpty())
         mPrompts.confirmAnswers = {false};
-    mCommands->SaveAs();
+    VERIFY_NO_ERROR(mCommands->SaveAs());
 
     for (QString& question : asked) {
         if (question.contains(QStringLiteral("%1")))
@@ -243,7 +253,7 @@ void TestFileCommands::saveAsOverwritesWhenAllowed() {
     mPrompts.fileAnswers = {existing};
     mPrompts.confirmAnswers = {true};
 
-    mCommands->SaveAs();
+    VERIFY_NO_ERROR(mCommands->SaveAs());
 
     QCOMPARE(mPrompts.asked, (QStringList{firstSaveDialog, overwriteQuestion}));
     QCOMPARE(mEditor->levelFile(), existing);
@@ -306,7 +316,7 @@ void TestFileCommands::load() {
     SaveLevelSet(castle(), castleFile);
     if (savedBefore) {
         mPrompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-        mCommands->SaveAs();
+        VERIFY_NO_ERROR(mCommands->SaveAs());
         mPrompts.asked.clear();
         mPrompts.requests.clear();
     }
@@ -328,7 +338,7 @@ void TestFileCommands::load() {
     for (const QString& answer : saveAnswers)
         mPrompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
     mPrompts.fileAnswers << castleFile;
-    mCommands->Load();
+    VERIFY_NO_ERROR(mCommands->Load());
 
     QCOMPARE(mPrompts.asked, asked);
     const FileRequest& request = mPrompts.requests.last();
@@ -355,7 +365,7 @@ void TestFileCommands::load() {
 
 void TestFileCommands::cancelledLoadChangesNothing() {
     mPrompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-    mCommands->SaveAs();
+    VERIFY_NO_ERROR(mCommands->SaveAs());
     mEditor->AddLevel();
     mEditor->SelectTool(ckLock);
     mEditor->PaintCell(3, 3);
@@ -366,7 +376,7 @@ void TestFileCommands::cancelledLoadChangesNothing() {
     mPrompts.confirmAnswers = {false};
     mPrompts.fileAnswers = {QString()};
 
-    mCommands->Load();
+    VERIFY_NO_ERROR(mCommands->Load());
 
     QCOMPARE(mPrompts.asked, (QStringList{modifiedQuestion, QStringLiteral("open: ")}));
     QVERIFY(Snapshot(*mEditor) == before);
@@ -404,7 +414,7 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
     if (!text.isEmpty())
         writeFile(path(name), text);
     mPrompts.fileAnswers = {path(QStringLiteral("mine.z80"))};
-    mCommands->SaveAs();
+    VERIFY_NO_ERROR(mCommands->SaveAs());
     mEditor->AddLevel();
     mEditor->SelectTool(ckFlip);
     mEditor->PaintCell(5, 2);
@@ -432,7 +442,7 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
 void TestFileCommands::failedSaveStopsLoad() {
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("gone")));
     mPrompts.fileAnswers = {path(QStringLiteral("gone/castle.z80"))};
-    mCommands->SaveAs();
+    VERIFY_NO_ERROR(mCommands->SaveAs());
     QVERIFY(QDir(path(QStringLiteral("gone"))).removeRecursively());
     mEditor->SelectTool(ckLock);
     mEditor->PaintCell(0, 0);
@@ -453,12 +463,12 @@ void TestFileCommands::dialogsRememberTheirOwnFile() {
 
     // A cancelled dialog offers its earlier file again.
     mPrompts.fileAnswers = {QString(), saved, QString(), loaded, QString(), QString()};
-    mCommands->SaveAs();
-    mCommands->SaveAs();
-    mCommands->Load();
-    mCommands->Load();
-    mCommands->SaveAs();
-    mCommands->Load();
+    VERIFY_NO_ERROR(mCommands->SaveAs());
+    VERIFY_NO_ERROR(mCommands->SaveAs());
+    VERIFY_NO_ERROR(mCommands->Load());
+    VERIFY_NO_ERROR(mCommands->Load());
+    VERIFY_NO_ERROR(mCommands->SaveAs());
+    VERIFY_NO_ERROR(mCommands->Load());
 
     QCOMPARE(mPrompts.asked, (QStringList{
                                  firstSaveDialog,
@@ -508,7 +518,7 @@ void TestFileCommands::exit() {
 
     if (savedBefore) {
         mPrompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-        mCommands->SaveAs();
+        VERIFY_NO_ERROR(mCommands->SaveAs());
         mPrompts.asked.clear();
     }
     if (modified) {
@@ -523,7 +533,9 @@ void TestFileCommands::exit() {
     for (const QString& answer : saveAnswers)
         mPrompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
 
-    QVERIFY(mCommands->Exit());
+    bool mayEnd = false;
+    VERIFY_NO_ERROR(mayEnd = mCommands->Exit());
+    QVERIFY(mayEnd);
 
     QCOMPARE(mPrompts.asked, asked);
     QCOMPARE(mEditor->isModified(), modified && !expectSaved);
@@ -540,7 +552,7 @@ void TestFileCommands::failedSaveStopsExit() {
     // A folder where the level file should be refuses the write.
     const QString blocked = path(QStringLiteral("blocked.z80"));
     mPrompts.fileAnswers = {blocked};
-    mCommands->SaveAs();
+    VERIFY_NO_ERROR(mCommands->SaveAs());
     QVERIFY(QFile::remove(blocked));
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("blocked.z80")));
     mEditor->SelectTool(ckLock);
@@ -582,7 +594,7 @@ void TestFileCommands::openCommandLineFile() {
     }
     const Snapshot fresh(*mEditor);
 
-    mCommands->OpenCommandLineFile(arguments);
+    VERIFY_NO_ERROR(mCommands->OpenCommandLineFile(arguments));
 
     QVERIFY(mPrompts.asked.isEmpty());
     if (!read) {
@@ -598,7 +610,7 @@ void TestFileCommands::openCommandLineFile() {
     QCOMPARE(mEditor->statusMessage(), QStringLiteral("level added"));
 
     mPrompts.fileAnswers = {QString()};
-    mCommands->Save();
+    VERIFY_NO_ERROR(mCommands->Save());
     QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
 }
 

@@ -15,6 +15,16 @@ using namespace krv;
 using krv::test::FakeLauncher;
 using krv::test::FakePrompts;
 
+/** Runs `statement`, failing the test with the message of an Error it throws. */
+#define VERIFY_NO_ERROR(statement)                                                                 \
+    do {                                                                                           \
+        try {                                                                                      \
+            statement;                                                                             \
+        } catch (const krv::Error& error) {                                                        \
+            QFAIL(qPrintable(QStringLiteral("unexpected error: ") + error.text()));                \
+        }                                                                                          \
+    } while (false)
+
 namespace {
 
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
@@ -145,12 +155,12 @@ void TestSaveCompile::missingTools() {
     QVERIFY(FileCommands::DefaultDownloadPage.startsWith(QStringLiteral("https://")));
     makeCommands(path(QStringLiteral("app/")), zasm, tasm);
     if (!page.isEmpty())
-        mCommands->setDownloadPage(page);
+        VERIFY_NO_ERROR(mCommands->setDownloadPage(page));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
     mPrompts.fileAnswers = {file};
 
-    mCommands->SaveCompile();
+    VERIFY_NO_ERROR(mCommands->SaveCompile());
 
     QStringList asked{firstSaveDialog};
     if (!warning.isEmpty())
@@ -193,7 +203,7 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
     edit();
     mPrompts.fileAnswers = {file};
 
-    mCommands->SaveCompile();
+    VERIFY_NO_ERROR(mCommands->SaveCompile());
 
     QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
     const QByteArray text = LevelFileText(mEditor->levelSet());
@@ -241,7 +251,7 @@ void TestSaveCompile::noCopyWhenInAppDir() {
     edit();
     mPrompts.fileAnswers = {levelFile};
 
-    mCommands->SaveCompile();
+    VERIFY_NO_ERROR(mCommands->SaveCompile());
 
     QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
     // A copy of the file onto itself would have emptied it, or failed.
@@ -271,7 +281,7 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
     makeCommands(path(QStringLiteral("app/")));
     mPrompts.fileAnswers = {path(QStringLiteral("levels/") + fileName)};
 
-    mCommands->SaveCompile();
+    VERIFY_NO_ERROR(mCommands->SaveCompile());
 
     QCOMPARE(mLauncher.calls.size(), 1);
     QCOMPARE(mLauncher.calls.first().baseName, baseName);
@@ -304,7 +314,7 @@ void TestSaveCompile::stopsQuietlyWhenNothingWasSaved() {
         mPrompts.fileAnswers = {QString()};
     }
 
-    mCommands->SaveCompile();
+    VERIFY_NO_ERROR(mCommands->SaveCompile());
 
     QCOMPARE(mPrompts.asked, asked);
     QVERIFY(mLauncher.calls.isEmpty());
