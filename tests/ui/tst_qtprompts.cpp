@@ -1,0 +1,282 @@
+#include "errorbox.h"
+#include "modalwatcher.h"
+#include "model/error.h"
+#include "qtprompts.h"
+#include "uistyle.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace krv;
+using krv::test::ModalWatcher;
+
+namespace {
+
+QStringList buttonTexts(QWidget* widget) {
+    QStringList texts;
+    const QList<QAbstractButton*> buttons = qobject_cast<QMessageBox*>(widget)->buttons();
+    for (QAbstractButton* button : buttons)
+        texts << button->text();
+    texts.sort();
+    return texts;
+}
+
+FileRequest levelFileRequest(const QString& title, const QString& initialName) {
+    FileRequest request;
+    request.Title = title;
+    request.Filter = QStringLiteral("Asm Files (.z80, .asm) (*.asm *.z80)");
+    request.DefaultSuffix = QStringLiteral("z80");
+    request.InitialName = initialName;
+    return request;
+}
+
+} // namespace
+
+class TestQtPrompts : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void confirm_data();
+    void confirm();
+    void warn_data();
+    void warn();
+    void openDialog();
+    void saveDialog_data();
+    void saveDialog();
+    void errorBoxText_data();
+    void errorBoxText();
+    void errorBox();
+    void userAction_data();
+    void userAction();
+};
+
+void TestQtPrompts::confirm_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Enter answers Yes") << "Enter" << true;
+    QTest::newRow("Esc answers No") << "Esc" << false;
+    QTest::newRow("the Yes button") << "&Yes" << true;
+    QTest::newRow("the No button") << "&No" << false;
+    QTest::newRow("Alt+Y") << "Alt+Y" << true;
+    QTest::newRow("the title-bar button answers No") << "close" << false;
+}
+
+void TestQtPrompts::confirm() {
+    QFETCH(QString, how);
+    QFETCH(bool, answer);
+    QtPrompts prompts;
+    ModalWatcher watcher;
+    QStringList buttons;
+    watcher.handlers << [&](QWidget* box) {
+        buttons = buttonTexts(box);
+        if (how == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("Alt+Y"))
+            QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
+        else if (how == QLatin1String("close"))
+            box->close();
+        else
+            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
+    };
+    const bool result =
+        prompts.confirm(QStringLiteral("You are at the last level, would you like to \r\nadd "
+                                       "another?"));
+    QCOMPARE(result, answer);
+    QCOMPARE(watcher.seen,
+             QStringList{QStringLiteral("Confirm|You are at the last level, would you like to "
+                                        "\nadd another?|%1")
+                             .arg(int(QMessageBox::Question))});
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
+}
+
+void TestQtPrompts::warn_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("OK") << "OK";
+}
+
+void TestQtPrompts::warn() {
+    QFETCH(QString, how);
+    QtPrompts prompts;
+    ModalWatcher watcher;
+    QStringList buttons;
+    watcher.handlers << [&](QWidget* box) {
+        buttons = buttonTexts(box);
+        if (how == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
+    };
+    prompts.warn(QStringLiteral("Tasm not found in KRV directory\r\nif you need Tasm you can get "
+                                "it at https://www.ticalc.org/"));
+    QCOMPARE(watcher.seen, QStringList{QStringLiteral("Warning|Tasm not found in KRV directory\nif "
+                                                      "you need Tasm you can get it at "
+                                                      "https://www.ticalc.org/|%1")
+                                           .arg(int(QMessageBox::Warning))});
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(watcher.unexpected, 0);
+}
+
+void TestQtPrompts::openDialog() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString existing = dir.filePath(QStringLiteral("castle.z80"));
+    QFile file(existing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    QtPrompts prompts;
+    FileRequest request = levelFileRequest(QStringLiteral("Open Level File"), existing);
+    request.MustExist = true;
+
+    ModalWatcher watcher;
+    watcher.handlers << [&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+        QCOMPARE(dialog->nameFilters(), QStringList{request.Filter});
+        QCOMPARE(dialog->defaultSuffix(), QStringLiteral("z80"));
+        QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        QCOMPARE(dialog->selectedFiles(), QStringList{existing});
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                        Qt::Key_Return);
+    };
+    watcher.handlers << [](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); };
+
+    QCOMPARE(prompts.chooseOpenFile(request), existing);
+    QCOMPARE(prompts.chooseOpenFile(request), QString());
+    QCOMPARE(watcher.seen,
+             (QStringList{QStringLiteral("Open Level File"), QStringLiteral("Open Level File")}));
+    QCOMPARE(watcher.unexpected, 0);
+}
+
+void TestQtPrompts::saveDialog_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("the offered name") << ""
+                                      << "qkrvXXXX.z80";
+    QTest::newRow("a name without extension gets .z80") << "castle"
+                                                        << "castle.z80";
+    QTest::newRow("a name with .asm keeps it") << "castle.asm"
+                                               << "castle.asm";
+}
+
+void TestQtPrompts::saveDialog() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QtPrompts prompts;
+    const FileRequest request = levelFileRequest(QStringLiteral("Save Level To..."),
+                                                 dir.filePath(QStringLiteral("qkrvXXXX.z80")));
+
+    ModalWatcher watcher;
+    watcher.handlers << [&](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->nameFilters(), QStringList{request.Filter});
+        // The save command asks about an existing file itself.
+        QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), QStringLiteral("qkrvXXXX.z80"));
+        if (!typed.isEmpty())
+            name->setText(typed);
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
+                        Qt::Key_Return);
+    };
+    QCOMPARE(prompts.chooseSaveFile(request), dir.filePath(chosen));
+    QCOMPARE(watcher.seen, QStringList{QStringLiteral("Save Level To...")});
+}
+
+void TestQtPrompts::errorBoxText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a letter at the end") << "'abc' is not a valid integer value"
+                                         << "'abc' is not a valid integer value.";
+    QTest::newRow("a digit at the end") << "I/O error 5"
+                                        << "I/O error 5.";
+    QTest::newRow("a slash has a higher code") << "Cannot open file C:/"
+                                               << "Cannot open file C:/.";
+    QTest::newRow("a full stop already") << "File not found."
+                                         << "File not found.";
+    QTest::newRow("an exclamation mark") << "Can't delete!"
+                                         << "Can't delete!";
+    QTest::newRow("a closing parenthesis") << "failed (twice)"
+                                           << "failed (twice)";
+    QTest::newRow("a space") << "Cannot open file "
+                             << "Cannot open file ";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void TestQtPrompts::errorBoxText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+}
+
+void TestQtPrompts::errorBox() {
+    ModalWatcher watcher;
+    QStringList buttons;
+    watcher.handlers << [&](QWidget* box) {
+        buttons = buttonTexts(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    ShowErrorBox(nullptr, QStringLiteral("File access denied"));
+    QCOMPARE(watcher.seen, QStringList{QStringLiteral("KRV - Karvelin Level Editor|File access "
+                                                      "denied.|%1")
+                                           .arg(int(QMessageBox::Critical))});
+    QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+}
+
+void TestQtPrompts::userAction_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<bool>("succeeded");
+    const QString caption = ApplicationTitle + QLatin1Char('|');
+    const QString stop = QStringLiteral("|%1").arg(int(QMessageBox::Critical));
+    QTest::newRow("nothing thrown") << "none" << QStringList() << true;
+    QTest::newRow("an error of the editor")
+        << "error"
+        << QStringList{caption +
+                       QStringLiteral("Line 7: 'x' is not a valid integer "
+                                      "value.") +
+                       stop}
+        << false;
+    QTest::newRow("any other exception")
+        << "other" << QStringList{caption + QStringLiteral("out of luck.") + stop} << false;
+}
+
+void TestQtPrompts::userAction() {
+    QFETCH(QString, failure);
+    QFETCH(QStringList, seen);
+    QFETCH(bool, succeeded);
+    ModalWatcher watcher;
+    watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    bool ranToEnd = false;
+    const bool result = RunUserAction(nullptr, [&] {
+        if (failure == QLatin1String("error"))
+            throw Error(QStringLiteral("'x' is not a valid integer value"), 7);
+        if (failure == QLatin1String("other"))
+            throw std::runtime_error("out of luck");
+        ranToEnd = true;
+    });
+    QCOMPARE(result, succeeded);
+    QCOMPARE(ranToEnd, succeeded);
+    QCOMPARE(watcher.seen, seen);
+}
+
+QTEST_MAIN(TestQtPrompts)
+#include "tst_qtprompts.moc"

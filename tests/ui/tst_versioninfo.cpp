@@ -1,0 +1,243 @@
+#include "modalwatcher.h"
+#include "taboutbox.h"
+#include "versioninfo.h"
+#include "versionlabel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace krv;
+using krv::test::ModalWatcher;
+
+class TestVersionInfo : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fileVersion();
+    void stringTable_data();
+    void stringTable();
+    void flagsInWords_data();
+    void flagsInWords();
+    void label_data();
+    void label();
+    void labelFollowsItsSettings();
+    void aboutBoxLayout_data();
+    void aboutBoxLayout();
+    void aboutBoxTexts_data();
+    void aboutBoxTexts();
+    void aboutBoxFrame();
+    void aboutBoxCloses_data();
+    void aboutBoxCloses();
+};
+
+void TestVersionInfo::fileVersion() {
+    QCOMPARE(VersionInfo::fileVersion(), QStringLiteral("0.1.1.2"));
+    QCOMPARE(VersionInfo::value(QStringLiteral("FileVersion")), VersionInfo::fileVersion());
+    QVERIFY(VersionInfo::fileFlags() & VersionInfo::Debug);
+}
+
+void TestVersionInfo::stringTable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("CompanyName") << "CompanyName"
+                                 << "Anselm Rudd";
+    QTest::newRow("FileDescription") << "FileDescription"
+                                     << "Level editor for the TI-83 game \"Karvelin\"";
+    QTest::newRow("FileVersion") << "FileVersion"
+                                 << "0.1.1.2";
+    QTest::newRow("InternalName") << "InternalName"
+                                  << "KRV";
+    QTest::newRow("LegalTrademarks") << "LegalTrademarks"
+                                     << "";
+    QTest::newRow("ProductName") << "ProductName"
+                                 << "KRV - Karvelin Level Editor";
+    QTest::newRow("ProductVersion") << "ProductVersion"
+                                    << "1.0.0.0";
+    QTest::newRow("Comments") << "Comments"
+                              << "see readme.txt for more info";
+    QTest::newRow("flags") << VersionInfo::FlagsEntry << "Debug Build";
+    QTest::newRow("unknown") << "NoSuchEntry"
+                             << "";
+}
+
+void TestVersionInfo::stringTable() {
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QCOMPARE(VersionInfo::value(name), value);
+}
+
+void TestVersionInfo::flagsInWords_data() {
+    QTest::addColumn<unsigned>("flags");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("none") << 0u << "";
+    QTest::newRow("debug") << 0x01u << "Debug Build";
+    QTest::newRow("pre-release") << 0x02u << "Pre-Release Build";
+    QTest::newRow("patched") << 0x04u << "Patched Build";
+    QTest::newRow("private") << 0x08u << "Private Build";
+    QTest::newRow("inferred") << 0x10u << "InfoInferred";
+    QTest::newRow("special") << 0x20u << "Special Build";
+    QTest::newRow("debug and patched") << 0x05u << "Debug Build, Patched Build";
+    QTest::newRow("all") << 0x3Fu
+                         << "Debug Build, Pre-Release Build, Patched Build, Private Build, "
+                            "InfoInferred, Special Build";
+}
+
+void TestVersionInfo::flagsInWords() {
+    QFETCH(unsigned, flags);
+    QFETCH(QString, words);
+    QCOMPARE(VersionInfo::flagsText(flags), words);
+}
+
+void TestVersionInfo::label_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("with a prefix") << "FileVersion"
+                                   << "KRV Version:"
+                                   << "KRV Version: 0.1.1.2";
+    QTest::newRow("without a prefix") << "ProductName"
+                                      << ""
+                                      << "KRV - Karvelin Level Editor";
+    QTest::newRow("flags") << VersionInfo::FlagsEntry << ""
+                           << "Debug Build";
+}
+
+void TestVersionInfo::label() {
+    QFETCH(QString, entry);
+    QFETCH(QString, prefix);
+    QFETCH(QString, text);
+    VersionLabel label(entry, prefix);
+    QCOMPARE(label.text(), text);
+}
+
+void TestVersionInfo::labelFollowsItsSettings() {
+    VersionLabel label;
+    label.setInfoString(QStringLiteral("InternalName"));
+    QCOMPARE(label.text(), QStringLiteral("KRV"));
+    label.setInfoPrefix(QStringLiteral("Name:"));
+    QCOMPARE(label.text(), QStringLiteral("Name: KRV"));
+    label.setShowInfoPrefix(false);
+    QCOMPARE(label.text(), QStringLiteral("KRV"));
+    label.setShowInfoPrefix(true);
+    label.setInfoString(QStringLiteral("ProductVersion"));
+    QCOMPARE(label.text(), QStringLiteral("Name: 1.0.0.0"));
+}
+
+void TestVersionInfo::aboutBoxLayout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 281, 193);
+    QTest::newRow("VersionLabel2") << "VersionLabel2" << QRect(95, 35, 146, 13);
+    QTest::newRow("VersionLabel3") << "VersionLabel3" << QRect(95, 50, 181, 26);
+    QTest::newRow("Image1") << "Image1" << QRect(8, 23, 73, 36);
+    QTest::newRow("Image2") << "Image2" << QRect(244, 6, 32, 32);
+    QTest::newRow("Edit1") << "Edit1" << QRect(132, 140, 101, 21);
+    QTest::newRow("Edit2") << "Edit2" << QRect(110, 165, 131, 21);
+    QTest::newRow("OKButton") << "OKButton" << QRect(111, 205, 75, 25);
+}
+
+void TestVersionInfo::aboutBoxLayout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    TAboutBox box;
+    auto* widget = box.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void TestVersionInfo::aboutBoxTexts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("VersionLabel1") << "VersionLabel1"
+                                   << "KRV - Karvelin Level Editor" << QPoint(95, 15);
+    QTest::newRow("VersionLabel2") << "VersionLabel2"
+                                   << "File Version: 0.1.1.2" << QPoint(95, 35);
+    QTest::newRow("VersionLabel3") << "VersionLabel3"
+                                   << "Debug Build" << QPoint(95, 50);
+    QTest::newRow("VersionLabel4") << "VersionLabel4"
+                                   << QStringLiteral("Legal Copyright: ") +
+                                          VersionInfo::value(QStringLiteral("LegalCopyright"))
+                                   << QPoint(10, 95);
+    QTest::newRow("VersionLabel5") << "VersionLabel5"
+                                   << "Comments: see readme.txt for more info" << QPoint(10, 120);
+    QTest::newRow("Label1") << "Label1"
+                            << "By Anselm Rudd" << QPoint(47, 145);
+    QTest::newRow("Label2") << "Label2"
+                            << "For Updates:" << QPoint(40, 170);
+}
+
+void TestVersionInfo::aboutBoxTexts() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QPoint, position);
+    TAboutBox box;
+    auto* label = box.findChild<QLabel*>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->pos(), position);
+    // The text fits the label: nothing of it is cut off.
+    QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+             qPrintable(QStringLiteral("%1 is too narrow").arg(name)));
+}
+
+void TestVersionInfo::aboutBoxFrame() {
+    TAboutBox box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(box.size(), QSize(298, 233));
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+
+    auto* ok = box.findChild<QPushButton*>(QStringLiteral("OKButton"));
+    QVERIFY(ok);
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+
+    for (const QString& name : {QStringLiteral("Edit1"), QStringLiteral("Edit2")}) {
+        auto* field = box.findChild<QLineEdit*>(name);
+        QVERIFY(field);
+        QVERIFY(field->isReadOnly());
+        QVERIFY(!(field->focusPolicy() & Qt::TabFocus));
+    }
+    QCOMPARE(box.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(),
+             VersionInfo::value(QStringLiteral("email")));
+    QCOMPARE(box.findChild<QLineEdit*>(QStringLiteral("Edit2"))->text(),
+             VersionInfo::value(QStringLiteral("www")));
+    for (const QString& name : {QStringLiteral("Image1"), QStringLiteral("Image2")}) {
+        auto* image = box.findChild<QLabel*>(name);
+        QVERIFY(image);
+        QVERIFY(!image->pixmap().isNull());
+        QCOMPARE(image->pixmap().size(), image->size());
+    }
+}
+
+void TestVersionInfo::aboutBoxCloses_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("title-bar button") << "close";
+}
+
+void TestVersionInfo::aboutBoxCloses() {
+    QFETCH(QString, how);
+    TAboutBox box;
+    ModalWatcher watcher;
+    watcher.handlers << [&](QWidget* modal) {
+        QCOMPARE(modal, &box);
+        if (how == QLatin1String("OK"))
+            QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("OKButton")),
+                              Qt::LeftButton);
+        else if (how == QLatin1String("Enter"))
+            QTest::keyClick(&box, Qt::Key_Return);
+        else
+            box.close();
+    };
+    box.exec();
+    QCOMPARE(watcher.seen, QStringList{QStringLiteral("About")});
+    QCOMPARE(watcher.unexpected, 0);
+    QVERIFY(!box.isVisible());
+}
+
+QTEST_MAIN(TestVersionInfo)
+#include "tst_versioninfo.moc"
