@@ -11,6 +11,11 @@ QString LevelSetNameProblem(const QString& name) {
     for (const QChar c : name) {
         if (c == u'"')
             return QStringLiteral("The level set name may not contain a double quote");
+        // The reader ends a line at either and the file at Ctrl+Z, so the name would be cut.
+        if (c == u'\r' || c == u'\n')
+            return QStringLiteral("The level set name may not contain a line break");
+        if (c == u'\x1a')
+            return QStringLiteral("The level set name may not contain Ctrl+Z");
         if (c.unicode() > 0xFF) {
             return QStringLiteral("The level set name may not contain '%1': only Latin-1 "
                                   "characters fit in a level file")

@@ -29,7 +29,8 @@ struct LevelSet {
 
 /**
  * Why `name` cannot be a level set name, or an empty text when it can: a level file holds at
- * most 250 characters, each one byte (Latin-1), and no double quote, which would end the name.
+ * most 250 characters, each one byte (Latin-1), and no double quote, which would end the name,
+ * nor a line break or Ctrl+Z, which would end its line or the file.
  */
 QString LevelSetNameProblem(const QString& name);
 

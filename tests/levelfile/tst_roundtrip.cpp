@@ -1,0 +1,203 @@
+// Every level set the editor can hold survives being written and read back, and normalizing the
+// written file changes no byte: random sets with names of every byte a level file can carry.
+
+#include "levelsetcheck.h"
+
+#include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
+#include "model/error.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+using namespace krv;
+using namespace krv::test;
+
+namespace {
+
+constexpr int setCount = 2000;
+// The krv-levels program itself normalizes every this many sets; the rest go through the same
+// calls in this process, which is many times faster than starting a program.
+constexpr int toolEvery = 100;
+
+/**
+ * Every byte a name can hold: all 256 but the double quote, which would end the name, and the
+ * three that end a line or the file for the reader (CR, LF, Ctrl+Z).
+ */
+QString nameAlphabet() {
+    QString alphabet;
+    for (int c = 0; c < 256; ++c) {
+        if (c != '"' && c != '\r' && c != '\n' && c != 0x1a)
+            alphabet += QChar(c);
+    }
+    return alphabet;
+}
+
+// The characters the reader looks for, so that names full of them are common, not rare.
+const QString markerAlphabet = QStringLiteral(",,,,0%;$ \t\\:1level\u00ff") + QChar(0);
+
+class LevelSetGenerator {
+public:
+    explicit LevelSetGenerator(quint32 seed)
+        : mRandom(seed) {}
+
+    LevelSet next() {
+        LevelSet set;
+        set.NewLife = pick(LevelSet::MinNewLife, LevelSet::MaxNewLife);
+        set.Bonus = pick(LevelSet::MinBonus, LevelSet::MaxBonus);
+        set.LoopLevels = pick(0, 1);
+        set.FlipBreak = pick(0, 1);
+        set.Name = name();
+        // Both ends of the range are sure to come up; most sets are small, which keeps the run
+        // short without losing a case: the levels of a set are read one like the other.
+        const int shape = pick(0, 7);
+        const int levelCount = shape == 0   ? 1
+                               : shape == 1 ? LevelSet::MaxLevels
+                               : shape <= 3 ? pick(1, LevelSet::MaxLevels)
+                                            : pick(1, 20);
+        set.Levels.clear();
+        for (int k = 0; k < levelCount; ++k) {
+            TLevelRec level;
+            for (TCellKind& cell : level.Cells)
+                cell = TCellKind(pick(0, CellKindCount - 1));
+            level.BallX = std::uint8_t(pick(0, 255));
+            level.BallY = std::uint8_t(pick(0, 255));
+            set.Levels.append(level);
+        }
+        return set;
+    }
+
+private:
+    int pick(int low, int high) { return low + int(mRandom() % quint32(high - low + 1)); }
+
+    QString name() {
+        const int shape = pick(0, 15);
+        const int length = shape == 0   ? 0
+                           : shape <= 2 ? LevelSet::MaxNameLength
+                                        : pick(1, LevelSet::MaxNameLength);
+        const QString& alphabet = pick(0, 3) == 0 ? markerAlphabet : mAlphabet;
+        QString name;
+        for (int i = 0; i < length; ++i)
+            name += alphabet.at(pick(0, int(alphabet.size()) - 1));
+        return name;
+    }
+
+    std::mt19937 mRandom;
+    const QString mAlphabet = nameAlphabet();
+};
+
+/** What Save writes for `set`: an empty name is saved as "unnamed". */
+QByteArray savedText(LevelSet set) {
+    if (set.Name.isEmpty())
+        set.Name = Editor::DefaultName;
+    return LevelFileText(set);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+/** Hex of the first 16 bytes where `got` leaves `expected`, for a failure message. */
+QString firstDifference(const QByteArray& expected, const QByteArray& got) {
+    qsizetype i = 0;
+    while (i < expected.size() && i < got.size() && expected.at(i) == got.at(i))
+        ++i;
+    return QStringLiteral("first difference at byte %1: expected %2, got %3")
+        .arg(i)
+        .arg(QString::fromLatin1(expected.mid(i, 16).toHex(' ')))
+        .arg(QString::fromLatin1(got.mid(i, 16).toHex(' ')));
+}
+
+} // namespace
+
+class TestRoundTrip : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void randomLevelSets();
+    void unwritableNamesAreRefused_data();
+    void unwritableNamesAreRefused();
+};
+
+void TestRoundTrip::randomLevelSets() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LevelSetGenerator generator(20240611);
+    bool extremeNormalized = false;
+    for (int i = 0; i < setCount; ++i) {
+        const LevelSet set = generator.next();
+        const QString which = QStringLiteral("set %1 (%2 levels, name of %3): ")
+                                  .arg(i)
+                                  .arg(set.Levels.size())
+                                  .arg(set.Name.size());
+
+        // Written as Save writes it, read back as Load reads it, then written again as
+        // `krv-levels normalize` does.
+        const QByteArray text = LevelFileText(set);
+        const QString path = dir.filePath(QStringLiteral("set%1.z80").arg(i));
+        QVERIFY(writeFile(path, text));
+        Editor editor(QString{});
+        try {
+            ReadLevelFile(editor, path);
+        } catch (const Error& error) {
+            QFAIL(qPrintable(which + error.text()));
+        }
+        const QString difference = LevelSetDifference(set, editor.levelSet());
+        if (!difference.isEmpty())
+            QFAIL(qPrintable(which + difference));
+        const QByteArray expected = set.Name.isEmpty() ? savedText(set) : text;
+        const QByteArray normalized = LevelFileText(LevelSetToSave(editor));
+        if (normalized != expected)
+            QFAIL(qPrintable(which + firstDifference(expected, normalized)));
+
+        const bool extreme =
+            set.Levels.size() == LevelSet::MaxLevels && set.Name.size() == LevelSet::MaxNameLength;
+        if (i % toolEvery == 0 || (extreme && !extremeNormalized)) {
+            QProcess tool;
+            tool.start(QStringLiteral(KRV_LEVELS_TOOL), {QStringLiteral("normalize"), path});
+            QVERIFY(tool.waitForFinished(60000));
+            QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+                     qPrintable(which + QString::fromLocal8Bit(tool.readAllStandardError())));
+            const QByteArray output = tool.readAllStandardOutput();
+            if (output != expected)
+                QFAIL(qPrintable(which + firstDifference(expected, output)));
+            extremeNormalized = extremeNormalized || extreme;
+        }
+        QFile::remove(path);
+    }
+    // The largest set, 255 levels with a 250-character name, went through the program too.
+    QVERIFY(extremeNormalized);
+}
+
+void TestRoundTrip::unwritableNamesAreRefused_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("carriage return") << QStringLiteral("two\rlines");
+    QTest::newRow("line feed") << QStringLiteral("two\nlines");
+    QTest::newRow("Ctrl+Z") << QStringLiteral("the end\x1a");
+    QTest::newRow("double quote") << QStringLiteral("say \"hi\"");
+    QTest::newRow("251 characters") << QString(251, u',');
+}
+
+// A name the reader would take apart differently must never reach a file: the editor refuses it
+// and so does the writer.
+void TestRoundTrip::unwritableNamesAreRefused() {
+    QFETCH(QString, name);
+    QVERIFY(!LevelSetNameProblem(name).isEmpty());
+
+    LevelSet set;
+    set.Name = name;
+    QVERIFY_THROWS_EXCEPTION(Error, LevelFileText(set));
+
+    Editor editor(QString{});
+    QVERIFY_THROWS_EXCEPTION(Error, editor.setName(name));
+    QCOMPARE(editor.name(), Editor::DefaultName);
+}
+
+QTEST_GUILESS_MAIN(TestRoundTrip)
+#include "tst_roundtrip.moc"
