@@ -23,3 +23,24 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Outside `make test`: libFuzzer on the level file reader, and the benchmarks.
+FUZZ_BUILD_DIR ?= build-fuzz
+BENCH_BUILD_DIR ?= build-bench
+FUZZ_SECONDS ?= 60
+FUZZ_CORPUS ?= fuzz-corpus
+
+.PHONY: fuzz bench
+
+# `make fuzz FUZZ_SECONDS=600`: fuzzes the reader (clang, both sanitizers) for that many seconds,
+# starting from the seeds in tests/fuzz/corpus. New inputs collect in $(FUZZ_CORPUS)/; an input
+# that fails is saved as ./crash-*, ./leak-* or ./timeout-* and the run stops.
+fuzz:
+	scripts/install-deps fuzz
+	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DKRV_FUZZ=ON -DKRV_BUILD_TESTS=OFF
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz-levelfile
+	mkdir -p $(FUZZ_CORPUS)
+	$(FUZZ_BUILD_DIR)/tests/fuzz/fuzz-levelfile -max_total_time=$(FUZZ_SECONDS) \
+	    -dict=tests/fuzz/levelfile.dict -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+	    -use_value_profile=1 -print_final_stats=1 $(FUZZ_CORPUS) tests/fuzz/corpus

@@ -1,0 +1,22 @@
+// libFuzzer on the level file reader: any bytes at all must either read as a level set that the
+// editor can hold and save again, or fail with krv::Error naming a line. Anything else (a crash,
+// a sanitizer report, a hang, a violated property) stops the run with the input saved.
+
+#include "readerproperties.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Not copied, so a read past the end of the input lands outside libFuzzer's buffer, where
+    // AddressSanitizer sees it.
+    const QByteArray input =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString violation = krv::test::ReaderPropertyViolation(input);
+    if (!violation.isEmpty()) {
+        std::fprintf(stderr, "reader property violated: %s\n", qPrintable(violation));
+        std::abort();
+    }
+    return 0;
+}

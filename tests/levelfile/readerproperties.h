@@ -1,0 +1,91 @@
+#pragma once
+
+#include "levelsetcheck.h"
+
+#include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/error.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace krv::test {
+
+/** The number of lines the reader sees in `text`: CR, CR LF and LF end a line, Ctrl+Z the text. */
+inline int LineCount(const QByteArray& text) {
+    const qsizetype end = text.contains('\x1a') ? text.indexOf('\x1a') : text.size();
+    int lines = 0;
+    bool open = false; // characters since the last line end
+    for (qsizetype i = 0; i < end; ++i) {
+        const char c = text.at(i);
+        if (c == '\r' || c == '\n') {
+            ++lines;
+            open = false;
+            if (c == '\r' && i + 1 < end && text.at(i + 1) == '\n')
+                ++i;
+        } else {
+            open = true;
+        }
+    }
+    return lines + (open ? 1 : 0);
+}
+
+/**
+ * What the reader must do with any input whatever: either give a level set that the editor can
+ * hold and that survives being written and read again, or throw krv::Error with a message and a
+ * line of the input. Progress runs level by level up to the count announced, at most 255.
+ * Returns an empty text when that holds, else what went wrong.
+ */
+inline QString ReaderPropertyViolation(const QByteArray& input) {
+    int expectedLevel = 1;
+    QString progressProblem;
+    const ReadProgress progress = [&](int level, int count) {
+        if (progressProblem.isEmpty() &&
+            (level != expectedLevel || count < level || count > LevelSet::MaxLevels)) {
+            progressProblem = QStringLiteral("progress %1 of %2 where level %3 was due")
+                                  .arg(level)
+                                  .arg(count)
+                                  .arg(expectedLevel);
+        }
+        ++expectedLevel;
+    };
+
+    LevelFileContents contents;
+    try {
+        contents = ParseLevelFile(input, progress);
+    } catch (const Error& error) {
+        if (error.message().isEmpty())
+            return QStringLiteral("an error without a message");
+        const int lines = qMax(LineCount(input), 1);
+        if (error.line() < 1 || error.line() > lines) {
+            return QStringLiteral("an error naming line %1 of %2: %3")
+                .arg(error.line())
+                .arg(lines)
+                .arg(error.message());
+        }
+        return progressProblem;
+    } catch (const std::exception& other) {
+        return QStringLiteral("a failure that is no krv::Error: %1")
+            .arg(QString::fromLocal8Bit(other.what()));
+    }
+    if (!progressProblem.isEmpty())
+        return progressProblem;
+
+    const QString problem = LevelSetProblem(contents.Levels);
+    if (!problem.isEmpty())
+        return QStringLiteral("a level set the editor cannot hold: ") + problem;
+
+    try {
+        const LevelFileContents again = ParseLevelFile(LevelFileText(contents.Levels));
+        const QString difference = LevelSetDifference(contents.Levels, again.Levels);
+        if (!difference.isEmpty())
+            return QStringLiteral("written and read again, the set changed: ") + difference;
+    } catch (const Error& error) {
+        return QStringLiteral("the set read cannot be written and read again: ") + error.text();
+    }
+    return {};
+}
+
+} // namespace krv::test

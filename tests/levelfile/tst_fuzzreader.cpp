@@ -1,0 +1,277 @@
+// A short, fixed fuzz run of the reader on every test run: a few thousand inputs mutated from the
+// seed corpus by a seeded generator, each of which must read as a level set the editor can hold
+// or fail with krv::Error naming a line (readerproperties.h). The sanitizers of the test build
+// catch what a property cannot, such as a read past the end of the input. `make fuzz` runs
+// libFuzzer on the same properties for as long as one likes.
+
+#include "readerproperties.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <thread>
+
+using namespace krv;
+using namespace krv::test;
+
+namespace {
+
+constexpr int inputCount = 5000;
+constexpr qsizetype maxInputSize = 64 * 1024;
+// Far beyond what any of these inputs takes even under the sanitizers; more means a hang.
+constexpr qint64 maxMillisecondsPerInput = 2000;
+constexpr auto hangTime = std::chrono::seconds(20);
+
+// Bytes and pieces that mean something to the reader, so mutations hit them often.
+const QList<QByteArray> tokens = {
+    "%",
+    "\"",
+    ",",
+    "\r\n",
+    "\r",
+    "\n",
+    "\x1a",
+    "$",
+    "-",
+    "+",
+    " ",
+    ":",
+    "level1:",
+    "LEVEL2:",
+    "level10:",
+    "level255:",
+    "\t.db\t\t",
+    "0",
+    "1",
+    "9",
+    "255",
+    "256",
+    "2147483647",
+    "2147483648",
+    "$FFFFFFFF",
+    "$100000000",
+    "99999999999",
+    "%01111111",
+    "\",0",
+    "; comment",
+    "\t.db\t\t$12,$0F,$66,$9C",
+    "\t.db\t\t83,65,6,1",
+};
+
+/** The mutations libFuzzer makes most, on a fixed seed so that every run tries the same inputs. */
+class Mutator {
+public:
+    Mutator(quint32 seed, QList<QByteArray> seeds)
+        : mRandom(seed)
+        , mSeeds(std::move(seeds)) {}
+
+    QByteArray next() {
+        QByteArray input = mSeeds.at(pick(0, int(mSeeds.size()) - 1));
+        const int rounds = pick(0, 3) == 0 ? pick(1, 40) : pick(1, 6);
+        for (int i = 0; i < rounds; ++i)
+            mutate(input);
+        return input.left(maxInputSize);
+    }
+
+private:
+    int pick(int low, int high) { return low + int(mRandom() % quint32(high - low + 1)); }
+    qsizetype place(const QByteArray& input) { return pick(0, int(input.size())); }
+    qsizetype spot(const QByteArray& input) { return pick(0, int(input.size()) - 1); }
+
+    void mutate(QByteArray& input) {
+        switch (input.isEmpty() ? 3 : pick(0, 9)) {
+        case 0: // flip one bit
+            input[spot(input)] ^= char(1 << pick(0, 7));
+            break;
+        case 1: // any byte
+            input[spot(input)] = char(pick(0, 255));
+            break;
+        case 2: // a byte the reader looks for
+        {
+            const QByteArray& token = tokens.at(pick(0, 11));
+            input[spot(input)] = token.at(0);
+            break;
+        }
+        case 3: // insert a token
+            input.insert(place(input), tokens.at(pick(0, int(tokens.size()) - 1)));
+            break;
+        case 4: // delete a run of bytes, now and then a long one
+        {
+            const qsizetype at = spot(input);
+            input.remove(at, pick(0, 7) == 0 ? pick(1, 400) : pick(1, 8));
+            break;
+        }
+        case 5: // copy a run of bytes elsewhere, as a repeated line or block
+        {
+            const qsizetype at = spot(input);
+            const QByteArray run = input.mid(at, pick(1, 300));
+            input.insert(place(input), run);
+            break;
+        }
+        case 6: // splice: the head of this input, the tail of another seed
+        {
+            const QByteArray& other = mSeeds.at(pick(0, int(mSeeds.size()) - 1));
+            input = input.left(place(input)) + other.mid(place(other));
+            break;
+        }
+        case 7: // cut the end off
+            input.truncate(place(input));
+            break;
+        case 8: // swap a number for another
+        {
+            qsizetype at = spot(input);
+            while (at < input.size() && !std::isdigit(static_cast<unsigned char>(input.at(at))))
+                ++at;
+            qsizetype end = at;
+            while (end < input.size() && std::isdigit(static_cast<unsigned char>(input.at(end))))
+                ++end;
+            input.replace(at, end - at, tokens.at(pick(17, 27)));
+            break;
+        }
+        case 9: // change the line ends from one point on
+        {
+            const qsizetype at = spot(input);
+            QByteArray tail = input.mid(at);
+            const int style = pick(0, 2);
+            tail.replace("\r\n", style == 0 ? "\n" : style == 1 ? "\r" : "\n\r");
+            input = input.left(at) + tail;
+            break;
+        }
+        }
+    }
+
+    std::mt19937 mRandom;
+    QList<QByteArray> mSeeds;
+};
+
+/**
+ * Ends the process, naming the input, when one input has been read for longer than hangTime: a
+ * reader that never returns would otherwise only meet the test runner's timeout, minutes later
+ * and without a word about what it was reading.
+ */
+class Watchdog {
+public:
+    Watchdog()
+        : mThread([this] { watch(); }) {}
+
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mMutex);
+            mQuit = true;
+        }
+        mWake.notify_one();
+        mThread.join();
+    }
+
+    void start(const QByteArray& input) {
+        const std::lock_guard lock(mMutex);
+        mInput = input;
+        mStarted = std::chrono::steady_clock::now();
+        mBusy = true;
+    }
+
+    void stop() {
+        const std::lock_guard lock(mMutex);
+        mBusy = false;
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(mMutex);
+        while (!mQuit) {
+            mWake.wait_for(lock, std::chrono::milliseconds(200));
+            if (mBusy && std::chrono::steady_clock::now() - mStarted > hangTime) {
+                std::fprintf(stderr, "FAIL: the reader hangs on this input (base64): %s\n",
+                             mInput.toBase64().constData());
+                std::abort();
+            }
+        }
+    }
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    QByteArray mInput;
+    std::chrono::steady_clock::time_point mStarted;
+    bool mBusy = false;
+    bool mQuit = false;
+    std::thread mThread;
+};
+
+QList<QByteArray> seedFiles() {
+    QList<QByteArray> seeds;
+    for (const char* folder : {KRV_FUZZ_CORPUS, KRV_TEST_DATA}) {
+        const QDir dir(QString::fromLocal8Bit(folder));
+        for (const QString& name : dir.entryList({QStringLiteral("*.z80")}, QDir::Files)) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                seeds << file.readAll();
+        }
+    }
+    return seeds;
+}
+
+} // namespace
+
+class TestFuzzReader : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void seedsHold();
+    void mutatedInputs();
+};
+
+void TestFuzzReader::seedsHold() {
+    const QList<QByteArray> seeds = seedFiles();
+    QVERIFY2(seeds.size() >= 10, "the seed corpus is missing");
+    for (const QByteArray& seed : seeds) {
+        const QString violation = ReaderPropertyViolation(seed);
+        QVERIFY2(violation.isEmpty(), qPrintable(violation));
+    }
+}
+
+void TestFuzzReader::mutatedInputs() {
+    Mutator mutator(0x4b52560a, seedFiles());
+    int read = 0;
+    int failed = 0;
+    qint64 slowest = 0;
+    Watchdog watchdog;
+    for (int i = 0; i < inputCount; ++i) {
+        const QByteArray input = mutator.next();
+        QElapsedTimer timer;
+        timer.start();
+        watchdog.start(input);
+        const QString violation = ReaderPropertyViolation(input);
+        watchdog.stop();
+        slowest = qMax(slowest, timer.elapsed());
+        if (!violation.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("input %1 (%2 bytes, base64 %3): %4")
+                                 .arg(i)
+                                 .arg(input.size())
+                                 .arg(QString::fromLatin1(input.toBase64()))
+                                 .arg(violation)));
+        }
+        try {
+            ParseLevelFile(input);
+            ++read;
+        } catch (const Error&) {
+            ++failed;
+        }
+    }
+    QVERIFY2(slowest <= maxMillisecondsPerInput,
+             qPrintable(QStringLiteral("one input took %1 ms").arg(slowest)));
+    // A mutator whose inputs all read, or all fail, would leave half the reader untried.
+    QVERIFY2(read >= inputCount / 10 && failed >= inputCount / 10,
+             qPrintable(QStringLiteral("%1 inputs read, %2 failed").arg(read).arg(failed)));
+    qInfo("%d inputs: %d read, %d failed; slowest %lld ms", inputCount, read, failed, slowest);
+}
+
+QTEST_GUILESS_MAIN(TestFuzzReader)
+#include "tst_fuzzreader.moc"
