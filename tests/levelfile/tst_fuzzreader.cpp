@@ -5,19 +5,14 @@
 // libFuzzer on the same properties for as long as one likes.
 
 #include "readerproperties.h"
+#include "watchdog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
 #include <random>
-#include <thread>
 
 using namespace krv;
 using namespace krv::test;
@@ -28,7 +23,6 @@ constexpr int inputCount = 5000;
 constexpr qsizetype maxInputSize = 64 * 1024;
 // Far beyond what any of these inputs takes even under the sanitizers; more means a hang.
 constexpr qint64 maxMillisecondsPerInput = 2000;
-constexpr auto hangTime = std::chrono::seconds(20);
 
 // Bytes and pieces that mean something to the reader, so mutations hit them often.
 const QList<QByteArray> tokens = {
@@ -150,59 +144,6 @@ private:
 
     std::mt19937 mRandom;
     QList<QByteArray> mSeeds;
-};
-
-/**
- * Ends the process, naming the input, when one input has been read for longer than hangTime: a
- * reader that never returns would otherwise only meet the test runner's timeout, minutes later
- * and without a word about what it was reading.
- */
-class Watchdog {
-public:
-    Watchdog()
-        : mThread([this] { watch(); }) {}
-
-    ~Watchdog() {
-        {
-            const std::lock_guard lock(mMutex);
-            mQuit = true;
-        }
-        mWake.notify_one();
-        mThread.join();
-    }
-
-    void start(const QByteArray& input) {
-        const std::lock_guard lock(mMutex);
-        mInput = input;
-        mStarted = std::chrono::steady_clock::now();
-        mBusy = true;
-    }
-
-    void stop() {
-        const std::lock_guard lock(mMutex);
-        mBusy = false;
-    }
-
-private:
-    void watch() {
-        std::unique_lock lock(mMutex);
-        while (!mQuit) {
-            mWake.wait_for(lock, std::chrono::milliseconds(200));
-            if (mBusy && std::chrono::steady_clock::now() - mStarted > hangTime) {
-                std::fprintf(stderr, "FAIL: the reader hangs on this input (base64): %s\n",
-                             mInput.toBase64().constData());
-                std::abort();
-            }
-        }
-    }
-
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    QByteArray mInput;
-    std::chrono::steady_clock::time_point mStarted;
-    bool mBusy = false;
-    bool mQuit = false;
-    std::thread mThread;
 };
 
 QList<QByteArray> seedFiles() {

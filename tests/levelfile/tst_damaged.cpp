@@ -1,0 +1,272 @@
+// Damaged level files through the editor's Load: every prefix of a valid three-level file, and
+// single-byte changes at every character the reader looks at. Each file either reads or fails
+// with a message naming a line; nothing hangs; and after a failure the editor holds exactly what
+// it held before, unsaved edits included.
+
+#include "fakelauncher.h"
+#include "fakeprompts.h"
+#include "readerproperties.h"
+#include "watchdog.h"
+
+#include "commands/filecommands.h"
+#include "model/editor.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using namespace krv;
+using namespace krv::test;
+
+namespace {
+
+const QString saveQuestion = QStringLiteral("save changes?"); // whatever Load asks, it is "No"
+
+// What a byte the reader looks at is changed to: its markers, digits, line and file ends, and
+// bytes that mean nothing to it.
+const QByteArray replacements = QByteArrayLiteral("%\",:$-+019AFx \t\r\n\x1a\x00\xff");
+
+/** Everything the user sees of the document, and what Save would write. */
+struct EditorState {
+    LevelSet Stored;
+    int CurLevel = 0;
+    TBoard Board{};
+    QString BallX;
+    QString BallY;
+    bool Modified = false;
+    QString ModifiedText;
+    QString StatusMessage;
+    QString LevelCounter;
+    QString LevelFile;
+
+    friend bool operator==(const EditorState&, const EditorState&) = default;
+};
+
+EditorState stateOf(const Editor& editor) {
+    return {editor.levelSet(),     editor.curLevel(),      editor.board(),
+            editor.ballXText(),    editor.ballYText(),     editor.isModified(),
+            editor.modifiedText(), editor.statusMessage(), editor.levelCounter(),
+            editor.levelFile()};
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+/** Offsets of the bytes of `text` that the reader looks at when it reads the file. */
+QList<qsizetype> lookedAt(const QByteArray& text) {
+    QList<qsizetype> offsets;
+    const QList<QByteArray> lines = text.split('\n'); // every line ends in CR LF
+    qsizetype start = 0;
+    int blockLine = -1; // line of the current level block: 0 the label, 1..10 rows, 11 the ball
+    for (const QByteArray& line : lines) {
+        const qsizetype length = line.size(); // with the CR
+        if (line.startsWith("level"))
+            blockLine = 0;
+        else if (blockLine >= 0)
+            ++blockLine;
+
+        if (line.startsWith(".end"))
+            break; // nothing after the last level is read
+        if (blockLine >= 1 && blockLine <= BoardRows) {
+            // A row: its eight digits; the rest of the line is taken as it comes.
+            for (const int position : {8, 9, 12, 13, 16, 17, 20, 21})
+                offsets << start + position - 1;
+        } else if (blockLine == BoardRows + 1) {
+            // The ball line up to its second comma: the commas are searched for from the start.
+            const qsizetype second = line.indexOf(',', line.indexOf(',') + 1);
+            for (qsizetype i = 0; i <= second; ++i)
+                offsets << start + i;
+        } else {
+            // Header lines are searched whole for "%", a double quote or a digit, and a label
+            // line for its label.
+            for (qsizetype i = 0; i + 1 < length; ++i)
+                offsets << start + i;
+        }
+        offsets << start + length - 1 << start + length; // CR and LF
+        start += length + 1;
+    }
+    return offsets;
+}
+
+int lineOf(const QByteArray& text, qsizetype offset) {
+    return int(text.left(offset).count('\n')) + 1;
+}
+
+} // namespace
+
+class TestDamaged : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void prefixes();
+    void singleByteChanges();
+
+private:
+    /** How Load went: the error, or nothing when the file was read. */
+    std::optional<Error> load(const QByteArray& content);
+    void setUpEditor();
+
+    QTemporaryDir mDir;
+    QString mPath;
+    QByteArray mOriginal;
+    LevelSet mOriginalSet;
+    std::unique_ptr<Editor> mEditor;
+    FakePrompts mPrompts;
+    FakeLauncher mLauncher;
+    std::unique_ptr<FileCommands> mCommands;
+    EditorState mBefore;
+    Watchdog mWatchdog;
+};
+
+void TestDamaged::initTestCase() {
+    QVERIFY(mDir.isValid());
+    mPath = mDir.filePath(QStringLiteral("damaged.z80"));
+    mOriginal = readFile(QStringLiteral(KRV_TEST_DATA "/three-levels.z80"));
+    QVERIFY(!mOriginal.isEmpty());
+    mOriginalSet = ParseLevelFile(mOriginal).Levels;
+    QCOMPARE(mOriginalSet.Levels.size(), 3);
+    setUpEditor();
+}
+
+// An editor that holds another set, on its second level, with edits not yet stored or saved:
+// what a failed Load must not lose.
+void TestDamaged::setUpEditor() {
+    mCommands.reset();
+    mEditor = std::make_unique<Editor>(QString{});
+    mCommands = std::make_unique<FileCommands>(*mEditor, mPrompts, mLauncher);
+    mPrompts.fileAnswers = {QStringLiteral(KRV_TEST_DATA "/hand-edited.z80")};
+    mCommands->Load();
+    mEditor->NextLevel();
+    mEditor->SelectTool(ckKey);
+    mEditor->PaintCell(9, 7);
+    mEditor->setBallXText(QStringLiteral("77"));
+    mBefore = stateOf(*mEditor);
+    QVERIFY(mBefore.Modified);
+}
+
+std::optional<Error> TestDamaged::load(const QByteArray& content) {
+    if (!writeFile(mPath, content))
+        return Error(QStringLiteral("test: cannot write ") + mPath);
+    mPrompts.confirmAnswers = {false};
+    mPrompts.fileAnswers = {mPath};
+    mWatchdog.start(content);
+    std::optional<Error> failure;
+    try {
+        mCommands->Load();
+    } catch (const Error& error) {
+        failure = error;
+    }
+    mWatchdog.stop();
+    return failure;
+}
+
+void TestDamaged::prefixes() {
+    const qsizetype percent = mOriginal.indexOf('%');
+    const qsizetype settingsEnd = percent + 9; // "%" and the eight digits
+    const qsizetype nameQuote = mOriginal.indexOf('"', mOriginal.indexOf('\n', percent));
+    // The last ball line reads once its second comma is there; B and L are not read.
+    const qsizetype lastBall = mOriginal.lastIndexOf("\t.db", mOriginal.indexOf(".end"));
+    const qsizetype lastComma = mOriginal.indexOf(',', mOriginal.indexOf(',', lastBall) + 1);
+
+    for (qsizetype length = 0; length <= mOriginal.size(); ++length) {
+        const QByteArray prefix = mOriginal.left(length);
+        const QString which = QStringLiteral("prefix of %1 bytes: ").arg(length);
+        const std::optional<Error> failure = load(prefix);
+        if (length <= nameQuote || length > lastComma) {
+            // Without a name line the file gives the settings found and one empty level; from
+            // the last ball line's second comma on, the whole set is there.
+            if (failure)
+                QFAIL(qPrintable(which + failure->text()));
+            LevelSet expected = length > lastComma ? mOriginalSet : LevelSet();
+            if (length <= nameQuote && length >= settingsEnd) {
+                expected.NewLife = mOriginalSet.NewLife;
+                expected.Bonus = mOriginalSet.Bonus;
+                expected.LoopLevels = mOriginalSet.LoopLevels;
+                expected.FlipBreak = mOriginalSet.FlipBreak;
+            }
+            const LevelSet got = mEditor->levelSet();
+            if (length <= nameQuote && length > percent && length < settingsEnd) {
+                // Settings cut short: only what they hold can differ.
+                expected.NewLife = got.NewLife;
+                expected.Bonus = got.Bonus;
+                expected.LoopLevels = got.LoopLevels;
+                expected.FlipBreak = got.FlipBreak;
+            }
+            const QString difference = LevelSetDifference(expected, got);
+            QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
+            QCOMPARE(mEditor->curLevel(), 0);
+            QCOMPARE(mEditor->levelFile(), mPath);
+            setUpEditor();
+        } else {
+            QVERIFY2(failure, qPrintable(which + QStringLiteral("read")));
+            // The reader notices at the last line there is: the cut one, or the one before the
+            // missing line.
+            QVERIFY2(
+                failure->line() == LineCount(prefix),
+                qPrintable(which + failure->text() +
+                           QStringLiteral(" (the prefix has %1 lines)").arg(LineCount(prefix))));
+            QVERIFY2(!failure->message().isEmpty(), qPrintable(which));
+            QVERIFY2(stateOf(*mEditor) == mBefore,
+                     qPrintable(which + QStringLiteral("state lost")));
+        }
+    }
+}
+
+void TestDamaged::singleByteChanges() {
+    const QList<qsizetype> offsets = lookedAt(mOriginal);
+    QVERIFY(offsets.size() > 400);
+    int read = 0;
+    int failed = 0;
+    for (const qsizetype offset : offsets) {
+        for (const char replacement : replacements) {
+            if (mOriginal.at(offset) == replacement)
+                continue;
+            QByteArray damaged = mOriginal;
+            damaged[offset] = replacement;
+            const QString which = QStringLiteral("byte %1 (line %2) %3 -> %4: ")
+                                      .arg(offset)
+                                      .arg(lineOf(mOriginal, offset))
+                                      .arg(quint8(mOriginal.at(offset)), 2, 16, QChar(u'0'))
+                                      .arg(quint8(replacement), 2, 16, QChar(u'0'));
+            const std::optional<Error> failure = load(damaged);
+            if (failure) {
+                ++failed;
+                // Lines before the change read as before, so the line named is at or after it;
+                // or it is the last line there is, when a Ctrl+Z ends the file before it.
+                const int lines = LineCount(damaged);
+                QVERIFY2(failure->line() >= qMin(lineOf(mOriginal, offset), lines) &&
+                             failure->line() <= lines,
+                         qPrintable(which + failure->text()));
+                QVERIFY2(!failure->message().isEmpty(), qPrintable(which));
+                QVERIFY2(stateOf(*mEditor) == mBefore,
+                         qPrintable(which + QStringLiteral("state lost")));
+            } else {
+                ++read;
+                // Whatever the file gave is what the editor now holds, from its first level.
+                const QString difference =
+                    LevelSetDifference(ParseLevelFile(damaged).Levels, mEditor->levelSet());
+                QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
+                QCOMPARE(mEditor->curLevel(), 0);
+                QCOMPARE(mEditor->board(), mEditor->levels().at(0).Cells);
+                QCOMPARE(mEditor->levelFile(), mPath);
+                QVERIFY(!mEditor->isModified());
+                setUpEditor();
+            }
+        }
+    }
+    qInfo("%d changed files read, %d failed", read, failed);
+    QVERIFY(read > 0 && failed > 0);
+}
+
+QTEST_GUILESS_MAIN(TestDamaged)
+#include "tst_damaged.moc"
