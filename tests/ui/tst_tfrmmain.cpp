@@ -1,0 +1,741 @@
+#include "ballmarker.h"
+#include "boardcell.h"
+#include "qtprompts.h"
+#include "spinbutton.h"
+#include "uistyle.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using namespace krv;
+using krv::test::EditorWindows;
+using krv::test::ModalWatcher;
+
+namespace {
+
+const QString modifiedQuestion =
+    QStringLiteral("confirm: File has been modified, do you want to save?");
+const QString lastLevelQuestion =
+    QStringLiteral("confirm: You are at the last level, would you like to \r\nadd another?");
+const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
+const QString devPacWarning = QStringLiteral("warn: DevPac83 not found in KRV directory\r\nif you "
+                                             "need DevPac83 you can get it at ") +
+                              FileCommands::DefaultDownloadPage;
+
+const char* const PaletteNames[CellKindCount] = {
+    "btnNone", "btnBlocker", "btnCross", "btnFlip", "btnKey",   "btnLock",  "btnChHole",
+    "btnHole", "btnChSpot",  "btnSpot",  "btnLast", "btnBlank", "btnSlash", "btnChSlash",
+};
+
+/** A press and release of the left button at `pos` of the client area, delivered as the window
+ *  system delivers it: to the topmost control there. */
+void clickAt(EditorWindows& w, QPoint pos) {
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
+                      w.client()->mapTo(&w.window, pos));
+}
+
+QPoint centreOf(QWidget* widget) {
+    return widget->geometry().center();
+}
+
+void clickControl(EditorWindows& w, const QString& name) {
+    clickAt(w, centreOf(w.find(name)));
+}
+
+QStringList pressedPaletteButtons(EditorWindows& w) {
+    QStringList pressed;
+    for (const char* name : PaletteNames) {
+        if (w.find<QToolButton>(QString::fromLatin1(name))->isChecked())
+            pressed << QString::fromLatin1(name);
+    }
+    return pressed;
+}
+
+int paintedCells(const Editor& editor) {
+    int painted = 0;
+    for (TCellKind kind : editor.board())
+        painted += kind != ckNone;
+    return painted;
+}
+
+QString cellName(int index) {
+    return QStringLiteral("dia%1%2").arg(index / BoardColumns).arg(index % BoardColumns + 1);
+}
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void frame();
+    void layout_data();
+    void layout();
+    void labels_data();
+    void labels();
+    void captionsFit();
+    void startState();
+    void boardCells();
+    void paletteButton_data();
+    void paletteButton();
+    void clickPaintsCell_data();
+    void clickPaintsCell();
+    void cellShowsItsPicture();
+    void overlapStripPaintsOneCell();
+    void ballMarkerTakesPresses();
+    void menu_data();
+    void menu();
+    void shortcutsWinOverTextFields_data();
+    void shortcutsWinOverTextFields();
+    void closing_data();
+    void closing();
+    void levelButtons();
+    void spinButtonRepeats();
+    void heldSpinButtonAsksOnce();
+    void failedActionShowsErrorBox();
+    void aboutBox();
+    void hourglassWhileSaving();
+    void commandLineFile();
+    void commandLineFileFails();
+};
+
+void TestFrmMain::frame() {
+    EditorWindows w;
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("TI-83 Karvelin Level Editor"));
+    QCOMPARE(w.client()->size(), QSize(546, 277));
+    QCOMPARE(w.client()->mapTo(&w.window, QPoint(0, 0)).x(), 0);
+    QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
+    QVERIFY(!(w.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(w.client()->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QVERIFY(!w.window.windowIcon().isNull());
+    QCOMPARE(w.find<QLabel>(QStringLiteral("VersionLabel1"))->text(),
+             QStringLiteral("KRV Version: 0.1.1.2"));
+}
+
+void TestFrmMain::layout_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    const struct {
+        const char* name;
+        QRect geometry;
+    } Controls[] = {
+        {"ToolBar1", {0, 0, 546, 46}},         {"Bevel6", {10, 55, 251, 161}},
+        {"Shape1", {15, 60, 242, 152}},        {"scrn", {15, 60, 242, 152}},
+        {"lblCurLevel", {220, 235, 41, 13}},   {"VersionLabel1", {435, 245, 151, 13}},
+        {"Image1", {300, 220, 73, 36}},        {"SpinButton1", {165, 230, 20, 20}},
+        {"btnAddLevel", {15, 230, 66, 21}},    {"btnDelLevel", {90, 230, 66, 21}},
+        {"stat", {0, 258, 546, 19}},           {"Bevel1", {440, 60, 101, 101}},
+        {"Bevel2", {410, 185, 131, 51}},       {"Bevel3", {270, 115, 126, 101}},
+        {"Bevel4", {270, 55, 161, 51}},        {"Bevel5", {10, 225, 261, 31}},
+        {"chkFlipBreak", {275, 60, 146, 17}},  {"chkLoopLevels", {275, 80, 91, 17}},
+        {"spnNewLife", {445, 80, 31, 22}},     {"spnBonus", {445, 130, 31, 22}},
+        {"edtLevelName", {415, 205, 121, 21}}, {"chkShowball", {295, 125, 71, 17}},
+        {"edtBallX", {275, 160, 51, 21}},      {"edtBallY", {340, 160, 51, 21}},
+        {"Button1", {290, 185, 86, 21}},
+    };
+    for (const auto& control : Controls)
+        QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.geometry;
+}
+
+void TestFrmMain::layout() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    EditorWindows w;
+    QWidget* control = w.find(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), w.client());
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void TestFrmMain::labels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("Label1") << "Label1"
+                            << "Level File Name" << QPoint(420, 190);
+    QTest::newRow("Label2") << "Label2"
+                            << "Ball X" << QPoint(280, 145);
+    QTest::newRow("Label3") << "Label3"
+                            << "Ball Y" << QPoint(345, 145);
+    QTest::newRow("Label4") << "Label4"
+                            << "x 100" << QPoint(480, 85);
+    QTest::newRow("Label5") << "Label5"
+                            << "Points to new Life" << QPoint(445, 65);
+    QTest::newRow("Label6") << "Label6"
+                            << "x 30" << QPoint(480, 135);
+    QTest::newRow("Label7") << "Label7"
+                            << "Bonus Points" << QPoint(445, 115);
+    QTest::newRow("Label8") << "Label8"
+                            << "level: " << QPoint(190, 235);
+}
+
+void TestFrmMain::labels() {
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QPoint, position);
+    EditorWindows w;
+    auto* label = w.find<QLabel>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->pos(), position);
+}
+
+// Every caption can be read whole in the place the layout gives its control.
+void TestFrmMain::captionsFit() {
+    EditorWindows w;
+    const QList<QWidget*> controls = w.client()->findChildren<QWidget*>();
+    QStringList cut;
+    for (QWidget* control : controls) {
+        const QFontMetrics metrics = control->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (metrics.horizontalAdvance(label->text()) > label->contentsRect().width())
+                cut << label->objectName();
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            option.text = check->text();
+            const QRect contents =
+                check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+            if (metrics.horizontalAdvance(check->text()) > contents.width())
+                cut << check->objectName();
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            if (metrics.horizontalAdvance(button->text()) + 4 > button->width())
+                cut << button->objectName();
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+}
+
+void TestFrmMain::startState() {
+    EditorWindows w;
+    QCOMPARE(pressedPaletteButtons(w), QStringList{QStringLiteral("btnNone")});
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(1), QStringLiteral("new level file created"));
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/1"));
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("5"));
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), QStringLiteral("5"));
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(), QStringLiteral("unnamed"));
+    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnNewLife"))->value(), 1);
+    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnBonus"))->value(), 1);
+    QVERIFY(w.find<QCheckBox>(QStringLiteral("chkFlipBreak"))->isChecked());
+    QVERIFY(!w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked());
+    QVERIFY(w.find<QCheckBox>(QStringLiteral("chkShowball"))->isChecked());
+    // Column 5 and row 5: 14.5 pixels across, rounded to the even 14, and 11.65 down.
+    auto* ball = w.find(QStringLiteral("ball"));
+    QCOMPARE(ball->geometry(), QRect(15 + 14, 60 + 12, 10, 10));
+    QVERIFY(ball->isVisible());
+    QVERIFY(!w.find(QStringLiteral("scrn"))->isVisible());
+    QVERIFY(!w.frmWait.isVisible());
+}
+
+void TestFrmMain::boardCells() {
+    EditorWindows w;
+    const QList<BoardCell*> cells = w.client()->findChildren<BoardCell*>();
+    QCOMPARE(cells.size(), BoardCells);
+    for (int row = 0; row < BoardRows; ++row) {
+        for (int digit = 1; digit <= BoardColumns; ++digit) {
+            const QString name = QStringLiteral("dia%1%2").arg(row).arg(digit);
+            auto* cell = w.find<BoardCell>(name);
+            QVERIFY2(cell, qPrintable(name));
+            QCOMPARE(cell->geometry(), QRect(15 + 30 * (digit - 1), 60 + 15 * row, 32, 16));
+            QCOMPARE(cell->image(), 0);
+        }
+    }
+    // The stacking: the board background under the cells, the marker over them, the overlay on
+    // top of all.
+    const QObjectList order = w.client()->children();
+    const auto at = [&](const QString& name) { return order.indexOf(w.find(name)); };
+    QVERIFY(at(QStringLiteral("Shape1")) < at(QStringLiteral("dia01")));
+    QVERIFY(at(QStringLiteral("dia98")) < at(QStringLiteral("ball")));
+    QVERIFY(at(QStringLiteral("ball")) < at(QStringLiteral("scrn")));
+}
+
+void TestFrmMain::paletteButton_data() {
+    QTest::addColumn<int>("image");
+    for (int image = 0; image < CellKindCount; ++image)
+        QTest::newRow(PaletteNames[image]) << image;
+}
+
+void TestFrmMain::paletteButton() {
+    QFETCH(int, image);
+    EditorWindows w;
+    const QString name = QString::fromLatin1(PaletteNames[image]);
+    auto* button = w.find<QToolButton>(name);
+    QVERIFY(button);
+    QCOMPARE(button->parentWidget(), w.find(QStringLiteral("ToolBar1")));
+    QCOMPARE(button->width(), 39);
+    QCOMPARE(button->height(), 38);
+    QCOMPARE(button->x(), 39 * image);
+    QVERIFY(button->text().isEmpty());
+    QVERIFY(button->toolTip().isEmpty());
+    QCOMPARE(button->iconSize(), QSize(32, 32));
+    QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+             BrickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32));
+
+    // Whatever was pressed before, the button clicked is the one pressed after.
+    clickControl(w, QStringLiteral("btnLock"));
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
+                      button->mapTo(&w.window, button->rect().center()));
+    QCOMPARE(pressedPaletteButtons(w), QStringList{name});
+    QCOMPARE(w.window.editor().curTool(), ImageToCell(image));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+}
+
+void TestFrmMain::clickPaintsCell_data() {
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("nothing, still an edit") << "btnNone"
+                                            << "dia55" << 44 << int(ckNone);
+    QTest::newRow("a lock on dia34") << "btnLock"
+                                     << "dia34" << 27 << int(ckLock);
+    QTest::newRow("a key in the last corner") << "btnKey"
+                                              << "dia98" << 79 << int(ckKey);
+    QTest::newRow("top left") << "btnChSlash"
+                              << "dia01" << 0 << int(ckChSlash);
+    QTest::newRow("top right") << "btnLast"
+                               << "dia08" << 7 << int(ckLast);
+    QTest::newRow("bottom left") << "btnBlocker"
+                                 << "dia91" << 72 << int(ckBlocker);
+}
+
+void TestFrmMain::clickPaintsCell() {
+    QFETCH(QString, tool);
+    QFETCH(QString, cell);
+    QFETCH(int, index);
+    QFETCH(int, kind);
+    EditorWindows w;
+    clickControl(w, tool);
+    clickControl(w, cell);
+    const Editor& editor = w.window.editor();
+    QCOMPARE(int(editor.board()[index]), kind);
+    QCOMPARE(paintedCells(editor), kind == ckNone ? 0 : 1);
+    QCOMPARE(w.find<BoardCell>(cell)->image(), CellToImage(TCellKind(kind)));
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+}
+
+// What the window shows in dia34 after a lock is painted there is the padlock picture's middle
+// band over the board's grey.
+void TestFrmMain::cellShowsItsPicture() {
+    EditorWindows w;
+    clickControl(w, QStringLiteral("btnLock"));
+    clickControl(w, QStringLiteral("dia34"));
+
+    const QImage shown = w.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture =
+        BrickPicture(CellToImage(ckLock)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPoint cell = w.find(QStringLiteral("dia34"))->pos();
+    int black = 0;
+    // The strips that the neighbours overlap are left out.
+    for (int y = 1; y < 15; ++y) {
+        for (int x = 2; x < 30; ++x) {
+            const QColor expected = qAlpha(picture.pixel(x, y + 8)) > 128
+                                        ? QColor(picture.pixel(x, y + 8))
+                                        : QColor(192, 192, 192);
+            const QColor actual = shown.pixelColor(cell + QPoint(x, y));
+            QVERIFY2(actual == expected, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            black += expected == Qt::black;
+        }
+    }
+    QVERIFY(black > 100);
+}
+
+// Neighbouring cells overlap by two pixels; a press there paints one of them, never both.
+void TestFrmMain::overlapStripPaintsOneCell() {
+    EditorWindows w;
+    clickControl(w, QStringLiteral("btnBlank"));
+    const QRect left = w.find(QStringLiteral("dia34"))->geometry();
+    clickAt(w, QPoint(left.right(), left.center().y()));
+    const Editor& editor = w.window.editor();
+    QCOMPARE(paintedCells(editor), 1);
+    QVERIFY(editor.board()[27] == ckBlank || editor.board()[28] == ckBlank);
+}
+
+void TestFrmMain::ballMarkerTakesPresses() {
+    EditorWindows w;
+    clickControl(w, QStringLiteral("btnLock"));
+    auto* ball = w.find(QStringLiteral("ball"));
+    const QPoint inside = ball->geometry().center();
+    clickAt(w, inside);
+    QCOMPARE(paintedCells(w.window.editor()), 0);
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+
+    // Just beside the marker, the cell under it is painted.
+    clickAt(w, ball->geometry().topLeft() - QPoint(2, 0));
+    QCOMPARE(paintedCells(w.window.editor()), 1);
+
+    // With the marker hidden, the cell beneath its square can be painted.
+    clickControl(w, QStringLiteral("chkShowball"));
+    QVERIFY(!ball->isVisible());
+    clickAt(w, inside);
+    QCOMPARE(paintedCells(w.window.editor()), 2);
+    QCOMPARE(w.window.editor().board()[8], ckLock);
+}
+
+void TestFrmMain::menu_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("New1") << "New1"
+                          << "&New" << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("Load1") << "Load1"
+                           << "&Load" << QKeySequence(Qt::CTRL | Qt::Key_L);
+    QTest::newRow("Save1") << "Save1"
+                           << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("SaveAs1") << "SaveAs1"
+                             << "Save &As..." << QKeySequence();
+    QTest::newRow("SaveCompile1") << "SaveCompile1"
+                                  << "Save && &Compile" << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("Exit1") << "Exit1"
+                           << "&Exit" << QKeySequence(Qt::ALT | Qt::Key_F4);
+    QTest::newRow("About1") << "About1"
+                            << "About" << QKeySequence();
+}
+
+void TestFrmMain::menu() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    EditorWindows w;
+    const QList<QAction*> menus = w.window.menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+    QStringList file;
+    const QList<QAction*> items = menus[0]->menu()->actions();
+    for (QAction* item : items)
+        file << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
+    QCOMPARE(
+        file,
+        QStringLiteral("New1 Load1 Save1 SaveAs1 SaveCompile1 - Exit1").split(QLatin1Char(' ')));
+    QCOMPARE(menus[1]->menu()->actions().value(0)->objectName(), QStringLiteral("About1"));
+
+    auto* action = w.find<QAction>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+}
+
+void TestFrmMain::shortcutsWinOverTextFields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("modified");
+    for (const char* field : {"edtBallX", "edtBallY", "edtLevelName", "spnNewLife"}) {
+        const QByteArray f(field);
+        QTest::newRow(f + " Ctrl+S") << field << QKeySequence(Qt::CTRL | Qt::Key_S)
+                                     << QStringList{firstSaveDialog} << true << "Up To Date";
+        QTest::newRow(f + " Ctrl+C")
+            << field << QKeySequence(Qt::CTRL | Qt::Key_C)
+            << QStringList{firstSaveDialog, devPacWarning} << true << "Up To Date";
+        QTest::newRow(f + " Ctrl+L")
+            << field << QKeySequence(Qt::CTRL | Qt::Key_L)
+            << QStringList{modifiedQuestion, QStringLiteral("open: ")} << false << "Modified";
+        QTest::newRow(f + " Ctrl+N") << field << QKeySequence(Qt::CTRL | Qt::Key_N) << QStringList()
+                                     << false << "Up To Date";
+    }
+}
+
+void TestFrmMain::shortcutsWinOverTextFields() {
+    QFETCH(QString, field);
+    QFETCH(QKeySequence, key);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, saved);
+    QFETCH(QString, modified);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("castle.z80"));
+    EditorWindows w;
+    w.prompts.fileAnswers = {key == QKeySequence(Qt::CTRL | Qt::Key_L) ? QString() : path};
+    w.prompts.confirmAnswers = {false};
+
+    QWidget* control = w.find(field);
+    clickAt(w, centreOf(control));
+    QVERIFY(control->hasFocus());
+    // An edit in the field, then all of its text selected, as before a copy.
+    if (auto* spin = qobject_cast<QSpinBox*>(control)) {
+        QTest::keyClick(control, Qt::Key_Up);
+        spin->selectAll();
+    } else {
+        QTest::keyClicks(control, QStringLiteral("7"));
+        qobject_cast<QLineEdit*>(control)->selectAll();
+    }
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard"));
+
+    QTest::keySequence(w.window.focusWidget(), key);
+
+    QCOMPARE(w.prompts.asked, asked);
+    QCOMPARE(QFile::exists(path), saved);
+    QCOMPARE(w.panel(0), modified);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("on the clipboard"));
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestFrmMain::closing_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("errorBox");
+    for (const char* way : {"title-bar button", "File, Exit", "Alt+F4"}) {
+        const QByteArray w(way);
+        QTest::newRow(w + ", nothing to save")
+            << way << false << QList<bool>() << "" << QStringList() << true << false;
+        QTest::newRow(w + ", No") << way << true << QList<bool>{false} << ""
+                                  << QStringList{modifiedQuestion} << true << false;
+        QTest::newRow(w + ", Yes and saved")
+            << way << true << QList<bool>{true} << "castle.z80"
+            << QStringList{modifiedQuestion, firstSaveDialog} << true << false;
+        QTest::newRow(w + ", Yes and the save dialog cancelled")
+            << way << true << QList<bool>{true} << ""
+            << QStringList{modifiedQuestion, firstSaveDialog} << true << false;
+        QTest::newRow(w + ", Yes and the save fails")
+            << way << true << QList<bool>{true} << "no-such-folder/castle.z80"
+            << QStringList{modifiedQuestion, firstSaveDialog} << false << true;
+    }
+}
+
+void TestFrmMain::closing() {
+    QFETCH(QString, way);
+    QFETCH(bool, edit);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QString, file);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, closed);
+    QFETCH(bool, errorBox);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    EditorWindows w;
+    w.prompts.confirmAnswers = answers;
+    w.prompts.fileAnswers = {file.isEmpty() ? QString() : dir.filePath(file)};
+    if (errorBox)
+        w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    if (edit)
+        clickControl(w, QStringLiteral("dia45"));
+
+    if (way == QLatin1String("title-bar button"))
+        w.window.close();
+    else if (way == QLatin1String("File, Exit"))
+        w.find<QAction>(QStringLiteral("Exit1"))->trigger();
+    else
+        QTest::keyClick(&w.window, Qt::Key_F4, Qt::AltModifier);
+
+    QCOMPARE(w.prompts.asked, asked);
+    QCOMPARE(w.window.isVisible(), !closed);
+    QCOMPARE(w.watcher.seen.size(), errorBox ? 1 : 0);
+    if (errorBox)
+        QVERIFY(w.watcher.seen[0].startsWith(ApplicationTitle + QLatin1Char('|')));
+    if (!file.isEmpty() && closed)
+        QVERIFY(QFile::exists(dir.filePath(file)));
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestFrmMain::levelButtons() {
+    EditorWindows w;
+    auto* counter = w.find<QLabel>(QStringLiteral("lblCurLevel"));
+    auto* spin = w.find<SpinButton>(QStringLiteral("SpinButton1"));
+    const QPoint up = spin->mapTo(w.client(), spin->upButton()->geometry().center());
+    const QPoint down = spin->mapTo(w.client(), spin->downButton()->geometry().center());
+
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QCOMPARE(counter->text(), QStringLiteral("2/2"));
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(1), QStringLiteral("level added"));
+
+    clickAt(w, down);
+    QCOMPARE(counter->text(), QStringLiteral("1/2"));
+    clickAt(w, down);
+    QCOMPARE(counter->text(), QStringLiteral("1/2"));
+    clickAt(w, up);
+    QCOMPARE(counter->text(), QStringLiteral("2/2"));
+
+    w.prompts.confirmAnswers = {false, true};
+    clickAt(w, up);
+    QCOMPARE(counter->text(), QStringLiteral("2/2"));
+    clickAt(w, up);
+    QCOMPARE(counter->text(), QStringLiteral("3/3"));
+    QCOMPARE(w.prompts.asked, (QStringList{lastLevelQuestion, lastLevelQuestion}));
+
+    clickControl(w, QStringLiteral("btnDelLevel"));
+    QCOMPARE(counter->text(), QStringLiteral("2/2"));
+    clickControl(w, QStringLiteral("btnDelLevel"));
+    clickControl(w, QStringLiteral("btnDelLevel"));
+    QCOMPARE(counter->text(), QStringLiteral("1/1"));
+    QCOMPARE(w.panel(1), QStringLiteral("Can't delete; not enough levels!"));
+}
+
+void TestFrmMain::spinButtonRepeats() {
+    EditorWindows w;
+    auto* spin = w.find<SpinButton>(QStringLiteral("SpinButton1"));
+    for (QToolButton* arrow : {spin->upButton(), spin->downButton()}) {
+        QVERIFY(arrow->autoRepeat());
+        QCOMPARE(arrow->autoRepeatDelay(), 400);
+        QCOMPARE(arrow->autoRepeatInterval(), 100);
+    }
+    for (int i = 0; i < 7; ++i)
+        clickControl(w, QStringLiteral("btnAddLevel"));
+    auto* counter = w.find<QLabel>(QStringLiteral("lblCurLevel"));
+    QCOMPARE(counter->text(), QStringLiteral("8/8"));
+
+    const QPoint down = spin->downButton()->mapTo(&w.window, spin->downButton()->rect().center());
+    QElapsedTimer held;
+    held.start();
+    QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, down);
+    // The press steps at once; the first repetition waits 400 ms.
+    QCOMPARE(counter->text(), QStringLiteral("7/8"));
+    QTest::qWait(200);
+    if (held.elapsed() < 380)
+        QCOMPARE(counter->text(), QStringLiteral("7/8"));
+    QTest::qWait(700);
+    QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, down);
+    const int level = counter->text().section(QLatin1Char('/'), 0, 0).toInt();
+    QVERIFY2(level <= 5, qPrintable(counter->text()));
+    // Releasing the button stops it.
+    QTest::qWait(300);
+    QCOMPARE(counter->text().section(QLatin1Char('/'), 0, 0).toInt(), level);
+}
+
+// Held on the last level, the up arrow asks once, however long the question stays open: the
+// question's box takes over, and the arrow does not repeat behind it.
+void TestFrmMain::heldSpinButtonAsksOnce() {
+    EditorWindows w;
+    QtPrompts boxes(&w.window);
+    w.window.editor().setPrompts(&boxes);
+    w.watcher.handlers << [](QWidget* box) {
+        QTest::qWait(700);
+        QTest::keyClick(box, Qt::Key_Escape);
+    };
+    auto* spin = w.find<SpinButton>(QStringLiteral("SpinButton1"));
+    const QPoint up = spin->upButton()->mapTo(&w.window, spin->upButton()->rect().center());
+    // Should the arrow go on repeating behind the box, boxes would pile up, each in the last
+    // one's event loop; this lets go of the arrow and closes them, so the test fails instead of
+    // waiting for ever.
+    bool piledUp = false;
+    QTimer failsafe;
+    connect(&failsafe, &QTimer::timeout, [&] {
+        QList<QMessageBox*> open;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows) {
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                open << box;
+        }
+        if (open.size() > 1) {
+            piledUp = true;
+            spin->upButton()->setDown(false);
+            for (QMessageBox* box : open)
+                box->reject();
+        }
+    });
+    failsafe.start(50);
+    QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, up);
+    QTest::qWait(500);
+    QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, up);
+    QVERIFY(!piledUp);
+    QCOMPARE(w.watcher.seen.size(), 1);
+    QVERIFY(w.watcher.seen[0].startsWith(QStringLiteral("Confirm|You are at the last level")));
+    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/1"));
+}
+
+void TestFrmMain::failedActionShowsErrorBox() {
+    EditorWindows w;
+    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    auto* ballX = w.find<QLineEdit>(QStringLiteral("edtBallX"));
+    clickAt(w, centreOf(ballX));
+    ballX->selectAll();
+    QTest::keyClicks(ballX, QStringLiteral("abc"));
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QCOMPARE(w.watcher.seen,
+             QStringList{QStringLiteral("KRV - Karvelin Level Editor|'abc' is not a valid integer "
+                                        "value.|%1")
+                             .arg(int(QMessageBox::Critical))});
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/1"));
+
+    // The editor goes on: with the field mended, the same button works.
+    ballX->selectAll();
+    QTest::keyClicks(ballX, QStringLiteral("7"));
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("2/2"));
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestFrmMain::aboutBox() {
+    EditorWindows w;
+    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    w.find<QAction>(QStringLiteral("About1"))->trigger();
+    QCOMPARE(w.watcher.seen, QStringList{QStringLiteral("About")});
+    QVERIFY(!w.aboutBox.isVisible());
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+}
+
+void TestFrmMain::hourglassWhileSaving() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    EditorWindows w;
+    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("castle.z80"))};
+    QList<int> shapes;
+    connect(&w.window.editor(), &Editor::busyChanged, &w.window, [&](bool busy) {
+        Q_UNUSED(busy);
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        shapes << (cursor ? int(cursor->shape()) : -1);
+    });
+    w.find<QAction>(QStringLiteral("Save1"))->trigger();
+    QCOMPARE(shapes, (QList<int>{int(Qt::WaitCursor), -1}));
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void TestFrmMain::commandLineFile() {
+    EditorWindows w;
+    w.window.openCommandLineFile({QStringLiteral(KRV_TEST_DATA "/three-levels.z80")});
+    QCOMPARE(w.watcher.seen, QStringList());
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(),
+             QStringLiteral("Brick Road"));
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/3"));
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("10"));
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), QStringLiteral("20"));
+    QCOMPARE(w.find(QStringLiteral("ball"))->pos(), QPoint(15 + 29, 60 + 47));
+    const Editor& editor = w.window.editor();
+    for (int index = 0; index < BoardCells; ++index)
+        QCOMPARE(w.find<BoardCell>(cellName(index))->image(), CellToImage(editor.board()[index]));
+    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnNewLife"))->value(), editor.newLife());
+    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnBonus"))->value(), editor.bonus());
+    QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked(), editor.loopLevels());
+    QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkFlipBreak"))->isChecked(), editor.flipBreak());
+    QCOMPARE(w.panel(0), editor.modifiedText());
+    QVERIFY(!w.frmWait.isVisible());
+}
+
+void TestFrmMain::commandLineFileFails() {
+    EditorWindows w;
+    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    w.window.openCommandLineFile({QStringLiteral(KRV_TEST_DATA "/no-such-file.z80")});
+    QCOMPARE(w.watcher.seen.size(), 1);
+    QVERIFY(w.watcher.seen[0].startsWith(ApplicationTitle + QLatin1Char('|')));
+    QVERIFY(!w.frmWait.isVisible());
+    // Start-up goes on with a working editor.
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("2/2"));
+}
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_tfrmmain.moc"

@@ -1,0 +1,127 @@
+#include "levelfile/levelfilereader.h"
+#include "model/editor.h"
+#include "model/error.h"
+#include "tfrmwait.h"
+
+#include <QCoreApplication>
+#include <QProgressBar>
+#include <QTest>
+
+using namespace krv;
+
+namespace {
+
+struct Step {
+    int level;
+    int count;
+    int barValue;
+    int barMaximum;
+    bool visible;
+};
+
+} // namespace
+
+class TestFrmWait : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void frame();
+    void showsWhileReading();
+    void hidesWhenReadingFails();
+    void readingAFile_data();
+    void readingAFile();
+};
+
+void TestFrmWait::frame() {
+    TfrmWait wait;
+    QCOMPARE(wait.windowTitle(), QStringLiteral("Processsing, Please Wait"));
+    QCOMPARE(wait.size(), QSize(300, 38));
+    QCOMPARE(wait.minimumSize(), wait.maximumSize());
+    const Qt::WindowFlags flags = wait.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(wait.bar()->objectName(), QStringLiteral("bar"));
+    QCOMPARE(wait.bar()->geometry(), QRect(12, 11, 276, 16));
+    QCOMPARE(wait.bar()->minimum(), 0);
+    QCOMPARE(wait.bar()->maximum(), 100);
+    QVERIFY(!wait.isVisible());
+}
+
+void TestFrmWait::showsWhileReading() {
+    Editor editor(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    TfrmWait wait;
+    wait.follow(editor);
+    {
+        Editor::ReadingScope reading(editor);
+        QVERIFY(wait.isVisible());
+        reading.progress(2, 5);
+        QCOMPARE(wait.bar()->maximum(), 5);
+        QCOMPARE(wait.bar()->value(), 2);
+    }
+    QVERIFY(!wait.isVisible());
+    QCOMPARE(wait.bar()->value(), 0);
+}
+
+void TestFrmWait::hidesWhenReadingFails() {
+    Editor editor(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    TfrmWait wait;
+    wait.follow(editor);
+    try {
+        Editor::ReadingScope reading(editor);
+        reading.progress(1, 3);
+        throw Error(QStringLiteral("I/O error 5"));
+    } catch (const Error&) {
+    }
+    QVERIFY(!wait.isVisible());
+    QCOMPARE(wait.bar()->value(), 0);
+}
+
+void TestFrmWait::readingAFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("three levels") << "three-levels.z80" << 3 << false;
+    QTest::newRow("one level") << "new-level-set.z80" << 1 << false;
+    QTest::newRow("a missing file") << "no-such-file.z80" << 0 << true;
+}
+
+void TestFrmWait::readingAFile() {
+    QFETCH(QString, file);
+    QFETCH(int, levels);
+    QFETCH(bool, fails);
+    Editor editor(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    TfrmWait wait;
+    wait.follow(editor);
+    bool shown = false;
+    QList<Step> steps;
+    connect(&editor, &Editor::readingChanged, &wait, [&](bool reading) {
+        if (reading)
+            shown = wait.isVisible();
+    });
+    connect(&editor, &Editor::readingProgress, &wait, [&](int level, int count) {
+        steps << Step{level, count, wait.bar()->value(), wait.bar()->maximum(), wait.isVisible()};
+    });
+
+    bool failed = false;
+    try {
+        ReadLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/") + file);
+    } catch (const Error&) {
+        failed = true;
+    }
+    QCOMPARE(failed, fails);
+    QVERIFY(shown);
+    QCOMPARE(steps.size(), levels);
+    for (int n = 0; n < steps.size(); ++n) {
+        QCOMPARE(steps[n].level, n + 1);
+        QCOMPARE(steps[n].barValue, n + 1);
+        QCOMPARE(steps[n].barMaximum, levels);
+        QVERIFY(steps[n].visible);
+    }
+    QVERIFY(!wait.isVisible());
+    QCOMPARE(wait.bar()->value(), 0);
+}
+
+QTEST_MAIN(TestFrmWait)
+#include "tst_tfrmwait.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "fakelauncher.h"
+#include "fakeprompts.h"
+#include "modalwatcher.h"
+#include "statusbar.h"
+#include "taboutbox.h"
+#include "tfrmmain.h"
+#include "tfrmwait.h"
+
+#include <QTest>
+
+namespace krv::test {
+
+/**
+ * The editor's windows wired as the program wires them, with scripted prompts, a launcher that
+ * starts nothing and a watcher for the message boxes. The main window is shown and active.
+ */
+struct EditorWindows {
+    ModalWatcher watcher;
+    FakePrompts prompts;
+    FakeLauncher launcher;
+    TfrmMain window{prompts, launcher};
+    TAboutBox aboutBox;
+    TfrmWait frmWait;
+
+    EditorWindows() {
+        // A test closes the window now and then; that must not end the test's application.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        window.setAboutBox(&aboutBox);
+        frmWait.follow(window.editor());
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            qWarning("the editor window did not become active");
+    }
+
+    template <class T = QWidget> T* find(const QString& name) const {
+        T* child = window.findChild<T*>(name);
+        if (!child)
+            qWarning("no control named %s", qPrintable(name));
+        return child;
+    }
+
+    /** What status panel 0 or 1 shows. */
+    QString panel(int index) const {
+        return find<StatusBar>(QStringLiteral("stat"))->panelText(index);
+    }
+
+    /** The client area, where the controls have their positions. */
+    QWidget* client() const { return window.centralWidget(); }
+};
+
+} // namespace krv::test
