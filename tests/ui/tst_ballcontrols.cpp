@@ -1,0 +1,414 @@
+#include "ballscale.h"
+#include "windowfixture.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
+
+using namespace krv;
+using krv::test::EditorWindows;
+
+namespace {
+
+void clickAt(EditorWindows& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(w.window.windowHandle(), button, {}, w.client()->mapTo(&w.window, pos));
+}
+
+void clickControl(EditorWindows& w, const QString& name) {
+    clickAt(w, w.find(name)->geometry().center());
+}
+
+/** Puts `text` into a field the way a user pastes it: click, Ctrl+A, Ctrl+V. */
+void pasteInto(EditorWindows& w, const QString& name, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* field = w.find(name);
+    clickAt(w, field->geometry().center());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+/** A click on the up or down arrow of a spin field. */
+void clickSpinArrow(EditorWindows& w, const QString& name, QStyle::SubControl arrow) {
+    auto* spin = w.find<QSpinBox>(name);
+    QStyleOptionSpinBox option;
+    option.initFrom(spin);
+    option.subControls = QStyle::SC_All;
+    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+    const QRect rect = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin);
+    clickAt(w, spin->mapTo(w.client(), rect.center()));
+}
+
+/** Types `text` key by key, characters beyond ASCII included. */
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QPoint ballAt(EditorWindows& w) {
+    return w.find(QStringLiteral("ball"))->pos();
+}
+
+} // namespace
+
+class TestBallControls : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typedDigitsMoveMarker();
+    void fieldPlacesMarker_data();
+    void fieldPlacesMarker();
+    void overlayPlacesBall_data();
+    void overlayPlacesBall();
+    void overlayTakesThePress();
+    void showBall();
+    void settingEdits_data();
+    void settingEdits();
+    void spinFieldsKeepTheirRanges_data();
+    void spinFieldsKeepTheirRanges();
+    void nameFieldTakesWhatAFileHolds();
+    void newLevelSetResetsControls();
+    void textFieldsSkippedByTab();
+};
+
+// Typing 10 and 20 into the ball fields, key by key.
+void TestBallControls::typedDigitsMoveMarker() {
+    EditorWindows w;
+    auto* x = w.find<QLineEdit>(QStringLiteral("edtBallX"));
+    clickAt(w, x->geometry().center());
+    QTest::keyClick(x, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(x, QStringLiteral("10"));
+    QCOMPARE(ballAt(w), QPoint(15 + 29, 60 + 12));
+    auto* y = w.find<QLineEdit>(QStringLiteral("edtBallY"));
+    clickAt(w, y->geometry().center());
+    QTest::keyClick(y, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(y, QStringLiteral("20"));
+    QCOMPARE(ballAt(w), QPoint(44, 107));
+    QCOMPARE(w.window.editor().ballXText(), QStringLiteral("10"));
+    QCOMPARE(w.window.editor().ballYText(), QStringLiteral("20"));
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+}
+
+void TestBallControls::fieldPlacesMarker_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("ball");
+    const QPoint start(15 + 14, 60 + 12);
+    QTest::newRow("X 10") << "edtBallX"
+                          << "10" << QPoint(44, start.y());
+    QTest::newRow("X 0, the left edge") << "edtBallX"
+                                        << "0" << QPoint(15, start.y());
+    QTest::newRow("X 83, the last inside") << "edtBallX"
+                                           << "83" << QPoint(15 + 241, start.y());
+    QTest::newRow("X 15, 43.5 to the even 44") << "edtBallX"
+                                               << "15" << QPoint(59, start.y());
+    QTest::newRow("X 25, 72.5 to the even 72") << "edtBallX"
+                                               << "25" << QPoint(87, start.y());
+    QTest::newRow("X $10, hexadecimal 16") << "edtBallX"
+                                           << "$10" << QPoint(15 + 46, start.y());
+    QTest::newRow("X after spaces") << "edtBallX"
+                                    << "  7" << QPoint(15 + 20, start.y());
+    QTest::newRow("X 84, beyond the edge") << "edtBallX"
+                                           << "84" << start;
+    QTest::newRow("X negative") << "edtBallX"
+                                << "-1" << start;
+    QTest::newRow("X abc") << "edtBallX"
+                           << "abc" << start;
+    QTest::newRow("X empty") << "edtBallX"
+                             << "" << start;
+    QTest::newRow("Y 20") << "edtBallY"
+                          << "20" << QPoint(start.x(), 107);
+    QTest::newRow("Y 0, the top edge") << "edtBallY"
+                                       << "0" << QPoint(start.x(), 60);
+    QTest::newRow("Y 65, the last inside") << "edtBallY"
+                                           << "65" << QPoint(start.x(), 60 + 151);
+    QTest::newRow("Y 50, 116.5 to the even 116") << "edtBallY"
+                                                 << "50" << QPoint(start.x(), 176);
+    QTest::newRow("Y 66, below the edge") << "edtBallY"
+                                          << "66" << start;
+    QTest::newRow("Y negative") << "edtBallY"
+                                << "-5" << start;
+    QTest::newRow("Y abc") << "edtBallY"
+                           << "abc" << start;
+}
+
+void TestBallControls::fieldPlacesMarker() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QPoint, ball);
+    EditorWindows w;
+    pasteInto(w, field, text);
+    QCOMPARE(w.find<QLineEdit>(field)->text(), text);
+    const Editor& editor = w.window.editor();
+    QCOMPARE(field == QLatin1String("edtBallX") ? editor.ballXText() : editor.ballYText(), text);
+    QCOMPARE(ballAt(w), ball);
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestBallControls::overlayPlacesBall_data() {
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QPoint>("ball");
+    QTest::addColumn<QString>("modified");
+    QTest::newRow("100, 50") << QPoint(100, 50) << "34"
+                             << "21" << QPoint(114, 109) << "Modified";
+    QTest::newRow("the top left corner") << QPoint(0, 0) << "0"
+                                         << "0" << QPoint(15, 60) << "Modified";
+    QTest::newRow("the bottom right corner") << QPoint(241, 151) << "83"
+                                             << "65" << QPoint(15 + 241, 60 + 151) << "Modified";
+    // 15 / 2.9 and 12 / 2.33 round to the 5 and 5 the ball already has: nothing changes, and
+    // the marker stays at the pressed point.
+    QTest::newRow("the same calculator position") << QPoint(15, 12) << "5"
+                                                  << "5" << QPoint(30, 72) << "Up To Date";
+    QTest::newRow("only the row changes") << QPoint(15, 50) << "5"
+                                          << "21" << QPoint(30, 60 + 49) << "Modified";
+}
+
+void TestBallControls::overlayPlacesBall() {
+    QFETCH(QPoint, press);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QPoint, ball);
+    QFETCH(QString, modified);
+    EditorWindows w;
+    auto* scrn = w.find(QStringLiteral("scrn"));
+    clickControl(w, QStringLiteral("Button1"));
+    QVERIFY(scrn->isVisible());
+    QVERIFY(scrn->isEnabled());
+    QCOMPARE(w.panel(1),
+             QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
+
+    clickAt(w, scrn->pos() + press);
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), x);
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), y);
+    QCOMPARE(ballAt(w), ball);
+    QVERIFY(!scrn->isVisible());
+    QVERIFY(!scrn->isEnabled());
+    QCOMPARE(w.panel(0), modified);
+    QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+}
+
+// While the overlay is up, a press on the board places the ball and paints nothing, with any
+// button.
+void TestBallControls::overlayTakesThePress() {
+    EditorWindows w;
+    clickControl(w, QStringLiteral("btnLock"));
+    clickControl(w, QStringLiteral("Button1"));
+    const QPoint onCell = w.find(QStringLiteral("dia55"))->geometry().center();
+    clickAt(w, onCell, Qt::RightButton);
+    for (TCellKind kind : w.window.editor().board())
+        QCOMPARE(kind, ckNone);
+    // The marker goes to the press and then to the calculator pixel the press stands for.
+    const QPoint pressed = onCell - QPoint(BoardLeft, BoardTop);
+    QCOMPARE(ballAt(w), QPoint(BoardLeft + *BallColumnToBoard(BoardToBallColumn(pressed.x())),
+                               BoardTop + *BallRowToBoard(BoardToBallRow(pressed.y()))));
+    QVERIFY(!w.find(QStringLiteral("scrn"))->isVisible());
+    // The overlay is gone: the next press paints.
+    clickAt(w, onCell);
+    QCOMPARE(w.window.editor().board()[5 * 8 + 4], ckLock);
+}
+
+void TestBallControls::showBall() {
+    EditorWindows w;
+    auto* ball = w.find(QStringLiteral("ball"));
+    clickControl(w, QStringLiteral("chkShowball"));
+    QVERIFY(!ball->isVisible());
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    // Hidden, the marker still follows the fields.
+    pasteInto(w, QStringLiteral("edtBallX"), QStringLiteral("10"));
+    clickControl(w, QStringLiteral("chkShowball"));
+    QVERIFY(ball->isVisible());
+    QCOMPARE(ball->x(), 44);
+}
+
+void TestBallControls::settingEdits_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("modified");
+    QTest::newRow("spnNewLife up arrow") << "spnNewLife"
+                                         << "up"
+                                         << "newLife"
+                                         << "2"
+                                         << "Modified";
+    QTest::newRow("spnBonus up arrow") << "spnBonus"
+                                       << "up"
+                                       << "bonus"
+                                       << "2"
+                                       << "Modified";
+    QTest::newRow("spnNewLife Up key") << "spnNewLife"
+                                       << "Up"
+                                       << "newLife"
+                                       << "2"
+                                       << "Modified";
+    QTest::newRow("spnBonus down arrow at the minimum") << "spnBonus"
+                                                        << "down"
+                                                        << "bonus"
+                                                        << "1"
+                                                        << "Up To Date";
+    QTest::newRow("spnNewLife typed") << "spnNewLife"
+                                      << "7"
+                                      << "newLife"
+                                      << "7"
+                                      << "Modified";
+    QTest::newRow("chkLoopLevels") << "chkLoopLevels"
+                                   << "click"
+                                   << "loopLevels"
+                                   << "1"
+                                   << "Modified";
+    QTest::newRow("chkFlipBreak") << "chkFlipBreak"
+                                  << "click"
+                                  << "flipBreak"
+                                  << "0"
+                                  << "Modified";
+    QTest::newRow("chkFlipBreak by the space bar") << "chkFlipBreak"
+                                                   << "space"
+                                                   << "flipBreak"
+                                                   << "0"
+                                                   << "Modified";
+    QTest::newRow("edtLevelName") << "edtLevelName"
+                                  << "s"
+                                  << "name"
+                                  << "unnameds"
+                                  << "Modified";
+}
+
+void TestBallControls::settingEdits() {
+    QFETCH(QString, control);
+    QFETCH(QString, action);
+    QFETCH(QString, setting);
+    QFETCH(QString, value);
+    QFETCH(QString, modified);
+    EditorWindows w;
+    QWidget* widget = w.find(control);
+    if (action == QLatin1String("up")) {
+        clickSpinArrow(w, control, QStyle::SC_SpinBoxUp);
+    } else if (action == QLatin1String("down")) {
+        clickSpinArrow(w, control, QStyle::SC_SpinBoxDown);
+    } else if (action == QLatin1String("click")) {
+        clickControl(w, control);
+    } else if (action == QLatin1String("space")) {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Space);
+    } else if (action == QLatin1String("Up")) {
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Up);
+    } else {
+        clickControl(w, control);
+        if (qobject_cast<QSpinBox*>(widget))
+            QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+        else
+            QTest::keyClick(widget, Qt::Key_End);
+        QTest::keyClicks(widget, action);
+    }
+    const Editor& editor = w.window.editor();
+    const QString actual =
+        setting == QLatin1String("newLife")      ? QString::number(editor.newLife())
+        : setting == QLatin1String("bonus")      ? QString::number(editor.bonus())
+        : setting == QLatin1String("loopLevels") ? QString::number(editor.loopLevels())
+        : setting == QLatin1String("flipBreak")  ? QString::number(editor.flipBreak())
+                                                 : editor.name();
+    QCOMPARE(actual, value);
+    QCOMPARE(w.panel(0), modified);
+}
+
+void TestBallControls::spinFieldsKeepTheirRanges_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("spnNewLife") << "spnNewLife" << 1 << 8;
+    QTest::newRow("spnBonus") << "spnBonus" << 1 << 4;
+}
+
+void TestBallControls::spinFieldsKeepTheirRanges() {
+    QFETCH(QString, control);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    EditorWindows w;
+    auto* spin = w.find<QSpinBox>(control);
+    QCOMPARE(spin->minimum(), minimum);
+    QCOMPARE(spin->maximum(), maximum);
+    for (int i = 0; i < maximum + 3; ++i)
+        clickSpinArrow(w, control, QStyle::SC_SpinBoxUp);
+    QCOMPARE(spin->value(), maximum);
+    const Editor& editor = w.window.editor();
+    QCOMPARE(control == QLatin1String("spnNewLife") ? editor.newLife() : editor.bonus(), maximum);
+    for (int i = 0; i < maximum + 3; ++i)
+        clickSpinArrow(w, control, QStyle::SC_SpinBoxDown);
+    QCOMPARE(spin->value(), minimum);
+    QCOMPARE(control == QLatin1String("spnNewLife") ? editor.newLife() : editor.bonus(), minimum);
+}
+
+// What cannot stand in a level file's name line cannot be typed: a double quote, or a character
+// beyond Latin-1.
+void TestBallControls::nameFieldTakesWhatAFileHolds() {
+    EditorWindows w;
+    auto* name = w.find<QLineEdit>(QStringLiteral("edtLevelName"));
+    QCOMPARE(name->maxLength(), 250);
+    clickAt(w, name->geometry().center());
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    typeText(name, QStringLiteral("Caf\u00e9 \"du\" \u20ac"));
+    QCOMPARE(name->text(), QStringLiteral("Caf\u00e9 du "));
+    QCOMPARE(w.window.editor().name(), name->text());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("say \"cheese\""));
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.window.editor().name(), name->text());
+    QVERIFY(!name->text().contains(QLatin1Char('"')));
+    QCOMPARE(w.watcher.seen, QStringList());
+}
+
+// The controls show what the editor holds, also when the editor changes it: File, New puts every
+// one back.
+void TestBallControls::newLevelSetResetsControls() {
+    EditorWindows w;
+    clickSpinArrow(w, QStringLiteral("spnNewLife"), QStyle::SC_SpinBoxUp);
+    clickSpinArrow(w, QStringLiteral("spnBonus"), QStyle::SC_SpinBoxUp);
+    clickControl(w, QStringLiteral("chkLoopLevels"));
+    clickControl(w, QStringLiteral("chkFlipBreak"));
+    pasteInto(w, QStringLiteral("edtLevelName"), QStringLiteral("castle"));
+    pasteInto(w, QStringLiteral("edtBallX"), QStringLiteral("10"));
+    pasteInto(w, QStringLiteral("edtBallY"), QStringLiteral("20"));
+    QCOMPARE(ballAt(w), QPoint(44, 107));
+
+    w.find<QAction>(QStringLiteral("New1"))->trigger();
+    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnNewLife"))->value(), 1);
+    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnBonus"))->value(), 1);
+    QVERIFY(!w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked());
+    QVERIFY(w.find<QCheckBox>(QStringLiteral("chkFlipBreak"))->isChecked());
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(), QStringLiteral("unnamed"));
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("5"));
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), QStringLiteral("5"));
+    QCOMPARE(ballAt(w), QPoint(29, 72));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(1), QStringLiteral("new level file created"));
+}
+
+void TestBallControls::textFieldsSkippedByTab() {
+    EditorWindows w;
+    QWidget* start = w.find(QStringLiteral("chkFlipBreak"));
+    start->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 20; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QWidget* focus = QApplication::focusWidget())
+            reached << focus->objectName();
+    }
+    QVERIFY(reached.contains(QStringLiteral("chkLoopLevels")));
+    for (const QString& field :
+         {QStringLiteral("edtLevelName"), QStringLiteral("edtBallX"), QStringLiteral("edtBallY")})
+        QVERIFY2(!reached.contains(field), qPrintable(field));
+}
+
+QTEST_MAIN(TestBallControls)
+#include "tst_ballcontrols.moc"
