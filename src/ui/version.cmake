@@ -9,7 +9,7 @@ set(KRV_ORIGINAL_FILENAME "krv${CMAKE_EXECUTABLE_SUFFIX}")
 set(KRV_PRODUCT_NAME "KRV - Karvelin Level Editor")
 set(KRV_PRODUCT_VERSION_TEXT "1.0.0.0")
 set(KRV_COMMENTS "see readme.txt for more info")
-set(KRV_EMAIL "anselm.rudd@example.org")
+set(KRV_EMAIL "rudd@example.org")
 set(KRV_WWW "https://www.ticalc.org/")
 
 # Version flags, as the Windows VS_FF_* bits: 0x01 debug, 0x02 pre-release, 0x04 patched,

@@ -199,6 +199,9 @@ void TestVersionInfo::aboutBoxFrame() {
         QVERIFY(field);
         QVERIFY(field->isReadOnly());
         QVERIFY(!(field->focusPolicy() & Qt::TabFocus));
+        // The address can be read whole, without scrolling the field.
+        QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) + 8 <= field->width(),
+                 qPrintable(field->text()));
     }
     QCOMPARE(box.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(),
              VersionInfo::value(QStringLiteral("email")));
