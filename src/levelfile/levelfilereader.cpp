@@ -90,9 +90,11 @@ private:
         throw Error(message, qMax(mLines.lineNumber(), 1));
     }
 
-    void nextLine(const QString& whatIsMissing) {
+    // What is missing is only put into words when the file does end: most lines are there, and
+    // wording each one beforehand took most of the time of reading a file.
+    template <typename Describe> void nextLine(Describe whatIsMissing) {
         if (!mLines.next(&mLine))
-            fail(QStringLiteral("The file ends before %1").arg(whatIsMissing));
+            fail(QStringLiteral("The file ends before %1").arg(whatIsMissing()));
     }
 
     bool isOne(qsizetype position) const {
@@ -126,13 +128,13 @@ private:
         // closing quote counts, so a name may hold commas.
         const bool zeroOnNameLine = close >= 0 && mLine.indexOf(u',', close + 1) >= 0;
         for (int skip = zeroOnNameLine ? 2 : 3; skip > 0; --skip)
-            nextLine(QStringLiteral("the level count"));
+            nextLine([] { return QStringLiteral("the level count"); });
     }
 
     int readLevelCount() {
         qsizetype digit = -1;
         while (digit < 0) {
-            nextLine(QStringLiteral("the level count"));
+            nextLine([] { return QStringLiteral("the level count"); });
             for (qsizetype i = 0; i < mLine.size() && digit < 0; ++i) {
                 if (mLine.at(i).isDigit() && mLine.at(i).unicode() < 0x80)
                     digit = i;
@@ -151,11 +153,11 @@ private:
         const QString label = QStringLiteral("level%1:").arg(n);
         // The line read last is tested first: a label may stand on the level count line.
         while (!mLine.toLower().contains(label))
-            nextLine(QStringLiteral("the label \"%1\"").arg(label));
+            nextLine([&] { return QStringLiteral("the label \"%1\"").arg(label); });
 
         TLevelRec level;
         for (int row = 0; row < BoardRows; ++row) {
-            nextLine(QStringLiteral("row %1 of level %2").arg(row).arg(n));
+            nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
             if (mLine.size() < minRowLineLength) {
                 fail(QStringLiteral("Row %1 of level %2 is %3 characters long; a row line has %4")
                          .arg(row)
@@ -169,7 +171,7 @@ private:
             }
         }
 
-        nextLine(QStringLiteral("the ball line of level %1").arg(n));
+        nextLine([&] { return QStringLiteral("the ball line of level %1").arg(n); });
         const qsizetype firstComma = mLine.indexOf(u',');
         const qsizetype secondComma = firstComma < 0 ? -1 : mLine.indexOf(u',', firstComma + 1);
         if (secondComma < 0)

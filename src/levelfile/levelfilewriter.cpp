@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstring>
 
 namespace krv {
 
@@ -28,17 +30,32 @@ QByteArray number(int value) {
     return QByteArray::number(value);
 }
 
+// The level lines, thousands in a large set, are composed in place and appended whole: a piece of
+// text made for each line, or for each character of it, took most of the time of writing a file.
+//
 // "\t.db\t\t$12,$0F,$66,$9C": each pair of neighbouring cells makes one byte, left cell high.
-QByteArray rowLine(const TBoard& cells, int row) {
-    QByteArray line = "\t.db\t\t";
-    for (int pair = 0; pair < BoardColumns / 2; ++pair) {
-        if (pair > 0)
-            line += ',';
-        line += '$';
-        line += CellToHex(cells[row * BoardColumns + pair * 2]);
-        line += CellToHex(cells[row * BoardColumns + pair * 2 + 1]);
+void appendRowLine(QByteArray& out, const TBoard& cells, int row) {
+    static constexpr int digitOffsets[BoardColumns] = {7, 8, 11, 12, 15, 16, 19, 20};
+    char line[] = "\t.db\t\t$00,$00,$00,$00\r\n";
+    for (int column = 0; column < BoardColumns; ++column)
+        line[digitOffsets[column]] = CellToHex(cells[row * BoardColumns + column]);
+    out.append(line, sizeof line - 1);
+}
+
+// "\t.db\t\tBallX,BallY,B,L"
+void appendBallLine(QByteArray& out, const TLevelRec& level) {
+    char line[32] = "\t.db\t\t";
+    char* end = line + std::strlen(line);
+    const int values[] = {level.BallX, level.BallY, CountBreakables(level.Cells),
+                          CountLasts(level.Cells)};
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            *end++ = ',';
+        end = std::to_chars(end, line + sizeof line, values[i]).ptr;
     }
-    return line;
+    *end++ = '\r';
+    *end++ = '\n';
+    out.append(line, end - line);
 }
 
 } // namespace
@@ -81,10 +98,8 @@ QByteArray LevelFileText(const LevelSet& levelSet) {
         const TLevelRec& level = levelSet.Levels.at(i);
         appendLine(out, "level" + number(int(i) + 1) + ':');
         for (int row = 0; row < BoardRows; ++row)
-            appendLine(out, rowLine(level.Cells, row));
-        appendLine(out, "\t.db\t\t" + number(level.BallX) + ',' + number(level.BallY) + ',' +
-                            number(CountBreakables(level.Cells)) + ',' +
-                            number(CountLasts(level.Cells)));
+            appendRowLine(out, level.Cells, row);
+        appendBallLine(out, level);
     }
     appendLine(out, ".end\t; tell TASM that the file is finished");
     appendLine(out, "END");

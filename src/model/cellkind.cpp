@@ -30,6 +30,16 @@ constexpr std::array<KindInfo, CellKindCount> kinds = {{
     {"ckChSlash", 13, '9'},
 }};
 
+// The kind of every byte as a file digit, so that each of the thousands of cells in a file is
+// one look-up.
+constexpr std::array<TCellKind, 256> kindsByDigit = [] {
+    std::array<TCellKind, 256> table{};
+    table.fill(ckChSlash);
+    for (int k = 0; k < CellKindCount; ++k)
+        table[static_cast<unsigned char>(kinds[k].digit)] = TCellKind(k);
+    return table;
+}();
+
 const KindInfo& info(TCellKind kind) {
     return kinds[kind < CellKindCount ? kind : ckChSlash];
 }
@@ -57,11 +67,7 @@ char CellToHex(TCellKind kind) {
 }
 
 TCellKind HexToCell(char digit) {
-    for (int k = 0; k < CellKindCount; ++k) {
-        if (kinds[k].digit == digit)
-            return TCellKind(k);
-    }
-    return ckChSlash;
+    return kindsByDigit[static_cast<unsigned char>(digit)];
 }
 
 bool IsBrickToClear(TCellKind kind) {
