@@ -43,4 +43,12 @@ fuzz:
 	mkdir -p $(FUZZ_CORPUS)
 	$(FUZZ_BUILD_DIR)/tests/fuzz/fuzz-levelfile -max_total_time=$(FUZZ_SECONDS) \
 	    -dict=tests/fuzz/levelfile.dict -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-	    -use_value_profile=1 -print_final_stats=1 $(FUZZ_CORPUS) tests/fuzz/corpus
+	    -malloc_limit_mb=64 -use_value_profile=1 -print_final_stats=1 \
+	    $(FUZZ_CORPUS) tests/fuzz/corpus
+
+# `make bench`: a Release build that times reading and writing the largest level set against the
+# same bytes raw, and the editor's start-up against an empty Qt main window, and prints the ratios.
+bench: deps
+	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKRV_BENCH=ON -DKRV_BUILD_TESTS=OFF
+	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS) --target krv-bench
+	$(BENCH_BUILD_DIR)/bench/krv-bench

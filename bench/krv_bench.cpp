@@ -1,0 +1,239 @@
+// krv-bench: the speed users feel. Reading and writing the largest level set (255 levels, a
+// 250-character name), in memory and through files, each beside the same bytes read and written
+// raw; and the editor's start-up to its window shown, beside an empty Qt main window's.
+
+#include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/error.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+using namespace krv;
+
+namespace {
+
+constexpr double fileTarget = 3.0;
+constexpr double startUpTarget = 1.5;
+constexpr int startUpRuns = 15;
+
+QTextStream& out() {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+/** The largest level set a file can hold, with every cell and ball value drawn at random. */
+LevelSet largestLevelSet() {
+    std::mt19937 random(83);
+    LevelSet set;
+    set.NewLife = 8;
+    set.Bonus = 4;
+    set.LoopLevels = true;
+    set.Name.clear();
+    for (int i = 0; i < LevelSet::MaxNameLength; ++i) {
+        char16_t c = char16_t(0x20 + random() % 0xE0);
+        set.Name += QChar(c == u'"' ? u'\'' : c);
+    }
+    set.Levels.clear();
+    for (int k = 0; k < LevelSet::MaxLevels; ++k) {
+        TLevelRec level;
+        for (TCellKind& cell : level.Cells)
+            cell = TCellKind(random() % CellKindCount);
+        level.BallX = std::uint8_t(random());
+        level.BallY = std::uint8_t(random());
+        set.Levels.append(level);
+    }
+    return set;
+}
+
+/** The median time of one call of `work`, in microseconds, over enough calls to be steady. */
+double medianMicroseconds(const std::function<void()>& work) {
+    std::vector<double> times;
+    QElapsedTimer total;
+    total.start();
+    while (times.size() < 50 || (total.elapsed() < 1000 && times.size() < 100000)) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1000.0);
+    }
+    std::nth_element(times.begin(), times.begin() + qsizetype(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+QString verdict(double ratio, double target) {
+    if (target <= 0)
+        return {};
+    return ratio <= target ? QStringLiteral("within %1x").arg(target)
+                           : QStringLiteral("MISSED %1x").arg(target);
+}
+
+void row(const QString& what, double krv, double raw, double target, const QString& unit) {
+    const double ratio = krv / raw;
+    out() << what.leftJustified(30) << QString::number(krv, 'f', 1).rightJustified(10) << ' '
+          << unit << QString::number(raw, 'f', 1).rightJustified(10) << ' ' << unit
+          << QString::number(ratio, 'f', 2).rightJustified(9) << "x   " << verdict(ratio, target)
+          << '\n';
+    out().flush();
+}
+
+void fail(const QString& message) {
+    out() << "krv-bench: " << message << Qt::endl;
+    std::exit(1);
+}
+
+// What the raw reads and writes give is summed here, so the compiler keeps them.
+volatile qsizetype sink = 0;
+
+QByteArray readRaw(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read ") + path);
+    return file.readAll();
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes, bool sync = false) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("cannot write ") + path);
+    if (sync && (!file.flush() || ::fdatasync(file.handle()) != 0))
+        fail(QStringLiteral("cannot sync ") + path);
+    file.close();
+}
+
+void benchFiles() {
+    const LevelSet set = largestLevelSet();
+    const QByteArray text = LevelFileText(set);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        fail(QStringLiteral("no temporary folder"));
+    const QString levelPath = dir.filePath(QStringLiteral("largest.z80"));
+    const QString rawPath = dir.filePath(QStringLiteral("raw.z80"));
+    writeRaw(levelPath, text);
+    writeRaw(rawPath, text);
+    if (ReadLevelSetFile(levelPath).Levels != set)
+        fail(QStringLiteral("the largest set does not read back"));
+
+    out() << "The largest level set: " << set.Levels.size() << " levels, a " << set.Name.size()
+          << "-character name, " << text.size() << " bytes; files in " << dir.path() << "\n\n";
+    out() << QStringLiteral("").leftJustified(30) << "       KRV"
+          << "   "
+          << "       raw"
+          << "   "
+          << "    ratio\n";
+
+    // In memory, raw is a copy of the bytes; through files, the bytes read into memory or
+    // written out as they are.
+    const double parse =
+        medianMicroseconds([&] { sink = sink + ParseLevelFile(text).Levels.Levels.size(); });
+    const double format = medianMicroseconds([&] { sink = sink + LevelFileText(set).size(); });
+    const double copy =
+        medianMicroseconds([&] { sink = sink + QByteArray(text.constData(), text.size()).size(); });
+    const double memoryRoundTrip = medianMicroseconds(
+        [&] { sink = sink + ParseLevelFile(LevelFileText(set)).Levels.Levels.size(); });
+    const double copyTwice = medianMicroseconds([&] {
+        const QByteArray once(text.constData(), text.size());
+        sink = sink + QByteArray(once.constData(), once.size()).size();
+    });
+    const QString us = QStringLiteral("us");
+    row(QStringLiteral("in memory: read"), parse, copy, 0, us);
+    row(QStringLiteral("in memory: write"), format, copy, 0, us);
+    row(QStringLiteral("in memory: round trip"), memoryRoundTrip, copyTwice, 0, us);
+
+    const double fileRead =
+        medianMicroseconds([&] { sink = sink + ReadLevelSetFile(levelPath).Levels.Levels.size(); });
+    const double rawRead = medianMicroseconds([&] { sink = sink + readRaw(rawPath).size(); });
+    const double fileWrite = medianMicroseconds([&] { SaveLevelSet(set, levelPath); });
+    const double rawWrite = medianMicroseconds([&] { writeRaw(rawPath, text); });
+    const double fileRoundTrip =
+        medianMicroseconds([&] { SaveLevelSet(ReadLevelSetFile(levelPath).Levels, levelPath); });
+    const double rawRoundTrip = medianMicroseconds([&] { writeRaw(rawPath, readRaw(rawPath)); });
+    row(QStringLiteral("files: read"), fileRead, rawRead, fileTarget, us);
+    row(QStringLiteral("files: write"), fileWrite, rawWrite, fileTarget, us);
+    row(QStringLiteral("files: round trip"), fileRoundTrip, rawRoundTrip, fileTarget, us);
+
+    // A save goes to a temporary file that is synced to disk before it replaces the old one, so
+    // that no failure can leave a damaged file; beside raw bytes synced the same way:
+    const double rawSyncedWrite = medianMicroseconds([&] { writeRaw(rawPath, text, true); });
+    row(QStringLiteral("files: write, raw synced"), fileWrite, rawSyncedWrite, 0, us);
+}
+
+/** Milliseconds from starting `program` to its first window shown. */
+double startUpTime(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KRV_SHOW_PROBE));
+    process.setProcessEnvironment(environment);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    QByteArray seen;
+    while (!seen.contains("shown\n") && process.waitForReadyRead(30000))
+        seen += process.readAllStandardOutput();
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    if (!seen.contains("shown\n")) {
+        fail(program + QStringLiteral(" showed no window: ") +
+             QString::fromLocal8Bit(process.readAllStandardError()));
+    }
+    process.waitForFinished(30000);
+    return elapsed;
+}
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + qsizetype(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+void benchStartUp() {
+    const QString krv = QStringLiteral(KRV_PROGRAM);
+    const QString empty = QStringLiteral(KRV_EMPTY_WINDOW);
+    const QStringList withText = {QStringLiteral("--with-text")};
+    // Alternating, so that no program gets a quieter machine than the others; the first runs
+    // only bring the files into the cache.
+    std::vector<double> editorTimes;
+    std::vector<double> emptyTimes;
+    std::vector<double> textTimes;
+    for (int i = -2; i < startUpRuns; ++i) {
+        const double e = startUpTime(krv, {});
+        const double w = startUpTime(empty, {});
+        const double t = startUpTime(empty, withText);
+        if (i >= 0) {
+            editorTimes.push_back(e);
+            emptyTimes.push_back(w);
+            textTimes.push_back(t);
+        }
+    }
+    out() << "\nStart-up, process start to the main window shown (offscreen), median of "
+          << startUpRuns << " runs:\n";
+    row(QStringLiteral("krv / empty QMainWindow"), median(editorTimes), median(emptyTimes),
+        startUpTarget, QStringLiteral("ms"));
+    // Any window that shows text first loads the font database, which the empty one never does.
+    row(QStringLiteral("krv / main window with text"), median(editorTimes), median(textTimes), 0,
+        QStringLiteral("ms"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    try {
+        benchFiles();
+    } catch (const Error& error) {
+        fail(error.text());
+    }
+    benchStartUp();
+    return 0;
+}
