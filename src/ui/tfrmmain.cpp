@@ -435,7 +435,8 @@ void TfrmMain::showEvent(QShowEvent* event) {
 }
 
 bool TfrmMain::run(const std::function<void()>& action) {
-    return RunUserAction(this, action);
+    // Before the window is shown (the file named at start-up) the box stands on its own.
+    return RunUserAction(isVisible() ? this : nullptr, action);
 }
 
 void TfrmMain::New1Click() {
