@@ -22,8 +22,6 @@ using namespace krv::test;
 
 namespace {
 
-const QString saveQuestion = QStringLiteral("save changes?"); // whatever Load asks, it is "No"
-
 // What a byte the reader looks at is changed to: its markers, digits, line and file ends, and
 // bytes that mean nothing to it.
 const QByteArray replacements = QByteArrayLiteral("%\",:$-+019AFx \t\r\n\x1a\x00\xff");
@@ -157,6 +155,7 @@ void TestDamaged::setUpEditor() {
 std::optional<Error> TestDamaged::load(const QByteArray& content) {
     if (!writeFile(mPath, content))
         return Error(QStringLiteral("test: cannot write ") + mPath);
+    // Load first offers to save the edits: No; then the file dialog gives the damaged file.
     mPrompts.confirmAnswers = {false};
     mPrompts.fileAnswers = {mPath};
     mWatchdog.start(content);
