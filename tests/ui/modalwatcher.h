@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -58,6 +59,14 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == mLast)
             return;
+        // Keys and mnemonics reach a box only once it is the active window; on a busy machine
+        // that can take a moment after it appears.
+        if (modal != mWaiting) {
+            mWaiting = modal;
+            mWaited.start();
+        }
+        if (!modal->isActiveWindow() && mWaited.elapsed() < 2000)
+            return;
         mLast = modal;
         seen << describe(modal);
         if (!handlers.isEmpty()) {
@@ -73,6 +82,8 @@ private:
 
     QTimer mTimer;
     QPointer<QWidget> mLast;
+    QPointer<QWidget> mWaiting;
+    QElapsedTimer mWaited;
 };
 
 } // namespace krv::test
