@@ -244,10 +244,12 @@ void TfrmMain::createControls(QWidget* client) {
 
     mEdtLevelName = addTextField(client, QStringLiteral("edtLevelName"), 415, 205, 121);
     // Only names that a level file can hold are typed: Latin-1 without the double quote, which
-    // would end the name in the file.
+    // would end the name in the file, and without the line breaks and Ctrl+Z, which would end its
+    // line or the file.
     mEdtLevelName->setMaxLength(LevelSet::MaxNameLength);
     mEdtLevelName->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^\"\\x{0100}-\\x{10FFFF}]*")), mEdtLevelName));
+        QRegularExpression(QStringLiteral("[^\"\\r\\n\\x{1A}\\x{0100}-\\x{10FFFF}]*")),
+        mEdtLevelName));
 
     mChkShowball = addCheckBox(client, QStringLiteral("chkShowball"), QStringLiteral("Show Ball"),
                                295, 125, 71);

@@ -365,6 +365,16 @@ void TestBallControls::nameFieldTakesWhatAFileHolds() {
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.window.editor().name(), name->text());
     QVERIFY(!name->text().contains(QLatin1Char('"')));
+
+    // Line breaks and Ctrl+Z would end the name's line or the whole file.
+    const QString before = name->text();
+    for (const QString& pasted : {QStringLiteral("two\nlines"), QStringLiteral("two\r\nlines"),
+                                  QStringLiteral("end\x1a")}) {
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), before);
+    }
+    QCOMPARE(w.window.editor().name(), before);
     QCOMPARE(w.watcher.seen, QStringList());
 }
 
