@@ -7,7 +7,11 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <string_view>
 
 namespace krv {
 
@@ -15,28 +19,31 @@ namespace {
 
 // Row digits stand at these character positions of a row line (from 0).
 constexpr int rowDigitPositions[BoardColumns] = {7, 8, 11, 12, 15, 16, 19, 20};
-constexpr int minRowLineLength = 21;
+constexpr qsizetype minRowLineLength = 21;
 // The ball column's text starts at this position of the ball line (from 0).
-constexpr int ballTextStart = 6;
+constexpr qsizetype ballTextStart = 6;
 // No level file comes near this; it keeps a device that never ends from filling memory.
 constexpr qint64 maxFileSize = 64 * 1024 * 1024;
+
+// Lines are looked at as the bytes they are: a level file is 8-bit text, and turning each of its
+// thousands of lines into a QString first took most of the time of reading it.
+using Line = std::string_view;
 
 /** Splits 8-bit text into lines that end at CR, CR LF or LF; Ctrl+Z ends the text. */
 class LineReader {
 public:
     explicit LineReader(const QByteArray& text)
-        : mText(text)
-        , mEnd(text.indexOf('\x1a') >= 0 ? text.indexOf('\x1a') : text.size()) {}
+        : mText(text.constData(), size_t(text.size())) {
+        mText = mText.substr(0, mText.find('\x1a'));
+    }
 
     /** Reads the next line into `line`; false at the end of the text. */
-    bool next(QString* line) {
-        if (mPos >= mEnd)
+    bool next(Line* line) {
+        if (mPos >= mText.size())
             return false;
-        qsizetype stop = mPos;
-        while (stop < mEnd && mText.at(stop) != '\r' && mText.at(stop) != '\n')
-            ++stop;
-        *line = QString::fromLatin1(mText.constData() + mPos, stop - mPos);
-        if (stop < mEnd && mText.at(stop) == '\r' && stop + 1 < mEnd && mText.at(stop + 1) == '\n')
+        size_t stop = std::min(nextOf('\r', mNextCR), nextOf('\n', mNextLF));
+        *line = mText.substr(mPos, stop - mPos);
+        if (stop + 1 < mText.size() && mText[stop] == '\r' && mText[stop + 1] == '\n')
             ++stop;
         mPos = stop + 1;
         ++mLineNumber;
@@ -47,11 +54,41 @@ public:
     int lineNumber() const { return mLineNumber; }
 
 private:
-    const QByteArray& mText;
-    const qsizetype mEnd;
-    qsizetype mPos = 0;
+    // The next `c` at or after the read position. Both line-end characters are searched for
+    // with memchr and the finds kept until passed, so the text is scanned about once.
+    size_t nextOf(char c, size_t& cached) const {
+        if (cached == Line::npos || cached < mPos) {
+            const void* found = std::memchr(mText.data() + mPos, c, mText.size() - mPos);
+            cached = found ? size_t(static_cast<const char*>(found) - mText.data()) : mText.size();
+        }
+        return cached;
+    }
+
+    Line mText;
+    size_t mPos = 0;
     int mLineNumber = 0;
+    size_t mNextCR = Line::npos;
+    size_t mNextLF = Line::npos;
 };
+
+QString latin1(Line text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+bool containsIgnoringCase(Line line, Line lowerNeedle) {
+    if (line.size() < lowerNeedle.size())
+        return false;
+    // Only ASCII letters need folding: no other Latin-1 letter lowers to one.
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i + lowerNeedle.size() <= line.size(); ++i) {
+        size_t k = 0;
+        while (k < lowerNeedle.size() && lower(line[i + k]) == lowerNeedle[k])
+            ++k;
+        if (k == lowerNeedle.size())
+            return true;
+    }
+    return false;
+}
 
 class Parser {
 public:
@@ -60,15 +97,17 @@ public:
         , mProgress(progress) {}
 
     LevelFileContents parse() {
-        if (!findLine([](const QString& line) { return line.contains(u'%'); }))
+        if (!findLine('%'))
             return mContents;
         readSettings();
-        if (!findLine([](const QString& line) { return line.contains(u'"'); }))
+        if (!findLine('"'))
             return mContents;
         readName();
         const int count = readLevelCount();
-        if (count > 0)
+        if (count > 0) {
             mContents.Levels.Levels.clear();
+            mContents.Levels.Levels.reserve(count);
+        }
         for (int n = 1; n <= count; ++n) {
             if (mProgress)
                 mProgress(n, count);
@@ -78,9 +117,9 @@ public:
     }
 
 private:
-    template <typename Predicate> bool findLine(Predicate matches) {
+    bool findLine(char marker) {
         while (mLines.next(&mLine)) {
-            if (matches(mLine))
+            if (mLine.find(marker) != Line::npos)
                 return true;
         }
         return false;
@@ -90,21 +129,18 @@ private:
         throw Error(message, qMax(mLines.lineNumber(), 1));
     }
 
-    // What is missing is only put into words when the file does end: most lines are there, and
-    // wording each one beforehand took most of the time of reading a file.
+    // What is missing is only put into words when the file does end: most lines are there.
     template <typename Describe> void nextLine(Describe whatIsMissing) {
         if (!mLines.next(&mLine))
             fail(QStringLiteral("The file ends before %1").arg(whatIsMissing()));
     }
 
-    bool isOne(qsizetype position) const {
-        return position < mLine.size() && mLine.at(position) == u'1';
-    }
+    bool isOne(size_t position) const { return position < mLine.size() && mLine[position] == '1'; }
 
     // "%0bbnnnlf": the character after "%" is not looked at; each digit counts only as "1".
     void readSettings() {
         LevelSet& set = mContents.Levels;
-        const qsizetype p = mLine.indexOf(u'%');
+        const size_t p = mLine.find('%');
         set.Bonus = (isOne(p + 2) ? 3 : 1) + (isOne(p + 3) ? 1 : 0);
         set.NewLife = 1 + (isOne(p + 4) ? 4 : 0) + (isOne(p + 5) ? 2 : 0) + (isOne(p + 6) ? 1 : 0);
         set.LoopLevels = isOne(p + 7);
@@ -112,35 +148,32 @@ private:
     }
 
     void readName() {
-        const qsizetype open = mLine.indexOf(u'"');
-        const qsizetype close = mLine.indexOf(u'"', open + 1);
-        const QString name = close < 0 ? QString() : mLine.mid(open + 1, close - open - 1);
-        if (name.size() > LevelSet::MaxNameLength) {
+        const size_t open = mLine.find('"');
+        const size_t close = mLine.find('"', open + 1);
+        const Line name = close == Line::npos ? Line() : mLine.substr(open + 1, close - open - 1);
+        if (name.size() > size_t(LevelSet::MaxNameLength)) {
             fail(QStringLiteral("The level set name is %1 characters long; at most %2 fit")
                      .arg(name.size())
                      .arg(LevelSet::MaxNameLength));
         }
-        mContents.Levels.Name = name;
+        mContents.Levels.Name = latin1(name);
         mContents.NameLineFound = true;
 
         // The name is followed by its zero, its length and two zeros. A name line that carries
         // the zero itself (`"name",0`) is followed by one line fewer. Only a comma after the
         // closing quote counts, so a name may hold commas.
-        const bool zeroOnNameLine = close >= 0 && mLine.indexOf(u',', close + 1) >= 0;
+        const bool zeroOnNameLine = close != Line::npos && mLine.find(',', close + 1) != Line::npos;
         for (int skip = zeroOnNameLine ? 2 : 3; skip > 0; --skip)
             nextLine([] { return QStringLiteral("the level count"); });
     }
 
     int readLevelCount() {
-        qsizetype digit = -1;
-        while (digit < 0) {
+        size_t digit = Line::npos;
+        while (digit == Line::npos) {
             nextLine([] { return QStringLiteral("the level count"); });
-            for (qsizetype i = 0; i < mLine.size() && digit < 0; ++i) {
-                if (mLine.at(i).isDigit() && mLine.at(i).unicode() < 0x80)
-                    digit = i;
-            }
+            digit = mLine.find_first_of("0123456789");
         }
-        const int count = toInteger(mLine.mid(digit));
+        const int count = toInteger(mLine.substr(digit));
         if (count > LevelSet::MaxLevels) {
             fail(QStringLiteral("The file announces %1 levels; a level set holds at most %2")
                      .arg(count)
@@ -150,45 +183,56 @@ private:
     }
 
     TLevelRec readLevel(int n) {
-        const QString label = QStringLiteral("level%1:").arg(n);
+        char label[16] = "level";
+        char* end = std::to_chars(label + 5, label + sizeof label - 1, n).ptr;
+        *end++ = ':';
+        const Line needle(label, size_t(end - label));
         // The line read last is tested first: a label may stand on the level count line.
-        while (!mLine.toLower().contains(label))
-            nextLine([&] { return QStringLiteral("the label \"%1\"").arg(label); });
+        while (!containsIgnoringCase(mLine, needle))
+            nextLine([&] { return QStringLiteral("the label \"%1\"").arg(latin1(needle)); });
 
         TLevelRec level;
         for (int row = 0; row < BoardRows; ++row) {
             nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
-            if (mLine.size() < minRowLineLength) {
+            if (mLine.size() < size_t(minRowLineLength)) {
                 fail(QStringLiteral("Row %1 of level %2 is %3 characters long; a row line has %4")
                          .arg(row)
                          .arg(n)
                          .arg(mLine.size())
                          .arg(minRowLineLength));
             }
-            for (int column = 0; column < BoardColumns; ++column) {
+            for (int column = 0; column < BoardColumns; ++column)
                 level.Cells[row * BoardColumns + column] =
-                    HexToCell(mLine.at(rowDigitPositions[column]).toLatin1());
-            }
+                    HexToCell(mLine[rowDigitPositions[column]]);
         }
 
         nextLine([&] { return QStringLiteral("the ball line of level %1").arg(n); });
-        const qsizetype firstComma = mLine.indexOf(u',');
-        const qsizetype secondComma = firstComma < 0 ? -1 : mLine.indexOf(u',', firstComma + 1);
-        if (secondComma < 0)
+        const size_t firstComma = mLine.find(',');
+        const size_t secondComma =
+            firstComma == Line::npos ? Line::npos : mLine.find(',', firstComma + 1);
+        if (secondComma == Line::npos)
             fail(QStringLiteral("The ball line of level %1 needs two commas").arg(n));
-        const QString xText = firstComma > ballTextStart
-                                  ? mLine.mid(ballTextStart, firstComma - ballTextStart)
-                                  : QString();
-        const QString yText = mLine.mid(firstComma + 1, secondComma - firstComma - 1);
+        const Line xText = firstComma > size_t(ballTextStart)
+                               ? mLine.substr(ballTextStart, firstComma - ballTextStart)
+                               : Line();
+        const Line yText = mLine.substr(firstComma + 1, secondComma - firstComma - 1);
         // Only the low byte is kept, as for a value typed into a ball field.
         level.BallX = std::uint8_t(toInteger(xText) & 0xFF);
         level.BallY = std::uint8_t(toInteger(yText) & 0xFF);
         return level;
     }
 
-    int toInteger(const QString& text) const {
+    int toInteger(Line text) const {
+        // Plain short decimals, as every file the editor writes has them, need no text made.
+        if (!text.empty() && text.size() <= 9 &&
+            text.find_first_not_of("0123456789") == Line::npos) {
+            int value = 0;
+            for (const char c : text)
+                value = value * 10 + (c - '0');
+            return value;
+        }
         try {
-            return StrToInt(text);
+            return StrToInt(latin1(text));
         } catch (const Error& error) {
             fail(error.message());
         }
@@ -196,7 +240,7 @@ private:
 
     LineReader mLines;
     const ReadProgress& mProgress;
-    QString mLine;
+    Line mLine;
     LevelFileContents mContents;
 };
 

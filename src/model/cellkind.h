@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 
 namespace krv {
@@ -38,16 +39,43 @@ int CellToImage(TCellKind kind);
 /** The kind whose picture (and palette button) stands at position `image`, 0..13. */
 TCellKind ImageToCell(int image);
 
+namespace detail {
+
+// The file digit of each kind, indexed by TCellKind.
+inline constexpr char fileDigits[CellKindCount + 1] = "0BC2A3617F5489";
+
+// The kind of every byte read as a file digit. The two conversions run for every cell of every
+// level read or written, so they are inline look-ups.
+inline constexpr auto kindsByDigit = [] {
+    std::array<TCellKind, 256> table{};
+    table.fill(ckChSlash);
+    for (int k = 0; k < CellKindCount; ++k)
+        table[static_cast<unsigned char>(fileDigits[k])] = TCellKind(k);
+    return table;
+}();
+
+} // namespace detail
+
 /** The hexadecimal digit that stands for the kind in a level file. */
-char CellToHex(TCellKind kind);
+inline char CellToHex(TCellKind kind) {
+    return detail::fileDigits[kind < CellKindCount ? kind : ckChSlash];
+}
 
 /** The kind for a level file digit; every character that is no kind's digit gives ckChSlash. */
-TCellKind HexToCell(char digit);
+inline TCellKind HexToCell(char digit) {
+    return detail::kindsByDigit[static_cast<unsigned char>(digit)];
+}
 
 /** True for the kinds the game counts as bricks to clear. */
-bool IsBrickToClear(TCellKind kind);
+inline bool IsBrickToClear(TCellKind kind) {
+    constexpr unsigned toClear = 1u << ckLock | 1u << ckKey | 1u << ckSpot | 1u << ckBlank |
+                                 1u << ckFlip | 1u << ckHole | 1u << ckSlash;
+    return kind < CellKindCount && (toClear >> kind & 1u) != 0;
+}
 
 /** True for the kind the game counts as the last brick. */
-bool IsLastBrick(TCellKind kind);
+inline bool IsLastBrick(TCellKind kind) {
+    return kind == ckLast;
+}
 
 } // namespace krv
