@@ -1,5 +1,6 @@
 #include "commands/copyintodir.h"
 #include "model/error.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,21 +10,10 @@
 #include <QTest>
 
 using namespace krv;
+using krv::test::readBytes;
+using krv::test::writeBytes;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(data), data.size());
-}
 
 /** Bytes that differ from one position to the next, so that a misplaced block shows. */
 QByteArray pattern(int size, int seed = 7) {
@@ -103,7 +93,7 @@ void TestCopyIntoDir::init() {
     mOldCurrent = QDir::currentPath();
     QVERIFY(QDir::setCurrent(mRoot));
     mSource = pattern(10000);
-    writeFile(path(QStringLiteral("src.bin")), mSource);
+    QVERIFY(writeBytes(path(QStringLiteral("src.bin")), mSource));
     QVERIFY(QDir(mRoot).mkpath(QStringLiteral("blocked/src.bin")));
     QVERIFY(QDir(mRoot).mkdir(QStringLiteral("sub")));
 }
@@ -126,23 +116,23 @@ void TestCopyIntoDir::copiesTheWholeFile() {
 
     const QByteArray data = pattern(size, size);
     const QString source = path(QStringLiteral("level.z80"));
-    writeFile(source, data);
+    QVERIFY(writeBytes(source, data));
     const int files = openFiles();
 
     CopyIntoDir(source, path(QStringLiteral("sub")));
 
-    QCOMPARE(contents(path(QStringLiteral("sub/level.z80"))), data);
-    QCOMPARE(contents(source), data);
+    QCOMPARE(readBytes(path(QStringLiteral("sub/level.z80"))), data);
+    QCOMPARE(readBytes(source), data);
     QCOMPARE(openFiles(), files);
 }
 
 void TestCopyIntoDir::replacesAnOlderCopy() {
     const QString copy = path(QStringLiteral("sub/src.bin"));
-    writeFile(copy, pattern(30000, 99));
+    QVERIFY(writeBytes(copy, pattern(30000, 99)));
 
     CopyIntoDir(path(QStringLiteral("src.bin")), path(QStringLiteral("sub")));
 
-    QCOMPARE(contents(copy), mSource);
+    QCOMPARE(readBytes(copy), mSource);
 }
 
 void TestCopyIntoDir::destinationThatIsNoFolder_data() {
@@ -165,7 +155,7 @@ void TestCopyIntoDir::destinationThatIsNoFolder() {
 
     CopyIntoDir(QStringLiteral("src.bin"), destination);
 
-    QCOMPARE(contents(path(target)), mSource);
+    QCOMPARE(readBytes(path(target)), mSource);
     QCOMPARE(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files),
              QStringList{QFileInfo(target).fileName()});
 }
@@ -221,7 +211,7 @@ void TestCopyIntoDir::failuresChangeNothing() {
         QCOMPARE(error.message(), rooted(message));
     }
     QCOMPARE(tree(mRoot), before);
-    QCOMPARE(contents(path(QStringLiteral("src.bin"))), mSource);
+    QCOMPARE(readBytes(path(QStringLiteral("src.bin"))), mSource);
     QCOMPARE(openFiles(), files);
 }
 
@@ -243,7 +233,7 @@ void TestCopyIntoDir::failedWriteIsReported() {
 void TestCopyIntoDir::failedReadRemovesTheIncompleteCopy() {
     // /proc/self/mem opens, but reading at its start, where nothing is mapped, fails.
     const QString copy = path(QStringLiteral("sub/mem"));
-    writeFile(copy, "an older copy");
+    QVERIFY(writeBytes(copy, "an older copy"));
     const int files = openFiles();
     try {
         CopyIntoDir(QStringLiteral("/proc/self/mem"), path(QStringLiteral("sub")));

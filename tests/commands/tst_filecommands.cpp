@@ -4,6 +4,7 @@
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
 #include "model/error.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,16 +14,8 @@
 using namespace krv;
 using krv::test::FakeLauncher;
 using krv::test::FakePrompts;
-
-/** Runs `statement`, failing the test with the message of an Error it throws. */
-#define VERIFY_NO_ERROR(statement)                                                                 \
-    do {                                                                                           \
-        try {                                                                                      \
-            statement;                                                                             \
-        } catch (const krv::Error& error) {                                                        \
-            QFAIL(qPrintable(QStringLiteral("unexpected error: ") + error.text()));                \
-        }                                                                                          \
-    } while (false)
+using krv::test::readBytes;
+using krv::test::writeBytes;
 
 namespace {
 
@@ -31,21 +24,6 @@ const QString modifiedQuestion =
 const QString overwriteQuestion = QStringLiteral("confirm: File exists, overwrite?");
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
 const QString levelFileFilter = QStringLiteral("Asm Files (.z80, .asm) (*.asm *.z80)");
-
-QByteArray contents(const QString& path) {
-    if (path.isEmpty())
-        return QByteArray();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(data), data.size());
-}
 
 /** A level set unlike a new one: its own name and settings, three levels told apart by a cell. */
 LevelSet castle() {
@@ -181,7 +159,7 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     QVERIFY(!request.MustExist);
     QCOMPARE(mEditor->levelFile(), file);
     QVERIFY(!mEditor->isModified());
-    QCOMPARE(contents(file), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(readBytes(file), LevelFileText(mEditor->levelSet()));
     QCOMPARE(mEditor->levels().first().Cells[2 * BoardColumns + 3], ckLock);
     // Saving under a new name announces nothing beyond "Up To Date".
     QCOMPARE(mEditor->statusMessage(), QStringLiteral("new level file created"));
@@ -193,7 +171,7 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     QCOMPARE(mEditor->statusMessage(), QStringLiteral("file saved"));
     QVERIFY(!mEditor->isModified());
     QCOMPARE(mEditor->levels().first().Cells[4 * BoardColumns + 5], ckLock);
-    QCOMPARE(contents(file), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(readBytes(file), LevelFileText(mEditor->levelSet()));
 }
 
 void TestFileCommands::saveAsWritesNothing_data() {
@@ -218,14 +196,14 @@ void TestFileCommands::saveAsWritesNothing() {
 
     const QString existing = path(QStringLiteral("existing.z80"));
     const QByteArray existingText = "not to be touched\r\n";
-    writeFile(existing, existingText);
+    QVERIFY(writeBytes(existing, existingText));
     const QString earlier = path(QStringLiteral("earlier.z80"));
     if (savedBefore) {
         mPrompts.fileAnswers = {earlier};
         VERIFY_NO_ERROR(mCommands->SaveAs());
         mPrompts.asked.clear();
     }
-    const QByteArray earlierText = contents(earlier);
+    const QByteArray earlierText = readBytes(earlier);
     mEditor->SelectTool(ckLock);
     mEditor->PaintCell(0, 0);
     const Snapshot before(*mEditor);
@@ -241,14 +219,14 @@ void TestFileCommands::saveAsWritesNothing() {
     }
     QCOMPARE(mPrompts.asked, asked);
     QVERIFY(Snapshot(*mEditor) == before);
-    QCOMPARE(contents(existing), existingText);
-    QCOMPARE(contents(earlier), earlierText);
+    QCOMPARE(readBytes(existing), existingText);
+    QCOMPARE(readBytes(earlier), earlierText);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(), savedBefore ? 2 : 1);
 }
 
 void TestFileCommands::saveAsOverwritesWhenAllowed() {
     const QString existing = path(QStringLiteral("existing.z80"));
-    writeFile(existing, "an older level file\r\n");
+    QVERIFY(writeBytes(existing, "an older level file\r\n"));
     mEditor->setName(QStringLiteral("replacement"));
     mPrompts.fileAnswers = {existing};
     mPrompts.confirmAnswers = {true};
@@ -258,7 +236,7 @@ void TestFileCommands::saveAsOverwritesWhenAllowed() {
     QCOMPARE(mPrompts.asked, (QStringList{firstSaveDialog, overwriteQuestion}));
     QCOMPARE(mEditor->levelFile(), existing);
     QVERIFY(!mEditor->isModified());
-    QCOMPARE(contents(existing), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(readBytes(existing), LevelFileText(mEditor->levelSet()));
 }
 
 void TestFileCommands::failedSaveAsKeepsTheChanges() {
@@ -332,7 +310,7 @@ void TestFileCommands::load() {
     const QString saveTarget =
         savedBefore ? mEditor->levelFile()
                     : (saveAnswers.value(0).isEmpty() ? QString() : path(saveAnswers.value(0)));
-    const QByteArray savedText = contents(saveTarget);
+    const QByteArray savedText = readBytes(saveTarget);
 
     mPrompts.confirmAnswers = confirmAnswers;
     for (const QString& answer : saveAnswers)
@@ -348,9 +326,9 @@ void TestFileCommands::load() {
     QVERIFY(request.MustExist);
 
     if (expectSaved)
-        QCOMPARE(contents(saveTarget), LevelFileText(unsaved));
+        QCOMPARE(readBytes(saveTarget), LevelFileText(unsaved));
     else if (!saveTarget.isEmpty())
-        QCOMPARE(contents(saveTarget), savedText);
+        QCOMPARE(readBytes(saveTarget), savedText);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(),
              1 + (savedBefore ? 1 : 0) + (saveAnswers.value(0).isEmpty() ? 0 : 1));
 
@@ -371,7 +349,7 @@ void TestFileCommands::cancelledLoadChangesNothing() {
     mEditor->PaintCell(3, 3);
     mEditor->setBallXText(QStringLiteral("40"));
     const Snapshot before(*mEditor);
-    const QByteArray savedText = contents(mEditor->levelFile());
+    const QByteArray savedText = readBytes(mEditor->levelFile());
     mPrompts.asked.clear();
     mPrompts.confirmAnswers = {false};
     mPrompts.fileAnswers = {QString()};
@@ -380,7 +358,7 @@ void TestFileCommands::cancelledLoadChangesNothing() {
 
     QCOMPARE(mPrompts.asked, (QStringList{modifiedQuestion, QStringLiteral("open: ")}));
     QVERIFY(Snapshot(*mEditor) == before);
-    QCOMPARE(contents(mEditor->levelFile()), savedText);
+    QCOMPARE(readBytes(mEditor->levelFile()), savedText);
 }
 
 void TestFileCommands::failedLoadKeepsTheEditor_data() {
@@ -412,7 +390,7 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
     QFETCH(int, line);
 
     if (!text.isEmpty())
-        writeFile(path(name), text);
+        QVERIFY(writeBytes(path(name), text));
     mPrompts.fileAnswers = {path(QStringLiteral("mine.z80"))};
     VERIFY_NO_ERROR(mCommands->SaveAs());
     mEditor->AddLevel();
@@ -528,7 +506,7 @@ void TestFileCommands::exit() {
     const QString target =
         savedBefore ? mEditor->levelFile()
                     : (saveAnswers.value(0).isEmpty() ? QString() : path(saveAnswers.value(0)));
-    const QByteArray oldText = contents(target);
+    const QByteArray oldText = readBytes(target);
     mPrompts.confirmAnswers = confirmAnswers;
     for (const QString& answer : saveAnswers)
         mPrompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
@@ -540,10 +518,10 @@ void TestFileCommands::exit() {
     QCOMPARE(mPrompts.asked, asked);
     QCOMPARE(mEditor->isModified(), modified && !expectSaved);
     if (expectSaved) {
-        QCOMPARE(contents(target), LevelFileText(mEditor->levelSet()));
+        QCOMPARE(readBytes(target), LevelFileText(mEditor->levelSet()));
         QCOMPARE(mEditor->levels().first().Cells.back(), ckBlocker);
     } else if (!target.isEmpty()) {
-        QCOMPARE(contents(target), oldText);
+        QCOMPARE(readBytes(target), oldText);
     }
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(), target.isEmpty() ? 0 : 1);
 }

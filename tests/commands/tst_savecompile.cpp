@@ -4,6 +4,7 @@
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
 #include "model/error.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,16 +15,8 @@
 using namespace krv;
 using krv::test::FakeLauncher;
 using krv::test::FakePrompts;
-
-/** Runs `statement`, failing the test with the message of an Error it throws. */
-#define VERIFY_NO_ERROR(statement)                                                                 \
-    do {                                                                                           \
-        try {                                                                                      \
-            statement;                                                                             \
-        } catch (const krv::Error& error) {                                                        \
-            QFAIL(qPrintable(QStringLiteral("unexpected error: ") + error.text()));                \
-        }                                                                                          \
-    } while (false)
+using krv::test::readBytes;
+using krv::test::writeBytes;
 
 namespace {
 
@@ -39,19 +32,6 @@ QString tasmWarning(const QString& page) {
     return QStringLiteral("warn: Tasm not found in KRV directory\r\n"
                           "if you need Tasm you can get it at ") +
            page;
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& data) {
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(data), data.size());
 }
 
 } // namespace
@@ -122,9 +102,9 @@ void TestSaveCompile::cleanup() {
 
 void TestSaveCompile::makeCommands(const QString& appDir, bool zasm, bool tasm) {
     if (zasm)
-        writeFile(path(QStringLiteral("app/zasm.bat")), "@echo off\r\n");
+        QVERIFY(writeBytes(path(QStringLiteral("app/zasm.bat")), "@echo off\r\n"));
     if (tasm)
-        writeFile(path(QStringLiteral("app/tasm.exe")), "MZ");
+        QVERIFY(writeBytes(path(QStringLiteral("app/tasm.exe")), "MZ"));
     mEditor = std::make_unique<Editor>(appDir);
     mEditor->setPrompts(&mPrompts);
     mCommands = std::make_unique<FileCommands>(*mEditor, mPrompts, mLauncher);
@@ -169,7 +149,7 @@ void TestSaveCompile::missingTools() {
     // The save comes first and stands whatever the checks find.
     QCOMPARE(mEditor->levelFile(), file);
     QVERIFY(!mEditor->isModified());
-    QCOMPARE(contents(file), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(readBytes(file), LevelFileText(mEditor->levelSet()));
     const bool built = warning.isEmpty();
     QCOMPARE(mLauncher.calls.size(), built ? 1 : 0);
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("app/castle.z80"))), built);
@@ -198,7 +178,7 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
     makeCommands(path(QStringLiteral("app/")));
     const QString copy = path(QStringLiteral("app/castle.z80"));
     if (!older.isEmpty())
-        writeFile(copy, older);
+        QVERIFY(writeBytes(copy, older));
     const QString file = path(levels + QStringLiteral("/castle.z80"));
     edit();
     mPrompts.fileAnswers = {file};
@@ -207,8 +187,8 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
 
     QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
     const QByteArray text = LevelFileText(mEditor->levelSet());
-    QCOMPARE(contents(file), text);
-    QCOMPARE(contents(copy), text);
+    QCOMPARE(readBytes(file), text);
+    QCOMPARE(readBytes(copy), text);
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
                                          QStringLiteral("zasm.bat")}));
     QCOMPARE(mLauncher.calls.size(), 1);
@@ -255,7 +235,7 @@ void TestSaveCompile::noCopyWhenInAppDir() {
 
     QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
     // A copy of the file onto itself would have emptied it, or failed.
-    QCOMPARE(contents(path(QStringLiteral("app/castle.z80"))), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))), LevelFileText(mEditor->levelSet()));
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
                                          QStringLiteral("zasm.bat")}));
     QCOMPARE(mLauncher.calls.size(), 1);
@@ -285,7 +265,8 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
 
     QCOMPARE(mLauncher.calls.size(), 1);
     QCOMPARE(mLauncher.calls.first().baseName, baseName);
-    QCOMPARE(contents(path(QStringLiteral("app/") + fileName)), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(readBytes(path(QStringLiteral("app/") + fileName)),
+             LevelFileText(mEditor->levelSet()));
 }
 
 void TestSaveCompile::stopsQuietlyWhenNothingWasSaved_data() {
@@ -306,7 +287,7 @@ void TestSaveCompile::stopsQuietlyWhenNothingWasSaved() {
     QStringList asked{firstSaveDialog};
     if (fileExists) {
         const QString file = path(QStringLiteral("levels/castle.z80"));
-        writeFile(file, "keep\r\n");
+        QVERIFY(writeBytes(file, "keep\r\n"));
         mPrompts.fileAnswers = {file};
         mPrompts.confirmAnswers = {false};
         asked << QStringLiteral("confirm: File exists, overwrite?");
@@ -369,8 +350,8 @@ void TestSaveCompile::unstartableBuildIsReported() {
         QCOMPARE(error.message(), mLauncher.failure);
     }
     // What was done before the start stays done.
-    QCOMPARE(contents(path(QStringLiteral("app/castle.z80"))),
-             contents(path(QStringLiteral("levels/castle.z80"))));
+    QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))),
+             readBytes(path(QStringLiteral("levels/castle.z80"))));
 }
 
 QTEST_GUILESS_MAIN(TestSaveCompile)

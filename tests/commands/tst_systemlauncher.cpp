@@ -1,5 +1,6 @@
 #include "commands/systemlauncher.h"
 #include "model/error.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,17 +9,7 @@
 #include <QTest>
 
 using namespace krv;
-
-namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-} // namespace
+using krv::test::readBytes;
 
 /**
  * The launcher against a stand-in "wine" first on the PATH: a script that waits for a go-ahead
@@ -115,7 +106,7 @@ void TestSystemLauncher::runsZasmThroughWine() {
     go.close();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record()), 10000);
 
-    QStringList lines = QString::fromUtf8(contents(record())).split(u'\n');
+    QStringList lines = QString::fromUtf8(readBytes(record())).split(u'\n');
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.takeFirst(), path(QStringLiteral("krv app")));
     QCOMPARE(lines, arguments);

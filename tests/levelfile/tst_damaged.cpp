@@ -6,6 +6,7 @@
 #include "fakelauncher.h"
 #include "fakeprompts.h"
 #include "readerproperties.h"
+#include "testfiles.h"
 #include "watchdog.h"
 
 #include "commands/filecommands.h"
@@ -47,16 +48,6 @@ EditorState stateOf(const Editor& editor) {
             editor.ballXText(),    editor.ballYText(),     editor.isModified(),
             editor.modifiedText(), editor.statusMessage(), editor.levelCounter(),
             editor.levelFile()};
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 /** Offsets of the bytes of `text` that the reader looks at when it reads the file. */
@@ -129,7 +120,7 @@ private:
 void TestDamaged::initTestCase() {
     QVERIFY(mDir.isValid());
     mPath = mDir.filePath(QStringLiteral("damaged.z80"));
-    mOriginal = readFile(QStringLiteral(KRV_TEST_DATA "/three-levels.z80"));
+    mOriginal = readBytes(QStringLiteral(KRV_TEST_DATA "/three-levels.z80"));
     QVERIFY(!mOriginal.isEmpty());
     mOriginalSet = ParseLevelFile(mOriginal).Levels;
     QCOMPARE(mOriginalSet.Levels.size(), 3);
@@ -153,7 +144,7 @@ void TestDamaged::setUpEditor() {
 }
 
 std::optional<Error> TestDamaged::load(const QByteArray& content) {
-    if (!writeFile(mPath, content))
+    if (!writeBytes(mPath, content))
         return Error(QStringLiteral("test: cannot write ") + mPath);
     // Load first offers to save the edits: No; then the file dialog gives the damaged file.
     mPrompts.confirmAnswers = {false};

@@ -1,6 +1,7 @@
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
 #include "model/error.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,15 +10,9 @@
 #include <QTest>
 
 using namespace krv;
+using krv::test::readBytes;
 
 namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
 
 QList<QByteArray> linesOf(const QByteArray& text) {
     QList<QByteArray> lines = text.split('\n');

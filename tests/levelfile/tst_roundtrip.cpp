@@ -2,6 +2,7 @@
 // written file changes no byte: random sets with names of every byte a level file can carry.
 
 #include "levelsetcheck.h"
+#include "testfiles.h"
 
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
@@ -98,11 +99,6 @@ QByteArray savedText(LevelSet set) {
     return LevelFileText(set);
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 /** Hex of the first 16 bytes where `got` leaves `expected`, for a failure message. */
 QString firstDifference(const QByteArray& expected, const QByteArray& got) {
     qsizetype i = 0;
@@ -141,7 +137,7 @@ void TestRoundTrip::randomLevelSets() {
         // `krv-levels normalize` does.
         const QByteArray text = LevelFileText(set);
         const QString path = dir.filePath(QStringLiteral("set%1.z80").arg(i));
-        QVERIFY(writeFile(path, text));
+        QVERIFY(writeBytes(path, text));
         Editor editor(QString{});
         try {
             ReadLevelFile(editor, path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testfiles.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -30,18 +32,6 @@ inline Run runTool(const QStringList& arguments) {
 
 inline QString dataFile(const char* name) {
     return QStringLiteral(KRV_TEST_DATA "/") + QString::fromLatin1(name);
-}
-
-inline QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-inline bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace krv::test
