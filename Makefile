@@ -11,7 +11,7 @@ deps:
 	scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRV_BUILD_TESTS=OFF
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRV_SANITIZE=OFF -DKRV_BUILD_TESTS=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -49,6 +49,6 @@ fuzz:
 # `make bench`: a Release build that times reading and writing the largest level set against the
 # same bytes raw, and the editor's start-up against an empty Qt main window, and prints the ratios.
 bench: deps
-	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKRV_BENCH=ON -DKRV_BUILD_TESTS=OFF
+	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKRV_SANITIZE=OFF -DKRV_BENCH=ON -DKRV_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS) --target krv-bench
 	$(BENCH_BUILD_DIR)/bench/krv-bench
