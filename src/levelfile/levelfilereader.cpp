@@ -255,19 +255,27 @@ LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& prog
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         throw Error(FileErrorMessage(path, errno));
-    QByteArray text;
-    char chunk[64 * 1024];
+    // A regular file is read whole at once; a device of unknown size grows the buffer as it
+    // delivers.
+    const qint64 size = file.size();
+    if (size > maxFileSize)
+        throw Error(QStringLiteral("The file is too large to be a level file"));
+    QByteArray text(qsizetype(size), Qt::Uninitialized);
+    qsizetype filled = 0;
     for (;;) {
+        if (filled == text.size())
+            text.resize(filled + 64 * 1024);
         errno = 0;
-        const qint64 got = file.read(chunk, sizeof chunk);
+        const qint64 got = file.read(text.data() + filled, text.size() - filled);
         if (got < 0)
             throw Error(FileErrorMessage(path, errno));
         if (got == 0)
             break;
-        text.append(chunk, got);
-        if (text.size() > maxFileSize)
+        filled += qsizetype(got);
+        if (filled > maxFileSize)
             throw Error(QStringLiteral("The file is too large to be a level file"));
     }
+    text.truncate(filled);
     return ParseLevelFile(text, progress);
 }
 

@@ -30,33 +30,51 @@ QByteArray number(int value) {
     return QByteArray::number(value);
 }
 
-// The level lines, thousands in a large set, are composed in place and appended whole: a piece of
-// text made for each line, or for each character of it, took most of the time of writing a file.
-//
-// "\t.db\t\t$12,$0F,$66,$9C": each pair of neighbouring cells makes one byte, left cell high.
-void appendRowLine(QByteArray& out, const TBoard& cells, int row) {
-    static constexpr int digitOffsets[BoardColumns] = {7, 8, 11, 12, 15, 16, 19, 20};
-    char line[] = "\t.db\t\t$00,$00,$00,$00\r\n";
-    for (int column = 0; column < BoardColumns; ++column)
-        line[digitOffsets[column]] = CellToHex(cells[row * BoardColumns + column]);
-    out.append(line, sizeof line - 1);
-}
-
-// "\t.db\t\tBallX,BallY,B,L"
-void appendBallLine(QByteArray& out, const TLevelRec& level) {
-    char line[32] = "\t.db\t\t";
-    char* end = line + std::strlen(line);
-    const int values[] = {level.BallX, level.BallY, CountBreakables(level.Cells),
-                          CountLasts(level.Cells)};
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            *end++ = ',';
-        end = std::to_chars(end, line + sizeof line, values[i]).ptr;
+// A level's twelve lines are composed in one buffer and appended whole: a piece of text made for
+// each line, or for each character of it, took most of the time of writing a large set.
+class LevelBlock {
+public:
+    LevelBlock(int number, const TLevelRec& level) {
+        put("level");
+        put(number);
+        put(":\r\n");
+        for (int row = 0; row < BoardRows; ++row)
+            putRow(level.Cells, row);
+        put("\t.db\t\t");
+        put(level.BallX);
+        put(",");
+        put(level.BallY);
+        put(",");
+        put(CountBreakables(level.Cells));
+        put(",");
+        put(CountLasts(level.Cells));
+        put("\r\n");
     }
-    *end++ = '\r';
-    *end++ = '\n';
-    out.append(line, end - line);
-}
+
+    void appendTo(QByteArray& out) const { out.append(mText, mEnd - mText); }
+
+private:
+    void put(const char* text) {
+        const size_t length = std::strlen(text);
+        std::memcpy(mEnd, text, length);
+        mEnd += length;
+    }
+
+    void put(int value) { mEnd = std::to_chars(mEnd, mText + sizeof mText, value).ptr; }
+
+    // "\t.db\t\t$12,$0F,$66,$9C": each pair of neighbouring cells makes one byte, left cell high.
+    void putRow(const TBoard& cells, int row) {
+        static constexpr int digitOffsets[BoardColumns] = {7, 8, 11, 12, 15, 16, 19, 20};
+        char* line = mEnd;
+        put("\t.db\t\t$00,$00,$00,$00\r\n");
+        for (int column = 0; column < BoardColumns; ++column)
+            line[digitOffsets[column]] = CellToHex(cells[row * BoardColumns + column]);
+    }
+
+    // The label, ten rows of 23 characters and the ball line fit with room to spare.
+    char mText[400];
+    char* mEnd = mText;
+};
 
 } // namespace
 
@@ -95,11 +113,7 @@ QByteArray LevelFileText(const LevelSet& levelSet) {
     appendLine(out, "\t;");
 
     for (qsizetype i = 0; i < levelCount; ++i) {
-        const TLevelRec& level = levelSet.Levels.at(i);
-        appendLine(out, "level" + number(int(i) + 1) + ':');
-        for (int row = 0; row < BoardRows; ++row)
-            appendRowLine(out, level.Cells, row);
-        appendBallLine(out, level);
+        LevelBlock(int(i) + 1, levelSet.Levels.at(i)).appendTo(out);
     }
     appendLine(out, ".end\t; tell TASM that the file is finished");
     appendLine(out, "END");
