@@ -5,6 +5,7 @@
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
+#include "randomlevels.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include <vector>
 
 using namespace krv;
+using krv::test::RandomLevels;
 
 namespace {
 
@@ -46,15 +48,7 @@ LevelSet largestLevelSet() {
         char16_t c = char16_t(0x20 + random() % 0xE0);
         set.Name += QChar(c == u'"' ? u'\'' : c);
     }
-    set.Levels.clear();
-    for (int k = 0; k < LevelSet::MaxLevels; ++k) {
-        TLevelRec level;
-        for (TCellKind& cell : level.Cells)
-            cell = TCellKind(random() % CellKindCount);
-        level.BallX = std::uint8_t(random());
-        level.BallY = std::uint8_t(random());
-        set.Levels.append(level);
-    }
+    set.Levels = RandomLevels(random, LevelSet::MaxLevels);
     return set;
 }
 

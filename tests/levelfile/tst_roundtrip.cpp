@@ -2,6 +2,7 @@
 // written file changes no byte: random sets with names of every byte a level file can carry.
 
 #include "levelsetcheck.h"
+#include "randomlevels.h"
 #include "testfiles.h"
 
 #include "levelfile/levelfilereader.h"
@@ -61,15 +62,7 @@ public:
                                : shape == 1 ? LevelSet::MaxLevels
                                : shape <= 3 ? pick(1, LevelSet::MaxLevels)
                                             : pick(1, 20);
-        set.Levels.clear();
-        for (int k = 0; k < levelCount; ++k) {
-            TLevelRec level;
-            for (TCellKind& cell : level.Cells)
-                cell = TCellKind(pick(0, CellKindCount - 1));
-            level.BallX = std::uint8_t(pick(0, 255));
-            level.BallY = std::uint8_t(pick(0, 255));
-            set.Levels.append(level);
-        }
+        set.Levels = RandomLevels(mRandom, levelCount);
         return set;
     }
 

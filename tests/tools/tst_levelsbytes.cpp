@@ -1,6 +1,7 @@
 // krv-levels bytes against a real Z80 assembler: GNU as assembles the file the editor wrote, and
 // the data it makes from the ".org" address on must be the bytes the tool prints.
 
+#include "randomlevels.h"
 #include "toolrun.h"
 
 #include "levelfile/levelfilewriter.h"
@@ -45,15 +46,7 @@ LevelSet randomLevelSet(quint32 seed, int levelCount, const QString& name) {
     set.Bonus = int(random() % 4) + 1;
     set.LoopLevels = random() % 2;
     set.FlipBreak = random() % 2;
-    set.Levels.clear();
-    for (int i = 0; i < levelCount; ++i) {
-        TLevelRec level;
-        for (TCellKind& cell : level.Cells)
-            cell = TCellKind(random() % CellKindCount);
-        level.BallX = std::uint8_t(random());
-        level.BallY = std::uint8_t(random());
-        set.Levels.append(level);
-    }
+    set.Levels = RandomLevels(random, levelCount);
     return set;
 }
 
