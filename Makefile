@@ -18,7 +18,7 @@ run: build
 	$(BUILD_DIR)/src/app/krv $(FILE)
 
 build-test: deps
-	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRV_SANITIZE=ON
+	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRV_SANITIZE=ON -DKRV_WERROR=ON
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 
 test: build-test

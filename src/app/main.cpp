@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
     krv::TAboutBox aboutBox;
     frmMain.setAboutBox(&aboutBox);
     krv::TfrmWait frmWait;
-    frmWait.follow(frmMain.editor());
+    frmWait.follow(frmMain.commands().activity());
 
     frmMain.openCommandLineFile(QApplication::arguments().mid(1));
 

@@ -2,8 +2,7 @@
 
 #include "buildlauncher.h"
 #include "copyintodir.h"
-#include "levelfile/levelfilereader.h"
-#include "levelfile/levelfilewriter.h"
+#include "documentfiles.h"
 #include "model/editor.h"
 #include "samefile.h"
 
@@ -57,9 +56,9 @@ void FileCommands::Load() {
 
     // The reader replaces the level set only once the whole file has been read, so a failure
     // leaves the editor, its LevelFile and its modified state as they were.
-    ReadLevelFile(mEditor, path);
+    ReadLevelFile(mEditor, path, &mActivity);
     mEditor.setLevelFile(path);
-    mEditor.SetModified(false);
+    mEditor.setModified(false);
     mEditor.setStatusMessage(QStringLiteral("Level %1 loaded").arg(QFileInfo(path).fileName()));
 }
 
@@ -68,7 +67,7 @@ void FileCommands::Save() {
         SaveAs();
         return;
     }
-    WriteLevelFile(mEditor, mEditor.levelFile());
+    WriteLevelFile(mEditor, mEditor.levelFile(), &mActivity);
     mEditor.setStatusMessage(QStringLiteral("file saved"));
 }
 
@@ -81,7 +80,7 @@ void FileCommands::SaveAs() {
     if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion))
         return;
     mEditor.setLevelFile(path);
-    WriteLevelFile(mEditor, path);
+    WriteLevelFile(mEditor, path, &mActivity);
 }
 
 void FileCommands::SaveCompile() {
@@ -133,7 +132,7 @@ void FileCommands::OpenCommandLineFile(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.first().isEmpty())
         return;
     // Unlike Load, the file does not become LevelFile: the first Save asks where to save.
-    ReadLevelFile(mEditor, arguments.first());
+    ReadLevelFile(mEditor, arguments.first(), &mActivity);
 }
 
 } // namespace krv

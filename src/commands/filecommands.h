@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activity.h"
 #include "model/prompts.h"
 
 #include <QString>
@@ -38,7 +39,9 @@ public:
 
     /** The address offered in the warnings about missing build tools. */
     void setDownloadPage(const QString& address) { mDownloadPage = address; }
-    const QString& downloadPage() const { return mDownloadPage; }
+
+    /** The hourglass and the progress window of the commands that save and read. */
+    Activity& activity() { return mActivity; }
 
     /** The two file dialogs' settings; each remembers the file chosen in it last. */
     const FileRequest& loadRequest() const { return mLoadRequest; }
@@ -51,6 +54,7 @@ private:
     FileRequest mLoadRequest;
     FileRequest mSaveRequest;
     QString mDownloadPage;
+    Activity mActivity;
 };
 
 } // namespace krv

@@ -1,7 +1,6 @@
 #include "levelfilereader.h"
 
 #include "fileerror.h"
-#include "model/editor.h"
 #include "model/error.h"
 #include "model/strtoint.h"
 
@@ -277,13 +276,6 @@ LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& prog
     }
     text.truncate(filled);
     return ParseLevelFile(text, progress);
-}
-
-void ReadLevelFile(Editor& editor, const QString& path) {
-    Editor::ReadingScope reading(editor);
-    const LevelFileContents contents = ReadLevelSetFile(
-        path, [&reading](int level, int count) { reading.progress(level, count); });
-    editor.adoptLevelSet(contents.Levels, contents.NameLineFound);
 }
 
 } // namespace krv

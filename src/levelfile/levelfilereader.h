@@ -9,8 +9,6 @@
 
 namespace krv {
 
-class Editor;
-
 /** What a level file holds, as the reader found it. */
 struct LevelFileContents {
     LevelSet Levels;
@@ -37,13 +35,5 @@ LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& pro
 
 /** Reads and parses the file at `path`; throws Error with the file system's message or as above. */
 LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress = {});
-
-/**
- * Reads `path` into the editor, all or nothing: only a file read to its end replaces the level
- * set, leaving its first level on the board. On failure the editor keeps what it had. The
- * editor's reading signals drive the progress window meanwhile. LevelFile, and Modified beyond
- * what the reading itself sets, are left to the caller.
- */
-void ReadLevelFile(Editor& editor, const QString& path);
 
 } // namespace krv

@@ -1,7 +1,6 @@
 #include "levelfilewriter.h"
 
 #include "fileerror.h"
-#include "model/editor.h"
 #include "model/error.h"
 
 #include <QFileInfo>
@@ -142,24 +141,6 @@ void SaveLevelSet(const LevelSet& levelSet, const QString& path) {
     errno = 0;
     if (!file.commit())
         throw Error(FileErrorMessage(path, errno));
-}
-
-LevelSet LevelSetToSave(Editor& editor) {
-    if (editor.name().isEmpty())
-        editor.setName(Editor::DefaultName);
-    editor.StoreLevel();
-    return editor.levelSet();
-}
-
-void WriteLevelFile(Editor& editor, const QString& path) {
-    const Editor::BusyScope busy(editor);
-    const int current = editor.curLevel();
-    SaveLevelSet(LevelSetToSave(editor), path);
-    // Showing the level again puts the stored ball values into the fields: a typed 300 now
-    // reads 44, as the file has it.
-    editor.ShowLevel(current);
-    editor.RefreshBoard();
-    editor.SetModified(false);
 }
 
 } // namespace krv

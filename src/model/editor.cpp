@@ -1,10 +1,28 @@
 #include "editor.h"
 
 #include "error.h"
-#include "prompts.h"
 #include "strtoint.h"
 
 namespace krv {
+
+namespace {
+
+// The steps of one typing burst or one held spin arrow merge under their kind's key; stroke keys
+// count up from 1 and never reach these.
+quint64 burstKey(EditKind kind) {
+    return (quint64(1) << 63) | quint64(kind);
+}
+
+QString fullSetMessage() {
+    return QStringLiteral("Can't add; a level set holds at most %1 levels!")
+        .arg(LevelSet::MaxLevels);
+}
+
+QString ballText(std::uint8_t value) {
+    return QString::number(value);
+}
+
+} // namespace
 
 Editor::Editor(const QString& appDir, QObject* parent)
     : QObject(parent)
@@ -13,94 +31,305 @@ Editor::Editor(const QString& appDir, QObject* parent)
 }
 
 QString Editor::modifiedText() const {
-    return mModified ? QStringLiteral("Modified") : QStringLiteral("Up To Date");
+    return isModified() ? QStringLiteral("Modified") : QStringLiteral("Up To Date");
 }
 
-LevelSet Editor::levelSet() const {
-    LevelSet set;
-    set.Name = mName;
-    set.NewLife = mNewLife;
-    set.Bonus = mBonus;
-    set.LoopLevels = mLoopLevels;
-    set.FlipBreak = mFlipBreak;
-    set.Levels = mLevels;
-    return set;
+QString Editor::levelCounter() const {
+    return QStringLiteral("%1/%2").arg(curLevel() + 1).arg(levelCount());
+}
+
+QString Editor::undoName() const {
+    return canUndo() ? EditKindName(mHistory.undoStep().Kind) : QString();
+}
+
+QString Editor::redoName() const {
+    return canRedo() ? EditKindName(mHistory.redoStep().Kind) : QString();
+}
+
+void Editor::undo() {
+    if (!canUndo())
+        return;
+    apply(mHistory.undo().Before);
+    Q_EMIT modifiedChanged(isModified());
+    Q_EMIT historyChanged();
+}
+
+void Editor::redo() {
+    if (!canRedo())
+        return;
+    apply(mHistory.redo().After);
+    Q_EMIT modifiedChanged(isModified());
+    Q_EMIT historyChanged();
 }
 
 void Editor::setBallXText(const QString& text) {
-    if (text == mBallX)
+    if (text == mState.BallXText)
         return;
-    mBallX = text;
-    SetModified(true);
-    Q_EMIT ballXTextChanged(mBallX);
+    DocumentState after = mState;
+    after.BallXText = text;
+    qint32 value = 0;
+    // Only the low byte of what was typed is kept: 300 is stored as 44, -5 as 251.
+    if (TryStrToInt(text, &value))
+        after.Set.Levels[after.CurLevel].BallX = std::uint8_t(value & 0xFF);
+    commit(EditKind::BallX, after, burstKey(EditKind::BallX));
 }
 
 void Editor::setBallYText(const QString& text) {
-    if (text == mBallY)
+    if (text == mState.BallYText)
         return;
-    mBallY = text;
-    SetModified(true);
-    Q_EMIT ballYTextChanged(mBallY);
+    DocumentState after = mState;
+    after.BallYText = text;
+    qint32 value = 0;
+    if (TryStrToInt(text, &value))
+        after.Set.Levels[after.CurLevel].BallY = std::uint8_t(value & 0xFF);
+    commit(EditKind::BallY, after, burstKey(EditKind::BallY));
+}
+
+void Editor::setBall(int x, int y) {
+    DocumentState after = mState;
+    after.BallXText = QString::number(x);
+    after.BallYText = QString::number(y);
+    if (after.BallXText == mState.BallXText && after.BallYText == mState.BallYText)
+        return;
+    TLevelRec& level = after.Set.Levels[after.CurLevel];
+    level.BallX = std::uint8_t(x & 0xFF);
+    level.BallY = std::uint8_t(y & 0xFF);
+    commit(EditKind::MoveBall, after);
 }
 
 void Editor::setName(const QString& name) {
-    if (name == mName)
+    if (name == mState.Set.Name)
         return;
     const QString problem = LevelSetNameProblem(name);
     if (!problem.isEmpty())
         throw Error(problem);
-    mName = name;
-    SetModified(true);
-    Q_EMIT nameChanged(mName);
+    DocumentState after = mState;
+    after.Set.Name = name;
+    commit(EditKind::Name, after, burstKey(EditKind::Name));
 }
 
 void Editor::setNewLife(int value) {
-    if (value == mNewLife)
+    if (value == mState.Set.NewLife)
         return;
-    mNewLife = value;
-    SetModified(true);
-    Q_EMIT newLifeChanged(mNewLife);
+    DocumentState after = mState;
+    after.Set.NewLife = value;
+    commit(EditKind::NewLife, after, burstKey(EditKind::NewLife));
 }
 
 void Editor::setBonus(int value) {
-    if (value == mBonus)
+    if (value == mState.Set.Bonus)
         return;
-    mBonus = value;
-    SetModified(true);
-    Q_EMIT bonusChanged(mBonus);
+    DocumentState after = mState;
+    after.Set.Bonus = value;
+    commit(EditKind::Bonus, after, burstKey(EditKind::Bonus));
 }
 
 void Editor::setLoopLevels(bool on) {
-    if (on == mLoopLevels)
+    if (on == mState.Set.LoopLevels)
         return;
-    mLoopLevels = on;
-    SetModified(true);
-    Q_EMIT loopLevelsChanged(mLoopLevels);
+    DocumentState after = mState;
+    after.Set.LoopLevels = on;
+    commit(EditKind::LoopLevels, after);
 }
 
 void Editor::setFlipBreak(bool on) {
-    if (on == mFlipBreak)
+    if (on == mState.Set.FlipBreak)
         return;
-    mFlipBreak = on;
-    SetModified(true);
-    Q_EMIT flipBreakChanged(mFlipBreak);
+    DocumentState after = mState;
+    after.Set.FlipBreak = on;
+    commit(EditKind::FlipBreak, after);
 }
 
-void Editor::setLevelFile(const QString& path) {
-    if (path == mLevelFile)
+void Editor::PaintCell(int row, int column) {
+    if (row < 0 || row >= BoardRows || column < 0 || column >= BoardColumns)
+        throw Error(QStringLiteral("There is no cell at row %1, column %2").arg(row).arg(column));
+    paintCells({row * BoardColumns + column}, mCurTool, EditKind::Paint);
+}
+
+void Editor::paintCells(const QList<int>& cells, TCellKind kind, EditKind editKind,
+                        quint64 strokeKey) {
+    for (const int cell : cells) {
+        if (cell < 0 || cell >= BoardCells)
+            throw Error(QStringLiteral("There is no cell %1 on the board").arg(cell));
+    }
+    DocumentState after = mState;
+    TBoard& board = after.Set.Levels[after.CurLevel].Cells;
+    for (const int cell : cells)
+        board[cell] = kind;
+    commit(editKind, after, strokeKey);
+}
+
+void Editor::AddLevel() {
+    if (levelCount() >= LevelSet::MaxLevels) {
+        setStatusMessage(fullSetMessage());
         return;
-    mLevelFile = path;
-    Q_EMIT levelFileChanged(mLevelFile);
+    }
+    // A bad ball text stops the command before the set has changed.
+    StoreLevel();
+    DocumentState after = mState;
+    after.Set.Levels.append(TLevelRec());
+    after.CurLevel = int(after.Set.Levels.size()) - 1;
+    after.BallXText = ballText(after.Set.Levels.last().BallX);
+    after.BallYText = ballText(after.Set.Levels.last().BallY);
+    commit(EditKind::AddLevel, after);
+    setStatusMessage(QStringLiteral("level added"));
 }
 
-void Editor::setStatusMessage(const QString& message) {
-    mStatusMessage = message;
-    Q_EMIT statusMessageChanged(mStatusMessage);
+void Editor::DeleteLevel() {
+    DocumentState after = mState;
+    if (levelCount() <= 1) {
+        // Refused, but still an edit: the step changes nothing.
+        commit(EditKind::DeleteLevel, after);
+        setStatusMessage(QStringLiteral("Can't delete; not enough levels!"));
+        return;
+    }
+    if (mState.CurLevel != 0) {
+        StoreLevel();
+        after.Set.Levels.removeAt(mState.CurLevel);
+        after.CurLevel = mState.CurLevel - 1;
+    } else {
+        // The first level goes, and the one after it takes its place; the first level's ball
+        // texts go with it, so they need not be integers.
+        after.Set.Levels.removeAt(0);
+        after.CurLevel = 0;
+    }
+    const TLevelRec& shown = after.Set.Levels.at(after.CurLevel);
+    after.BallXText = ballText(shown.BallX);
+    after.BallYText = ballText(shown.BallY);
+    commit(EditKind::DeleteLevel, after);
 }
 
-void Editor::SetModified(bool value) {
-    mModified = value;
-    Q_EMIT modifiedChanged(mModified);
+void Editor::insertLevel(int index, const TLevelRec& level, EditKind editKind) {
+    if (index < 0 || index > levelCount())
+        throw Error(QStringLiteral("There is no place %1 for a level").arg(index + 1));
+    checkRoomForLevel();
+    StoreLevel();
+    DocumentState after = mState;
+    after.Set.Levels.insert(index, level);
+    after.CurLevel = index;
+    after.BallXText = ballText(level.BallX);
+    after.BallYText = ballText(level.BallY);
+    commit(editKind, after);
+}
+
+void Editor::moveLevel(int index) {
+    checkLevelIndex(index);
+    if (index == mState.CurLevel)
+        return;
+    StoreLevel();
+    DocumentState after = mState;
+    after.Set.Levels.move(mState.CurLevel, index);
+    after.CurLevel = index;
+    commit(EditKind::MoveLevel, after);
+}
+
+void Editor::replaceLevel(const TLevelRec& level, EditKind editKind) {
+    DocumentState after = mState;
+    after.Set.Levels[after.CurLevel] = level;
+    after.BallXText = ballText(level.BallX);
+    after.BallYText = ballText(level.BallY);
+    commit(editKind, after);
+}
+
+void Editor::StoreLevel() const {
+    // The values are already in the level; what remains is to refuse a text that is none.
+    StrToInt(mState.BallXText);
+    StrToInt(mState.BallYText);
+}
+
+void Editor::ShowLevel(int index) {
+    checkLevelIndex(index);
+    mHistory.closeStep(); // a burst on one level does not run on into another
+    const TLevelRec& level = levels().at(index);
+    mState.CurLevel = index;
+    const QString x = ballText(level.BallX);
+    const QString y = ballText(level.BallY);
+    if (x != mState.BallXText) {
+        mState.BallXText = x;
+        Q_EMIT ballXTextChanged(x);
+    }
+    if (y != mState.BallYText) {
+        mState.BallYText = y;
+        Q_EMIT ballYTextChanged(y);
+    }
+    Q_EMIT levelCounterChanged(levelCounter());
+}
+
+void Editor::RefreshBoard() {
+    Q_EMIT boardRefreshed();
+}
+
+bool Editor::NextLevel() {
+    if (mState.CurLevel + 1 >= levelCount())
+        return false;
+    goToLevel(mState.CurLevel + 1);
+    return true;
+}
+
+void Editor::PreviousLevel() {
+    if (mState.CurLevel == 0)
+        return;
+    goToLevel(mState.CurLevel - 1);
+}
+
+void Editor::goToLevel(int index) {
+    checkLevelIndex(index);
+    StoreLevel();
+    ShowLevel(index);
+    RefreshBoard();
+}
+
+void Editor::NewLevelSet() {
+    reset(DocumentState());
+    mLevelFile.clear();
+    setStatusMessage(QStringLiteral("new level file created"));
+}
+
+void Editor::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
+    if (levelSet.Levels.isEmpty() || levelSet.Levels.size() > LevelSet::MaxLevels)
+        throw Error(QStringLiteral("A level set holds 1 to %1 levels, not %2")
+                        .arg(LevelSet::MaxLevels)
+                        .arg(levelSet.Levels.size()));
+    DocumentState state;
+    state.Set = levelSet;
+    state.BallXText = ballText(levelSet.Levels.first().BallX);
+    state.BallYText = ballText(levelSet.Levels.first().BallY);
+    const LevelSet fresh;
+    const bool settingsRead = levelSet.NewLife != fresh.NewLife || levelSet.Bonus != fresh.Bonus ||
+                              levelSet.LoopLevels != fresh.LoopLevels ||
+                              levelSet.FlipBreak != fresh.FlipBreak;
+    const bool severalLevels = levelSet.Levels.size() > 1;
+    reset(state);
+    if (nameLineFound || settingsRead || severalLevels)
+        setModified(true);
+    // Reading level by level added every level after the first.
+    setStatusMessage(severalLevels ? QStringLiteral("level added")
+                                   : QStringLiteral("new level file created"));
+}
+
+LevelSet Editor::levelSetToSave() {
+    StoreLevel();
+    if (mState.Set.Name.isEmpty()) {
+        mState.Set.Name = LevelSet::DefaultName;
+        Q_EMIT nameChanged(mState.Set.Name);
+    }
+    return mState.Set;
+}
+
+void Editor::markSaved() {
+    // Showing the level again puts the stored ball values into the fields: a typed 300 now
+    // reads 44, as the file has it.
+    ShowLevel(mState.CurLevel);
+    RefreshBoard();
+    setModified(false);
+}
+
+void Editor::setModified(bool value) {
+    if (value)
+        mHistory.forgetSaved();
+    else
+        mHistory.setSaved();
+    Q_EMIT modifiedChanged(isModified());
 }
 
 void Editor::SelectTool(TCellKind kind) {
@@ -110,163 +339,82 @@ void Editor::SelectTool(TCellKind kind) {
     Q_EMIT toolChanged(mCurTool);
 }
 
-void Editor::PaintCell(int row, int column) {
-    Q_ASSERT(row >= 0 && row < BoardRows && column >= 0 && column < BoardColumns);
-    SetModified(true);
-    const int index = row * BoardColumns + column;
-    mBoard[index] = mCurTool;
-    Q_EMIT cellChanged(index);
+void Editor::setStatusMessage(const QString& message) {
+    mStatusMessage = message;
+    Q_EMIT statusMessageChanged(mStatusMessage);
 }
 
-void Editor::StoreLevel() {
-    TLevelRec& level = mLevels[mCurLevel];
-    // Only the low byte of what was typed is kept: 300 is stored as 44, -5 as 251.
-    level.BallX = std::uint8_t(StrToInt(mBallX) & 0xFF);
-    level.BallY = std::uint8_t(StrToInt(mBallY) & 0xFF);
-    level.Cells = mBoard;
+void Editor::commit(EditKind kind, const DocumentState& after, quint64 mergeKey) {
+    mHistory.push(EditStep{kind, mState, after, mergeKey});
+    apply(after);
+    Q_EMIT modifiedChanged(isModified());
+    Q_EMIT historyChanged();
 }
 
-void Editor::ShowLevel(int index) {
-    const TLevelRec& level = mLevels.at(index);
-    setBallXText(QString::number(level.BallX));
-    setBallYText(QString::number(level.BallY));
-    mBoard = level.Cells;
-    mCurLevel = index;
-    updateLevelCounter();
-}
+void Editor::apply(const DocumentState& to) {
+    const DocumentState from = std::exchange(mState, to);
+    const LevelSet& a = from.Set;
+    const LevelSet& b = to.Set;
+    if (a.Name != b.Name)
+        Q_EMIT nameChanged(b.Name);
+    if (a.NewLife != b.NewLife)
+        Q_EMIT newLifeChanged(b.NewLife);
+    if (a.Bonus != b.Bonus)
+        Q_EMIT bonusChanged(b.Bonus);
+    if (a.LoopLevels != b.LoopLevels)
+        Q_EMIT loopLevelsChanged(b.LoopLevels);
+    if (a.FlipBreak != b.FlipBreak)
+        Q_EMIT flipBreakChanged(b.FlipBreak);
 
-void Editor::RefreshBoard() {
-    Q_EMIT boardRefreshed();
-}
-
-void Editor::AddLevel() {
-    if (mLevels.size() >= LevelSet::MaxLevels) {
-        setStatusMessage(QStringLiteral("Can't add; a level set holds at most %1 levels!")
-                             .arg(LevelSet::MaxLevels));
-        return;
-    }
-    // Commit the level on the board first, so that a bad ball text stops the command before
-    // the set has changed.
-    if (!mLevels.isEmpty())
-        StoreLevel();
-    SetModified(true);
-    mLevels.append(TLevelRec());
-    ShowLevel(int(mLevels.size()) - 1);
-    RefreshBoard();
-    setStatusMessage(QStringLiteral("level added"));
-}
-
-void Editor::DeleteLevel() {
-    SetModified(true);
-    if (mLevels.size() <= 1) {
-        setStatusMessage(QStringLiteral("Can't delete; not enough levels!"));
-        return;
-    }
-    if (mCurLevel != 0) {
-        StoreLevel();
-        ShowLevel(mCurLevel - 1);
-        mLevels.removeAt(mCurLevel + 1);
+    const bool sameLevels = a.Levels.size() == b.Levels.size();
+    if (sameLevels) {
+        for (qsizetype i = 0; i < b.Levels.size(); ++i) {
+            if (a.Levels.at(i) != b.Levels.at(i))
+                Q_EMIT levelChanged(int(i));
+        }
     } else {
-        // The first level goes: the one after it takes its place, unstored edits and all.
-        ShowLevel(1);
-        mLevels.removeAt(0);
-        mCurLevel = 0;
+        Q_EMIT levelsChanged();
     }
-    RefreshBoard();
-    updateLevelCounter();
-}
 
-void Editor::NextLevel() {
-    if (mCurLevel + 1 < mLevels.size()) {
-        // Stepping is no edit, although ShowLevel rewrites the ball texts.
-        const bool wasModified = mModified;
-        StoreLevel();
-        ShowLevel(mCurLevel + 1);
-        RefreshBoard();
-        if (mModified != wasModified)
-            SetModified(wasModified);
-        return;
-    }
-    if (mPrompts && mPrompts->confirm(QStringLiteral(
-                        "You are at the last level, would you like to \r\nadd another?")))
-        AddLevel();
-}
+    if (from.BallXText != to.BallXText)
+        Q_EMIT ballXTextChanged(to.BallXText);
+    if (from.BallYText != to.BallYText)
+        Q_EMIT ballYTextChanged(to.BallYText);
 
-void Editor::PreviousLevel() {
-    if (mCurLevel == 0)
-        return;
-    const bool wasModified = mModified;
-    StoreLevel();
-    ShowLevel(mCurLevel - 1);
-    RefreshBoard();
-    if (mModified != wasModified)
-        SetModified(wasModified);
-}
-
-void Editor::ClearLevels() {
-    mLevels.clear();
-}
-
-void Editor::NewLevelSet() {
-    ClearLevels();
-    mCurLevel = 0;
-    setNewLife(1);
-    setBonus(1);
-    setLoopLevels(false);
-    setFlipBreak(true);
-    AddLevel();
-    setName(DefaultName);
-    setLevelFile(QString());
-    SetModified(false);
-    setStatusMessage(QStringLiteral("new level file created"));
-}
-
-void Editor::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
-    NewLevelSet();
-    setNewLife(levelSet.NewLife);
-    setBonus(levelSet.Bonus);
-    setLoopLevels(levelSet.LoopLevels);
-    setFlipBreak(levelSet.FlipBreak);
-    if (nameLineFound) {
-        setName(levelSet.Name);
-        SetModified(true);
-    }
-    if (!levelSet.Levels.isEmpty())
-        mLevels = levelSet.Levels;
-    ShowLevel(0);
-    RefreshBoard();
-    if (mLevels.size() > 1) {
-        // Reading level by level adds every level after the first.
-        SetModified(true);
-        setStatusMessage(QStringLiteral("level added"));
+    if (sameLevels && from.CurLevel == to.CurLevel) {
+        const TBoard& before = a.Levels.at(to.CurLevel).Cells;
+        const TBoard& now = b.Levels.at(to.CurLevel).Cells;
+        for (int cell = 0; cell < BoardCells; ++cell) {
+            if (before[cell] != now[cell])
+                Q_EMIT cellChanged(cell);
+        }
+    } else {
+        Q_EMIT levelCounterChanged(levelCounter());
+        Q_EMIT boardRefreshed();
     }
 }
 
-void Editor::updateLevelCounter() {
-    mLevelCounter = QStringLiteral("%1/%2").arg(mCurLevel + 1).arg(mLevels.size());
-    Q_EMIT levelCounterChanged(mLevelCounter);
+void Editor::reset(const DocumentState& state) {
+    mHistory.clear();
+    apply(state);
+    // A new document is new throughout, whatever it has in common with the old one.
+    Q_EMIT levelsChanged();
+    Q_EMIT levelCounterChanged(levelCounter());
+    Q_EMIT boardRefreshed();
+    Q_EMIT modifiedChanged(isModified());
+    Q_EMIT historyChanged();
 }
 
-Editor::BusyScope::BusyScope(Editor& editor)
-    : mEditor(editor) {
-    Q_EMIT mEditor.busyChanged(true);
+void Editor::checkLevelIndex(int index) const {
+    if (index < 0 || index >= levelCount())
+        throw Error(QStringLiteral("There is no level %1; the set holds %2")
+                        .arg(index + 1)
+                        .arg(levelCount()));
 }
 
-Editor::BusyScope::~BusyScope() {
-    Q_EMIT mEditor.busyChanged(false);
-}
-
-Editor::ReadingScope::ReadingScope(Editor& editor)
-    : mEditor(editor) {
-    Q_EMIT mEditor.readingChanged(true);
-}
-
-Editor::ReadingScope::~ReadingScope() {
-    Q_EMIT mEditor.readingChanged(false);
-}
-
-void Editor::ReadingScope::progress(int level, int count) {
-    Q_EMIT mEditor.readingProgress(level, count);
+void Editor::checkRoomForLevel() const {
+    if (levelCount() >= LevelSet::MaxLevels)
+        throw Error(fullSetMessage());
 }
 
 } // namespace krv

@@ -1,68 +1,85 @@
 #pragma once
 
+#include "history.h"
 #include "levelset.h"
 
 #include <QObject>
 
 namespace krv {
 
-class Prompts;
-
 /**
- * The one open document: the level set, the working copy of the level on the board, the palette
- * tool, the unsaved-changes flag and the two status texts, with every operation that edits them.
+ * The one open document: the level set with the level on the board, the texts of the two ball
+ * fields, the palette tool, the status texts, the file in use and the undo history.
  *
- * The current level lives in board() and the two ball texts while it is shown; its entry in
- * levels() catches up only through StoreLevel(). Every visible change is announced by a signal,
- * so views only reflect this state. Operations that fail throw krv::Error and leave the state as
- * far as they got.
+ * Each level's cells and ball are stored once, in the level set; the board shows the current
+ * level. A ball field's text is taken as the level's ball as soon as it reads as an integer (its
+ * low byte), and a text that does not is kept pending: leaving the level or saving refuses it
+ * with "'%s' is not a valid integer value".
+ *
+ * Every edit is one step of the history and can be undone. An edit checks its input first and
+ * throws krv::Error changing nothing, so a step is recorded only once it is certain. Modified
+ * means "not at the saved state of the history". The editor never asks the user anything; the
+ * questions belong to the commands. Every visible change is announced by a signal.
  */
 class Editor : public QObject {
     Q_OBJECT
 
 public:
-    inline static const QString DefaultName = QStringLiteral("unnamed");
-
     /** Starts up: AppDir becomes `appDir`, the tool ckNone, and a new level set is made. */
     explicit Editor(const QString& appDir, QObject* parent = nullptr);
 
     // --- state -------------------------------------------------------------------------------
-    const QList<TLevelRec>& levels() const { return mLevels; }
-    int curLevel() const { return mCurLevel; }
-    const TBoard& board() const { return mBoard; }
-    const QString& ballXText() const { return mBallX; }
-    const QString& ballYText() const { return mBallY; }
+    const QList<TLevelRec>& levels() const { return mState.Set.Levels; }
+    int levelCount() const { return int(mState.Set.Levels.size()); }
+    int curLevel() const { return mState.CurLevel; }
+    const TLevelRec& currentLevel() const { return levels().at(mState.CurLevel); }
+    /** The current level's cells, as the board shows them. */
+    const TBoard& board() const { return currentLevel().Cells; }
+    const QString& ballXText() const { return mState.BallXText; }
+    const QString& ballYText() const { return mState.BallYText; }
     TCellKind curTool() const { return mCurTool; }
-    bool isModified() const { return mModified; }
+    bool isModified() const { return !mHistory.isAtSaved(); }
     /** Status panel 0: "Modified" or "Up To Date". */
     QString modifiedText() const;
     /** Status panel 1: the last message. */
     const QString& statusMessage() const { return mStatusMessage; }
     /** The current level's number and the number of levels, as "3/5". */
-    const QString& levelCounter() const { return mLevelCounter; }
+    QString levelCounter() const;
     const QString& levelFile() const { return mLevelFile; }
     /** The folder of the program file, ending in a separator. */
     const QString& appDir() const { return mAppDir; }
 
-    const QString& name() const { return mName; }
-    int newLife() const { return mNewLife; }
-    int bonus() const { return mBonus; }
-    bool loopLevels() const { return mLoopLevels; }
-    bool flipBreak() const { return mFlipBreak; }
+    const QString& name() const { return mState.Set.Name; }
+    int newLife() const { return mState.Set.NewLife; }
+    int bonus() const { return mState.Set.Bonus; }
+    bool loopLevels() const { return mState.Set.LoopLevels; }
+    bool flipBreak() const { return mState.Set.FlipBreak; }
 
-    /** The level set as stored: settings, name and levels() (the board's edits only once stored).
-     */
-    LevelSet levelSet() const;
+    /** The level set as stored: a pending ball text that is no integer is not in it. */
+    const LevelSet& levelSet() const { return mState.Set; }
 
-    /** Where the editor asks its questions (NextLevel on the last level). Not owned. */
-    void setPrompts(Prompts* prompts) { mPrompts = prompts; }
-    Prompts* prompts() const { return mPrompts; }
+    // --- history -----------------------------------------------------------------------------
+    bool canUndo() const { return mHistory.canUndo(); }
+    bool canRedo() const { return mHistory.canRedo(); }
+    /** The name of the step that Undo takes back ("Paint"), or an empty text. */
+    QString undoName() const;
+    QString redoName() const;
+    /** Takes back the last step, showing the level it changed; nothing when there is none. */
+    void undo();
+    void redo();
+    /** Ends a typing burst, a held spin arrow or a paint stroke: the next edit is a step of its
+     * own. */
+    void closeStep() { mHistory.closeStep(); }
+    /** A key for the steps of one paint stroke, which merge into one. */
+    quint64 newStrokeKey() { return ++mLastStrokeKey; }
 
-    // --- edits through the controls ----------------------------------------------------------
-    // Each setter that changes a text or value sets Modified, whoever calls it: the user, ShowLevel
-    // or the reader. Setting the value already held changes nothing.
+    // --- edits: each is one step --------------------------------------------------------------
+    // A setter given the value already held changes nothing and records nothing.
+    /** The text typed in a ball field; an integer text also moves the ball (its low byte). */
     void setBallXText(const QString& text);
     void setBallYText(const QString& text);
+    /** Places the ball at a calculator position: both texts in one step, where they change. */
+    void setBall(int x, int y);
     /** Throws Error, changing nothing, for a name that a level file cannot hold. */
     void setName(const QString& name);
     void setNewLife(int value);
@@ -70,68 +87,69 @@ public:
     void setLoopLevels(bool on);
     void setFlipBreak(bool on);
 
-    void setLevelFile(const QString& path);
-    void setStatusMessage(const QString& message);
-
-    // --- operations --------------------------------------------------------------------------
-    void SetModified(bool value);
-    void SelectTool(TCellKind kind);
-    /** Sets Modified, then paints the cell at `row`, `column` with the current tool. */
+    /** Paints the cell at `row`, `column` with the current tool; an edit even when it held it. */
     void PaintCell(int row, int column);
-    /** Commits the board and the ball texts to the current level; throws on a bad ball text. */
-    void StoreLevel();
-    /** Brings level `index` onto the board and into the ball texts; does not redraw. */
-    void ShowLevel(int index);
-    /** Asks the views to redraw the ball marker and every cell. */
-    void RefreshBoard();
-    /** Appends a new level and shows it, after storing the current one. */
+    /**
+     * Paints `cells` (indexes row * 8 + column) of the current level with `kind`, as a step of
+     * `editKind`; steps of the same non-zero `strokeKey` merge into one.
+     */
+    void paintCells(const QList<int>& cells, TCellKind kind, EditKind editKind,
+                    quint64 strokeKey = 0);
+    /** Appends a new level and shows it; refused, with a message, in a full set. */
     void AddLevel();
     /** Deletes the current level, when it is not the only one. */
     void DeleteLevel();
-    /** Steps to the next level; on the last one, offers to add a level. */
-    void NextLevel();
-    void PreviousLevel();
-    void ClearLevels();
-    /** Starts a new level set: one empty level, default settings, no file, nothing modified. */
-    void NewLevelSet();
+    /** Puts `level` into the set at `index` and shows it; refused in a full set. */
+    void insertLevel(int index, const TLevelRec& level, EditKind editKind);
+    /** Moves the current level to `index`; it stays the current level. */
+    void moveLevel(int index);
+    /** Replaces the current level's cells and ball by `level`. */
+    void replaceLevel(const TLevelRec& level, EditKind editKind);
 
+    // --- moving between levels: no edits ------------------------------------------------------
+    /** Checks that the ball texts are integers, so the level may be left; throws Error if not. */
+    void StoreLevel() const;
+    /** Brings level `index` onto the board and its ball into the ball texts; does not redraw. */
+    void ShowLevel(int index);
+    /** Asks the views to redraw the ball marker and every cell. */
+    void RefreshBoard();
+    /** Steps to the next level; false, doing nothing, on the last one. */
+    bool NextLevel();
+    void PreviousLevel();
+    /** Stores the current level and shows level `index`, redrawn: the stepping of Go to Level. */
+    void goToLevel(int index);
+
+    // --- the document as a whole --------------------------------------------------------------
+    /** Starts a new level set: one empty level, default settings, no file, no history. */
+    void NewLevelSet();
     /**
-     * Replaces the level set by one read from a file, ending as reading it into the editor
-     * level by level would: the first level on the board, the settings and name of the file, and
-     * Modified and the status message as the reading leaves them. `nameLineFound` tells whether
-     * the file had a name line, which always counts as an edit.
+     * Replaces the document by a level set read from a file, with its first level on the board
+     * and no history. It counts as modified as reading it level by level would: when the file
+     * had a name line (`nameLineFound`), settings other than a new set's, or several levels.
      */
     void adoptLevelSet(const LevelSet& levelSet, bool nameLineFound);
+    /**
+     * The level set as a save writes it: the ball texts must be integers (throws Error if not)
+     * and an empty name becomes "unnamed".
+     */
+    LevelSet levelSetToSave();
+    /** After a save: the ball texts show the stored values, and this state is the saved one. */
+    void markSaved();
+    /** Modified without a step (true) or the current state as the saved one (false). */
+    void setModified(bool value);
 
-    /** Marks a long operation (a save) for the views: an hourglass while it lasts. */
-    class BusyScope {
-    public:
-        explicit BusyScope(Editor& editor);
-        ~BusyScope();
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        Editor& mEditor;
-    };
-
-    /** Marks the reading of a file: the views show the progress window while it lasts. */
-    class ReadingScope {
-    public:
-        explicit ReadingScope(Editor& editor);
-        ~ReadingScope();
-        ReadingScope(const ReadingScope&) = delete;
-        ReadingScope& operator=(const ReadingScope&) = delete;
-        /** Reports that level `level` (from 1) of `count` is being read. */
-        void progress(int level, int count);
-
-    private:
-        Editor& mEditor;
-    };
+    void SelectTool(TCellKind kind);
+    void setLevelFile(const QString& path) { mLevelFile = path; }
+    void setStatusMessage(const QString& message);
 
 Q_SIGNALS:
+    /** A cell of the board (the current level) changed. */
     void cellChanged(int index);
     void boardRefreshed();
+    /** Level `index` changed in its cells or ball. */
+    void levelChanged(int index);
+    /** Levels were added, removed or reordered. */
+    void levelsChanged();
     void ballXTextChanged(const QString& text);
     void ballYTextChanged(const QString& text);
     void nameChanged(const QString& name);
@@ -143,33 +161,26 @@ Q_SIGNALS:
     void modifiedChanged(bool modified);
     void statusMessageChanged(const QString& message);
     void toolChanged(TCellKind kind);
-    void levelFileChanged(const QString& path);
-    void busyChanged(bool busy);
-    void readingChanged(bool reading);
-    void readingProgress(int level, int count);
+    /** What Undo and Redo can do changed. */
+    void historyChanged();
 
 private:
-    void updateLevelCounter();
+    /** Records the step from the current state to `after` and shows `after`. */
+    void commit(EditKind kind, const DocumentState& after, quint64 mergeKey = 0);
+    /** Makes `to` the current state, announcing what differs from the state before. */
+    void apply(const DocumentState& to);
+    /** Replaces the whole document, announcing everything. */
+    void reset(const DocumentState& state);
+    void checkLevelIndex(int index) const;
+    void checkRoomForLevel() const;
 
-    QList<TLevelRec> mLevels;
-    int mCurLevel = 0;
-    TBoard mBoard{};
-    QString mBallX;
-    QString mBallY;
+    DocumentState mState;
+    History mHistory;
     TCellKind mCurTool = ckNone;
-    bool mModified = false;
     QString mStatusMessage;
-    QString mLevelCounter;
     QString mLevelFile;
     QString mAppDir;
-
-    QString mName;
-    int mNewLife = 1;
-    int mBonus = 1;
-    bool mLoopLevels = false;
-    bool mFlipBreak = true;
-
-    Prompts* mPrompts = nullptr;
+    quint64 mLastStrokeKey = 0;
 };
 
 } // namespace krv

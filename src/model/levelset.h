@@ -17,7 +17,10 @@ struct LevelSet {
     static constexpr int MinBonus = 1;
     static constexpr int MaxBonus = 4;
 
-    QString Name = QStringLiteral("unnamed");
+    /** The name of a new set, and what a save writes for an empty name. */
+    inline static const QString DefaultName = QStringLiteral("unnamed");
+
+    QString Name = DefaultName;
     int NewLife = 1; // points to a new life, in hundreds
     int Bonus = 1;   // bonus points, in thirties
     bool LoopLevels = false;

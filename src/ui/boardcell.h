@@ -19,9 +19,6 @@ public:
     static constexpr int Width = 32;
     static constexpr int Height = 16;
 
-    int row() const { return mRow; }
-    int column() const { return mColumn; }
-
     /** Shows picture `image` (0..13, as the palette orders them). */
     void setImage(int image);
     /** The picture shown, or -1 before any. */

@@ -14,7 +14,6 @@ public:
 
     /** The fill; Qt::NoBrush (the default) lets what lies beneath show through. */
     void setBrush(const QBrush& brush);
-    const QBrush& brush() const { return mBrush; }
 
 Q_SIGNALS:
     /** A mouse button went down at `pos`, relative to the shape. */

@@ -1,9 +1,9 @@
 #include "tfrmmain.h"
 
 #include "ballmarker.h"
-#include "ballscale.h"
 #include "boardcell.h"
 #include "errorbox.h"
+#include "model/ballscale.h"
 #include "model/strtoint.h"
 #include "shape.h"
 #include "shortcutguard.h"
@@ -36,6 +36,10 @@ namespace krv {
 namespace {
 
 constexpr int ClientWidth = 546;
+
+// Where the board (Shape1) stands in the window.
+constexpr int BoardLeft = 15;
+constexpr int BoardTop = 60;
 constexpr int ClientHeight = 277;
 
 constexpr int ToolButtonWidth = 39;
@@ -95,9 +99,9 @@ QPushButton* addButton(QWidget* client, const QString& name, const QString& text
 TfrmMain::TfrmMain(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
     : QMainWindow(parent)
     , mEditor(QCoreApplication::applicationDirPath() + QLatin1Char('/'))
-    , mCommands(mEditor, prompts, launcher) {
+    , mCommands(mEditor, prompts, launcher)
+    , mLevelCommands(mEditor, prompts) {
     LoadResources();
-    mEditor.setPrompts(&prompts);
     mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
 
     setObjectName(QStringLiteral("frmMain"));
@@ -160,6 +164,17 @@ void TfrmMain::createMenu() {
     // Alt+F4 is Exit's own shortcut, so that the key asks about unsaved changes like the menu.
     mExit1 = addItem(file, QStringLiteral("Exit1"), QStringLiteral("&Exit"),
                      QKeySequence(Qt::ALT | Qt::Key_F4), &TfrmMain::Exit1Click);
+
+    // Undo and Redo name the step they act on ("&Undo Paint"), and are disabled when there is
+    // none.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    mUndo1 = addItem(edit, QStringLiteral("Undo1"), QStringLiteral("&Undo"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Z), &TfrmMain::Undo1Click);
+    mRedo1 = addItem(edit, QStringLiteral("Redo1"), QStringLiteral("&Redo"),
+                     QKeySequence(Qt::CTRL | Qt::Key_Y), &TfrmMain::Redo1Click);
+    mRedo1->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -284,6 +299,11 @@ void TfrmMain::createControls(QWidget* client) {
     connect(mEdtLevelName, &QLineEdit::textEdited, this, &TfrmMain::edtLevelNameChange);
     connect(mEdtBallX, &QLineEdit::textEdited, this, &TfrmMain::edtBallXChange);
     connect(mEdtBallY, &QLineEdit::textEdited, this, &TfrmMain::edtBallYChange);
+    // A typing burst, or a run of spin steps, is one step of the history until the field is left.
+    for (QLineEdit* field : {mEdtLevelName, mEdtBallX, mEdtBallY})
+        connect(field, &QLineEdit::editingFinished, &mEditor, &Editor::closeStep);
+    for (QSpinBox* spin : {mSpnNewLife, mSpnBonus})
+        connect(spin, &QSpinBox::editingFinished, &mEditor, &Editor::closeStep);
     connect(moveBall, &QPushButton::clicked, this, &TfrmMain::Button1Click);
     connect(addLevel, &QPushButton::clicked, this, &TfrmMain::btnAddLevelClick);
     connect(delLevel, &QPushButton::clicked, this, &TfrmMain::btnDelLevelClick);
@@ -293,7 +313,7 @@ void TfrmMain::createControls(QWidget* client) {
 
 void TfrmMain::guardShortcuts() {
     auto* guard = new ShortcutGuard(this);
-    for (QAction* action : {mNew1, mLoad1, mSave1, mSaveCompile1, mExit1})
+    for (QAction* action : {mNew1, mLoad1, mSave1, mSaveCompile1, mExit1, mUndo1, mRedo1})
         guard->guard(action);
     const QList<QWidget*> widgets = centralWidget()->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
@@ -334,7 +354,8 @@ void TfrmMain::connectEditor() {
     connect(e, &Editor::statusMessageChanged, this,
             [this](const QString& message) { mStat->setPanelText(1, message); });
     connect(e, &Editor::toolChanged, this, &TfrmMain::showTool);
-    connect(e, &Editor::busyChanged, this, &TfrmMain::showBusy);
+    connect(e, &Editor::historyChanged, this, &TfrmMain::showHistory);
+    connect(&mCommands.activity(), &Activity::busyChanged, this, &TfrmMain::showBusy);
 }
 
 // The editor started before the window could listen; bring every control up to its state once.
@@ -353,6 +374,7 @@ void TfrmMain::showEditorState() {
     mStat->setPanelText(0, mEditor.modifiedText());
     mStat->setPanelText(1, mEditor.statusMessage());
     showTool(mEditor.curTool());
+    showHistory();
     showBoard();
 }
 
@@ -400,6 +422,15 @@ bool TfrmMain::placeBallDown(const QString& text) {
 
 void TfrmMain::showTool(TCellKind kind) {
     mPalette->button(CellToImage(kind))->setChecked(true);
+}
+
+void TfrmMain::showHistory() {
+    mUndo1->setEnabled(mEditor.canUndo());
+    mUndo1->setText(mEditor.canUndo() ? QStringLiteral("&Undo %1").arg(mEditor.undoName())
+                                      : QStringLiteral("&Undo"));
+    mRedo1->setEnabled(mEditor.canRedo());
+    mRedo1->setText(mEditor.canRedo() ? QStringLiteral("&Redo %1").arg(mEditor.redoName())
+                                      : QStringLiteral("&Redo"));
 }
 
 void TfrmMain::showBusy(bool busy) {
@@ -465,6 +496,14 @@ void TfrmMain::Exit1Click() {
     close();
 }
 
+void TfrmMain::Undo1Click() {
+    run([this] { mEditor.undo(); });
+}
+
+void TfrmMain::Redo1Click() {
+    run([this] { mEditor.redo(); });
+}
+
 void TfrmMain::About1Click() {
     if (mAboutBox)
         mAboutBox->exec();
@@ -489,11 +528,11 @@ void TfrmMain::btnDelLevelClick() {
 }
 
 void TfrmMain::SpinButton1UpClick() {
-    run([this] { mEditor.NextLevel(); });
+    run([this] { mLevelCommands.NextLevel(); });
 }
 
 void TfrmMain::SpinButton1DownClick() {
-    run([this] { mEditor.PreviousLevel(); });
+    run([this] { mLevelCommands.PreviousLevel(); });
 }
 
 void TfrmMain::edtBallXChange(const QString& text) {
@@ -545,8 +584,7 @@ void TfrmMain::scrnMouseDown(QPoint pos) {
         // The marker's corner goes to the pressed point; a field whose text changes then places
         // it on the calculator's grid.
         mBall->move(mScrn->x() + pos.x(), mScrn->y() + pos.y());
-        mEditor.setBallXText(QString::number(BoardToBallColumn(pos.x())));
-        mEditor.setBallYText(QString::number(BoardToBallRow(pos.y())));
+        mEditor.setBall(BoardToBallColumn(pos.x()), BoardToBallRow(pos.y()));
     });
     mScrn->hide();
     mScrn->setEnabled(false);

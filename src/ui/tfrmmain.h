@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/filecommands.h"
+#include "commands/levelcommands.h"
 #include "model/editor.h"
 
 #include <QMainWindow>
@@ -78,6 +79,7 @@ private:
     bool placeBallAcross(const QString& text);
     bool placeBallDown(const QString& text);
     void showTool(TCellKind kind);
+    void showHistory();
     void showBusy(bool busy);
 
     // What the user does.
@@ -87,6 +89,8 @@ private:
     void SaveAs1Click();
     void SaveCompile1Click();
     void Exit1Click();
+    void Undo1Click();
+    void Redo1Click();
     void About1Click();
     void btnToolClick(int image);
     void diaClick(int row, int column);
@@ -110,6 +114,7 @@ private:
 
     Editor mEditor;
     FileCommands mCommands;
+    LevelCommands mLevelCommands;
     QPointer<TAboutBox> mAboutBox;
     int mBusyDepth = 0;
     bool mPlaced = false;
@@ -120,6 +125,8 @@ private:
     QAction* mSaveAs1 = nullptr;
     QAction* mSaveCompile1 = nullptr;
     QAction* mExit1 = nullptr;
+    QAction* mUndo1 = nullptr;
+    QAction* mRedo1 = nullptr;
     QAction* mAbout1 = nullptr;
 
     QButtonGroup* mPalette = nullptr;

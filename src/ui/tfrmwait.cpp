@@ -1,6 +1,6 @@
 #include "tfrmwait.h"
 
-#include "model/editor.h"
+#include "commands/activity.h"
 #include "uistyle.h"
 
 #include <QCoreApplication>
@@ -27,9 +27,9 @@ TfrmWait::TfrmWait(QWidget* parent)
     mBar->setTextVisible(false);
 }
 
-void TfrmWait::follow(Editor& editor) {
-    connect(&editor, &Editor::readingChanged, this, &TfrmWait::setReading);
-    connect(&editor, &Editor::readingProgress, this, &TfrmWait::setProgress);
+void TfrmWait::follow(Activity& activity) {
+    connect(&activity, &Activity::readingChanged, this, &TfrmWait::setReading);
+    connect(&activity, &Activity::readingProgress, this, &TfrmWait::setProgress);
 }
 
 void TfrmWait::setReading(bool reading) {

@@ -6,11 +6,11 @@ class QProgressBar;
 
 namespace krv {
 
-class Editor;
+class Activity;
 
 /**
  * The progress window of the reader: a small tool window, on top of the others and centred on the
- * screen, whose bar shows which level of how many is being read. It shows itself while the editor
+ * screen, whose bar shows which level of how many is being read. It shows itself while a command
  * reads a file and hides again however the reading ends.
  */
 class TfrmWait : public QWidget {
@@ -19,8 +19,8 @@ class TfrmWait : public QWidget {
 public:
     explicit TfrmWait(QWidget* parent = nullptr);
 
-    /** Follows the readings of `editor` from now on. */
-    void follow(Editor& editor);
+    /** Follows the readings of `activity` from now on. */
+    void follow(Activity& activity);
 
     QProgressBar* bar() const { return mBar; }
 

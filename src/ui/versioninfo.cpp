@@ -14,13 +14,6 @@ QString VersionInfo::value(const QString& name) {
     return {};
 }
 
-QStringList VersionInfo::names() {
-    QStringList result;
-    for (const auto& entry : versiondata::StringTable)
-        result << QString::fromLatin1(entry.name);
-    return result;
-}
-
 QString VersionInfo::fileVersion() {
     const auto& v = versiondata::FileVersion;
     return QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);

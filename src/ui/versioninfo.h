@@ -27,8 +27,6 @@ public:
 
     /** The string table entry `name`, or the flags in words for FlagsEntry; empty when unknown. */
     static QString value(const QString& name);
-    /** The names of the string table, in the order of the resource. */
-    static QStringList names();
     /** The fixed file version as "major.minor.release.build". */
     static QString fileVersion();
     static unsigned fileFlags();

@@ -111,7 +111,6 @@ void TestFileCommands::init() {
     QVERIFY(mDir->isValid());
     mEditor = std::make_unique<Editor>(path(QStringLiteral("app/")));
     mPrompts = FakePrompts();
-    mEditor->setPrompts(&mPrompts);
     mLauncher = FakeLauncher();
     mCommands = std::make_unique<FileCommands>(*mEditor, mPrompts, mLauncher);
 }

@@ -106,7 +106,6 @@ void TestSaveCompile::makeCommands(const QString& appDir, bool zasm, bool tasm) 
     if (tasm)
         QVERIFY(writeBytes(path(QStringLiteral("app/tasm.exe")), "MZ"));
     mEditor = std::make_unique<Editor>(appDir);
-    mEditor->setPrompts(&mPrompts);
     mCommands = std::make_unique<FileCommands>(*mEditor, mPrompts, mLauncher);
 }
 

@@ -22,9 +22,13 @@ public:
     QList<bool> confirmAnswers;
     QStringList fileAnswers;
     QList<FileRequest> requests;
+    /** When set, confirmations go to these prompts instead, recorded all the same. */
+    Prompts* confirmWith = nullptr;
 
     bool confirm(const QString& question) override {
         asked << QStringLiteral("confirm: ") + question;
+        if (confirmWith)
+            return confirmWith->confirm(question);
         if (confirmAnswers.isEmpty())
             throw std::logic_error("unexpected question: " + question.toStdString());
         return confirmAnswers.takeFirst();

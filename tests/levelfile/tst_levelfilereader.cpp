@@ -1,3 +1,5 @@
+#include "commands/activity.h"
+#include "commands/documentfiles.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
@@ -351,10 +353,11 @@ void TestLevelFileReader::loadIntoTheEditor() {
     editor.SelectTool(ckKey);
     editor.PaintCell(1, 1);
     editor.setLevelFile(QStringLiteral("/somewhere/else.z80"));
-    QSignalSpy reading(&editor, &Editor::readingChanged);
+    Activity activity;
+    QSignalSpy reading(&activity, &Activity::readingChanged);
     QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
 
-    ReadLevelFile(editor, file);
+    ReadLevelFile(editor, file, &activity);
     const LevelSet expected = ReadLevelSetFile(file).Levels;
     QCOMPARE(editor.levelSet(), expected);
     QCOMPARE(editor.curLevel(), 0);
@@ -402,10 +405,11 @@ void TestLevelFileReader::failedLoadKeepsTheLevelSet() {
     editor.setLevelFile(QStringLiteral("/somewhere/mine.z80"));
     const LevelSet before = editor.levelSet();
     const TBoard board = editor.board();
-    QSignalSpy reading(&editor, &Editor::readingChanged);
+    Activity activity;
+    QSignalSpy reading(&activity, &Activity::readingChanged);
 
     try {
-        ReadLevelFile(editor, dir.filePath(path));
+        ReadLevelFile(editor, dir.filePath(path), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);

@@ -1,3 +1,5 @@
+#include "commands/activity.h"
+#include "commands/documentfiles.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
 #include "model/error.h"
@@ -138,9 +140,10 @@ void TestLevelFileWriter::writingKeepsTheCurrentLevel() {
     editor.SelectTool(ckHole);
     editor.PaintCell(0, 0);
     editor.setBallXText(QStringLiteral("40"));
-    QSignalSpy busy(&editor, &Editor::busyChanged);
+    Activity activity;
+    QSignalSpy busy(&activity, &Activity::busyChanged);
 
-    WriteLevelFile(editor, path);
+    WriteLevelFile(editor, path, &activity);
     const QList<QByteArray> lines = linesOf(readBytes(path));
     const int level3 = int(lines.indexOf(QByteArray("level3:")));
     QVERIFY(level3 > 0);
@@ -240,9 +243,10 @@ void TestLevelFileWriter::failedSaveKeepsTheOldFile() {
     Editor editor(QString{});
     editor.PaintCell(0, 0);
     editor.setBallXText(ballX);
-    QSignalSpy busy(&editor, &Editor::busyChanged);
+    Activity activity;
+    QSignalSpy busy(&activity, &Activity::busyChanged);
     try {
-        WriteLevelFile(editor, dir.filePath(target));
+        WriteLevelFile(editor, dir.filePath(target), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);

@@ -5,6 +5,7 @@
 #include "randomlevels.h"
 #include "testfiles.h"
 
+#include "commands/documentfiles.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
@@ -88,7 +89,7 @@ private:
 /** What Save writes for `set`: an empty name is saved as "unnamed". */
 QByteArray savedText(LevelSet set) {
     if (set.Name.isEmpty())
-        set.Name = Editor::DefaultName;
+        set.Name = LevelSet::DefaultName;
     return LevelFileText(set);
 }
 
@@ -141,7 +142,7 @@ void TestRoundTrip::randomLevelSets() {
         if (!difference.isEmpty())
             QFAIL(qPrintable(which + difference));
         const QByteArray expected = set.Name.isEmpty() ? savedText(set) : text;
-        const QByteArray normalized = LevelFileText(LevelSetToSave(editor));
+        const QByteArray normalized = LevelFileText(editor.levelSetToSave());
         if (normalized != expected)
             QFAIL(qPrintable(which + firstDifference(expected, normalized)));
 
@@ -185,7 +186,7 @@ void TestRoundTrip::unwritableNamesAreRefused() {
 
     Editor editor(QString{});
     QVERIFY_THROWS_EXCEPTION(Error, editor.setName(name));
-    QCOMPARE(editor.name(), Editor::DefaultName);
+    QCOMPARE(editor.name(), LevelSet::DefaultName);
 }
 
 QTEST_GUILESS_MAIN(TestRoundTrip)

@@ -1,3 +1,4 @@
+#include "commands/levelcommands.h"
 #include "fakeprompts.h"
 #include "model/editor.h"
 #include "model/error.h"
@@ -92,11 +93,9 @@ void TestEditor::paintCell() {
     editor.SelectTool(ckLock);
     editor.PaintCell(3, 3);
     QCOMPARE(editor.board()[27], ckLock);
-    QCOMPARE(cells.size(), 2);
+    // Only a cell that changes is redrawn, and the level holds it at once.
+    QCOMPARE(cells.size(), 1);
     QCOMPARE(cells.last().first().toInt(), 27);
-    // The board is a working copy: the stored level catches up only when it is stored.
-    QCOMPARE(editor.levels().first().Cells[27], ckNone);
-    editor.StoreLevel();
     QCOMPARE(editor.levels().first().Cells[27], ckLock);
 }
 
@@ -159,9 +158,9 @@ void TestEditor::nextLevelOnTheLastAsks() {
     FakePrompts prompts;
     prompts.confirmAnswers = {answer};
     Editor editor(QString{});
-    editor.setPrompts(&prompts);
+    LevelCommands commands(editor, prompts);
 
-    editor.NextLevel();
+    commands.NextLevel();
     QCOMPARE(prompts.asked, QStringList{lastLevelQuestion});
     QCOMPARE(editor.levels().size(), answer ? 2 : 1);
     QCOMPARE(editor.curLevel(), answer ? 1 : 0);
@@ -176,9 +175,9 @@ void TestEditor::previousLevelOnTheFirstDoesNothing() {
     makeLevels(editor, 2);
     editor.StoreLevel();
     editor.ShowLevel(0);
-    editor.SetModified(false);
+    editor.setModified(false);
     editor.setBallXText(QStringLiteral("not a number"));
-    editor.SetModified(false);
+    editor.setModified(false);
 
     // Nothing is stored, so the bad text does not get in the way.
     editor.PreviousLevel();
@@ -216,7 +215,7 @@ void TestEditor::steppingIsNoEdit() {
     editor.setBallXText(QStringLiteral("70"));
     editor.setBallYText(QStringLiteral("60"));
     editor.PreviousLevel();
-    editor.SetModified(modified);
+    editor.setModified(modified);
 
     // The ball texts change on every step, which would otherwise count as edits.
     editor.NextLevel();
@@ -254,9 +253,7 @@ void TestEditor::ballTextsKeepTheLowByte() {
 }
 
 void TestEditor::badBallTextBlocksLeavingTheLevel() {
-    FakePrompts prompts;
     Editor editor(QString{});
-    editor.setPrompts(&prompts);
     makeLevels(editor, 2);
     editor.setBallYText(QStringLiteral("abc"));
 
@@ -275,7 +272,7 @@ void TestEditor::badBallTextBlocksLeavingTheLevel() {
 void TestEditor::addLevelStoresFirst() {
     Editor editor(QString{});
     editor.AddLevel();
-    editor.SetModified(false);
+    editor.setModified(false);
     editor.SelectTool(ckHole);
     editor.PaintCell(0, 0);
     editor.setBallXText(QStringLiteral("x"));
@@ -301,7 +298,7 @@ void TestEditor::addLevelRefusesTheLevelAfterTheLast() {
         editor.AddLevel();
     QCOMPARE(editor.levels().size(), 255);
     QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
-    editor.SetModified(false);
+    editor.setModified(false);
 
     editor.AddLevel();
     QCOMPARE(editor.levels().size(), 255);

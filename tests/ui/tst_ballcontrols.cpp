@@ -1,4 +1,4 @@
-#include "ballscale.h"
+#include "model/ballscale.h"
 #include "windowfixture.h"
 
 #include <QCheckBox>
@@ -12,6 +12,10 @@ using namespace krv;
 using krv::test::EditorWindows;
 
 namespace {
+
+// Where the board stands in the window.
+constexpr int BoardLeft = 15;
+constexpr int BoardTop = 60;
 
 void clickAt(EditorWindows& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseClick(w.window.windowHandle(), button, {}, w.client()->mapTo(&w.window, pos));

@@ -406,6 +406,10 @@ void TestFrmMain::menu_data() {
                            << "&Exit" << QKeySequence(Qt::ALT | Qt::Key_F4);
     QTest::newRow("About1") << "About1"
                             << "About" << QKeySequence();
+    QTest::newRow("Undo1") << "Undo1"
+                           << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("Redo1") << "Redo1"
+                           << "&Redo" << QKeySequence(Qt::CTRL | Qt::Key_Y);
 }
 
 void TestFrmMain::menu() {
@@ -414,9 +418,11 @@ void TestFrmMain::menu() {
     QFETCH(QKeySequence, shortcut);
     EditorWindows w;
     const QList<QAction*> menus = w.window.menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
-    QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+    QStringList titles;
+    for (QAction* menu : menus)
+        titles << menu->text();
+    QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                  QStringLiteral("&Help")}));
     QStringList file;
     const QList<QAction*> items = menus[0]->menu()->actions();
     for (QAction* item : items)
@@ -424,7 +430,7 @@ void TestFrmMain::menu() {
     QCOMPARE(
         file,
         QStringLiteral("New1 Load1 Save1 SaveAs1 SaveCompile1 - Exit1").split(QLatin1Char(' ')));
-    QCOMPARE(menus[1]->menu()->actions().value(0)->objectName(), QStringLiteral("About1"));
+    QCOMPARE(menus.last()->menu()->actions().value(0)->objectName(), QStringLiteral("About1"));
 
     auto* action = w.find<QAction>(name);
     QVERIFY(action);
@@ -620,7 +626,7 @@ void TestFrmMain::spinButtonRepeats() {
 void TestFrmMain::heldSpinButtonAsksOnce() {
     EditorWindows w;
     QtPrompts boxes(&w.window);
-    w.window.editor().setPrompts(&boxes);
+    w.prompts.confirmWith = &boxes;
     w.watcher.handlers << [](QWidget* box) {
         QTest::qWait(700);
         QTest::keyClick(box, Qt::Key_Escape);
@@ -694,7 +700,7 @@ void TestFrmMain::hourglassWhileSaving() {
     EditorWindows w;
     w.prompts.fileAnswers = {dir.filePath(QStringLiteral("castle.z80"))};
     QList<int> shapes;
-    connect(&w.window.editor(), &Editor::busyChanged, &w.window, [&](bool busy) {
+    connect(&w.window.commands().activity(), &Activity::busyChanged, &w.window, [&](bool busy) {
         Q_UNUSED(busy);
         const QCursor* cursor = QGuiApplication::overrideCursor();
         shapes << (cursor ? int(cursor->shape()) : -1);

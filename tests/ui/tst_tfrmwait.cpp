@@ -1,3 +1,5 @@
+#include "commands/activity.h"
+#include "commands/documentfiles.h"
 #include "levelfile/levelfilereader.h"
 #include "model/editor.h"
 #include "model/error.h"
@@ -50,11 +52,11 @@ void TestFrmWait::frame() {
 }
 
 void TestFrmWait::showsWhileReading() {
-    Editor editor(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    Activity activity;
     TfrmWait wait;
-    wait.follow(editor);
+    wait.follow(activity);
     {
-        Editor::ReadingScope reading(editor);
+        Activity::ReadingScope reading(&activity);
         QVERIFY(wait.isVisible());
         reading.progress(2, 5);
         QCOMPARE(wait.bar()->maximum(), 5);
@@ -65,11 +67,11 @@ void TestFrmWait::showsWhileReading() {
 }
 
 void TestFrmWait::hidesWhenReadingFails() {
-    Editor editor(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    Activity activity;
     TfrmWait wait;
-    wait.follow(editor);
+    wait.follow(activity);
     try {
-        Editor::ReadingScope reading(editor);
+        Activity::ReadingScope reading(&activity);
         reading.progress(1, 3);
         throw Error(QStringLiteral("I/O error 5"));
     } catch (const Error&) {
@@ -92,21 +94,22 @@ void TestFrmWait::readingAFile() {
     QFETCH(int, levels);
     QFETCH(bool, fails);
     Editor editor(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    Activity activity;
     TfrmWait wait;
-    wait.follow(editor);
+    wait.follow(activity);
     bool shown = false;
     QList<Step> steps;
-    connect(&editor, &Editor::readingChanged, &wait, [&](bool reading) {
+    connect(&activity, &Activity::readingChanged, &wait, [&](bool reading) {
         if (reading)
             shown = wait.isVisible();
     });
-    connect(&editor, &Editor::readingProgress, &wait, [&](int level, int count) {
+    connect(&activity, &Activity::readingProgress, &wait, [&](int level, int count) {
         steps << Step{level, count, wait.bar()->value(), wait.bar()->maximum(), wait.isVisible()};
     });
 
     bool failed = false;
     try {
-        ReadLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/") + file);
+        ReadLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/") + file, &activity);
     } catch (const Error&) {
         failed = true;
     }

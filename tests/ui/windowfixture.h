@@ -28,7 +28,7 @@ struct EditorWindows {
         // A test closes the window now and then; that must not end the test's application.
         QGuiApplication::setQuitOnLastWindowClosed(false);
         window.setAboutBox(&aboutBox);
-        frmWait.follow(window.editor());
+        frmWait.follow(window.commands().activity());
         window.show();
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))

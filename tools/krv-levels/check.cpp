@@ -2,6 +2,7 @@
 #include "verbs.h"
 
 #include "levelfile/levelfilereader.h"
+#include "model/ballscale.h"
 #include "model/error.h"
 
 #include <QStringList>
@@ -10,23 +11,18 @@ namespace krv::tool {
 
 namespace {
 
-// The board stands for the calculator's playing area at 2.9 board pixels a column and 2.33 a
-// row: its 242 x 152 pixels hold columns 0 to 83 and rows 0 to 65. A ball placed further out
-// starts off the board, where the editor cannot show it either.
-constexpr int maxBallColumn = 83;
-constexpr int maxBallRow = 65;
-
 QStringList levelWarnings(const TLevelRec& level) {
     QStringList warnings;
     if (CountBreakables(level.Cells) == 0)
         warnings << QStringLiteral("no brick to clear");
-    if (level.BallX > maxBallColumn || level.BallY > maxBallRow) {
+    // A ball placed off the board starts where the editor cannot show it either.
+    if (!BallInPlayingArea(level.BallX, level.BallY)) {
         warnings << QStringLiteral("ball starts at column %1, row %2, outside the playing area "
                                    "(columns 0 to %3, rows 0 to %4)")
                         .arg(level.BallX)
                         .arg(level.BallY)
-                        .arg(maxBallColumn)
-                        .arg(maxBallRow);
+                        .arg(MaxBallColumn)
+                        .arg(MaxBallRow);
     }
     return warnings;
 }

@@ -8,6 +8,7 @@
 #include "console.h"
 #include "verbs.h"
 
+#include "commands/documentfiles.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
@@ -115,7 +116,7 @@ int normalize(const QString& file, const QString& output) {
             WriteLevelFile(editor, output);
             return exitOk;
         }
-        const QByteArray text = LevelFileText(LevelSetToSave(editor));
+        const QByteArray text = LevelFileText(editor.levelSetToSave());
         if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) ||
             std::fflush(stdout) != 0)
             throw Error(QStringLiteral("Cannot write to standard output"));

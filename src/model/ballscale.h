@@ -9,10 +9,18 @@ namespace krv {
 // The board background stands for the calculator's playing area: one calculator pixel is 2.9
 // board pixels across and 2.33 down. Roundings go to the nearest integer, halves to the even one.
 
-inline constexpr int BoardLeft = 15;
-inline constexpr int BoardTop = 60;
+/** The board's size in board pixels: the whole playing area. */
 inline constexpr int BoardWidth = 242;
 inline constexpr int BoardHeight = 152;
+
+/** The last ball column and row that lie on the board: 83 and 65. */
+inline constexpr int MaxBallColumn = BoardWidth * 10 / 29;
+inline constexpr int MaxBallRow = BoardHeight * 100 / 233;
+
+/** Whether a ball starting at column `x`, row `y` starts on the board, where it can be shown. */
+constexpr bool BallInPlayingArea(int x, int y) {
+    return x >= 0 && x <= MaxBallColumn && y >= 0 && y <= MaxBallRow;
+}
 
 /** `numerator` / `denominator` (> 0) rounded to the nearest integer, halves to the even one. */
 qint64 RoundHalfEven(qint64 numerator, qint64 denominator);

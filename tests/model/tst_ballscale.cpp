@@ -1,4 +1,4 @@
-#include "ballscale.h"
+#include "model/ballscale.h"
 
 #include <QTest>
 

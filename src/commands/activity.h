@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+
+namespace krv {
+
+/**
+ * What a long command is doing, for the views: the hourglass while a file is saved, the progress
+ * window while one is read. The scopes give it back on every way out, a failure included.
+ */
+class Activity : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /** The hourglass while it lasts. */
+    class BusyScope {
+    public:
+        explicit BusyScope(Activity* activity);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        Activity* mActivity;
+    };
+
+    /** The progress window while it lasts. */
+    class ReadingScope {
+    public:
+        explicit ReadingScope(Activity* activity);
+        ~ReadingScope();
+        ReadingScope(const ReadingScope&) = delete;
+        ReadingScope& operator=(const ReadingScope&) = delete;
+        /** Reports that level `level` (from 1) of `count` is being read. */
+        void progress(int level, int count);
+
+    private:
+        Activity* mActivity;
+    };
+
+Q_SIGNALS:
+    void busyChanged(bool busy);
+    void readingChanged(bool reading);
+    void readingProgress(int level, int count);
+};
+
+} // namespace krv

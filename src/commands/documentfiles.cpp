@@ -1,0 +1,23 @@
+#include "documentfiles.h"
+
+#include "activity.h"
+#include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
+
+namespace krv {
+
+void ReadLevelFile(Editor& editor, const QString& path, Activity* activity) {
+    Activity::ReadingScope reading(activity);
+    const LevelFileContents contents = ReadLevelSetFile(
+        path, [&reading](int level, int count) { reading.progress(level, count); });
+    editor.adoptLevelSet(contents.Levels, contents.NameLineFound);
+}
+
+void WriteLevelFile(Editor& editor, const QString& path, Activity* activity) {
+    const Activity::BusyScope busy(activity);
+    SaveLevelSet(editor.levelSetToSave(), path);
+    editor.markSaved();
+}
+
+} // namespace krv

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace krv {
+
+class Activity;
+class Editor;
+
+/**
+ * Reads `path` into the editor, all or nothing: only a file read to its end replaces the level
+ * set, leaving its first level on the board and no history. On failure the editor keeps what it
+ * had. `activity`, when given, shows the progress window meanwhile. LevelFile, and Modified
+ * beyond what the reading itself sets, are left to the caller.
+ */
+void ReadLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
+
+/**
+ * Saves the editor's level set to `path`, with the hourglass of `activity`. The ball texts must
+ * be integers and an empty name becomes "unnamed"; afterwards the ball fields show the stored
+ * values and the state is the saved one. On failure Modified stays as it was.
+ */
+void WriteLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
+
+} // namespace krv

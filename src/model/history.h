@@ -1,0 +1,104 @@
+#pragma once
+
+#include "levelset.h"
+
+#include <QList>
+#include <QString>
+
+namespace krv {
+
+/**
+ * Everything an edit can change and undo can bring back: the level set, the level on the board
+ * and the texts of the two ball fields (which may hold a typed text not yet taken as a number).
+ */
+struct DocumentState {
+    LevelSet Set;
+    int CurLevel = 0;
+    QString BallXText = QStringLiteral("5");
+    QString BallYText = QStringLiteral("5");
+
+    friend bool operator==(const DocumentState&, const DocumentState&) = default;
+};
+
+/** The kinds of edit, each one step of the history; the step's name comes from its kind. */
+enum class EditKind {
+    Paint,
+    Erase,
+    Fill,
+    AddLevel,
+    DeleteLevel,
+    InsertLevel,
+    DuplicateLevel,
+    MoveLevel,
+    PasteLevel,
+    MirrorLevel,
+    ClearLevel,
+    BallX,
+    BallY,
+    MoveBall,
+    Name,
+    NewLife,
+    Bonus,
+    LoopLevels,
+    FlipBreak,
+};
+
+/** The name a step of this kind has in the Edit menu: "Paint" gives "Undo Paint". */
+QString EditKindName(EditKind kind);
+
+/**
+ * One undoable step: the document before and after it. A step holds whole states rather than
+ * the difference, which keeps every kind of edit exact with one piece of code; the levels are
+ * shared between states until one of them changes, so a step costs little more than its level.
+ */
+struct EditStep {
+    EditKind Kind = EditKind::Paint;
+    DocumentState Before;
+    DocumentState After;
+    /** Steps with the same non-zero key merge while the step stays open: a stroke, a burst. */
+    quint64 MergeKey = 0;
+};
+
+/**
+ * The undo history: a list of steps, the position between done and undone ones, and the
+ * position of the saved state. It only keeps the list; the editor applies the states.
+ */
+class History {
+public:
+    /** Steps kept before the oldest is dropped. */
+    static constexpr int Limit = 500;
+
+    bool canUndo() const { return mIndex > 0; }
+    bool canRedo() const { return mIndex < mSteps.size(); }
+    /** The step that Undo would take back, or that Redo would do again. */
+    const EditStep& undoStep() const { return mSteps.at(mIndex - 1); }
+    const EditStep& redoStep() const { return mSteps.at(mIndex); }
+
+    /**
+     * Records a step done. It merges into the last step when both carry the same non-zero key,
+     * the last step is still open and it is not the saved state. Drops the undone steps.
+     */
+    void push(EditStep step);
+    /** Moves back over one step and gives it; canUndo() must hold. */
+    const EditStep& undo();
+    /** Moves forward over one step and gives it; canRedo() must hold. */
+    const EditStep& redo();
+    /** Ends the current stroke or burst: the next step does not merge into the last one. */
+    void closeStep() { mOpen = false; }
+
+    /** Empties the history; the state now reached counts as saved. */
+    void clear();
+    /** The state now reached is the saved one. */
+    void setSaved();
+    /** No state of the history is the saved one, as after reading a file that counts as edited. */
+    void forgetSaved();
+    bool isAtSaved() const { return mIndex == mSaved; }
+
+private:
+    QList<EditStep> mSteps;
+    qsizetype mIndex = 0;
+    qsizetype mSaved = 0; // -1: none
+    bool mOpen = false;
+};
+
+} // namespace krv

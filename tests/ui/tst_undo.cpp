@@ -1,0 +1,168 @@
+// Undo and Redo through the window: the Edit menu, its shortcuts wherever the focus is, and what
+// the controls show after each step.
+
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+using namespace krv;
+using namespace krv::test;
+
+namespace {
+
+void clickAt(EditorWindows& w, QPoint pos) {
+    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
+                      w.client()->mapTo(&w.window, pos));
+}
+
+void clickControl(EditorWindows& w, const QString& name) {
+    clickAt(w, w.find(name)->geometry().center());
+}
+
+QString actionText(EditorWindows& w, const char* name) {
+    auto* action = w.find<QAction>(QString::fromLatin1(name));
+    return action->isEnabled() ? action->text() : QStringLiteral("(off) ") + action->text();
+}
+
+} // namespace
+
+class TestUndo : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menuNamesTheStep();
+    void shortcutsActInTextFields_data();
+    void shortcutsActInTextFields();
+    void typingIsOneStepPerBurst();
+    void undoShowsTheLevel();
+    void newAndLoadClearTheHistory();
+};
+
+void TestUndo::menuNamesTheStep() {
+    EditorWindows w;
+    QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
+    QCOMPARE(actionText(w, "Redo1"), QStringLiteral("(off) &Redo"));
+
+    clickControl(w, QStringLiteral("btnLock"));
+    clickControl(w, QStringLiteral("dia34"));
+    clickControl(w, QStringLiteral("btnDelLevel"));
+    QCOMPARE(actionText(w, "Undo1"), QStringLiteral("&Undo Delete Level"));
+
+    QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(actionText(w, "Undo1"), QStringLiteral("&Undo Paint"));
+    QCOMPARE(actionText(w, "Redo1"), QStringLiteral("&Redo Delete Level"));
+    QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.window.editor().board()[27], ckNone);
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
+
+    QTest::keyClick(&w.window, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.window.editor().board()[27], ckLock);
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(actionText(w, "Redo1"), QStringLiteral("(off) &Redo"));
+    QCOMPARE(w.panel(1), QStringLiteral("Can't delete; not enough levels!"));
+}
+
+void TestUndo::shortcutsActInTextFields_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("edtLevelName") << QStringLiteral("edtLevelName");
+    QTest::newRow("edtBallX") << QStringLiteral("edtBallX");
+    QTest::newRow("edtBallY") << QStringLiteral("edtBallY");
+    QTest::newRow("spnBonus") << QStringLiteral("spnBonus");
+}
+
+// Ctrl+Z in a text field takes back a step of the document's history, not the field's own
+// typing, and the field shows the state reached.
+void TestUndo::shortcutsActInTextFields() {
+    QFETCH(QString, field);
+    EditorWindows w;
+    clickControl(w, QStringLiteral("chkLoopLevels"));
+    auto* control = w.find(field);
+    clickAt(w, control->geometry().center());
+    QVERIFY(control->hasFocus());
+    if (qobject_cast<QSpinBox*>(control))
+        QTest::keyClick(control, Qt::Key_Up);
+    else
+        QTest::keyClicks(control, QStringLiteral("3"));
+    const auto text = [&] {
+        if (auto* spin = qobject_cast<QSpinBox*>(control))
+            return spin->text();
+        return qobject_cast<QLineEdit*>(control)->text();
+    };
+    const QString typed = text();
+
+    QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(text() != typed);
+    QVERIFY(w.window.editor().loopLevels());
+    QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!w.window.editor().loopLevels());
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(text(), typed);
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestUndo::typingIsOneStepPerBurst() {
+    EditorWindows w;
+    auto* name = w.find<QLineEdit>(QStringLiteral("edtLevelName"));
+    clickAt(w, name->geometry().center());
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Castle"));
+    // Leaving the field ends the burst; the next typing is a step of its own.
+    clickControl(w, QStringLiteral("edtBallX"));
+    clickAt(w, name->geometry().center());
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral(" II"));
+    QCOMPARE(w.window.editor().name(), QStringLiteral("Castle II"));
+
+    w.find<QAction>(QStringLiteral("Undo1"))->trigger();
+    QCOMPARE(name->text(), QStringLiteral("Castle"));
+    w.find<QAction>(QStringLiteral("Undo1"))->trigger();
+    QCOMPARE(name->text(), QStringLiteral("unnamed"));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+}
+
+void TestUndo::undoShowsTheLevel() {
+    EditorWindows w;
+    clickControl(w, QStringLiteral("btnKey"));
+    clickControl(w, QStringLiteral("dia11"));
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    auto* counter = w.find<QLabel>(QStringLiteral("lblCurLevel"));
+    QCOMPARE(counter->text(), QStringLiteral("3/3"));
+
+    auto* undo = w.find<QAction>(QStringLiteral("Undo1"));
+    undo->trigger();
+    undo->trigger();
+    QCOMPARE(counter->text(), QStringLiteral("1/1"));
+    undo->trigger();
+    QCOMPARE(w.window.editor().board()[0], ckNone);
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+}
+
+void TestUndo::newAndLoadClearTheHistory() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    EditorWindows w;
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    w.prompts.confirmAnswers = {false};
+    w.prompts.fileAnswers = {QStringLiteral(KRV_TEST_DATA "/three-levels.z80")};
+    w.find<QAction>(QStringLiteral("Load1"))->trigger();
+    QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
+
+    clickControl(w, QStringLiteral("btnDelLevel"));
+    QVERIFY(w.find<QAction>(QStringLiteral("Undo1"))->isEnabled());
+    w.prompts.confirmAnswers = {false};
+    w.find<QAction>(QStringLiteral("New1"))->trigger();
+    QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
+    QCOMPARE(actionText(w, "Redo1"), QStringLiteral("(off) &Redo"));
+}
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
