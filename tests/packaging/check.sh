@@ -112,6 +112,11 @@ check_install() {
   said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$root/usr/bin/krv" --version) ||
     fail "installed krv --version failed without a display"
   [ "$said" = "KRV - Karvelin Level Editor $version" ] || fail "installed krv --version says '$said'"
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$root/usr/bin/krv" --help) ||
+    fail "installed krv --help failed without a display"
+  grep -q '^Usage: .*krv \[options\] \[file\]$' <<<"$said" || fail "installed krv --help printed: $said"
+  said=$("$root/usr/bin/krv-levels" --help) || fail "installed krv-levels --help failed"
+  grep -q -- '--version' <<<"$said" || fail "installed krv-levels --help names no --version"
   said=$("$root/usr/bin/krv-levels" show "$data/three-levels.z80") ||
     fail "installed krv-levels show failed"
   grep -q '^Levels: *3$' <<<"$said" || fail "installed krv-levels show printed: $said"
