@@ -94,6 +94,8 @@ check_install() {
     [ "$dimensions" = "$(printf '%08x%08x' "$size" "$size")" ] ||
       fail "$icon is not ${size}x${size}"
   done
+  check_desktop "$root/usr/share/applications/$id.desktop" >/dev/null
+  check_metainfo "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
   grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the entry's Icon is not $id"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metadata launches no $id.desktop"
