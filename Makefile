@@ -24,6 +24,22 @@ build-test: deps
 test: build-test
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# `make package`: a Release build and its Debian package, dist/krv_<version>_<arch>.deb; install
+# it with `sudo apt-get install ./dist/krv_<version>_<arch>.deb`.
+PACKAGE_BUILD_DIR ?= build-package
+
+.PHONY: package
+
+package:
+	scripts/install-deps package
+	cmake -S . -B $(PACKAGE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKRV_SANITIZE=OFF -DKRV_BUILD_TESTS=OFF
+	cmake --build $(PACKAGE_BUILD_DIR) -j $(JOBS)
+	rm -f $(PACKAGE_BUILD_DIR)/krv_*.deb
+	cd $(PACKAGE_BUILD_DIR) && cpack -G DEB
+	mkdir -p dist
+	mv $(PACKAGE_BUILD_DIR)/krv_*.deb dist/
+	@ls dist/krv_*.deb
+
 # Outside `make test`: libFuzzer on the level file reader, and the benchmarks.
 FUZZ_BUILD_DIR ?= build-fuzz
 BENCH_BUILD_DIR ?= build-bench

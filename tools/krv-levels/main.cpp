@@ -38,6 +38,7 @@ const char usageText[] =
     "\n"
     "Options:\n"
     "  -h, --help               print this help\n"
+    "      --version            print the version\n"
     "\n"
     "Exit status: 0 done, 1 the file could not be read or written, 2 wrong usage,\n"
     "3 check found something to warn about.\n";
@@ -134,6 +135,10 @@ int main(int argc, char* argv[]) {
 
     if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
         out() << usageText;
+        return exitOk;
+    }
+    if (args.contains(QStringLiteral("--version"))) {
+        out() << "krv-levels " << KRV_VERSION << '\n';
         return exitOk;
     }
     if (args.isEmpty())

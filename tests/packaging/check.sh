@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The checks of the installed files, each run by CTest:
+#   check.sh desktop FILE            desktop-file-validate, with no warning
+#   check.sh metainfo FILE           appstreamcli validate --no-net --strict
+#   check.sh mime FILE DESKTOP       the shared-mime-info package builds a database that knows
+#                                    every type the desktop entry opens
+#   check.sh man FILE...             each manual page renders without a warning
+#   check.sh install BUILD VERSION DATA
+#                                    cmake --install into a temporary DESTDIR holds exactly the
+#                                    files below, and the installed programs run
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+check_desktop() {
+  local report
+  report=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate: $report"
+  if grep -E '(error|warning):' <<<"$report"; then fail "desktop-file-validate warns on $1"; fi
+  echo "desktop entry $1 is valid${report:+ ($report)}"
+}
+
+check_metainfo() {
+  appstreamcli validate --no-net --strict "$1" || fail "appstreamcli rejects $1"
+}
+
+check_mime() {
+  local xml=$1 desktop=$2 data db report
+  data=$(mktemp -d)
+  trap 'rm -rf "$data"' RETURN
+  db=$data/mime
+  mkdir -p "$db/packages"
+  cp "$xml" "$db/packages/"
+  report=$(XDG_DATA_DIRS=$data update-mime-database "$db" 2>&1) ||
+    fail "update-mime-database: $report"
+  [ -z "$report" ] || fail "update-mime-database warns: $report"
+  local types type
+  types=$(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' ')
+  [ -n "$types" ] || fail "$desktop opens no file type"
+  for type in $types; do
+    grep -qx "$type" "$db/types" || fail "$desktop opens $type, which $xml does not declare"
+  done
+  for glob in '*.z80' '*.asm' '*.83p'; do
+    grep -q ":$glob\$" "$db/globs2" || fail "no type for $glob"
+  done
+  echo "file types of $xml: $types"
+}
+
+check_man() {
+  local page report
+  for page in "$@"; do
+    report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) ||
+      fail "man cannot render $page: $report"
+    [ -z "$report" ] || fail "man warns on $page: $report"
+    report=$(groff -man -ww -z "$page" 2>&1) || fail "groff: $report"
+    [ -z "$report" ] || fail "groff warns on $page: $report"
+    echo "manual page $page renders without warnings"
+  done
+}
+
+check_install() {
+  local build=$1 version=$2 data=$3 root id=io.github.anselmrudd.KRV
+  root=$(mktemp -d)
+  trap 'rm -rf "$root"' RETURN
+  DESTDIR="$root" "${CMAKE:-cmake}" --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
+
+  local expected=(
+    usr/bin/krv
+    usr/bin/krv-levels
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/mime/packages/$id.xml"
+    usr/share/man/man1/krv.1
+    usr/share/man/man1/krv-levels.1
+    usr/share/doc/krv/copyright
+    usr/share/doc/krv/README.md
+  )
+  local size
+  for size in 16 32 48 64 128 256; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+  done
+  local want have
+  want=$(printf '%s\n' "${expected[@]}" | sort)
+  have=$(cd "$root" && find . -type f -o -type l | sed 's|^\./||' | sort)
+  if [ "$want" != "$have" ]; then
+    diff <(echo "$want") <(echo "$have") >&2 || true
+    fail "the installed files differ from the list (< missing, > unexpected)"
+  fi
+
+  local icon dimensions
+  for size in 16 32 48 64 128 256; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    # A PNG's width and height are the big-endian words at offsets 16 and 20.
+    dimensions=$(od -An -tx1 -j16 -N8 "$icon" | tr -d ' \n')
+    [ "$dimensions" = "$(printf '%08x%08x' "$size" "$size")" ] ||
+      fail "$icon is not ${size}x${size}"
+  done
+  check_desktop "$root/usr/share/applications/$id.desktop" >/dev/null
+  check_metainfo "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+  grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the entry's Icon is not $id"
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+    "$root/usr/share/metainfo/$id.metainfo.xml" || fail "the metadata launches no $id.desktop"
+  local release
+  release=$(grep -m1 -o '<release version="[^"]*"' "$root/usr/share/metainfo/$id.metainfo.xml")
+  [ "$release" = "<release version=\"$version\"" ] ||
+    fail "the newest release in the metadata is $release, the project is $version"
+  grep -q "^\.TH .*\"KRV $version\"" "$root/usr/share/man/man1/krv.1" ||
+    fail "krv.1 does not name version $version"
+  grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$root/usr/share/doc/krv/copyright" || fail "copyright is not in the machine-readable format"
+
+  local said
+  said=$("$root/usr/bin/krv-levels" --version) || fail "installed krv-levels --version failed"
+  [ "$said" = "krv-levels $version" ] || fail "installed krv-levels --version says '$said'"
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$root/usr/bin/krv" --version) ||
+    fail "installed krv --version failed without a display"
+  [ "$said" = "KRV - Karvelin Level Editor $version" ] || fail "installed krv --version says '$said'"
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$root/usr/bin/krv" --help) ||
+    fail "installed krv --help failed without a display"
+  grep -q '^Usage: .*krv \[options\] \[file\]$' <<<"$said" || fail "installed krv --help printed: $said"
+  said=$("$root/usr/bin/krv-levels" --help) || fail "installed krv-levels --help failed"
+  grep -q -- '--version' <<<"$said" || fail "installed krv-levels --help names no --version"
+  said=$("$root/usr/bin/krv-levels" show "$data/three-levels.z80") ||
+    fail "installed krv-levels show failed"
+  grep -q '^Levels: *3$' <<<"$said" || fail "installed krv-levels show printed: $said"
+  echo "installed ${#expected[@]} files; krv and krv-levels $version run from $root/usr/bin"
+}
+
+what=${1:-}
+shift || true
+case "$what" in
+  desktop) check_desktop "$@" ;;
+  metainfo) check_metainfo "$@" ;;
+  mime) check_mime "$@" ;;
+  man) check_man "$@" ;;
+  install) check_install "$@" ;;
+  *) echo "usage: check.sh desktop|metainfo|mime|man|install ARGS..." >&2; exit 2 ;;
+esac
