@@ -115,6 +115,22 @@ public:
         return mContents;
     }
 
+    /** One level block alone: an optional label "levelN:", ten row lines and the ball line. */
+    TLevelRec parseLevelBlock() {
+        do
+            nextLine([] { return QStringLiteral("the rows of a level"); });
+        while (mLine.find_first_not_of(" \t") == Line::npos);
+        int n = 1;
+        const bool labelled = containsIgnoringCase(mLine, "level") && mLine.find(':') != Line::npos;
+        if (labelled) {
+            const size_t digits = mLine.find_first_of("0123456789");
+            if (digits != Line::npos)
+                std::from_chars(mLine.data() + digits, mLine.data() + mLine.size(), n);
+        }
+        // Without a label, the line in hand is the first row.
+        return readLevelBody(n, !labelled);
+    }
+
 private:
     bool findLine(char marker) {
         while (mLines.next(&mLine)) {
@@ -189,10 +205,16 @@ private:
         // The line read last is tested first: a label may stand on the level count line.
         while (!containsIgnoringCase(mLine, needle))
             nextLine([&] { return QStringLiteral("the label \"%1\"").arg(latin1(needle)); });
+        return readLevelBody(n);
+    }
 
+    // The ten row lines and the ball line after the label of level `n`; with `firstRowRead`,
+    // the line last read is row 0.
+    TLevelRec readLevelBody(int n, bool firstRowRead = false) {
         TLevelRec level;
         for (int row = 0; row < BoardRows; ++row) {
-            nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
+            if (row > 0 || !firstRowRead)
+                nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
             if (mLine.size() < size_t(minRowLineLength)) {
                 fail(QStringLiteral("Row %1 of level %2 is %3 characters long; a row line has %4")
                          .arg(row)
@@ -247,6 +269,10 @@ private:
 
 LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress) {
     return Parser(text, progress).parse();
+}
+
+TLevelRec ParseLevelBlock(const QByteArray& text) {
+    return Parser(text, {}).parseLevelBlock();
 }
 
 LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress) {

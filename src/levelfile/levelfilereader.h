@@ -33,6 +33,12 @@ using ReadProgress = std::function<void(int level, int count)>;
  */
 LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress = {});
 
+/**
+ * Reads one level as a level file writes it: the label "levelN:" (optional), the ten row lines
+ * and the ball line, as copied from a level file. Throws Error, naming the line, as above.
+ */
+TLevelRec ParseLevelBlock(const QByteArray& text);
+
 /** Reads and parses the file at `path`; throws Error with the file system's message or as above. */
 LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress = {});
 

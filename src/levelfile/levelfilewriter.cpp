@@ -77,6 +77,12 @@ private:
 
 } // namespace
 
+QByteArray LevelBlockText(int number, const TLevelRec& level) {
+    QByteArray out;
+    LevelBlock(number, level).appendTo(out);
+    return out;
+}
+
 QByteArray LevelFileText(const LevelSet& levelSet) {
     const QString problem = LevelSetNameProblem(levelSet.Name);
     if (!problem.isEmpty())

@@ -14,6 +14,9 @@ namespace krv {
  */
 QByteArray LevelFileText(const LevelSet& levelSet);
 
+/** The twelve lines of level `number` (from 1) as the level file has them: label, rows, ball. */
+QByteArray LevelBlockText(int number, const TLevelRec& level);
+
 /**
  * Saves `levelSet` to `path`. The text goes to a temporary file beside the target, which
  * replaces the target only once it is complete, so a failed save leaves the old file as it

@@ -1,6 +1,7 @@
 #include "qtprompts.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -74,6 +75,14 @@ QString QtPrompts::chooseSaveFile(const FileRequest& request) {
     // The save command asks "File exists, overwrite?" itself.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return runFileDialog(dialog);
+}
+
+int QtPrompts::chooseLevel(int current, int count) {
+    bool ok = false;
+    const int level = QInputDialog::getInt(mParent, QStringLiteral("Go to Level"),
+                                           QStringLiteral("Level (1 to %1):").arg(count), current,
+                                           1, count, 1, &ok);
+    return ok ? level : 0;
 }
 
 } // namespace krv

@@ -26,6 +26,7 @@ public:
     void warn(const QString& message) override;
     QString chooseOpenFile(const FileRequest& request) override;
     QString chooseSaveFile(const FileRequest& request) override;
+    int chooseLevel(int current, int count) override;
 
 private:
     QPointer<QWidget> mParent;

@@ -18,8 +18,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -176,6 +178,41 @@ void TfrmMain::createMenu() {
     mRedo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
 
+    QMenu* level = menuBar()->addMenu(QStringLiteral("&Level"));
+    level->setObjectName(QStringLiteral("Level1"));
+    mLevelItems = {
+        addItem(level, QStringLiteral("NextLevel1"), QStringLiteral("&Next Level"),
+                QKeySequence(Qt::Key_PageDown), &TfrmMain::SpinButton1UpClick),
+        addItem(level, QStringLiteral("PreviousLevel1"), QStringLiteral("&Previous Level"),
+                QKeySequence(Qt::Key_PageUp), &TfrmMain::SpinButton1DownClick),
+        addItem(level, QStringLiteral("GoToLevel1"), QStringLiteral("&Go to Level..."),
+                QKeySequence(Qt::CTRL | Qt::Key_G), &TfrmMain::GoToLevel1Click),
+    };
+    level->addSeparator();
+    mLevelItems << addItem(level, QStringLiteral("InsertLevel1"), QStringLiteral("&Insert Level"),
+                           QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmMain::InsertLevel1Click)
+                << addItem(level, QStringLiteral("DuplicateLevel1"),
+                           QStringLiteral("&Duplicate Level"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                           &TfrmMain::DuplicateLevel1Click)
+                << addItem(level, QStringLiteral("MoveLevelEarlier1"),
+                           QStringLiteral("Move Level &Earlier"),
+                           QKeySequence(Qt::ALT | Qt::Key_Up), &TfrmMain::MoveLevelEarlier1Click)
+                << addItem(level, QStringLiteral("MoveLevelLater1"),
+                           QStringLiteral("Move Level &Later"),
+                           QKeySequence(Qt::ALT | Qt::Key_Down), &TfrmMain::MoveLevelLater1Click);
+    level->addSeparator();
+    mLevelItems << addItem(level, QStringLiteral("CopyLevel1"), QStringLiteral("&Copy Level"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                           &TfrmMain::CopyLevel1Click)
+                << addItem(level, QStringLiteral("PasteLevel1"), QStringLiteral("P&aste Level"),
+                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V),
+                           &TfrmMain::PasteLevel1Click)
+                << addItem(level, QStringLiteral("MirrorLevel1"),
+                           QStringLiteral("&Mirror Left-Right"), QKeySequence(Qt::CTRL | Qt::Key_M),
+                           &TfrmMain::MirrorLevel1Click)
+                << addItem(level, QStringLiteral("ClearLevel1"), QStringLiteral("Clea&r Level"),
+                           QKeySequence(), &TfrmMain::ClearLevel1Click);
+
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
     mAbout1 = addItem(help, QStringLiteral("About1"), QStringLiteral("About"), QKeySequence(),
@@ -314,6 +351,8 @@ void TfrmMain::createControls(QWidget* client) {
 void TfrmMain::guardShortcuts() {
     auto* guard = new ShortcutGuard(this);
     for (QAction* action : {mNew1, mLoad1, mSave1, mSaveCompile1, mExit1, mUndo1, mRedo1})
+        guard->guard(action);
+    for (QAction* action : std::as_const(mLevelItems))
         guard->guard(action);
     const QList<QWidget*> widgets = centralWidget()->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
@@ -502,6 +541,45 @@ void TfrmMain::Undo1Click() {
 
 void TfrmMain::Redo1Click() {
     run([this] { mEditor.redo(); });
+}
+
+void TfrmMain::GoToLevel1Click() {
+    run([this] { mLevelCommands.goToLevel(); });
+}
+
+void TfrmMain::InsertLevel1Click() {
+    run([this] { mLevelCommands.insertLevel(); });
+}
+
+void TfrmMain::DuplicateLevel1Click() {
+    run([this] { mLevelCommands.duplicateLevel(); });
+}
+
+void TfrmMain::MoveLevelEarlier1Click() {
+    run([this] { mLevelCommands.moveLevelEarlier(); });
+}
+
+void TfrmMain::MoveLevelLater1Click() {
+    run([this] { mLevelCommands.moveLevelLater(); });
+}
+
+void TfrmMain::CopyLevel1Click() {
+    run([this] {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(mLevelCommands.copyLevel()));
+    });
+}
+
+void TfrmMain::PasteLevel1Click() {
+    // Level text is 8-bit; a character beyond Latin-1 is no part of one and fails as such.
+    run([this] { mLevelCommands.pasteLevel(QGuiApplication::clipboard()->text().toLatin1()); });
+}
+
+void TfrmMain::MirrorLevel1Click() {
+    run([this] { mLevelCommands.mirrorLevel(); });
+}
+
+void TfrmMain::ClearLevel1Click() {
+    run([this] { mLevelCommands.clearLevel(); });
 }
 
 void TfrmMain::About1Click() {

@@ -91,6 +91,15 @@ private:
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
+    void GoToLevel1Click();
+    void InsertLevel1Click();
+    void DuplicateLevel1Click();
+    void MoveLevelEarlier1Click();
+    void MoveLevelLater1Click();
+    void CopyLevel1Click();
+    void PasteLevel1Click();
+    void MirrorLevel1Click();
+    void ClearLevel1Click();
     void About1Click();
     void btnToolClick(int image);
     void diaClick(int row, int column);
@@ -127,6 +136,7 @@ private:
     QAction* mExit1 = nullptr;
     QAction* mUndo1 = nullptr;
     QAction* mRedo1 = nullptr;
+    QList<QAction*> mLevelItems;
     QAction* mAbout1 = nullptr;
 
     QButtonGroup* mPalette = nullptr;

@@ -44,6 +44,15 @@ public:
         return chooseFile(QStringLiteral("save: "), request);
     }
 
+    /** Asked as "level: <current>/<count>", answered from `levelAnswers` (0 cancels). */
+    QList<int> levelAnswers;
+    int chooseLevel(int current, int count) override {
+        asked << QStringLiteral("level: %1/%2").arg(current).arg(count);
+        if (levelAnswers.isEmpty())
+            throw std::logic_error("unexpected level question");
+        return levelAnswers.takeFirst();
+    }
+
 private:
     QString chooseFile(const QString& kind, const FileRequest& request) {
         asked << kind + request.InitialName;

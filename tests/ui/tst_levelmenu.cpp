@@ -1,0 +1,315 @@
+// The Level menu through the real window: its items and shortcuts, each change as one undo step,
+// the full set, and copying and pasting levels as level file text.
+
+#include "levelfile/levelfilewriter.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include <functional>
+
+using namespace krv;
+using namespace krv::test;
+
+namespace {
+
+const QString errorCaption = QStringLiteral("KRV - Karvelin Level Editor|");
+
+/** `count` levels, level k (from 1) marked by a lock in column k - 1 of row 0, ball at k, k. */
+void makeLevels(EditorWindows& w, int count, int current) {
+    Editor& editor = w.window.editor();
+    editor.SelectTool(ckLock);
+    for (int k = 1; k <= count; ++k) {
+        if (k > 1)
+            editor.AddLevel();
+        editor.PaintCell(0, k - 1);
+        editor.setBall(k, k);
+    }
+    editor.goToLevel(current - 1);
+    editor.setModified(false);
+}
+
+/** Each level's mark ("1" for level 1's, "-" for none), and "*" after the current one. */
+QString marks(const Editor& editor) {
+    QString text;
+    for (int i = 0; i < editor.levelCount(); ++i) {
+        const TBoard& cells = editor.levels().at(i).Cells;
+        QChar mark = u'-';
+        for (int column = BoardColumns - 1; column >= 0; --column) {
+            if (cells[column] == ckLock)
+                mark = QChar(u'1' + column);
+        }
+        text += mark;
+        if (i == editor.curLevel())
+            text += u'*';
+    }
+    return text;
+}
+
+} // namespace
+
+class TestLevelMenu : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void menu();
+    void operations_data();
+    void operations();
+    void mirror();
+    void fullSetAddsNothing_data();
+    void fullSetAddsNothing();
+    void copyAndPaste();
+    void pasteFromATextEditor();
+    void pasteRefusesOtherText_data();
+    void pasteRefusesOtherText();
+    void goToLevel();
+};
+
+void TestLevelMenu::menu() {
+    EditorWindows w;
+    QStringList titles;
+    const QList<QAction*> menus = w.window.menuBar()->actions();
+    for (QAction* menu : menus)
+        titles << menu->text();
+    QCOMPARE(titles, QStringList({QStringLiteral("&File"), QStringLiteral("&Edit"),
+                                  QStringLiteral("&Level"), QStringLiteral("&Help")}));
+    QStringList items;
+    const QList<QAction*> actions = menus.at(2)->menu()->actions();
+    for (QAction* action : actions) {
+        items << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + u' ' + action->shortcut().toString());
+    }
+    QCOMPARE(items, QStringList({
+                        QStringLiteral("&Next Level PgDown"),
+                        QStringLiteral("&Previous Level PgUp"),
+                        QStringLiteral("&Go to Level... Ctrl+G"),
+                        QStringLiteral("-"),
+                        QStringLiteral("&Insert Level Ctrl+I"),
+                        QStringLiteral("&Duplicate Level Ctrl+D"),
+                        QStringLiteral("Move Level &Earlier Alt+Up"),
+                        QStringLiteral("Move Level &Later Alt+Down"),
+                        QStringLiteral("-"),
+                        QStringLiteral("&Copy Level Ctrl+Shift+C"),
+                        QStringLiteral("P&aste Level Ctrl+Shift+V"),
+                        QStringLiteral("&Mirror Left-Right Ctrl+M"),
+                        QStringLiteral("Clea&r Level "),
+                        QStringLiteral("-"),
+                        QStringLiteral("Level &Overview F2"),
+                    }));
+}
+
+void TestLevelMenu::operations_data() {
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("undoName");
+    // Three levels, the second current: "12*3".
+    QTest::newRow("Insert") << QKeySequence(Qt::CTRL | Qt::Key_I) << "InsertLevel1"
+                            << "12-*3"
+                            << "Insert Level";
+    QTest::newRow("Duplicate") << QKeySequence(Qt::CTRL | Qt::Key_D) << "DuplicateLevel1"
+                               << "122*3"
+                               << "Duplicate Level";
+    QTest::newRow("Earlier") << QKeySequence(Qt::ALT | Qt::Key_Up) << "MoveLevelEarlier1"
+                             << "2*13"
+                             << "Move Level";
+    QTest::newRow("Later") << QKeySequence(Qt::ALT | Qt::Key_Down) << "MoveLevelLater1"
+                           << "132*"
+                           << "Move Level";
+    QTest::newRow("Clear") << QKeySequence() << "ClearLevel1"
+                           << "1-*3"
+                           << "Clear Level";
+    QTest::newRow("Next") << QKeySequence(Qt::Key_PageDown) << "NextLevel1"
+                          << "123*"
+                          << "";
+    QTest::newRow("Previous") << QKeySequence(Qt::Key_PageUp) << "PreviousLevel1"
+                              << "1*23"
+                              << "";
+}
+
+// Each change is one step: undone it gives the set back as it was and "Up To Date", redone it
+// gives the change again. The shortcuts work with the focus in a text field too.
+void TestLevelMenu::operations() {
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, item);
+    QFETCH(QString, after);
+    QFETCH(QString, undoName);
+    EditorWindows w;
+    makeLevels(w, 3, 2);
+    Editor& editor = w.window.editor();
+    QCOMPARE(marks(editor), QStringLiteral("12*3"));
+
+    const QString stepBefore = editor.undoName();
+    auto* name = w.find(QStringLiteral("edtLevelName"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    if (key.isEmpty())
+        w.find<QAction>(item)->trigger();
+    else
+        QTest::keySequence(w.window.focusWidget(), key);
+    QCOMPARE(marks(editor), after);
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(),
+             QStringLiteral("%1/%2").arg(editor.curLevel() + 1).arg(editor.levelCount()));
+    if (undoName.isEmpty()) {
+        // Stepping is no edit.
+        QCOMPARE(editor.undoName(), stepBefore);
+        QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+        return;
+    }
+    QCOMPARE(editor.undoName(), undoName);
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QTest::keyClick(w.window.focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(marks(editor), QStringLiteral("12*3"));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QTest::keyClick(w.window.focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(marks(editor), after);
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestLevelMenu::mirror() {
+    EditorWindows w;
+    Editor& editor = w.window.editor();
+    editor.SelectTool(ckKey);
+    editor.PaintCell(2, 0);
+    editor.SelectTool(ckFlip);
+    editor.PaintCell(2, 1);
+    editor.setBall(10, 20);
+
+    QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(editor.board()[2 * 8 + 7], ckKey);
+    QCOMPARE(editor.board()[2 * 8 + 6], ckFlip);
+    QCOMPARE(editor.board()[2 * 8 + 0], ckNone);
+    QCOMPARE(editor.ballXText(), QStringLiteral("73"));
+    QCOMPARE(editor.ballYText(), QStringLiteral("20"));
+
+    // A ball off the board stays where it is.
+    editor.setBall(200, 20);
+    QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(editor.ballXText(), QStringLiteral("200"));
+    QCOMPARE(editor.board()[2 * 8 + 0], ckKey);
+    QCOMPARE(editor.undoName(), QStringLiteral("Mirror Level"));
+}
+
+void TestLevelMenu::fullSetAddsNothing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Insert") << "InsertLevel1";
+    QTest::newRow("Duplicate") << "DuplicateLevel1";
+    QTest::newRow("Paste") << "PasteLevel1";
+}
+
+void TestLevelMenu::fullSetAddsNothing() {
+    QFETCH(QString, item);
+    EditorWindows w;
+    Editor& editor = w.window.editor();
+    while (editor.levelCount() < LevelSet::MaxLevels)
+        editor.AddLevel();
+    editor.goToLevel(10);
+    editor.setModified(false);
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(LevelBlockText(1, TLevelRec())));
+    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+
+    w.find<QAction>(item)->trigger();
+    QCOMPARE(w.watcher.seen,
+             QStringList(errorCaption +
+                         QStringLiteral("Can't add; a level set holds at most 255 levels!|%1")
+                             .arg(int(QMessageBox::Critical))));
+    QCOMPARE(editor.levelCount(), 255);
+    QCOMPARE(editor.curLevel(), 10);
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+}
+
+void TestLevelMenu::copyAndPaste() {
+    EditorWindows w;
+    makeLevels(w, 3, 2);
+    Editor& editor = w.window.editor();
+    editor.setBallXText(QStringLiteral("300")); // kept as 44
+
+    QTest::keyClick(&w.window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    TLevelRec copied = editor.levels().at(1);
+    QCOMPARE(copied.BallX, 44);
+    QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), LevelBlockText(2, copied));
+
+    editor.goToLevel(2);
+    QTest::keyClick(&w.window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(marks(editor), QStringLiteral("1232*"));
+    QCOMPARE(editor.currentLevel(), copied);
+    QCOMPARE(editor.undoName(), QStringLiteral("Paste Level"));
+}
+
+// Text copied from a level file in any editor: another label, lower-case digits, LF line ends,
+// spaces around; or the rows and the ball line alone.
+void TestLevelMenu::pasteFromATextEditor() {
+    const QByteArray rows = "\t.db\t\t$B0,$00,$00,$0c\n"
+                            "\t.db\t\t$00,$00,$00,$00\n"
+                            "\t.db\t\t$00,$00,$00,$00\n"
+                            "\t.db\t\t$00,$00,$00,$00\n"
+                            "\t.db\t\t$00,$00,$00,$00\n"
+                            "\t.db\t\t$00,$00,$00,$00\n"
+                            "\t.db\t\t$00,$00,$00,$00\n"
+                            "\t.db\t\t$00,$00,$00,$00\n"
+                            "\t.db\t\t$00,$00,$00,$00\n"
+                            "\t.db\t\t$00,$00,$00,$66\n"
+                            "\t.db\t\t40,30,2,2\n";
+    for (const QByteArray& text : {"\n  \nLEVEL17:   ; from a friend\n" + rows, rows}) {
+        EditorWindows w;
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+        w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
+        const Editor& editor = w.window.editor();
+        QCOMPARE(editor.levelCount(), 2);
+        QCOMPARE(editor.curLevel(), 1);
+        QCOMPARE(editor.board()[0], ckLock);
+        QCOMPARE(editor.board()[7], HexToCell('c'));
+        QCOMPARE(editor.board()[79], ckLast);
+        QCOMPARE(editor.ballXText(), QStringLiteral("40"));
+        QCOMPARE(editor.ballYText(), QStringLiteral("30"));
+        QCOMPARE(w.watcher.unexpected, 0);
+    }
+}
+
+void TestLevelMenu::pasteRefusesOtherText_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("prose") << QStringLiteral("Hello, world")
+                           << QStringLiteral("The clipboard holds no level: Line 1: Row 0 of "
+                                             "level 1 is 12 characters long; a row line has 21");
+    QTest::newRow("empty") << QString()
+                           << QStringLiteral("The clipboard holds no level: Line 1: The file ends "
+                                             "before the rows of a level");
+    QTest::newRow("no ball line")
+        << QStringLiteral("level1:\n") + QStringLiteral("\t.db\t\t$00,$00,$00,$00\n").repeated(10)
+        << QStringLiteral("The clipboard holds no level: Line 11: The file ends before the ball "
+                          "line of level 1");
+}
+
+void TestLevelMenu::pasteRefusesOtherText() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, message);
+    EditorWindows w;
+    QGuiApplication::clipboard()->setText(clipboard);
+    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
+    QCOMPARE(w.watcher.seen.size(), 1);
+    QCOMPARE(w.watcher.seen.first().section(u'|', 1, 1), message + u'.');
+    QCOMPARE(w.window.editor().levelCount(), 1);
+    QVERIFY(!w.window.editor().canUndo());
+}
+
+void TestLevelMenu::goToLevel() {
+    EditorWindows w;
+    makeLevels(w, 5, 1);
+    w.prompts.levelAnswers = {4, 0};
+    QTest::keyClick(&w.window, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("4/5"));
+    QTest::keyClick(&w.window, Qt::Key_G, Qt::ControlModifier);
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("4/5"));
+    QCOMPARE(w.prompts.asked,
+             QStringList({QStringLiteral("level: 1/5"), QStringLiteral("level: 4/5")}));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+}
+
+QTEST_MAIN(TestLevelMenu)
+#include "tst_levelmenu.moc"
