@@ -24,6 +24,13 @@ QByteArray LevelFileText(const LevelSet& levelSet);
 void SaveLevelSet(const LevelSet& levelSet, const QString& path);
 
 /**
+ * The save that both level files and calculator files go through: `bytes` replace the file at
+ * `path` only once they are all written, so a failed save leaves the old file as it was. Throws
+ * Error with the file system's message.
+ */
+void SaveFileBytes(const QByteArray& bytes, const QString& path);
+
+/**
  * The editor's level set as a save writes it: the level on the board is stored first (throwing
  * for a bad ball text) and an empty name becomes "unnamed".
  */
