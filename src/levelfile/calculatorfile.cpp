@@ -198,8 +198,14 @@ LevelFileContents ParseCalculatorFile(const QByteArray& bytes) {
                             "(type 05 or 06)")
                  .arg(hexByte(type)));
     }
-    const QString programName =
-        QString::fromLatin1(bytes.mid(entry + 5, programNameSize)).section(QChar(0), 0, 0);
+    // The name as messages quote it: any byte that is no printable ASCII character shows as "?".
+    QString programName = QStringLiteral("\"");
+    for (const char c : bytes.mid(entry + 5, programNameSize)) {
+        if (c == '\0')
+            break;
+        programName += c >= ' ' && c <= '~' ? QChar::fromLatin1(c) : QChar(u'?');
+    }
+    programName += u'"';
     const int programSize = wordAt(bytes, variableStart);
     if (programSize != variableSize - 2) {
         fail(QStringLiteral("The program %1 says it is %2 bytes long, but its variable holds %3")

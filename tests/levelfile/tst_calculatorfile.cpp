@@ -353,7 +353,11 @@ void TestCalculatorFile::damagedFilesAreRefused_data() {
         << QStringLiteral("the file must hold one variable alone");
     QTest::newRow("program length word wrong") << withFile([](QByteArray& file) {
         setWord(file, programLengthAt, wordAt(file, programLengthAt) - 1);
-    }) << QStringLiteral("The program BRICKS says it is");
+    }) << QStringLiteral("The program \"BRICKS\" says it is");
+    QTest::newRow("program name of unprintable bytes") << withFile([](QByteArray& file) {
+        file.replace(programNameAt, 8, QByteArray("AB\x01\xff\0\0\0\0", 8));
+        setWord(file, programLengthAt, wordAt(file, programLengthAt) + 1);
+    }) << QStringLiteral("The program \"AB??\" says it is");
     QTest::newRow("data section too short for a variable") << withFile([](QByteArray& file) {
         file = file.left(dataSectionAt) + QByteArray("\x0b\x00\x00\x00", 4) + QByteArray(2, '\0');
         setWord(file, dataLengthAt, 4);
@@ -366,10 +370,10 @@ void TestCalculatorFile::damagedFilesAreRefused_data() {
         << QStringLiteral("holds a variable of type 07, not a program");
     QTest::newRow("program that does not hold levels")
         << CalculatorProgramFileBytes("\xc9", QStringLiteral("A"), {})
-        << QStringLiteral("The program A does not hold Karvelin levels");
+        << QStringLiteral("The program \"A\" does not hold Karvelin levels");
     QTest::newRow("empty program")
         << CalculatorProgramFileBytes({}, QStringLiteral("EMPTY"), {})
-        << QStringLiteral("The program EMPTY does not hold Karvelin levels");
+        << QStringLiteral("The program \"EMPTY\" does not hold Karvelin levels");
     QTest::newRow("another game's version")
         << withProgram([](QByteArray& program) { program[10] = '8'; })
         << QStringLiteral("does not hold Karvelin levels");
@@ -397,7 +401,7 @@ void TestCalculatorFile::damagedFilesAreRefused_data() {
     QTest::newRow("zero levels") << withProgram([](QByteArray& program) {
         program[countByte] = '\0';
         program.truncate(countByte + 1);
-    }) << QStringLiteral("The program BRICKS holds no levels");
+    }) << QStringLiteral("The program \"BRICKS\" holds no levels");
     QTest::newRow("count above the levels")
         << withProgram([](QByteArray& program) { program[countByte] = '\x03'; })
         << QStringLiteral("announces 3 levels of 44 bytes, but holds 88 bytes of levels");
