@@ -1,6 +1,5 @@
 #pragma once
 
-#include "levelfile/gamedata.h"
 #include "model/levelset.h"
 
 #include <QByteArray>

@@ -13,9 +13,14 @@
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <random>
 
@@ -102,6 +107,7 @@ private Q_SLOTS:
     void damagedFilesAreRefused();
     void everyPrefixIsRefused();
     void unsavableSetsAreRefused();
+    void fullDiskKeepsTheOldFile();
 };
 
 void TestCalculatorFile::wrapsAProgram() {
@@ -475,6 +481,36 @@ void TestCalculatorFile::unsavableSetsAreRefused() {
                  SaveCalculatorFile(sampleSet(), dir.filePath(QStringLiteral("1.83p")));
              }).isNull());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("1.83p"))));
+}
+
+void TestCalculatorFile::fullDiskKeepsTheOldFile() {
+    // A real full file system: a small tmpfs of our own, filled up before the export.
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=128k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1); run as root")
+                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { umount2(path.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+
+    const QString path = dir.filePath(QStringLiteral("levels.83p"));
+    const QByteArray old = CalculatorFileBytes(sampleSet(), QStringLiteral("LEVELS"));
+    QVERIFY(writeBytes(path, old));
+    QFile filler(dir.filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    filler.close();
+
+    const LevelSet big = randomLevelSet(3, LevelSet::MaxLevels, LevelSet::MaxNameLength);
+    const QString message = errorOf([&] { SaveCalculatorFile(big, path); });
+    QCOMPARE(message, QStringLiteral("I/O error 28"));
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("filler"), QStringLiteral("levels.83p")}));
 }
 
 QTEST_GUILESS_MAIN(TestCalculatorFile)

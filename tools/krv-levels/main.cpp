@@ -49,8 +49,8 @@ const char usageText[] =
     "Options:\n"
     "  -h, --help               print this help\n"
     "\n"
-    "Exit status: 0 done, 1 the file could not be read or written, 2 wrong usage,\n"
-    "3 check found something to warn about.\n";
+    "Exit status: 0 done, 1 the file could not be read or written (for export also: no\n"
+    "program name could be made), 2 wrong usage, 3 check found something to warn about.\n";
 
 /**
  * Takes `option` and the value after it out of `args` into `value`, which stays null when the
