@@ -25,8 +25,8 @@ constexpr qsizetype checksumSize = 2;
 constexpr qsizetype dataSectionOverhead = 2 + entryHeaderSize + 2 + 2;
 constexpr qsizetype maxProgramSize = 0xFFFF - dataSectionOverhead;
 
-constexpr char protectedProgram = 0x06;
-constexpr char program = 0x05;
+constexpr char protectedProgramType = 0x06;
+constexpr char programType = 0x05;
 
 constexpr char commentPrefix[] = "Karvelin levels: ";
 constexpr qsizetype signatureTextSize = sizeof GameSignature - 1;
@@ -110,7 +110,7 @@ QByteArray CalculatorProgramFileBytes(const QByteArray& program, const QString& 
     data.reserve(dataSectionOverhead + program.size());
     appendWord(data, entryHeaderSize);
     appendWord(data, variableSize);
-    data += protectedProgram;
+    data += protectedProgramType;
     data += programName.toLatin1().leftJustified(programNameSize, '\0');
     appendWord(data, variableSize);
     appendWord(data, program.size());
@@ -193,7 +193,7 @@ LevelFileContents ParseCalculatorFile(const QByteArray& bytes) {
                  .arg(dataSectionStart + dataSize - variableStart));
     }
     const int type = byteAt(bytes, entry + 4);
-    if (type != program && type != protectedProgram) {
+    if (type != programType && type != protectedProgramType) {
         fail(QStringLiteral("The calculator file holds a variable of type %1, not a program "
                             "(type 05 or 06)")
                  .arg(hexByte(type)));
