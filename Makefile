@@ -48,7 +48,7 @@ FUZZ_CORPUS ?= fuzz-corpus
 
 .PHONY: fuzz bench
 
-# `make fuzz FUZZ_SECONDS=600`: fuzzes the reader (clang, both sanitizers) for that many seconds,
+# `make fuzz FUZZ_SECONDS=600`: fuzzes both readers (clang, both sanitizers) for that many seconds,
 # starting from the seeds in tests/fuzz/corpus. New inputs collect in $(FUZZ_CORPUS)/; an input
 # that fails is saved as ./crash-*, ./leak-* or ./timeout-* and the run stops.
 fuzz:

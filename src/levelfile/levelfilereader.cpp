@@ -1,5 +1,6 @@
 #include "levelfilereader.h"
 
+#include "calculatorfile.h"
 #include "fileerror.h"
 #include "model/error.h"
 #include "model/strtoint.h"
@@ -301,7 +302,8 @@ LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& prog
             throw Error(QStringLiteral("The file is too large to be a level file"));
     }
     text.truncate(filled);
-    return ParseLevelFile(text, progress);
+    // A calculator file is known by its first bytes, whatever its name.
+    return IsCalculatorFile(text) ? ParseCalculatorFile(text) : ParseLevelFile(text, progress);
 }
 
 } // namespace krv

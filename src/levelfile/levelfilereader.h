@@ -39,7 +39,11 @@ LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& pro
  */
 TLevelRec ParseLevelBlock(const QByteArray& text);
 
-/** Reads and parses the file at `path`; throws Error with the file system's message or as above. */
+/**
+ * Reads and parses the file at `path`: a calculator file (known by its first bytes, see
+ * calculatorfile.h) or else a level file. Throws Error with the file system's message or as the
+ * parser does.
+ */
 LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress = {});
 
 } // namespace krv

@@ -126,8 +126,10 @@ QByteArray LevelFileText(const LevelSet& levelSet) {
 }
 
 void SaveLevelSet(const LevelSet& levelSet, const QString& path) {
-    const QByteArray text = LevelFileText(levelSet);
+    SaveFileBytes(LevelFileText(levelSet), path);
+}
 
+void SaveFileBytes(const QByteArray& bytes, const QString& path) {
     // QSaveFile would happily replace a read-only file or report a folder in words of its own;
     // both are "access denied" to the user.
     const QFileInfo target(path);
@@ -139,7 +141,7 @@ void SaveLevelSet(const LevelSet& levelSet, const QString& path) {
     if (!file.open(QIODevice::WriteOnly))
         throw Error(FileErrorMessage(path, errno));
     errno = 0;
-    if (file.write(text) != text.size()) {
+    if (file.write(bytes) != bytes.size()) {
         const int code = errno;
         file.cancelWriting();
         throw Error(FileErrorMessage(path, code));

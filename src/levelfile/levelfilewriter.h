@@ -24,4 +24,11 @@ QByteArray LevelBlockText(int number, const TLevelRec& level);
  */
 void SaveLevelSet(const LevelSet& levelSet, const QString& path);
 
+/**
+ * The save that both level files and calculator files go through: `bytes` replace the file at
+ * `path` only once they are all written, so a failed save leaves the old file as it was. Throws
+ * Error with the file system's message.
+ */
+void SaveFileBytes(const QByteArray& bytes, const QString& path);
+
 } // namespace krv

@@ -1,7 +1,9 @@
-// libFuzzer on the level file reader: any bytes at all must either read as a level set that the
-// editor can hold and save again, or fail with krv::Error naming a line. Anything else (a crash,
-// a sanitizer report, a hang, a violated property) stops the run with the input saved.
+// libFuzzer on the level file reader and the calculator file reader: any bytes at all must
+// either read as a level set that the editor can hold and save again, or fail with krv::Error
+// (naming a line, for a level file). Anything else (a crash, a sanitizer report, a hang, a
+// violated property) stops the run with the input saved.
 
+#include "calculatorbytes.h"
 #include "readerproperties.h"
 
 #include <cstdint>
@@ -13,7 +15,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // AddressSanitizer sees it.
     const QByteArray input =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString violation = krv::test::ReaderPropertyViolation(input);
+    QString violation = krv::test::ReaderPropertyViolation(input);
+    if (violation.isEmpty())
+        violation = krv::test::CalculatorReaderPropertyViolation(input);
+    // Almost every change to a calculator file breaks its checksum; with its lengths and sum made
+    // right again, the input also reaches the checks of the program inside.
+    if (violation.isEmpty() && krv::IsCalculatorFile(input)) {
+        QByteArray fixed(input.constData(), input.size());
+        krv::test::FixLengthsAndChecksum(fixed);
+        violation = krv::test::CalculatorReaderPropertyViolation(fixed);
+    }
     if (!violation.isEmpty()) {
         std::fprintf(stderr, "reader property violated: %s\n", qPrintable(violation));
         std::abort();

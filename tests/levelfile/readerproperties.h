@@ -2,6 +2,7 @@
 
 #include "levelsetcheck.h"
 
+#include "levelfile/calculatorfile.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
@@ -84,6 +85,57 @@ inline QString ReaderPropertyViolation(const QByteArray& input) {
             return QStringLiteral("written and read again, the set changed: ") + difference;
     } catch (const Error& error) {
         return QStringLiteral("the set read cannot be written and read again: ") + error.text();
+    }
+    return {};
+}
+
+/**
+ * What the calculator file reader must do with any input whatever: either give a level set that
+ * the editor can hold and that survives being exported and read again, or throw krv::Error with
+ * a message and no line (a calculator file has none). Returns an empty text when that holds,
+ * else what went wrong.
+ */
+inline QString CalculatorReaderPropertyViolation(const QByteArray& input) {
+    LevelFileContents contents;
+    try {
+        contents = ParseCalculatorFile(input);
+    } catch (const Error& error) {
+        if (error.message().isEmpty())
+            return QStringLiteral("an error without a message");
+        if (error.line() != 0)
+            return QStringLiteral("an error naming line %1: %2")
+                .arg(error.line())
+                .arg(error.message());
+        return {};
+    } catch (const std::exception& other) {
+        return QStringLiteral("a failure that is no krv::Error: %1")
+            .arg(QString::fromLocal8Bit(other.what()));
+    }
+    if (!IsCalculatorFile(input))
+        return QStringLiteral("read a file that is no calculator file");
+    if (!contents.NameLineFound)
+        return QStringLiteral("a set read without its name");
+
+    const QString problem = LevelSetProblem(contents.Levels);
+    if (!problem.isEmpty())
+        return QStringLiteral("a level set the editor cannot hold: ") + problem;
+
+    LevelSet expected = contents.Levels;
+    if (expected.Name.isEmpty())
+        expected.Name = QStringLiteral("unnamed"); // as every save names it
+    try {
+        const LevelFileContents again =
+            ParseCalculatorFile(CalculatorFileBytes(contents.Levels, QStringLiteral("FUZZ")));
+        const QString difference = LevelSetDifference(expected, again.Levels);
+        if (!difference.isEmpty())
+            return QStringLiteral("exported and read again, the set changed: ") + difference;
+        const LevelFileContents asText = ParseLevelFile(LevelFileText(expected));
+        const QString textDifference = LevelSetDifference(expected, asText.Levels);
+        if (!textDifference.isEmpty())
+            return QStringLiteral("saved as a level file and read again, the set changed: ") +
+                   textDifference;
+    } catch (const Error& error) {
+        return QStringLiteral("the set read cannot be exported and read again: ") + error.text();
     }
     return {};
 }

@@ -1,15 +1,19 @@
-// A short, fixed fuzz run of the reader on every test run: a few thousand inputs mutated from the
+// A short, fixed fuzz run of the readers on every test run: a few thousand inputs mutated from the
 // seed corpus by a seeded generator, each of which must read as a level set the editor can hold
-// or fail with krv::Error naming a line (readerproperties.h). The sanitizers of the test build
-// catch what a property cannot, such as a read past the end of the input. `make fuzz` runs
-// libFuzzer on the same properties for as long as one likes.
+// or fail with krv::Error, naming a line for a level file (readerproperties.h). The sanitizers of
+// the test build catch what a property cannot, such as a read past the end of the input. `make
+// fuzz` runs libFuzzer on the same properties for as long as one likes.
 
+#include "calculatorbytes.h"
 #include "readerproperties.h"
+#include "testfiles.h"
 #include "watchdog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <random>
@@ -146,11 +150,12 @@ private:
     QList<QByteArray> mSeeds;
 };
 
-QList<QByteArray> seedFiles() {
+/** The seeds of the corpus and the test data whose names match `pattern`. */
+QList<QByteArray> seedFiles(const QString& pattern = QStringLiteral("*.z80")) {
     QList<QByteArray> seeds;
     for (const char* folder : {KRV_FUZZ_CORPUS, KRV_TEST_DATA}) {
         const QDir dir(QString::fromLocal8Bit(folder));
-        for (const QString& name : dir.entryList({QStringLiteral("*.z80")}, QDir::Files)) {
+        for (const QString& name : dir.entryList({pattern}, QDir::Files)) {
             QFile file(dir.filePath(name));
             if (file.open(QIODevice::ReadOnly))
                 seeds << file.readAll();
@@ -167,6 +172,7 @@ class TestFuzzReader : public QObject {
 private Q_SLOTS:
     void seedsHold();
     void mutatedInputs();
+    void mutatedCalculatorFiles();
 };
 
 void TestFuzzReader::seedsHold() {
@@ -212,6 +218,68 @@ void TestFuzzReader::mutatedInputs() {
     QVERIFY2(read >= inputCount / 10 && failed >= inputCount / 10,
              qPrintable(QStringLiteral("%1 inputs read, %2 failed").arg(read).arg(failed)));
     qInfo("%d inputs: %d read, %d failed; slowest %lld ms", inputCount, read, failed, slowest);
+}
+
+void TestFuzzReader::mutatedCalculatorFiles() {
+    const QList<QByteArray> seeds = seedFiles(QStringLiteral("*.83p"));
+    QVERIFY2(seeds.size() >= 3, "the calculator files of the seed corpus are missing");
+    for (const QByteArray& seed : seeds) {
+        const QString violation = CalculatorReaderPropertyViolation(seed);
+        QVERIFY2(violation.isEmpty(), qPrintable(violation));
+        VERIFY_NO_ERROR(ParseCalculatorFile(seed));
+    }
+
+    Mutator mutator(0x38335021, seeds);
+    std::mt19937 repair(0x83);
+    int read = 0;
+    int failed = 0;
+    QSet<QString> failureKinds;
+    Watchdog watchdog;
+    for (int i = 0; i < inputCount; ++i) {
+        QByteArray input = mutator.next();
+        // Most changes break the checksum, which would stop the reader at once. So a third of
+        // the inputs get it right again, and a third also every length field, to reach the
+        // checks of the program inside.
+        switch (repair() % 3) {
+        case 0:
+            break;
+        case 1:
+            if (input.size() >= programAt + 2 &&
+                wordAt(input, dataLengthAt) + dataSectionAt + 2 == input.size())
+                FixChecksum(input);
+            break;
+        case 2:
+            FixLengthsAndChecksum(input);
+            break;
+        }
+        watchdog.start(input);
+        const QString violation = CalculatorReaderPropertyViolation(input);
+        watchdog.stop();
+        if (!violation.isEmpty()) {
+            QFAIL(qPrintable(QStringLiteral("input %1 (%2 bytes, base64 %3): %4")
+                                 .arg(i)
+                                 .arg(input.size())
+                                 .arg(QString::fromLatin1(input.toBase64()))
+                                 .arg(violation)));
+        }
+        try {
+            ParseCalculatorFile(input);
+            ++read;
+        } catch (const Error& error) {
+            ++failed;
+            // The kind of failure: the message without its numbers and quoted names.
+            static const QRegularExpression variablePart(QStringLiteral("\"[^\"]*\"|[0-9]+"));
+            failureKinds.insert(QString(error.message()).remove(variablePart));
+        }
+    }
+    // Inputs that all stopped at the first check would leave the rest of the reader untried.
+    QVERIFY2(read >= inputCount / 50 && failed >= inputCount / 10 && failureKinds.size() >= 12,
+             qPrintable(QStringLiteral("%1 inputs read, %2 failed: %3")
+                            .arg(read)
+                            .arg(failed)
+                            .arg(QStringList(failureKinds.values()).join(QStringLiteral(" / ")))));
+    qInfo("%d calculator inputs: %d read, %d failed in %d ways", inputCount, read, failed,
+          int(failureKinds.size()));
 }
 
 QTEST_GUILESS_MAIN(TestFuzzReader)

@@ -1,5 +1,6 @@
 // Runs the krv-levels program as a user would and checks its output, files and exit codes.
 
+#include "calculatorbytes.h"
 #include "toolrun.h"
 
 #include <QTemporaryDir>
@@ -19,6 +20,13 @@ private Q_SLOTS:
     void failuresNameFileAndLine();
     void usage_data();
     void usage();
+    void exportWritesTheCalculatorFile_data();
+    void exportWritesTheCalculatorFile();
+    void exportFailures_data();
+    void exportFailures();
+    void everyCommandReadsCalculatorFiles_data();
+    void everyCommandReadsCalculatorFiles();
+    void damagedCalculatorFileIsReported();
 };
 
 void TestKrvLevels::normalizeGivesTheSavedText_data() {
@@ -123,6 +131,16 @@ void TestKrvLevels::usage_data() {
         << QStringList{QStringLiteral("normalize"), dataFile("three-levels.z80"),
                        QStringLiteral("-o")}
         << 2;
+    QTest::newRow("export without -o")
+        << QStringList{QStringLiteral("export"), dataFile("three-levels.z80")} << 2;
+    QTest::newRow("export, --name without name")
+        << QStringList{QStringLiteral("export"), dataFile("three-levels.z80"), QStringLiteral("-o"),
+                       QStringLiteral("x.83p"), QStringLiteral("--name")}
+        << 2;
+    QTest::newRow("export with two files")
+        << QStringList{QStringLiteral("export"), dataFile("three-levels.z80"),
+                       dataFile("new-level-set.z80"), QStringLiteral("-o"), QStringLiteral("x.83p")}
+        << 2;
 }
 
 void TestKrvLevels::usage() {
@@ -133,6 +151,139 @@ void TestKrvLevels::usage() {
     // Help goes to standard output, a usage error's text to standard error.
     const QByteArray& usageText = exitCode == 0 ? run.out : run.err;
     QVERIFY2(usageText.contains("Usage: krv-levels"), usageText.constData());
+}
+
+void TestKrvLevels::exportWritesTheCalculatorFile_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("programName");
+    QTest::newRow("named after the output")
+        << dataFile("three-levels.z80") << QStringLiteral("three-levels.83p") << QStringList()
+        << QByteArray("THREELEV");
+    QTest::newRow("named by --name")
+        << dataFile("three-levels.z80") << QStringLiteral("out.83p")
+        << QStringList{QStringLiteral("--name"), QStringLiteral("castle")} << QByteArray("CASTLE");
+    QTest::newRow("--name under the same rule")
+        << dataFile("three-levels.z80") << QStringLiteral("out.83p")
+        << QStringList{QStringLiteral("--name"), QStringLiteral("2my-levels.v2")}
+        << QByteArray("MYLEVELS");
+    QTest::newRow("from a calculator file")
+        << dataFile("three-levels.83p") << QStringLiteral("tower.83p") << QStringList()
+        << QByteArray("TOWER");
+    QTest::newRow("any extension") << dataFile("three-levels.z80") << QStringLiteral("bricks.bin")
+                                   << QStringList() << QByteArray("BRICKS");
+}
+
+void TestKrvLevels::exportWritesTheCalculatorFile() {
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, programName);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(output);
+    QVERIFY(writeBytes(path, "an older file that must be replaced completely"));
+
+    const Run run =
+        runTool(QStringList{QStringLiteral("export"), input, QStringLiteral("-o"), path} + options);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray());
+
+    // The fixture is the same level set as the program THREELEV.
+    QByteArray expected = readBytes(dataFile("three-levels.83p"));
+    expected.replace(programNameAt, 8, programName.leftJustified(8, '\0'));
+    FixChecksum(expected);
+    QCOMPARE(readBytes(path).toHex(' '), expected.toHex(' '));
+}
+
+void TestKrvLevels::exportFailures_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    const QString noName = QStringLiteral(
+        ": \"%1\" gives no calculator program name: a program name is made of the letters A to Z "
+        "and the digits in the file name before its first dot, and must begin with a letter\n");
+    QTest::newRow("no name in the output's name")
+        << dataFile("three-levels.z80") << QStringLiteral("2024.83p") << QStringList()
+        << noName.arg(QStringLiteral("2024.83p"));
+    QTest::newRow("no name in --name")
+        << dataFile("three-levels.z80") << QStringLiteral("good.83p")
+        << QStringList{QStringLiteral("--name"), QStringLiteral("-42-")}
+        << noName.arg(QStringLiteral("-42-"));
+    QTest::newRow("empty --name") << dataFile("three-levels.z80") << QStringLiteral("good.83p")
+                                  << QStringList{QStringLiteral("--name"), QString()}
+                                  << noName.arg(QString());
+    QTest::newRow("folder missing")
+        << dataFile("three-levels.z80") << QStringLiteral("no-such-folder/good.83p")
+        << QStringList() << QStringLiteral(": Invalid filename\n");
+}
+
+void TestKrvLevels::exportFailures() {
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(output);
+    const Run run =
+        runTool(QStringList{QStringLiteral("export"), input, QStringLiteral("-o"), path} + options);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(QString::fromLocal8Bit(run.err), path + message);
+    QVERIFY(!QFile::exists(path));
+
+    const QString missing = dir.filePath(QStringLiteral("missing.z80"));
+    const Run unread = runTool({QStringLiteral("export"), missing, QStringLiteral("-o"),
+                                dir.filePath(QStringLiteral("out.83p"))});
+    QCOMPARE(unread.exitCode, 1);
+    QCOMPARE(QString::fromLocal8Bit(unread.err), missing + QStringLiteral(": File not found\n"));
+}
+
+void TestKrvLevels::everyCommandReadsCalculatorFiles_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"show", "normalize", "check", "bytes"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+void TestKrvLevels::everyCommandReadsCalculatorFiles() {
+    QFETCH(QString, command);
+    // Known by its first bytes: the calculator file goes by a level file's name here.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("levels.z80"));
+    QVERIFY(QFile::copy(dataFile("three-levels.83p"), path));
+
+    const Run fromText = runTool({command, dataFile("three-levels.z80")});
+    const Run fromCalculator = runTool({command, path});
+    QCOMPARE(fromCalculator.exitCode, fromText.exitCode);
+    QVERIFY(!fromCalculator.out.isEmpty());
+    QCOMPARE(fromCalculator.out,
+             QByteArray(fromText.out)
+                 .replace(dataFile("three-levels.z80").toLocal8Bit(), path.toLocal8Bit()));
+    QCOMPARE(fromCalculator.err, QByteArray());
+}
+
+void TestKrvLevels::damagedCalculatorFileIsReported() {
+    QByteArray file = readBytes(dataFile("three-levels.83p"));
+    file[programAt + 50] = char(file.at(programAt + 50) ^ 0x01);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("damaged.83p"));
+    QVERIFY(writeBytes(path, file));
+    for (const QString& command :
+         {QStringLiteral("show"), QStringLiteral("normalize"), QStringLiteral("check"),
+          QStringLiteral("bytes"), QStringLiteral("export")}) {
+        QStringList arguments{command, path};
+        if (command == QStringLiteral("export"))
+            arguments << QStringLiteral("-o") << dir.filePath(QStringLiteral("out.83p"));
+        const Run run = runTool(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(QString::fromLocal8Bit(run.err).startsWith(
+                     path + QStringLiteral(": The calculator file is damaged: its checksum is ")),
+                 run.err.constData());
+    }
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.83p"))));
 }
 
 QTEST_GUILESS_MAIN(TestKrvLevels)

@@ -422,7 +422,7 @@ void TestFrmMain::menu() {
     for (QAction* menu : menus)
         titles << menu->text();
     QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit"),
-                                  QStringLiteral("&Help")}));
+                                  QStringLiteral("&Level"), QStringLiteral("&Help")}));
     QStringList file;
     const QList<QAction*> items = menus[0]->menu()->actions();
     for (QAction* item : items)

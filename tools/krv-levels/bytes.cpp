@@ -1,7 +1,8 @@
 #include "console.h"
-#include "levelbytes.h"
+#include "hexdump.h"
 #include "verbs.h"
 
+#include "levelfile/gamedata.h"
 #include "levelfile/levelfilereader.h"
 #include "model/error.h"
 
@@ -12,7 +13,7 @@ namespace krv::tool {
 int bytes(const QString& file) {
     QByteArray dump;
     try {
-        dump = HexDump(AssembledBytes(ReadLevelSetFile(file).Levels));
+        dump = HexDump(GameDataBytes(ReadLevelSetFile(file).Levels));
     } catch (const Error& error) {
         return failure(file, error);
     }

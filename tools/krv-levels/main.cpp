@@ -4,6 +4,9 @@
 //   krv-levels normalize FILE [-o OUT]    read as the editor loads, write as the editor saves
 //   krv-levels check FILE                 what to know before a build
 //   krv-levels bytes FILE                 the data bytes the assembler makes, as a hex dump
+//   krv-levels export FILE -o OUT.83p [--name NAME]   the level set as a TI-83 program file
+//
+// FILE may be a level file or a calculator file throughout.
 
 #include "console.h"
 #include "verbs.h"
@@ -27,6 +30,9 @@ namespace {
 const char usageText[] =
     "Usage: krv-levels COMMAND FILE [OPTIONS]\n"
     "\n"
+    "FILE is a level file (.z80, .asm) or a TI-83 calculator file (.83p); the first\n"
+    "bytes of the file tell which.\n"
+    "\n"
     "Commands:\n"
     "  show FILE                print the level set: settings, name and every level's board\n"
     "  normalize FILE [-o OUT]  read FILE as the editor loads it and write it as the editor\n"
@@ -35,13 +41,33 @@ const char usageText[] =
     "                           with no brick to clear, a ball start off the playing area\n"
     "  bytes FILE               print as hex the data bytes that assembling FILE as the\n"
     "                           editor saves it gives, from the .org address on\n"
+    "  export FILE -o OUT.83p [--name NAME]\n"
+    "                           write the level set as a TI-83 program file for any link\n"
+    "                           program; the program is named after OUT (castle.83p gives\n"
+    "                           CASTLE), or after NAME by the same rule: capitals, letters\n"
+    "                           A-Z and digits only, no leading digits, at most 8\n"
     "\n"
     "Options:\n"
     "  -h, --help               print this help\n"
     "      --version            print the version\n"
     "\n"
-    "Exit status: 0 done, 1 the file could not be read or written, 2 wrong usage,\n"
-    "3 check found something to warn about.\n";
+    "Exit status: 0 done, 1 the file could not be read or written (for export also: no\n"
+    "program name could be made), 2 wrong usage, 3 check found something to warn about.\n";
+
+/**
+ * Takes `option` and the value after it out of `args` into `value`, which stays null when the
+ * option is absent. False when the option has no value after it.
+ */
+bool takeOption(QStringList& args, const QString& option, QString* value) {
+    const qsizetype at = args.indexOf(option);
+    if (at < 0)
+        return true;
+    if (at + 1 >= args.size())
+        return false;
+    *value = args.at(at + 1);
+    args.remove(at, 2);
+    return true;
+}
 
 int usageError(const QString& problem) {
     err() << "krv-levels: " << problem << "\n\n" << usageText;
@@ -150,18 +176,23 @@ int main(int argc, char* argv[]) {
             return usageError(QStringLiteral("show takes one FILE"));
         return show(args.first());
     }
-    if (command == QStringLiteral("normalize")) {
+    if (command == QStringLiteral("normalize") || command == QStringLiteral("export")) {
         QString output;
-        const qsizetype o = args.indexOf(QStringLiteral("-o"));
-        if (o >= 0) {
-            if (o + 1 >= args.size())
-                return usageError(QStringLiteral("-o needs a file name"));
-            output = args.at(o + 1);
-            args.remove(o, 2);
+        if (!takeOption(args, QStringLiteral("-o"), &output))
+            return usageError(QStringLiteral("-o needs a file name"));
+        if (command == QStringLiteral("normalize")) {
+            if (args.size() != 1)
+                return usageError(QStringLiteral("normalize takes one FILE"));
+            return normalize(args.first(), output);
         }
+        QString name;
+        if (!takeOption(args, QStringLiteral("--name"), &name))
+            return usageError(QStringLiteral("--name needs a program name"));
+        if (output.isNull())
+            return usageError(QStringLiteral("export needs -o OUT.83p"));
         if (args.size() != 1)
-            return usageError(QStringLiteral("normalize takes one FILE"));
-        return normalize(args.first(), output);
+            return usageError(QStringLiteral("export takes one FILE"));
+        return exportCalculatorFile(args.first(), output, name.isNull() ? output : name);
     }
     if (command == QStringLiteral("check") || command == QStringLiteral("bytes")) {
         if (args.size() != 1)

@@ -1,13 +1,15 @@
-#include "levelbytes.h"
+#include "gamedata.h"
+
+#include "model/error.h"
 
 #include <algorithm>
 
-namespace krv::tool {
+namespace krv {
 
 namespace {
 
-constexpr char signature[] = "Karvelin v1.7 by Tam R";
-constexpr int bytesPerDumpLine = 16;
+// The name a save gives a level set whose name is empty.
+constexpr char unnamed[] = "unnamed";
 
 int digitValue(char digit) {
     return digit <= '9' ? digit - '0' : digit - 'A' + 10;
@@ -20,15 +22,26 @@ char cellPairByte(TCellKind left, TCellKind right) {
 
 } // namespace
 
-QByteArray AssembledBytes(const LevelSet& levelSet) {
-    const QByteArray name = levelSet.Name.toLatin1();
+QByteArray GameDataBytes(const LevelSet& levelSet) {
+    const QString problem = LevelSetNameProblem(levelSet.Name);
+    if (!problem.isEmpty())
+        throw Error(problem);
+    const qsizetype levelCount = levelSet.Levels.size();
+    if (levelCount < 1 || levelCount > LevelSet::MaxLevels) {
+        throw Error(QStringLiteral("A level set holds 1 to %1 levels, not %2")
+                        .arg(LevelSet::MaxLevels)
+                        .arg(levelCount));
+    }
+
+    const QByteArray name =
+        levelSet.Name.isEmpty() ? QByteArray(unnamed) : levelSet.Name.toLatin1();
     const int n = int(name.size());
     const int bonus = std::clamp(levelSet.Bonus, LevelSet::MinBonus, LevelSet::MaxBonus);
     const int newLife = std::clamp(levelSet.NewLife, LevelSet::MinNewLife, LevelSet::MaxNewLife);
 
     QByteArray data;
-    data.reserve(29 + n + 44 * levelSet.Levels.size());
-    data += signature;
+    data.reserve(29 + n + 44 * levelCount);
+    data += GameSignature;
     data += char((bonus - 1) << 5 | (newLife - 1) << 2 | (levelSet.LoopLevels ? 2 : 0) |
                  (levelSet.FlipBreak ? 1 : 0));
     data += char(n + 5);
@@ -37,7 +50,7 @@ QByteArray AssembledBytes(const LevelSet& levelSet) {
     data += char(n + 1);
     data += char(0);
     data += char(0);
-    data += char(levelSet.Levels.size());
+    data += char(levelCount);
     for (const TLevelRec& level : levelSet.Levels) {
         for (int i = 0; i < BoardCells; i += 2)
             data += cellPairByte(level.Cells[i], level.Cells[i + 1]);
@@ -49,19 +62,4 @@ QByteArray AssembledBytes(const LevelSet& levelSet) {
     return data;
 }
 
-QByteArray HexDump(const QByteArray& data) {
-    QByteArray dump;
-    for (qsizetype offset = 0; offset < data.size(); offset += bytesPerDumpLine) {
-        dump += QByteArray::number(offset, 16).rightJustified(4, '0');
-        dump += ':';
-        const qsizetype end = std::min(offset + bytesPerDumpLine, data.size());
-        for (qsizetype i = offset; i < end; ++i) {
-            dump += ' ';
-            dump += QByteArray::number(quint8(data.at(i)), 16).rightJustified(2, '0');
-        }
-        dump += '\n';
-    }
-    return dump;
-}
-
-} // namespace krv::tool
+} // namespace krv

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/levelset.h"
+
+#include <QByteArray>
+
+namespace krv {
+
+/** The text at the start of the game data, by which the game knows its level sets. */
+inline constexpr char GameSignature[] = "Karvelin v1.7 by Tam R";
+
+/**
+ * The game data that assembling the level file saved for `levelSet` gives, from the ".org"
+ * address on: the signature, the settings byte, N + 5, the name, 0, N + 1, 0, 0, the level count,
+ * then for each level its 40 cell bytes (two cells a byte, the left one's file digit high) and
+ * BallX, BallY, B, L. As a save does, an empty name is written as "unnamed" and settings outside
+ * their ranges are clamped; B and L are counted afresh. Throws Error for a name a level file
+ * cannot hold or a set of no levels or more than 255, as the level file writer does.
+ */
+QByteArray GameDataBytes(const LevelSet& levelSet);
+
+} // namespace krv
