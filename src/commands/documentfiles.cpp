@@ -7,11 +7,12 @@
 
 namespace krv {
 
-void ReadLevelFile(Editor& editor, const QString& path, Activity* activity) {
+LevelFileContents ReadLevelFile(Editor& editor, const QString& path, Activity* activity) {
     Activity::ReadingScope reading(activity);
     const LevelFileContents contents = ReadLevelSetFile(
         path, [&reading](int level, int count) { reading.progress(level, count); });
     editor.adoptLevelSet(contents.Levels, contents.NameLineFound);
+    return contents;
 }
 
 void WriteLevelFile(Editor& editor, const QString& path, Activity* activity) {

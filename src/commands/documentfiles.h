@@ -1,5 +1,7 @@
 #pragma once
 
+#include "levelfile/levelfilereader.h"
+
 #include <QString>
 
 namespace krv {
@@ -13,7 +15,7 @@ class Editor;
  * had. `activity`, when given, shows the progress window meanwhile. LevelFile, and Modified
  * beyond what the reading itself sets, are left to the caller.
  */
-void ReadLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
+LevelFileContents ReadLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
 
 /**
  * Saves the editor's level set to `path`, with the hourglass of `activity`. The ball texts must

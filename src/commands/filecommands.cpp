@@ -3,6 +3,7 @@
 #include "buildlauncher.h"
 #include "copyintodir.h"
 #include "documentfiles.h"
+#include "levelfile/calculatorfile.h"
 #include "model/editor.h"
 #include "samefile.h"
 
@@ -38,6 +39,10 @@ FileCommands::FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& laun
     mSaveRequest.Filter = levelFileFilter;
     mSaveRequest.DefaultSuffix = levelFileSuffix;
     mSaveRequest.InitialName = QStringLiteral("qkrvXXXX.z80");
+
+    mExportRequest.Title = QStringLiteral("Export Calculator File");
+    mExportRequest.Filter = QStringLiteral("TI-83 Programs (*.83p)");
+    mExportRequest.DefaultSuffix = QStringLiteral("83p");
 }
 
 void FileCommands::New() {
@@ -56,8 +61,10 @@ void FileCommands::Load() {
 
     // The reader replaces the level set only once the whole file has been read, so a failure
     // leaves the editor, its LevelFile and its modified state as they were.
-    ReadLevelFile(mEditor, path, &mActivity);
-    mEditor.setLevelFile(path);
+    const LevelFileContents read = ReadLevelFile(mEditor, path, &mActivity);
+    // Save writes level source text, so a calculator file read is not the file to save to: the
+    // first Save asks where.
+    mEditor.setLevelFile(read.CalculatorFile ? QString() : path);
     mEditor.setModified(false);
     mEditor.setStatusMessage(QStringLiteral("Level %1 loaded").arg(QFileInfo(path).fileName()));
 }
@@ -119,6 +126,22 @@ void FileCommands::SaveCompile() {
     // The tools expect the name up to the first dot; a name without one has no base name.
     const QString baseName = dot < 0 ? QString() : fileName.left(dot);
     mLauncher.startBuild(appDir, baseName);
+}
+
+void FileCommands::Export() {
+    // The set as a save would write it, without touching the document: exporting is no save.
+    mEditor.StoreLevel();
+    const LevelSet levelSet = mEditor.levelSet();
+
+    const QString path = mPrompts.chooseSaveFile(mExportRequest);
+    if (path.isEmpty())
+        return;
+    mExportRequest.InitialName = path;
+    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion))
+        return;
+    const Activity::BusyScope busy(&mActivity);
+    SaveCalculatorFile(levelSet, path);
+    mEditor.setStatusMessage(QStringLiteral("exported %1").arg(QFileInfo(path).fileName()));
 }
 
 bool FileCommands::Exit() {

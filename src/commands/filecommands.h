@@ -29,6 +29,8 @@ public:
     void Save();
     void SaveAs();
     void SaveCompile();
+    /** Writes the level set as a TI-83 program file, asking where; LevelFile stays as it is. */
+    void Export();
     /**
      * Offers to save unsaved changes. Returns true when the program may end: after No, after a
      * save, or when the save dialog was cancelled; a failed save throws, so the window stays.
@@ -46,6 +48,7 @@ public:
     /** The two file dialogs' settings; each remembers the file chosen in it last. */
     const FileRequest& loadRequest() const { return mLoadRequest; }
     const FileRequest& saveRequest() const { return mSaveRequest; }
+    const FileRequest& exportRequest() const { return mExportRequest; }
 
 private:
     Editor& mEditor;
@@ -53,6 +56,7 @@ private:
     BuildLauncher& mLauncher;
     FileRequest mLoadRequest;
     FileRequest mSaveRequest;
+    FileRequest mExportRequest;
     QString mDownloadPage;
     Activity mActivity;
 };

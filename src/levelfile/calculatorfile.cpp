@@ -265,6 +265,7 @@ LevelFileContents ParseCalculatorFile(const QByteArray& bytes) {
     if (!nameProblem.isEmpty())
         fail(nameProblem);
     contents.NameLineFound = true;
+    contents.CalculatorFile = true;
 
     // The settings byte is 0bbnnnlf, read bit by bit as a level file's "%0bbnnnlf".
     const int settings = at(nameStart - 2);

@@ -14,6 +14,8 @@ struct LevelFileContents {
     LevelSet Levels;
     /** Whether the file had a name line; reading one always counts as an edit. */
     bool NameLineFound = false;
+    /** Whether the file was a calculator file rather than level source text. */
+    bool CalculatorFile = false;
 };
 
 /** Called as each level is read: the level's number from 1, and the number the file announces. */

@@ -162,6 +162,8 @@ void TfrmMain::createMenu() {
     mSaveCompile1 =
         addItem(file, QStringLiteral("SaveCompile1"), QStringLiteral("Save && &Compile"),
                 QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::SaveCompile1Click);
+    mExport1 = addItem(file, QStringLiteral("Export1"), QStringLiteral("&Export for Calculator..."),
+                       QKeySequence(Qt::CTRL | Qt::Key_E), &TfrmMain::Export1Click);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     // Alt+F4 is Exit's own shortcut, so that the key asks about unsaved changes like the menu.
     mExit1 = addItem(file, QStringLiteral("Exit1"), QStringLiteral("&Exit"),
@@ -350,7 +352,7 @@ void TfrmMain::createControls(QWidget* client) {
 
 void TfrmMain::guardShortcuts() {
     auto* guard = new ShortcutGuard(this);
-    for (QAction* action : {mNew1, mLoad1, mSave1, mSaveCompile1, mExit1, mUndo1, mRedo1})
+    for (QAction* action : {mNew1, mLoad1, mSave1, mSaveCompile1, mExport1, mExit1, mUndo1, mRedo1})
         guard->guard(action);
     for (QAction* action : std::as_const(mLevelItems))
         guard->guard(action);
@@ -529,6 +531,10 @@ void TfrmMain::SaveAs1Click() {
 
 void TfrmMain::SaveCompile1Click() {
     run([this] { mCommands.SaveCompile(); });
+}
+
+void TfrmMain::Export1Click() {
+    run([this] { mCommands.Export(); });
 }
 
 void TfrmMain::Exit1Click() {

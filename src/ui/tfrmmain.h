@@ -88,6 +88,7 @@ private:
     void Save1Click();
     void SaveAs1Click();
     void SaveCompile1Click();
+    void Export1Click();
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
@@ -133,6 +134,7 @@ private:
     QAction* mSave1 = nullptr;
     QAction* mSaveAs1 = nullptr;
     QAction* mSaveCompile1 = nullptr;
+    QAction* mExport1 = nullptr;
     QAction* mExit1 = nullptr;
     QAction* mUndo1 = nullptr;
     QAction* mRedo1 = nullptr;

@@ -402,6 +402,8 @@ void TestFrmMain::menu_data() {
                              << "Save &As..." << QKeySequence();
     QTest::newRow("SaveCompile1") << "SaveCompile1"
                                   << "Save && &Compile" << QKeySequence(Qt::CTRL | Qt::Key_C);
+    QTest::newRow("Export1") << "Export1"
+                             << "&Export for Calculator..." << QKeySequence(Qt::CTRL | Qt::Key_E);
     QTest::newRow("Exit1") << "Exit1"
                            << "&Exit" << QKeySequence(Qt::ALT | Qt::Key_F4);
     QTest::newRow("About1") << "About1"
@@ -429,7 +431,7 @@ void TestFrmMain::menu() {
         file << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
     QCOMPARE(
         file,
-        QStringLiteral("New1 Load1 Save1 SaveAs1 SaveCompile1 - Exit1").split(QLatin1Char(' ')));
+        QStringLiteral("New1 Load1 Save1 SaveAs1 SaveCompile1 Export1 - Exit1").split(QLatin1Char(' ')));
     QCOMPARE(menus.last()->menu()->actions().value(0)->objectName(), QStringLiteral("About1"));
 
     auto* action = w.find<QAction>(name);
