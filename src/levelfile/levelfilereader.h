@@ -14,8 +14,19 @@ class Editor;
 /** What a level file holds, as the reader found it. */
 struct LevelFileContents {
     LevelSet Levels;
+    /** Whether the text had a settings line ("%"); a text without one holds no level data. */
+    bool SettingsLineFound = false;
     /** Whether the file had a name line; reading one always counts as an edit. */
     bool NameLineFound = false;
+
+    /** A row digit that is no brick kind's, read as ckChSlash; a save writes it as "9". */
+    struct UnknownDigit {
+        int Level;  // from 1
+        int Row;    // from 0
+        int Column; // from 0
+        char Digit;
+    };
+    QList<UnknownDigit> UnknownDigits;
 };
 
 /** Called as each level is read: the level's number from 1, and the number the file announces. */
@@ -35,7 +46,11 @@ using ReadProgress = std::function<void(int level, int count)>;
  */
 LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress = {});
 
-/** Reads and parses the file at `path`; throws Error with the file system's message or as above. */
+/**
+ * Reads and parses the file at `path`. Throws Error with the file system's message, "<path> is
+ * not a regular file" for anything but a regular file (never waiting on a FIFO or device),
+ * "<name> holds no level data" for a file without a settings line, or as ParseLevelFile.
+ */
 LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress = {});
 
 /**

@@ -17,8 +17,7 @@ class Editor;
 QByteArray LevelFileText(const LevelSet& levelSet);
 
 /**
- * Saves `levelSet` to `path`. The text goes to a temporary file beside the target, which
- * replaces the target only once it is complete, so a failed save leaves the old file as it
+ * Saves `levelSet` to `path` through SaveFileSafely: a failed save leaves the old file as it
  * was. Throws Error with the file system's message ("File access denied", "I/O error 28", ...).
  */
 void SaveLevelSet(const LevelSet& levelSet, const QString& path);

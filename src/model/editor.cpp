@@ -187,6 +187,11 @@ void Editor::NextLevel() {
             SetModified(wasModified);
         return;
     }
+    // A full set says so at once; asking to add a level that cannot be added would be a trap.
+    if (mLevels.size() >= LevelSet::MaxLevels) {
+        AddLevel();
+        return;
+    }
     if (mPrompts && mPrompts->confirm(QStringLiteral(
                         "You are at the last level, would you like to \r\nadd another?")))
         AddLevel();

@@ -3,6 +3,8 @@
 #include "verbs.h"
 
 #include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
 #include "model/error.h"
 
 #include <cstdio>
@@ -12,7 +14,11 @@ namespace krv::tool {
 int bytes(const QString& file) {
     QByteArray dump;
     try {
-        dump = HexDump(AssembledBytes(ReadLevelSetFile(file).Levels));
+        // Through an editor, as normalize does: the bytes are those of the file Save would
+        // write, "unnamed" for an empty name included.
+        Editor editor(QString{});
+        ReadLevelFile(editor, file);
+        dump = HexDump(AssembledBytes(LevelSetToSave(editor)));
     } catch (const Error& error) {
         return failure(file, error);
     }
