@@ -111,7 +111,8 @@ void FileCommands::Load() {
     ReadLevelFile(mEditor, path);
     mEditor.setLevelFile(path);
     mEditor.SetModified(false);
-    mEditor.setStatusMessage(QStringLiteral("Level %1 loaded").arg(QFileInfo(path).fileName()));
+    mEditor.setStatusMessage(
+        QStringLiteral("Level %1 loaded").arg(EscapeForMessage(QFileInfo(path).fileName())));
 }
 
 bool FileCommands::Save() {
