@@ -5,6 +5,8 @@
 #include "documentfiles.h"
 #include "levelfile/calculatorfile.h"
 #include "model/editor.h"
+#include "model/error.h"
+#include "model/messagetext.h"
 #include "samefile.h"
 
 #include <QDir>
@@ -16,11 +18,45 @@ namespace {
 
 const QString modifiedQuestion = QStringLiteral("File has been modified, do you want to save?");
 const QString overwriteQuestion = QStringLiteral("File exists, overwrite?");
-const QString levelFileFilter = QStringLiteral("Asm Files (.z80, .asm) (*.asm *.z80)");
+const QString levelFileFilter = QStringLiteral("Asm Files (.z80, .asm)");
+const QStringList levelFilePatterns = {QStringLiteral("*.asm"), QStringLiteral("*.z80")};
+const QString calculatorFileFilter = QStringLiteral("TI-83 Programs (*.83p)");
 const QString levelFileSuffix = QStringLiteral("z80");
 
 bool isFile(const QString& path) {
     return QFileInfo(path).isFile();
+}
+
+// These cannot stand in a DOS file name, and the tools take a leading "-" for an option.
+const QString refusedCharacters = QStringLiteral("\\/:*?");
+
+/**
+ * The base name that "zasm" is started with: the file name up to its first dot. Throws Error,
+ * saying why and what would be built, for a name the build cannot take as it is.
+ */
+QString buildBaseName(const QString& levelFile) {
+    const QFileInfo level(levelFile);
+    const QString fileName = level.fileName();
+    const qsizetype dot = fileName.indexOf(u'.');
+    const QString baseName = dot < 0 ? QString() : fileName.left(dot);
+    const auto refuse = [&](const QString& why) {
+        throw Error(QStringLiteral("Cannot build \"%1\": %2; the build would assemble \"%3\". "
+                                   "Save the level set under a name like \"levels.z80\".")
+                        .arg(EscapeForMessage(fileName), why,
+                             EscapeForMessage(baseName + QStringLiteral(".z80"))));
+    };
+    for (const QChar c : fileName) {
+        if (refusedCharacters.contains(c))
+            refuse(QStringLiteral("the name holds \"%1\", which the DOS build tools cannot take")
+                       .arg(c));
+    }
+    if (fileName.startsWith(u'-'))
+        refuse(QStringLiteral("the name starts with \"-\", which the tools take for an option"));
+    if (baseName != level.completeBaseName()) {
+        refuse(dot < 0 ? QStringLiteral("the name has no extension, so zasm gets no name")
+                       : QStringLiteral("zasm takes the name only up to its first dot"));
+    }
+    return baseName;
 }
 
 } // namespace
@@ -32,27 +68,46 @@ FileCommands::FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& laun
     , mDownloadPage(DefaultDownloadPage) {
     mLoadRequest.Title = QStringLiteral("Open Level File");
     mLoadRequest.Filter = levelFileFilter;
+    mLoadRequest.Patterns = levelFilePatterns;
     mLoadRequest.DefaultSuffix = levelFileSuffix;
     mLoadRequest.MustExist = true;
+    // Level packs are passed around as calculator files too; Load reads both.
+    mLoadRequest.MoreFilters = {{calculatorFileFilter, {QStringLiteral("*.83p")}}};
 
     mSaveRequest.Title = QStringLiteral("Save Level To...");
     mSaveRequest.Filter = levelFileFilter;
+    mSaveRequest.Patterns = levelFilePatterns;
     mSaveRequest.DefaultSuffix = levelFileSuffix;
     mSaveRequest.InitialName = QStringLiteral("qkrvXXXX.z80");
 
     mExportRequest.Title = QStringLiteral("Export Calculator File");
-    mExportRequest.Filter = QStringLiteral("TI-83 Programs (*.83p)");
+    mExportRequest.Filter = calculatorFileFilter;
+    mExportRequest.Patterns = {QStringLiteral("*.83p")};
     mExportRequest.DefaultSuffix = QStringLiteral("83p");
 }
 
+bool FileCommands::offerToSave() {
+    if (!mEditor.isModified())
+        return true;
+    switch (mPrompts.askSave(modifiedQuestion)) {
+    case Prompts::Answer::Yes:
+        return Save();
+    case Prompts::Answer::No:
+        return true;
+    case Prompts::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
 void FileCommands::New() {
-    mEditor.NewLevelSet();
+    if (offerToSave())
+        mEditor.NewLevelSet();
 }
 
 void FileCommands::Load() {
-    // Cancelling the save dialog here means "do not save", not "do not load".
-    if (mEditor.isModified() && mPrompts.confirm(modifiedQuestion))
-        Save();
+    if (!offerToSave())
+        return;
 
     const QString path = mPrompts.chooseOpenFile(mLoadRequest);
     if (path.isEmpty())
@@ -66,37 +121,56 @@ void FileCommands::Load() {
     // first Save asks where.
     mEditor.setLevelFile(read.CalculatorFile ? QString() : path);
     mEditor.setModified(false);
-    mEditor.setStatusMessage(QStringLiteral("Level %1 loaded").arg(QFileInfo(path).fileName()));
+    mEditor.setStatusMessage(
+        QStringLiteral("Level %1 loaded").arg(EscapeForMessage(QFileInfo(path).fileName())));
 }
 
-void FileCommands::Save() {
-    if (mEditor.levelFile().isEmpty()) {
-        SaveAs();
-        return;
-    }
+bool FileCommands::Save() {
+    if (mEditor.levelFile().isEmpty())
+        return SaveAs();
     WriteLevelFile(mEditor, mEditor.levelFile(), &mActivity);
     mEditor.setStatusMessage(QStringLiteral("file saved"));
+    return true;
 }
 
-void FileCommands::SaveAs() {
+QString FileCommands::chooseSaveTarget() {
     const QString path = mPrompts.chooseSaveFile(mSaveRequest);
     if (path.isEmpty())
-        return;
+        return {};
     mSaveRequest.InitialName = path;
-
     if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion))
-        return;
+        return {};
+    return path;
+}
+
+void FileCommands::saveTo(const QString& path) {
     mEditor.setLevelFile(path);
     WriteLevelFile(mEditor, path, &mActivity);
 }
 
+bool FileCommands::SaveAs() {
+    const QString path = chooseSaveTarget();
+    if (path.isEmpty())
+        return false;
+    saveTo(path);
+    return true;
+}
+
 void FileCommands::SaveCompile() {
-    Save();
-    // An empty LevelFile after Save means the user declined to save, so there is nothing to
-    // build; that is the user's choice, not a failure.
-    const QString levelFile = mEditor.levelFile();
-    if (levelFile.isEmpty())
-        return;
+    // The name is checked before anything is written, so a name the build cannot take leaves
+    // neither a saved file nor a copy in the program's folder.
+    QString levelFile = mEditor.levelFile();
+    if (levelFile.isEmpty()) {
+        levelFile = chooseSaveTarget();
+        // Declining to save is the user's choice, not a failure: there is nothing to build.
+        if (levelFile.isEmpty())
+            return;
+        buildBaseName(levelFile);
+        saveTo(levelFile);
+    } else {
+        buildBaseName(levelFile);
+        Save();
+    }
 
     const QString appDir = mEditor.appDir();
     const QDir tools(appDir);
@@ -121,11 +195,13 @@ void FileCommands::SaveCompile() {
     if (!SameFile(level.absolutePath(), appDir) && !SameFile(levelFile, copy))
         CopyIntoDir(levelFile, tools.absolutePath());
 
-    const QString fileName = level.fileName();
-    const qsizetype dot = fileName.indexOf(u'.');
-    // The tools expect the name up to the first dot; a name without one has no base name.
-    const QString baseName = dot < 0 ? QString() : fileName.left(dot);
-    mLauncher.startBuild(appDir, baseName);
+    // A build that cannot start is something to know, not a failure of the editor: the file is
+    // saved and copied.
+    try {
+        mLauncher.startBuild(appDir, buildBaseName(levelFile));
+    } catch (const Error& error) {
+        mPrompts.warn(error.text());
+    }
 }
 
 void FileCommands::Export() {
@@ -141,14 +217,13 @@ void FileCommands::Export() {
         return;
     const Activity::BusyScope busy(&mActivity);
     SaveCalculatorFile(levelSet, path);
-    mEditor.setStatusMessage(QStringLiteral("exported %1").arg(QFileInfo(path).fileName()));
+    mEditor.setStatusMessage(
+        QStringLiteral("exported %1").arg(EscapeForMessage(QFileInfo(path).fileName())));
 }
 
 bool FileCommands::Exit() {
     // A failed save throws past this, so the window stays open with the work still unsaved.
-    if (mEditor.isModified() && mPrompts.confirm(modifiedQuestion))
-        Save();
-    return true;
+    return offerToSave();
 }
 
 void FileCommands::OpenCommandLineFile(const QStringList& arguments) {

@@ -23,17 +23,22 @@ public:
 
     FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& launcher);
 
+    /** Starts a new level set, after offering to save unsaved changes. */
     void New();
     void Load();
-    /** Saves to LevelFile, or asks for a file through SaveAs() when there is none. */
-    void Save();
-    void SaveAs();
+    /**
+     * Saves to LevelFile, or asks for a file through SaveAs() when there is none. Returns whether
+     * the level set was saved: false when the save dialog or the overwrite question was declined.
+     */
+    bool Save();
+    bool SaveAs();
     void SaveCompile();
     /** Writes the level set as a TI-83 program file, asking where; LevelFile stays as it is. */
     void Export();
     /**
-     * Offers to save unsaved changes. Returns true when the program may end: after No, after a
-     * save, or when the save dialog was cancelled; a failed save throws, so the window stays.
+     * Offers to save unsaved changes. Returns true when the program may end: after No or after a
+     * save. Cancel, or a save dialog cancelled after Yes, keeps the program; a failed save throws,
+     * so the window stays as well.
      */
     bool Exit();
     /** Reads the first argument, if any, at start-up; `arguments` excludes the program itself. */
@@ -51,6 +56,15 @@ public:
     const FileRequest& exportRequest() const { return mExportRequest; }
 
 private:
+    /**
+     * With unsaved changes, asks whether to save them first; true when the command may go on:
+     * after No, or after Yes and a save that was done. A failed save throws.
+     */
+    bool offerToSave();
+    /** The file Save As would write, after its dialog and overwrite question; empty if declined. */
+    QString chooseSaveTarget();
+    void saveTo(const QString& path);
+
     Editor& mEditor;
     Prompts& mPrompts;
     BuildLauncher& mLauncher;

@@ -1,6 +1,7 @@
 #include "systemlauncher.h"
 
 #include "model/error.h"
+#include "model/messagetext.h"
 
 #include <QDir>
 
@@ -26,7 +27,8 @@ void checkBaseName(const QString& baseName) {
         if (c.isSpace() || unsafeCharacters.contains(c)) {
             throw Error(QStringLiteral("Cannot start zasm for \"%1\": zasm.bat cannot take a name "
                                        "holding \"%2\"; rename the level file")
-                            .arg(baseName, c.isSpace() ? QStringLiteral(" ") : QString(c)));
+                            .arg(EscapeForMessage(baseName),
+                                 c.isSpace() ? QStringLiteral(" ") : EscapeForMessage(QString(c))));
         }
     }
 }

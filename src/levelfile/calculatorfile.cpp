@@ -1,8 +1,8 @@
 #include "calculatorfile.h"
 
 #include "gamedata.h"
-#include "levelfilewriter.h"
 #include "model/error.h"
+#include "safesave.h"
 
 #include <QFileInfo>
 
@@ -293,7 +293,7 @@ LevelFileContents ParseCalculatorFile(const QByteArray& bytes) {
 
 void SaveCalculatorFile(const LevelSet& levelSet, const QString& path, const QString& programName) {
     const QString name = programName.isEmpty() ? CalculatorProgramName(path) : programName;
-    SaveFileBytes(CalculatorFileBytes(levelSet, name), path);
+    SaveFileSafely(CalculatorFileBytes(levelSet, name), path);
 }
 
 } // namespace krv

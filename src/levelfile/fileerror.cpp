@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#else
 #include <cerrno>
+#endif
 
 namespace krv {
 
@@ -14,21 +18,39 @@ const QString invalidFilename = QStringLiteral("Invalid filename");
 const QString tooManyOpenFiles = QStringLiteral("Too many open files");
 const QString accessDenied = QStringLiteral("File access denied");
 
+QString ioError(int code) {
+    return QStringLiteral("I/O error %1").arg(code);
+}
+
 bool folderExists(const QString& path) {
     return QFileInfo(path).absoluteDir().exists();
 }
 
-} // namespace
+#ifdef Q_OS_WIN
+constexpr int noSpaceCode = ERROR_DISK_FULL;
 
-QString FileErrorMessage(const QString& path, int code) {
-    // What the file system shows decides first, so the message is the same whether or not
-    // the platform reported an error code.
-    if (!folderExists(path))
+QString nativeMessage(int code) {
+    switch (code) {
+    case ERROR_FILE_NOT_FOUND:
+        return fileNotFound;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME:
+    case ERROR_FILENAME_EXCED_RANGE:
         return invalidFilename;
-    const QFileInfo info(path);
-    if (info.isDir())
+    case ERROR_TOO_MANY_OPEN_FILES:
+        return tooManyOpenFiles;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_WRITE_PROTECT:
         return accessDenied;
+    default:
+        return ioError(code);
+    }
+}
+#else
+constexpr int noSpaceCode = ENOSPC;
 
+QString nativeMessage(int code) {
     switch (code) {
     case ENOENT:
         return fileNotFound;
@@ -43,14 +65,50 @@ QString FileErrorMessage(const QString& path, int code) {
     case EPERM:
     case EROFS:
     case ETXTBSY:
-        return accessDenied;
-    case 0:
-        if (!info.exists())
-            return fileNotFound;
+    case EISDIR:
         return accessDenied;
     default:
-        return QStringLiteral("I/O error %1").arg(code);
+        return ioError(code);
     }
+}
+#endif
+
+// Without a native code only Qt's own classification is left.
+QString qtMessage(const QFileInfo& info, QFileDevice::FileError error) {
+    switch (error) {
+    case QFileDevice::ResourceError:
+        return ioError(noSpaceCode);
+    case QFileDevice::PermissionsError:
+        return accessDenied;
+    case QFileDevice::OpenError:
+    case QFileDevice::NoError:
+    case QFileDevice::UnspecifiedError:
+        return info.exists() ? accessDenied : fileNotFound;
+    default:
+        return ioError(int(error));
+    }
+}
+
+} // namespace
+
+int LastNativeError() {
+#ifdef Q_OS_WIN
+    return int(GetLastError());
+#else
+    return errno;
+#endif
+}
+
+QString FileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileError qtError) {
+    // A missing folder reads as a missing file to the system; the user should hear which.
+    if (!folderExists(path))
+        return invalidFilename;
+    const QFileInfo info(path);
+    if (info.isDir())
+        return accessDenied;
+    if (nativeCode != 0)
+        return nativeMessage(nativeCode);
+    return qtMessage(info, qtError);
 }
 
 } // namespace krv

@@ -1,15 +1,41 @@
 #pragma once
 
+#include "model/error.h"
+
+#include <QFileDevice>
 #include <QString>
 
 namespace krv {
 
 /**
- * The message for a file operation on `path` that failed with the system error `code` (errno,
- * or 0 when the platform gave none): "File not found", "Invalid filename" (the folder does not
- * exist), "Too many open files", "File access denied", or "I/O error <code>" for anything else,
- * a full disk included.
+ * The native error code of the system call that failed last: errno, or GetLastError() on
+ * Windows. Read it right after the failing call, before any other library call can change it.
  */
-QString FileErrorMessage(const QString& path, int code);
+int LastNativeError();
+
+/**
+ * The message for a file operation on `path` that failed with the native error `nativeCode`
+ * (errno, or GetLastError() on Windows; 0 when the platform gave none, and then `qtError` tells
+ * the cause): "File not found", "Invalid filename" (the folder does not exist, or the name
+ * cannot be one), "Too many open files", "File access denied", or "I/O error <code>" for
+ * anything else, a full disk included.
+ */
+QString FileErrorMessage(const QString& path, int nativeCode,
+                         QFileDevice::FileError qtError = QFileDevice::UnspecifiedError);
+
+/** A failed file operation, telling whether the file could not be opened or created at all. */
+class FileError : public Error {
+public:
+    enum class Stage { Open, Transfer };
+
+    FileError(QString message, Stage stage)
+        : Error(std::move(message))
+        , mStage(stage) {}
+
+    Stage stage() const { return mStage; }
+
+private:
+    Stage mStage;
+};
 
 } // namespace krv

@@ -3,12 +3,13 @@
 #include "calculatorfile.h"
 #include "fileerror.h"
 #include "model/error.h"
+#include "model/messagetext.h"
 #include "model/strtoint.h"
+#include "readfile.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <string_view>
@@ -99,6 +100,7 @@ public:
     LevelFileContents parse() {
         if (!findLine('%'))
             return mContents;
+        mContents.SettingsLineFound = true;
         readSettings();
         if (!findLine('"'))
             return mContents;
@@ -223,9 +225,13 @@ private:
                          .arg(mLine.size())
                          .arg(minRowLineLength));
             }
-            for (int column = 0; column < BoardColumns; ++column)
-                level.Cells[row * BoardColumns + column] =
-                    HexToCell(mLine[rowDigitPositions[column]]);
+            for (int column = 0; column < BoardColumns; ++column) {
+                const char digit = mLine[rowDigitPositions[column]];
+                const TCellKind kind = HexToCell(digit);
+                if (kind == ckChSlash && digit != CellToHex(ckChSlash))
+                    mContents.UnknownDigits.append({n, row, column, digit});
+                level.Cells[row * BoardColumns + column] = kind;
+            }
         }
 
         nextLine([&] { return QStringLiteral("the ball line of level %1").arg(n); });
@@ -277,33 +283,17 @@ TLevelRec ParseLevelBlock(const QByteArray& text) {
 }
 
 LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress) {
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(FileErrorMessage(path, errno));
-    // A regular file is read whole at once; a device of unknown size grows the buffer as it
-    // delivers.
-    const qint64 size = file.size();
-    if (size > maxFileSize)
-        throw Error(QStringLiteral("The file is too large to be a level file"));
-    QByteArray text(qsizetype(size), Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == text.size())
-            text.resize(filled + 64 * 1024);
-        errno = 0;
-        const qint64 got = file.read(text.data() + filled, text.size() - filled);
-        if (got < 0)
-            throw Error(FileErrorMessage(path, errno));
-        if (got == 0)
-            break;
-        filled += qsizetype(got);
-        if (filled > maxFileSize)
-            throw Error(QStringLiteral("The file is too large to be a level file"));
-    }
-    text.truncate(filled);
+    const QByteArray bytes = ReadFileBytes(path, maxFileSize);
     // A calculator file is known by its first bytes, whatever its name.
-    return IsCalculatorFile(text) ? ParseCalculatorFile(text) : ParseLevelFile(text, progress);
+    if (IsCalculatorFile(bytes))
+        return ParseCalculatorFile(bytes);
+    LevelFileContents contents = ParseLevelFile(bytes, progress);
+    // Taking such a file for an empty level set would let the next save replace it.
+    if (!contents.SettingsLineFound) {
+        throw Error(QStringLiteral("%1 holds no level data")
+                        .arg(EscapeForMessage(QFileInfo(path).fileName())));
+    }
+    return contents;
 }
 
 } // namespace krv

@@ -12,10 +12,21 @@ namespace krv {
 /** What a level file holds, as the reader found it. */
 struct LevelFileContents {
     LevelSet Levels;
+    /** Whether the text had a settings line ("%"); a text without one holds no level data. */
+    bool SettingsLineFound = false;
     /** Whether the file had a name line; reading one always counts as an edit. */
     bool NameLineFound = false;
     /** Whether the file was a calculator file rather than level source text. */
     bool CalculatorFile = false;
+
+    /** A row digit that is no brick kind's, read as ckChSlash; a save writes it as "9". */
+    struct UnknownDigit {
+        int Level;  // from 1
+        int Row;    // from 0
+        int Column; // from 0
+        char Digit;
+    };
+    QList<UnknownDigit> UnknownDigits;
 };
 
 /** Called as each level is read: the level's number from 1, and the number the file announces. */
@@ -43,8 +54,9 @@ TLevelRec ParseLevelBlock(const QByteArray& text);
 
 /**
  * Reads and parses the file at `path`: a calculator file (known by its first bytes, see
- * calculatorfile.h) or else a level file. Throws Error with the file system's message or as the
- * parser does.
+ * calculatorfile.h) or else a level file. Throws Error with the file system's message, "<path>
+ * is not a regular file" for anything but a regular file (never waiting on a FIFO or device),
+ * "<name> holds no level data" for a level file without a settings line, or as the parser does.
  */
 LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress = {});
 

@@ -2,12 +2,9 @@
 
 #include "fileerror.h"
 #include "model/error.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
+#include "safesave.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstring>
 
@@ -126,29 +123,7 @@ QByteArray LevelFileText(const LevelSet& levelSet) {
 }
 
 void SaveLevelSet(const LevelSet& levelSet, const QString& path) {
-    SaveFileBytes(LevelFileText(levelSet), path);
-}
-
-void SaveFileBytes(const QByteArray& bytes, const QString& path) {
-    // QSaveFile would happily replace a read-only file or report a folder in words of its own;
-    // both are "access denied" to the user.
-    const QFileInfo target(path);
-    if (target.exists() && (target.isDir() || !target.isWritable()))
-        throw Error(FileErrorMessage(path, EACCES));
-
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(FileErrorMessage(path, errno));
-    errno = 0;
-    if (file.write(bytes) != bytes.size()) {
-        const int code = errno;
-        file.cancelWriting();
-        throw Error(FileErrorMessage(path, code));
-    }
-    errno = 0;
-    if (!file.commit())
-        throw Error(FileErrorMessage(path, errno));
+    SaveFileSafely(LevelFileText(levelSet), path);
 }
 
 } // namespace krv

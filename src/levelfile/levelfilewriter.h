@@ -18,17 +18,9 @@ QByteArray LevelFileText(const LevelSet& levelSet);
 QByteArray LevelBlockText(int number, const TLevelRec& level);
 
 /**
- * Saves `levelSet` to `path`. The text goes to a temporary file beside the target, which
- * replaces the target only once it is complete, so a failed save leaves the old file as it
+ * Saves `levelSet` to `path` through SaveFileSafely: a failed save leaves the old file as it
  * was. Throws Error with the file system's message ("File access denied", "I/O error 28", ...).
  */
 void SaveLevelSet(const LevelSet& levelSet, const QString& path);
-
-/**
- * The save that both level files and calculator files go through: `bytes` replace the file at
- * `path` only once they are all written, so a failed save leaves the old file as it was. Throws
- * Error with the file system's message.
- */
-void SaveFileBytes(const QByteArray& bytes, const QString& path);
 
 } // namespace krv

@@ -51,6 +51,10 @@ inline constexpr auto kindsByDigit = [] {
     table.fill(ckChSlash);
     for (int k = 0; k < CellKindCount; ++k)
         table[static_cast<unsigned char>(fileDigits[k])] = TCellKind(k);
+    // The assembler reads hexadecimal digits in either case; of the letters only "D" and "E"
+    // stand for no kind, in either case.
+    for (const char lower : {'a', 'b', 'c', 'f'})
+        table[static_cast<unsigned char>(lower)] = table[static_cast<unsigned char>(lower - 32)];
     return table;
 }();
 
@@ -61,7 +65,10 @@ inline char CellToHex(TCellKind kind) {
     return detail::fileDigits[kind < CellKindCount ? kind : ckChSlash];
 }
 
-/** The kind for a level file digit; every character that is no kind's digit gives ckChSlash. */
+/**
+ * The kind for a level file digit, "a", "b", "c" and "f" read as their capitals; every character
+ * that is no kind's digit ("D", "E", "d" and "e" among them) gives ckChSlash.
+ */
 inline TCellKind HexToCell(char digit) {
     return detail::kindsByDigit[static_cast<unsigned char>(digit)];
 }

@@ -1,15 +1,28 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace krv {
 
-/** What a file dialog shows: its title, one filter entry, the extension added to a bare name. */
+/** An entry of a file dialog's list of file types: the text shown and the patterns it matches. */
+struct FileFilter {
+    QString Text;
+    QStringList Patterns;
+};
+
+/**
+ * What a file dialog shows: its title, one filter entry (the text shown and the patterns it
+ * matches), the extension added to a bare name.
+ */
 struct FileRequest {
     QString Title;
-    QString Filter;        // e.g. "Asm Files (.z80, .asm) (*.asm *.z80)"
-    QString DefaultSuffix; // without the dot
-    QString InitialName;   // file offered at first; empty for none
+    QString Filter;                // the text shown, e.g. "Asm Files (.z80, .asm)"
+    QStringList Patterns;          // what it matches, e.g. "*.asm", "*.z80"
+    QList<FileFilter> MoreFilters; // further entries of the list, after the first
+    QString DefaultSuffix;         // without the dot
+    QString InitialName;           // file offered at first; empty for none
     bool MustExist = false;
 };
 
@@ -19,8 +32,12 @@ struct FileRequest {
  */
 class Prompts {
 public:
+    enum class Answer { Yes, No, Cancel };
+
     virtual ~Prompts() = default;
 
+    /** A Yes/No/Cancel question about saving; Esc and closing the box answer Cancel. */
+    virtual Answer askSave(const QString& question) = 0;
     /** A Yes/No confirmation; true only for Yes. */
     virtual bool confirm(const QString& question) = 0;
     /** A warning with a single OK button. */

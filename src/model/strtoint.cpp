@@ -1,6 +1,7 @@
 #include "strtoint.h"
 
 #include "error.h"
+#include "messagetext.h"
 
 namespace krv {
 
@@ -69,7 +70,7 @@ bool TryStrToInt(const QString& text, qint32* value) {
 qint32 StrToInt(const QString& text) {
     qint32 value = 0;
     if (!TryStrToInt(text, &value))
-        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(QuoteForMessage(text)));
     return value;
 }
 

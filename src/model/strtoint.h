@@ -10,7 +10,8 @@ namespace krv {
  * signed 32-bit range, or "$" and one to eight hexadecimal digits taken as a 32-bit pattern
  * ("$FFFFFFFF" is -1). Nothing may follow.
  *
- * Throws Error("'text' is not a valid integer value") for anything else, the empty text included.
+ * Throws Error("'text' is not a valid integer value") for anything else, the empty text included;
+ * the text is quoted short and escaped (QuoteForMessage).
  */
 qint32 StrToInt(const QString& text);
 

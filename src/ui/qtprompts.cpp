@@ -12,7 +12,13 @@ namespace {
 void setUpFileDialog(QFileDialog& dialog, const FileRequest& request) {
     dialog.setObjectName(QStringLiteral("fileDialog"));
     dialog.setWindowTitle(request.Title);
-    dialog.setNameFilter(request.Filter);
+    // The dialog shows the described text alone; the patterns stay behind it.
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    QStringList filters = {
+        QStringLiteral("%1 (%2)").arg(request.Filter, request.Patterns.join(u' '))};
+    for (const FileFilter& more : request.MoreFilters)
+        filters << QStringLiteral("%1 (%2)").arg(more.Text, more.Patterns.join(u' '));
+    dialog.setNameFilters(filters);
     dialog.setDefaultSuffix(request.DefaultSuffix);
     if (!request.InitialName.isEmpty())
         dialog.selectFile(request.InitialName);
@@ -47,6 +53,25 @@ bool QtPrompts::confirm(const QString& question) {
     box.setEscapeButton(no);
     box.exec();
     return box.clickedButton() == yes;
+}
+
+Prompts::Answer QtPrompts::askSave(const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageBoxText(question),
+                    QMessageBox::NoButton, mParent);
+    box.setObjectName(QStringLiteral("askSaveBox"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    // Esc and the title-bar close button both answer Cancel: leaving the box loses nothing.
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Answer::Yes;
+    if (box.clickedButton() == no)
+        return Answer::No;
+    return Answer::Cancel;
 }
 
 void QtPrompts::warn(const QString& message) {

@@ -23,6 +23,8 @@ public:
     void setParentWidget(QWidget* parent) { mParent = parent; }
 
     bool confirm(const QString& question) override;
+    /** "Confirm", question mark, "&Yes", "&No" and "Cancel"; Enter is Yes, Esc is Cancel. */
+    Answer askSave(const QString& question) override;
     void warn(const QString& message) override;
     QString chooseOpenFile(const FileRequest& request) override;
     QString chooseSaveFile(const FileRequest& request) override;

@@ -1,49 +1,64 @@
 #include "spinbutton.h"
 
 #include <QApplication>
-#include <QTimerEvent>
 #include <QToolButton>
 
 namespace krv {
 
 namespace {
 
-class RepeatButton : public QToolButton {
-public:
-    RepeatButton(Qt::ArrowType arrow, QWidget* parent)
-        : QToolButton(parent) {
-        setArrowType(arrow);
-        setFocusPolicy(Qt::NoFocus);
-        setAutoRepeat(true);
-        setAutoRepeatDelay(SpinButton::RepeatDelay);
-        setAutoRepeatInterval(SpinButton::RepeatInterval);
-    }
-
-protected:
-    void timerEvent(QTimerEvent* event) override {
-        // A step that opened a message box (a question, an error) keeps the button down while
-        // the box runs its own event loop, and the release goes to the box. Repeating there would
-        // stack up boxes; letting go ends the repetition with the one step.
-        if (isDown() && QApplication::activeModalWidget()) {
-            setDown(false);
-            return;
-        }
-        QToolButton::timerEvent(event);
-    }
-};
+QToolButton* arrowButton(Qt::ArrowType arrow, const QString& name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
 
 } // namespace
 
 SpinButton::SpinButton(QWidget* parent)
     : QWidget(parent)
-    , mUp(new RepeatButton(Qt::UpArrow, this))
-    , mDown(new RepeatButton(Qt::DownArrow, this)) {
-    mUp->setObjectName(QStringLiteral("upButton"));
-    mDown->setObjectName(QStringLiteral("downButton"));
-    // `pressed` comes at the press and once with every repetition; `clicked` would wait for the
-    // release.
-    connect(mUp, &QToolButton::pressed, this, &SpinButton::upClick);
-    connect(mDown, &QToolButton::pressed, this, &SpinButton::downClick);
+    , mUp(arrowButton(Qt::UpArrow, QStringLiteral("upButton"), this))
+    , mDown(arrowButton(Qt::DownArrow, QStringLiteral("downButton"), this)) {
+    // The repetition is the widget's own timer rather than the buttons' auto-repeat, so that it
+    // can let go while a box is open and a test can run its ticks.
+    mRepeat.setSingleShot(true);
+    connect(&mRepeat, &QTimer::timeout, this, &SpinButton::repeat);
+    connect(mUp, &QToolButton::pressed, this, [this] { press(mUp); });
+    connect(mDown, &QToolButton::pressed, this, [this] { press(mDown); });
+    connect(mUp, &QToolButton::released, &mRepeat, &QTimer::stop);
+    connect(mDown, &QToolButton::released, &mRepeat, &QTimer::stop);
+}
+
+void SpinButton::press(QToolButton* button) {
+    // Started before the step: a step that opens a box runs the box's event loop, and a tick
+    // there lets go of the arrow whose release the box took.
+    mRepeat.start(RepeatDelay);
+    step(button);
+}
+
+void SpinButton::step(QToolButton* button) {
+    if (button == mUp)
+        Q_EMIT upClick();
+    else
+        Q_EMIT downClick();
+}
+
+void SpinButton::repeat() {
+    QToolButton* held = mUp->isDown() ? mUp : mDown->isDown() ? mDown : nullptr;
+    if (!held) {
+        mRepeat.stop();
+        return;
+    }
+    // Repeating behind a box would stack up boxes, each in the last one's event loop.
+    if (QApplication::activeModalWidget()) {
+        held->setDown(false);
+        mRepeat.stop();
+        return;
+    }
+    mRepeat.start(RepeatInterval);
+    step(held);
 }
 
 void SpinButton::resizeEvent(QResizeEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class QToolButton;
@@ -23,6 +24,14 @@ public:
     QToolButton* upButton() const { return mUp; }
     QToolButton* downButton() const { return mDown; }
 
+    /** The timer of the held arrow's repetition; active only while an arrow is held. */
+    const QTimer& repeatTimer() const { return mRepeat; }
+    /**
+     * One tick of the repetition, as the timer runs it: the held arrow steps again, or lets go
+     * when a message box is open or no arrow is held any more.
+     */
+    void repeat();
+
 Q_SIGNALS:
     void upClick();
     void downClick();
@@ -31,8 +40,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void press(QToolButton* button);
+    void step(QToolButton* button);
+
     QToolButton* mUp;
     QToolButton* mDown;
+    QTimer mRepeat;
 };
 
 } // namespace krv

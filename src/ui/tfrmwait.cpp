@@ -3,7 +3,6 @@
 #include "commands/activity.h"
 #include "uistyle.h"
 
-#include <QCoreApplication>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -45,9 +44,9 @@ void TfrmWait::setReading(bool reading) {
     }
     show();
     raise();
-    // The reading runs without returning to the event loop: the window is painted now or not at
-    // all. The user's input waits until the reading is over.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The reading runs without returning to the event loop, so the window is painted now or not
+    // at all. It is painted directly: running the event loop here would let timers and queued
+    // calls act in the middle of the reading.
     repaint();
 }
 

@@ -67,8 +67,8 @@ private Q_SLOTS:
     void failuresChangeNothing_data();
     void failuresChangeNothing();
 #ifdef Q_OS_LINUX
-    void failedWriteIsReported();
-    void failedReadRemovesTheIncompleteCopy();
+    void deviceTargetIsRefused();
+    void failedReadKeepsTheOlderCopy();
 #endif
 
 private:
@@ -216,21 +216,22 @@ void TestCopyIntoDir::failuresChangeNothing() {
 }
 
 #ifdef Q_OS_LINUX
-void TestCopyIntoDir::failedWriteIsReported() {
-    // /dev/full takes no byte: the first write fails as on a full disk. It is no copy of ours,
-    // so it must outlive the failure.
+void TestCopyIntoDir::deviceTargetIsRefused() {
+    // A device is no file to replace: the copy refuses it and leaves it alone.
     const int files = openFiles();
+    const QString device = krv::test::scratchDevice(mRoot);
     try {
-        CopyIntoDir(path(QStringLiteral("src.bin")), QStringLiteral("/dev/full"));
-        QFAIL("writing to a full device succeeded");
+        CopyIntoDir(path(QStringLiteral("src.bin")), device);
+        QFAIL("copying onto a device succeeded");
     } catch (const Error& error) {
-        QCOMPARE(error.message(), QStringLiteral("Cannot write file /dev/full: I/O error 28"));
+        QCOMPARE(error.message(), QStringLiteral("Cannot create file ") + device);
     }
-    QVERIFY(QFileInfo::exists(QStringLiteral("/dev/full")));
+    QVERIFY(QFileInfo(device).exists());
+    QVERIFY(!QFileInfo(device).isFile());
     QCOMPARE(openFiles(), files);
 }
 
-void TestCopyIntoDir::failedReadRemovesTheIncompleteCopy() {
+void TestCopyIntoDir::failedReadKeepsTheOlderCopy() {
     // /proc/self/mem opens, but reading at its start, where nothing is mapped, fails.
     const QString copy = path(QStringLiteral("sub/mem"));
     QVERIFY(writeBytes(copy, "an older copy"));
@@ -241,7 +242,9 @@ void TestCopyIntoDir::failedReadRemovesTheIncompleteCopy() {
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("Cannot read file /proc/self/mem: I/O error 5"));
     }
-    QVERIFY(!QFileInfo::exists(copy));
+    QCOMPARE(readBytes(copy), QByteArray("an older copy"));
+    QCOMPARE(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("mem")});
     QCOMPARE(openFiles(), files);
 }
 #endif

@@ -70,6 +70,7 @@ void TestExport::exportAndLoadBack() {
     QCOMPARE(editor.levelFile(), QString());
     QCOMPARE(readBytes(file), CalculatorFileBytes(painted, QStringLiteral("CASTLE")));
 
+    prompts.saveAnswers = {Prompts::Answer::No};
     commands.New();
     prompts.asked.clear();
     prompts.fileAnswers = {file};

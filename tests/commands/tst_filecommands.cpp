@@ -1,6 +1,4 @@
-#include "commands/filecommands.h"
-#include "fakelauncher.h"
-#include "fakeprompts.h"
+#include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
 #include "model/error.h"
@@ -12,18 +10,19 @@
 #include <QTest>
 
 using namespace krv;
-using krv::test::FakeLauncher;
-using krv::test::FakePrompts;
+using krv::test::CommandSetup;
+using Answer = krv::Prompts::Answer;
 using krv::test::readBytes;
 using krv::test::writeBytes;
 
 namespace {
 
 const QString modifiedQuestion =
-    QStringLiteral("confirm: File has been modified, do you want to save?");
+    QStringLiteral("askSave: File has been modified, do you want to save?");
 const QString overwriteQuestion = QStringLiteral("confirm: File exists, overwrite?");
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
-const QString levelFileFilter = QStringLiteral("Asm Files (.z80, .asm) (*.asm *.z80)");
+const QString levelFileFilter = QStringLiteral("Asm Files (.z80, .asm)");
+const QStringList levelFilePatterns = {QStringLiteral("*.asm"), QStringLiteral("*.z80")};
 
 /** A level set unlike a new one: its own name and settings, three levels told apart by a cell. */
 LevelSet castle() {
@@ -76,7 +75,11 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void newAsksNothing();
+    void newAsksOnlyAboutChanges();
+    void newWithChanges_data();
+    void newWithChanges();
+    void loadStopsWithoutASave_data();
+    void loadStopsWithoutASave();
     void firstSaveAsksThenSaveWritesWithoutAsking();
     void saveAsWritesNothing_data();
     void saveAsWritesNothing();
@@ -100,77 +103,145 @@ private:
     QString path(const QString& name) const { return mDir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> mDir;
-    std::unique_ptr<Editor> mEditor;
-    FakePrompts mPrompts;
-    FakeLauncher mLauncher;
-    std::unique_ptr<FileCommands> mCommands;
+    CommandSetup mSetup;
 };
 
 void TestFileCommands::init() {
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
-    mEditor = std::make_unique<Editor>(path(QStringLiteral("app/")));
-    mPrompts = FakePrompts();
-    mLauncher = FakeLauncher();
-    mCommands = std::make_unique<FileCommands>(*mEditor, mPrompts, mLauncher);
+    mSetup.make(path(QStringLiteral("app/")));
 }
 
 void TestFileCommands::cleanup() {
-    QVERIFY2(mPrompts.confirmAnswers.isEmpty(), "a scripted answer was not asked for");
-    QVERIFY2(mPrompts.fileAnswers.isEmpty(), "a scripted file was not asked for");
-    QVERIFY(mLauncher.calls.isEmpty());
-    mCommands.reset();
-    mEditor.reset();
+    VERIFY_ANSWERS_USED(mSetup);
+    QVERIFY(mSetup.launcher.calls.isEmpty());
+    mSetup.reset();
     mDir.reset();
 }
 
-void TestFileCommands::newAsksNothing() {
-    mPrompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-    VERIFY_NO_ERROR(mCommands->SaveAs());
-    mEditor->SelectTool(ckLock);
-    mEditor->PaintCell(1, 1);
-    mEditor->AddLevel();
-    mPrompts.asked.clear();
+void TestFileCommands::newAsksOnlyAboutChanges() {
+    mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    mSetup.prompts.asked.clear();
+    VERIFY_NO_ERROR(mSetup.commands->New());
+    QVERIFY(mSetup.prompts.asked.isEmpty());
+    QCOMPARE(mSetup.editor->levelSet(), LevelSet());
+    QVERIFY(mSetup.editor->levelFile().isEmpty());
+    QVERIFY(!mSetup.editor->isModified());
+    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("new level file created"));
+}
 
-    VERIFY_NO_ERROR(mCommands->New());
+void TestFileCommands::newWithChanges_data() {
+    QTest::addColumn<bool>("savedBefore");
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QString>("saveAnswer"); // the save dialog's answer, when it is shown
+    QTest::addColumn<bool>("expectNew");
 
-    QVERIFY(mPrompts.asked.isEmpty());
-    QCOMPARE(mEditor->levelSet(), LevelSet());
-    QCOMPARE(mEditor->board(), TBoard{});
-    QVERIFY(mEditor->levelFile().isEmpty());
-    QVERIFY(!mEditor->isModified());
-    QCOMPARE(mEditor->statusMessage(), QStringLiteral("new level file created"));
+    QTest::newRow("yes, saved to the level file") << true << Answer::Yes << QString() << true;
+    QTest::newRow("yes, saved under a new name")
+        << false << Answer::Yes << QStringLiteral("new.z80") << true;
+    QTest::newRow("yes, save dialog cancelled") << false << Answer::Yes << QString() << false;
+    QTest::newRow("no") << true << Answer::No << QString() << true;
+    QTest::newRow("cancel") << true << Answer::Cancel << QString() << false;
+}
+
+// One slip of Ctrl+N must not throw away the work: New asks as Exit does.
+void TestFileCommands::newWithChanges() {
+    QFETCH(bool, savedBefore);
+    QFETCH(Answer, answer);
+    QFETCH(QString, saveAnswer);
+    QFETCH(bool, expectNew);
+
+    if (savedBefore) {
+        mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
+        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    }
+    mSetup.editor->SelectTool(ckLock);
+    mSetup.editor->PaintCell(1, 1);
+    mSetup.editor->AddLevel();
+    const Snapshot before(*mSetup.editor);
+    const LevelSet unsaved = mSetup.editor->levelSet();
+    mSetup.prompts.asked.clear();
+    mSetup.prompts.saveAnswers = {answer};
+    QStringList asked{modifiedQuestion};
+    if (answer == Answer::Yes && !savedBefore) {
+        mSetup.prompts.fileAnswers = {saveAnswer.isEmpty() ? QString() : path(saveAnswer)};
+        asked << firstSaveDialog;
+    }
+
+    VERIFY_NO_ERROR(mSetup.commands->New());
+
+    QCOMPARE(mSetup.prompts.asked, asked);
+    if (answer == Answer::Yes && (savedBefore || !saveAnswer.isEmpty())) {
+        const QString saved = savedBefore ? path(QStringLiteral("old.z80")) : path(saveAnswer);
+        QCOMPARE(readBytes(saved), LevelFileText(unsaved));
+    }
+    if (expectNew) {
+        QCOMPARE(mSetup.editor->levelSet(), LevelSet());
+        QCOMPARE(mSetup.editor->board(), TBoard{});
+        QVERIFY(mSetup.editor->levelFile().isEmpty());
+        QVERIFY(!mSetup.editor->isModified());
+    } else {
+        QVERIFY(Snapshot(*mSetup.editor) == before);
+    }
+}
+
+void TestFileCommands::loadStopsWithoutASave_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("cancel") << Answer::Cancel << QStringList{modifiedQuestion};
+    QTest::newRow("yes, save dialog cancelled")
+        << Answer::Yes << QStringList{modifiedQuestion, firstSaveDialog};
+}
+
+// Cancel, or Yes and then no file to save to, keeps the work: no open dialog, nothing read.
+void TestFileCommands::loadStopsWithoutASave() {
+    QFETCH(Answer, answer);
+    QFETCH(QStringList, asked);
+    mSetup.editor->SelectTool(ckLock);
+    mSetup.editor->PaintCell(2, 2);
+    const Snapshot before(*mSetup.editor);
+    mSetup.prompts.saveAnswers = {answer};
+    if (answer == Answer::Yes)
+        mSetup.prompts.fileAnswers = {QString()};
+
+    VERIFY_NO_ERROR(mSetup.commands->Load());
+
+    QCOMPARE(mSetup.prompts.asked, asked);
+    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QVERIFY(QDir(mDir->path()).isEmpty());
 }
 
 void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     const QString file = path(QStringLiteral("castle.z80"));
-    mEditor->SelectTool(ckLock);
-    mEditor->PaintCell(2, 3);
-    mPrompts.fileAnswers = {file};
+    mSetup.editor->SelectTool(ckLock);
+    mSetup.editor->PaintCell(2, 3);
+    mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mCommands->Save());
+    VERIFY_NO_ERROR(mSetup.commands->Save());
 
-    QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
-    const FileRequest& request = mPrompts.requests.first();
+    QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
+    const FileRequest& request = mSetup.prompts.requests.first();
     QCOMPARE(request.Title, QStringLiteral("Save Level To..."));
     QCOMPARE(request.Filter, levelFileFilter);
+    QCOMPARE(request.Patterns, levelFilePatterns);
     QCOMPARE(request.DefaultSuffix, QStringLiteral("z80"));
     QVERIFY(!request.MustExist);
-    QCOMPARE(mEditor->levelFile(), file);
-    QVERIFY(!mEditor->isModified());
-    QCOMPARE(readBytes(file), LevelFileText(mEditor->levelSet()));
-    QCOMPARE(mEditor->levels().first().Cells[2 * BoardColumns + 3], ckLock);
+    QCOMPARE(mSetup.editor->levelFile(), file);
+    QVERIFY(!mSetup.editor->isModified());
+    QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(mSetup.editor->levels().first().Cells[2 * BoardColumns + 3], ckLock);
     // Saving under a new name announces nothing beyond "Up To Date".
-    QCOMPARE(mEditor->statusMessage(), QStringLiteral("new level file created"));
+    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("new level file created"));
 
-    mEditor->PaintCell(4, 5);
-    VERIFY_NO_ERROR(mCommands->Save());
+    mSetup.editor->PaintCell(4, 5);
+    VERIFY_NO_ERROR(mSetup.commands->Save());
 
-    QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
-    QCOMPARE(mEditor->statusMessage(), QStringLiteral("file saved"));
-    QVERIFY(!mEditor->isModified());
-    QCOMPARE(mEditor->levels().first().Cells[4 * BoardColumns + 5], ckLock);
-    QCOMPARE(readBytes(file), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
+    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("file saved"));
+    QVERIFY(!mSetup.editor->isModified());
+    QCOMPARE(mSetup.editor->levels().first().Cells[4 * BoardColumns + 5], ckLock);
+    QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
 }
 
 void TestFileCommands::saveAsWritesNothing_data() {
@@ -198,26 +269,26 @@ void TestFileCommands::saveAsWritesNothing() {
     QVERIFY(writeBytes(existing, existingText));
     const QString earlier = path(QStringLiteral("earlier.z80"));
     if (savedBefore) {
-        mPrompts.fileAnswers = {earlier};
-        VERIFY_NO_ERROR(mCommands->SaveAs());
-        mPrompts.asked.clear();
+        mSetup.prompts.fileAnswers = {earlier};
+        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        mSetup.prompts.asked.clear();
     }
     const QByteArray earlierText = readBytes(earlier);
-    mEditor->SelectTool(ckLock);
-    mEditor->PaintCell(0, 0);
-    const Snapshot before(*mEditor);
+    mSetup.editor->SelectTool(ckLock);
+    mSetup.editor->PaintCell(0, 0);
+    const Snapshot before(*mSetup.editor);
 
-    mPrompts.fileAnswers = {chosen.isEmpty() ? QString() : path(chosen)};
+    mSetup.prompts.fileAnswers = {chosen.isEmpty() ? QString() : path(chosen)};
     if (!chosen.isEmpty())
-        mPrompts.confirmAnswers = {false};
-    VERIFY_NO_ERROR(mCommands->SaveAs());
+        mSetup.prompts.confirmAnswers = {false};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
 
     for (QString& question : asked) {
         if (question.contains(QStringLiteral("%1")))
             question = question.arg(earlier);
     }
-    QCOMPARE(mPrompts.asked, asked);
-    QVERIFY(Snapshot(*mEditor) == before);
+    QCOMPARE(mSetup.prompts.asked, asked);
+    QVERIFY(Snapshot(*mSetup.editor) == before);
     QCOMPARE(readBytes(existing), existingText);
     QCOMPARE(readBytes(earlier), earlierText);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(), savedBefore ? 2 : 1);
@@ -226,65 +297,62 @@ void TestFileCommands::saveAsWritesNothing() {
 void TestFileCommands::saveAsOverwritesWhenAllowed() {
     const QString existing = path(QStringLiteral("existing.z80"));
     QVERIFY(writeBytes(existing, "an older level file\r\n"));
-    mEditor->setName(QStringLiteral("replacement"));
-    mPrompts.fileAnswers = {existing};
-    mPrompts.confirmAnswers = {true};
+    mSetup.editor->setName(QStringLiteral("replacement"));
+    mSetup.prompts.fileAnswers = {existing};
+    mSetup.prompts.confirmAnswers = {true};
 
-    VERIFY_NO_ERROR(mCommands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
 
-    QCOMPARE(mPrompts.asked, (QStringList{firstSaveDialog, overwriteQuestion}));
-    QCOMPARE(mEditor->levelFile(), existing);
-    QVERIFY(!mEditor->isModified());
-    QCOMPARE(readBytes(existing), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(mSetup.prompts.asked, (QStringList{firstSaveDialog, overwriteQuestion}));
+    QCOMPARE(mSetup.editor->levelFile(), existing);
+    QVERIFY(!mSetup.editor->isModified());
+    QCOMPARE(readBytes(existing), LevelFileText(mSetup.editor->levelSet()));
 }
 
 void TestFileCommands::failedSaveAsKeepsTheChanges() {
     const QString unreachable = path(QStringLiteral("missing/castle.z80"));
-    mEditor->SelectTool(ckLock);
-    mEditor->PaintCell(0, 0);
-    mPrompts.fileAnswers = {unreachable};
+    mSetup.editor->SelectTool(ckLock);
+    mSetup.editor->PaintCell(0, 0);
+    mSetup.prompts.fileAnswers = {unreachable};
 
     try {
-        mCommands->SaveAs();
+        mSetup.commands->SaveAs();
         QFAIL("saving into a missing folder succeeded");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("Invalid filename"));
     }
-    QVERIFY(mEditor->isModified());
-    QCOMPARE(mEditor->modifiedText(), QStringLiteral("Modified"));
+    QVERIFY(mSetup.editor->isModified());
+    QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
     // The name was taken before the write failed, so Save tries the same file again.
-    QCOMPARE(mEditor->levelFile(), unreachable);
+    QCOMPARE(mSetup.editor->levelFile(), unreachable);
     QVERIFY(!QFileInfo::exists(unreachable));
 }
 
 void TestFileCommands::load_data() {
     QTest::addColumn<bool>("modified");
     QTest::addColumn<bool>("savedBefore");
-    QTest::addColumn<QList<bool>>("confirmAnswers");
+    QTest::addColumn<QList<Answer>>("saveQuestionAnswers");
     QTest::addColumn<QStringList>("saveAnswers");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<bool>("expectSaved");
 
-    QTest::newRow("nothing to save") << false << true << QList<bool>{} << QStringList{}
+    QTest::newRow("nothing to save") << false << true << QList<Answer>{} << QStringList{}
                                      << QStringList{QStringLiteral("open: ")} << false;
     QTest::newRow("changes not saved")
-        << true << true << QList<bool>{false} << QStringList{}
+        << true << true << QList<Answer>{Answer::No} << QStringList{}
         << QStringList{modifiedQuestion, QStringLiteral("open: ")} << false;
     QTest::newRow("changes saved to the level file")
-        << true << true << QList<bool>{true} << QStringList{}
+        << true << true << QList<Answer>{Answer::Yes} << QStringList{}
         << QStringList{modifiedQuestion, QStringLiteral("open: ")} << true;
     QTest::newRow("changes saved under a new name")
-        << true << false << QList<bool>{true} << QStringList{QStringLiteral("new.z80")}
+        << true << false << QList<Answer>{Answer::Yes} << QStringList{QStringLiteral("new.z80")}
         << QStringList{modifiedQuestion, firstSaveDialog, QStringLiteral("open: ")} << true;
-    QTest::newRow("save dialog cancelled")
-        << true << false << QList<bool>{true} << QStringList{QString()}
-        << QStringList{modifiedQuestion, firstSaveDialog, QStringLiteral("open: ")} << false;
 }
 
 void TestFileCommands::load() {
     QFETCH(bool, modified);
     QFETCH(bool, savedBefore);
-    QFETCH(QList<bool>, confirmAnswers);
+    QFETCH(QList<Answer>, saveQuestionAnswers);
     QFETCH(QStringList, saveAnswers);
     QFETCH(QStringList, asked);
     QFETCH(bool, expectSaved);
@@ -292,35 +360,36 @@ void TestFileCommands::load() {
     const QString castleFile = path(QStringLiteral("castle.z80"));
     SaveLevelSet(castle(), castleFile);
     if (savedBefore) {
-        mPrompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-        VERIFY_NO_ERROR(mCommands->SaveAs());
-        mPrompts.asked.clear();
-        mPrompts.requests.clear();
+        mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
+        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        mSetup.prompts.asked.clear();
+        mSetup.prompts.requests.clear();
     }
     if (modified) {
-        mEditor->SelectTool(ckBlocker);
-        mEditor->PaintCell(9, 7);
+        mSetup.editor->SelectTool(ckBlocker);
+        mSetup.editor->PaintCell(9, 7);
     }
     const LevelSet unsaved = [this] {
-        LevelSet set = mEditor->levelSet();
-        set.Levels[mEditor->curLevel()].Cells = mEditor->board();
+        LevelSet set = mSetup.editor->levelSet();
+        set.Levels[mSetup.editor->curLevel()].Cells = mSetup.editor->board();
         return set;
     }();
     const QString saveTarget =
-        savedBefore ? mEditor->levelFile()
+        savedBefore ? mSetup.editor->levelFile()
                     : (saveAnswers.value(0).isEmpty() ? QString() : path(saveAnswers.value(0)));
     const QByteArray savedText = readBytes(saveTarget);
 
-    mPrompts.confirmAnswers = confirmAnswers;
+    mSetup.prompts.saveAnswers = saveQuestionAnswers;
     for (const QString& answer : saveAnswers)
-        mPrompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
-    mPrompts.fileAnswers << castleFile;
-    VERIFY_NO_ERROR(mCommands->Load());
+        mSetup.prompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
+    mSetup.prompts.fileAnswers << castleFile;
+    VERIFY_NO_ERROR(mSetup.commands->Load());
 
-    QCOMPARE(mPrompts.asked, asked);
-    const FileRequest& request = mPrompts.requests.last();
+    QCOMPARE(mSetup.prompts.asked, asked);
+    const FileRequest& request = mSetup.prompts.requests.last();
     QCOMPARE(request.Title, QStringLiteral("Open Level File"));
     QCOMPARE(request.Filter, levelFileFilter);
+    QCOMPARE(request.Patterns, levelFilePatterns);
     QCOMPARE(request.DefaultSuffix, QStringLiteral("z80"));
     QVERIFY(request.MustExist);
 
@@ -331,33 +400,33 @@ void TestFileCommands::load() {
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(),
              1 + (savedBefore ? 1 : 0) + (saveAnswers.value(0).isEmpty() ? 0 : 1));
 
-    QCOMPARE(mEditor->levelSet(), castle());
-    QCOMPARE(mEditor->board(), castle().Levels.first().Cells);
-    QCOMPARE(mEditor->levelCounter(), QStringLiteral("1/3"));
-    QCOMPARE(mEditor->levelFile(), castleFile);
-    QVERIFY(!mEditor->isModified());
-    QCOMPARE(mEditor->modifiedText(), QStringLiteral("Up To Date"));
-    QCOMPARE(mEditor->statusMessage(), QStringLiteral("Level castle.z80 loaded"));
+    QCOMPARE(mSetup.editor->levelSet(), castle());
+    QCOMPARE(mSetup.editor->board(), castle().Levels.first().Cells);
+    QCOMPARE(mSetup.editor->levelCounter(), QStringLiteral("1/3"));
+    QCOMPARE(mSetup.editor->levelFile(), castleFile);
+    QVERIFY(!mSetup.editor->isModified());
+    QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Up To Date"));
+    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("Level castle.z80 loaded"));
 }
 
 void TestFileCommands::cancelledLoadChangesNothing() {
-    mPrompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-    VERIFY_NO_ERROR(mCommands->SaveAs());
-    mEditor->AddLevel();
-    mEditor->SelectTool(ckLock);
-    mEditor->PaintCell(3, 3);
-    mEditor->setBallXText(QStringLiteral("40"));
-    const Snapshot before(*mEditor);
-    const QByteArray savedText = readBytes(mEditor->levelFile());
-    mPrompts.asked.clear();
-    mPrompts.confirmAnswers = {false};
-    mPrompts.fileAnswers = {QString()};
+    mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    mSetup.editor->AddLevel();
+    mSetup.editor->SelectTool(ckLock);
+    mSetup.editor->PaintCell(3, 3);
+    mSetup.editor->setBallXText(QStringLiteral("40"));
+    const Snapshot before(*mSetup.editor);
+    const QByteArray savedText = readBytes(mSetup.editor->levelFile());
+    mSetup.prompts.asked.clear();
+    mSetup.prompts.saveAnswers = {Answer::No};
+    mSetup.prompts.fileAnswers = {QString()};
 
-    VERIFY_NO_ERROR(mCommands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->Load());
 
-    QCOMPARE(mPrompts.asked, (QStringList{modifiedQuestion, QStringLiteral("open: ")}));
-    QVERIFY(Snapshot(*mEditor) == before);
-    QCOMPARE(readBytes(mEditor->levelFile()), savedText);
+    QCOMPARE(mSetup.prompts.asked, (QStringList{modifiedQuestion, QStringLiteral("open: ")}));
+    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QCOMPARE(readBytes(mSetup.editor->levelFile()), savedText);
 }
 
 void TestFileCommands::failedLoadKeepsTheEditor_data() {
@@ -390,20 +459,20 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
 
     if (!text.isEmpty())
         QVERIFY(writeBytes(path(name), text));
-    mPrompts.fileAnswers = {path(QStringLiteral("mine.z80"))};
-    VERIFY_NO_ERROR(mCommands->SaveAs());
-    mEditor->AddLevel();
-    mEditor->SelectTool(ckFlip);
-    mEditor->PaintCell(5, 2);
-    mEditor->setStatusMessage(QStringLiteral("before the load"));
-    const Snapshot before(*mEditor);
+    mSetup.prompts.fileAnswers = {path(QStringLiteral("mine.z80"))};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    mSetup.editor->AddLevel();
+    mSetup.editor->SelectTool(ckFlip);
+    mSetup.editor->PaintCell(5, 2);
+    mSetup.editor->setStatusMessage(QStringLiteral("before the load"));
+    const Snapshot before(*mSetup.editor);
     QVERIFY(before.modified);
-    mPrompts.asked.clear();
-    mPrompts.confirmAnswers = {false};
-    mPrompts.fileAnswers = {path(name)};
+    mSetup.prompts.asked.clear();
+    mSetup.prompts.saveAnswers = {Answer::No};
+    mSetup.prompts.fileAnswers = {path(name)};
 
     try {
-        mCommands->Load();
+        mSetup.commands->Load();
         QFAIL("the load succeeded");
     } catch (const Error& error) {
         if (!message.isEmpty())
@@ -412,25 +481,25 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
             QVERIFY(!error.message().isEmpty());
         QCOMPARE(error.line(), line);
     }
-    QVERIFY(Snapshot(*mEditor) == before);
-    QCOMPARE(mEditor->modifiedText(), QStringLiteral("Modified"));
+    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
 }
 
 void TestFileCommands::failedSaveStopsLoad() {
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("gone")));
-    mPrompts.fileAnswers = {path(QStringLiteral("gone/castle.z80"))};
-    VERIFY_NO_ERROR(mCommands->SaveAs());
+    mSetup.prompts.fileAnswers = {path(QStringLiteral("gone/castle.z80"))};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
     QVERIFY(QDir(path(QStringLiteral("gone"))).removeRecursively());
-    mEditor->SelectTool(ckLock);
-    mEditor->PaintCell(0, 0);
-    const Snapshot before(*mEditor);
-    mPrompts.asked.clear();
-    mPrompts.confirmAnswers = {true};
+    mSetup.editor->SelectTool(ckLock);
+    mSetup.editor->PaintCell(0, 0);
+    const Snapshot before(*mSetup.editor);
+    mSetup.prompts.asked.clear();
+    mSetup.prompts.saveAnswers = {Answer::Yes};
 
-    QVERIFY_THROWS_EXCEPTION(Error, mCommands->Load());
+    QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->Load());
 
-    QCOMPARE(mPrompts.asked, QStringList{modifiedQuestion});
-    QVERIFY(Snapshot(*mEditor) == before);
+    QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
+    QVERIFY(Snapshot(*mSetup.editor) == before);
 }
 
 void TestFileCommands::dialogsRememberTheirOwnFile() {
@@ -439,86 +508,93 @@ void TestFileCommands::dialogsRememberTheirOwnFile() {
     SaveLevelSet(castle(), loaded);
 
     // A cancelled dialog offers its earlier file again.
-    mPrompts.fileAnswers = {QString(), saved, QString(), loaded, QString(), QString()};
-    VERIFY_NO_ERROR(mCommands->SaveAs());
-    VERIFY_NO_ERROR(mCommands->SaveAs());
-    VERIFY_NO_ERROR(mCommands->Load());
-    VERIFY_NO_ERROR(mCommands->Load());
-    VERIFY_NO_ERROR(mCommands->SaveAs());
-    VERIFY_NO_ERROR(mCommands->Load());
+    mSetup.prompts.fileAnswers = {QString(), saved, QString(), loaded, QString(), QString()};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->Load());
 
-    QCOMPARE(mPrompts.asked, (QStringList{
-                                 firstSaveDialog,
-                                 firstSaveDialog,
-                                 QStringLiteral("open: "),
-                                 QStringLiteral("open: "),
-                                 QStringLiteral("save: ") + saved,
-                                 QStringLiteral("open: ") + loaded,
-                             }));
-    QCOMPARE(mCommands->saveRequest().InitialName, saved);
-    QCOMPARE(mCommands->loadRequest().InitialName, loaded);
+    QCOMPARE(mSetup.prompts.asked, (QStringList{
+                                       firstSaveDialog,
+                                       firstSaveDialog,
+                                       QStringLiteral("open: "),
+                                       QStringLiteral("open: "),
+                                       QStringLiteral("save: ") + saved,
+                                       QStringLiteral("open: ") + loaded,
+                                   }));
+    QCOMPARE(mSetup.commands->saveRequest().InitialName, saved);
+    QCOMPARE(mSetup.commands->loadRequest().InitialName, loaded);
 }
 
 void TestFileCommands::exit_data() {
     QTest::addColumn<bool>("modified");
     QTest::addColumn<bool>("savedBefore");
-    QTest::addColumn<QList<bool>>("confirmAnswers");
+    QTest::addColumn<QList<Answer>>("saveQuestionAnswers");
     QTest::addColumn<QStringList>("saveAnswers");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<bool>("expectSaved");
+    QTest::addColumn<bool>("mayEnd");
 
     QTest::newRow("nothing to save")
-        << false << true << QList<bool>{} << QStringList{} << QStringList{} << false;
-    QTest::newRow("changes not saved") << true << true << QList<bool>{false} << QStringList{}
-                                       << QStringList{modifiedQuestion} << false;
+        << false << true << QList<Answer>{} << QStringList{} << QStringList{} << false << true;
+    QTest::newRow("changes not saved") << true << true << QList<Answer>{Answer::No} << QStringList{}
+                                       << QStringList{modifiedQuestion} << false << true;
     QTest::newRow("changes not saved, no file")
-        << true << false << QList<bool>{false} << QStringList{} << QStringList{modifiedQuestion}
-        << false;
+        << true << false << QList<Answer>{Answer::No} << QStringList{}
+        << QStringList{modifiedQuestion} << false << true;
     QTest::newRow("changes saved to the level file")
-        << true << true << QList<bool>{true} << QStringList{} << QStringList{modifiedQuestion}
-        << true;
+        << true << true << QList<Answer>{Answer::Yes} << QStringList{}
+        << QStringList{modifiedQuestion} << true << true;
     QTest::newRow("changes saved under a new name")
-        << true << false << QList<bool>{true} << QStringList{QStringLiteral("new.z80")}
-        << QStringList{modifiedQuestion, firstSaveDialog} << true;
+        << true << false << QList<Answer>{Answer::Yes} << QStringList{QStringLiteral("new.z80")}
+        << QStringList{modifiedQuestion, firstSaveDialog} << true << true;
     QTest::newRow("save dialog cancelled")
-        << true << false << QList<bool>{true} << QStringList{QString()}
-        << QStringList{modifiedQuestion, firstSaveDialog} << false;
+        << true << false << QList<Answer>{Answer::Yes} << QStringList{QString()}
+        << QStringList{modifiedQuestion, firstSaveDialog} << false << false;
+    QTest::newRow("cancelled") << true << true << QList<Answer>{Answer::Cancel} << QStringList{}
+                               << QStringList{modifiedQuestion} << false << false;
+    QTest::newRow("cancelled, no file")
+        << true << false << QList<Answer>{Answer::Cancel} << QStringList{}
+        << QStringList{modifiedQuestion} << false << false;
 }
 
 void TestFileCommands::exit() {
     QFETCH(bool, modified);
     QFETCH(bool, savedBefore);
-    QFETCH(QList<bool>, confirmAnswers);
+    QFETCH(QList<Answer>, saveQuestionAnswers);
     QFETCH(QStringList, saveAnswers);
     QFETCH(QStringList, asked);
     QFETCH(bool, expectSaved);
+    QFETCH(bool, mayEnd);
 
     if (savedBefore) {
-        mPrompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-        VERIFY_NO_ERROR(mCommands->SaveAs());
-        mPrompts.asked.clear();
+        mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
+        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        mSetup.prompts.asked.clear();
     }
     if (modified) {
-        mEditor->SelectTool(ckBlocker);
-        mEditor->PaintCell(9, 7);
+        mSetup.editor->SelectTool(ckBlocker);
+        mSetup.editor->PaintCell(9, 7);
     }
     const QString target =
-        savedBefore ? mEditor->levelFile()
+        savedBefore ? mSetup.editor->levelFile()
                     : (saveAnswers.value(0).isEmpty() ? QString() : path(saveAnswers.value(0)));
     const QByteArray oldText = readBytes(target);
-    mPrompts.confirmAnswers = confirmAnswers;
+    mSetup.prompts.saveAnswers = saveQuestionAnswers;
     for (const QString& answer : saveAnswers)
-        mPrompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
+        mSetup.prompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
 
-    bool mayEnd = false;
-    VERIFY_NO_ERROR(mayEnd = mCommands->Exit());
-    QVERIFY(mayEnd);
+    bool ended = !mayEnd;
+    VERIFY_NO_ERROR(ended = mSetup.commands->Exit());
+    QCOMPARE(ended, mayEnd);
 
-    QCOMPARE(mPrompts.asked, asked);
-    QCOMPARE(mEditor->isModified(), modified && !expectSaved);
+    QCOMPARE(mSetup.prompts.asked, asked);
+    QCOMPARE(mSetup.editor->isModified(), modified && !expectSaved);
     if (expectSaved) {
-        QCOMPARE(readBytes(target), LevelFileText(mEditor->levelSet()));
-        QCOMPARE(mEditor->levels().first().Cells.back(), ckBlocker);
+        QCOMPARE(readBytes(target), LevelFileText(mSetup.editor->levelSet()));
+        QCOMPARE(mSetup.editor->levels().first().Cells.back(), ckBlocker);
     } else if (!target.isEmpty()) {
         QCOMPARE(readBytes(target), oldText);
     }
@@ -528,24 +604,24 @@ void TestFileCommands::exit() {
 void TestFileCommands::failedSaveStopsExit() {
     // A folder where the level file should be refuses the write.
     const QString blocked = path(QStringLiteral("blocked.z80"));
-    mPrompts.fileAnswers = {blocked};
-    VERIFY_NO_ERROR(mCommands->SaveAs());
+    mSetup.prompts.fileAnswers = {blocked};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
     QVERIFY(QFile::remove(blocked));
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("blocked.z80")));
-    mEditor->SelectTool(ckLock);
-    mEditor->PaintCell(0, 0);
-    const Snapshot before(*mEditor);
-    mPrompts.asked.clear();
-    mPrompts.confirmAnswers = {true};
+    mSetup.editor->SelectTool(ckLock);
+    mSetup.editor->PaintCell(0, 0);
+    const Snapshot before(*mSetup.editor);
+    mSetup.prompts.asked.clear();
+    mSetup.prompts.saveAnswers = {Answer::Yes};
 
     try {
-        mCommands->Exit();
+        mSetup.commands->Exit();
         QFAIL("Exit allowed the program to end after a failed save");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("File access denied"));
     }
-    QCOMPARE(mPrompts.asked, QStringList{modifiedQuestion});
-    QVERIFY(Snapshot(*mEditor) == before);
+    QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
+    QVERIFY(Snapshot(*mSetup.editor) == before);
 }
 
 void TestFileCommands::openCommandLineFile_data() {
@@ -569,37 +645,37 @@ void TestFileCommands::openCommandLineFile() {
         if (!argument.isEmpty())
             argument = path(argument);
     }
-    const Snapshot fresh(*mEditor);
+    const Snapshot fresh(*mSetup.editor);
 
-    VERIFY_NO_ERROR(mCommands->OpenCommandLineFile(arguments));
+    VERIFY_NO_ERROR(mSetup.commands->OpenCommandLineFile(arguments));
 
-    QVERIFY(mPrompts.asked.isEmpty());
+    QVERIFY(mSetup.prompts.asked.isEmpty());
     if (!read) {
-        QVERIFY(Snapshot(*mEditor) == fresh);
+        QVERIFY(Snapshot(*mSetup.editor) == fresh);
         return;
     }
-    QCOMPARE(mEditor->levelSet(), castle());
-    QCOMPARE(mEditor->board(), castle().Levels.first().Cells);
-    QCOMPARE(mEditor->levelCounter(), QStringLiteral("1/3"));
-    QVERIFY(mEditor->levelFile().isEmpty());
+    QCOMPARE(mSetup.editor->levelSet(), castle());
+    QCOMPARE(mSetup.editor->board(), castle().Levels.first().Cells);
+    QCOMPARE(mSetup.editor->levelCounter(), QStringLiteral("1/3"));
+    QVERIFY(mSetup.editor->levelFile().isEmpty());
     // As the reading leaves them: reading the name and adding levels are edits.
-    QVERIFY(mEditor->isModified());
-    QCOMPARE(mEditor->statusMessage(), QStringLiteral("level added"));
+    QVERIFY(mSetup.editor->isModified());
+    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("level added"));
 
-    mPrompts.fileAnswers = {QString()};
-    VERIFY_NO_ERROR(mCommands->Save());
-    QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
+    mSetup.prompts.fileAnswers = {QString()};
+    VERIFY_NO_ERROR(mSetup.commands->Save());
+    QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
 }
 
 void TestFileCommands::missingCommandLineFileKeepsTheEditor() {
-    const Snapshot fresh(*mEditor);
+    const Snapshot fresh(*mSetup.editor);
     try {
-        mCommands->OpenCommandLineFile({path(QStringLiteral("missing.z80"))});
+        mSetup.commands->OpenCommandLineFile({path(QStringLiteral("missing.z80"))});
         QFAIL("reading a missing file succeeded");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("File not found"));
     }
-    QVERIFY(Snapshot(*mEditor) == fresh);
+    QVERIFY(Snapshot(*mSetup.editor) == fresh);
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)

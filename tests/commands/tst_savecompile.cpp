@@ -1,6 +1,4 @@
-#include "commands/filecommands.h"
-#include "fakelauncher.h"
-#include "fakeprompts.h"
+#include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
 #include "model/error.h"
@@ -13,8 +11,7 @@
 #include <QTest>
 
 using namespace krv;
-using krv::test::FakeLauncher;
-using krv::test::FakePrompts;
+using krv::test::CommandSetup;
 using krv::test::readBytes;
 using krv::test::writeBytes;
 
@@ -51,6 +48,8 @@ private Q_SLOTS:
     void noCopyWhenInAppDir();
     void baseNameEndsBeforeTheFirstDot_data();
     void baseNameEndsBeforeTheFirstDot();
+    void refusedNamesWriteNothing_data();
+    void refusedNamesWriteNothing();
     void stopsQuietlyWhenNothingWasSaved_data();
     void stopsQuietlyWhenNothingWasSaved();
     void failedSaveStopsTheCommand();
@@ -67,17 +66,14 @@ private:
     }
     /** Paints a cell, so that what is saved is not a new level set. */
     void edit() {
-        mEditor->SelectTool(ckLock);
-        mEditor->PaintCell(1, 2);
+        mSetup.editor->SelectTool(ckLock);
+        mSetup.editor->PaintCell(1, 2);
     }
 
     std::unique_ptr<QTemporaryDir> mDir;
     QString mRoot;
     QString mOldCurrent;
-    std::unique_ptr<Editor> mEditor;
-    FakePrompts mPrompts;
-    FakeLauncher mLauncher;
-    std::unique_ptr<FileCommands> mCommands;
+    CommandSetup mSetup;
 };
 
 void TestSaveCompile::init() {
@@ -87,16 +83,12 @@ void TestSaveCompile::init() {
     QVERIFY(QDir(mRoot).mkdir(QStringLiteral("app")));
     QVERIFY(QDir(mRoot).mkdir(QStringLiteral("levels")));
     mOldCurrent = QDir::currentPath();
-    mPrompts = FakePrompts();
-    mLauncher = FakeLauncher();
 }
 
 void TestSaveCompile::cleanup() {
     QDir::setCurrent(mOldCurrent);
-    QVERIFY2(mPrompts.confirmAnswers.isEmpty(), "a scripted answer was not asked for");
-    QVERIFY2(mPrompts.fileAnswers.isEmpty(), "a scripted file was not asked for");
-    mCommands.reset();
-    mEditor.reset();
+    VERIFY_ANSWERS_USED(mSetup);
+    mSetup.reset();
     mDir.reset();
 }
 
@@ -105,8 +97,7 @@ void TestSaveCompile::makeCommands(const QString& appDir, bool zasm, bool tasm) 
         QVERIFY(writeBytes(path(QStringLiteral("app/zasm.bat")), "@echo off\r\n"));
     if (tasm)
         QVERIFY(writeBytes(path(QStringLiteral("app/tasm.exe")), "MZ"));
-    mEditor = std::make_unique<Editor>(appDir);
-    mCommands = std::make_unique<FileCommands>(*mEditor, mPrompts, mLauncher);
+    mSetup.make(appDir);
 }
 
 void TestSaveCompile::missingTools_data() {
@@ -134,23 +125,23 @@ void TestSaveCompile::missingTools() {
     QVERIFY(FileCommands::DefaultDownloadPage.startsWith(QStringLiteral("https://")));
     makeCommands(path(QStringLiteral("app/")), zasm, tasm);
     if (!page.isEmpty())
-        VERIFY_NO_ERROR(mCommands->setDownloadPage(page));
+        VERIFY_NO_ERROR(mSetup.commands->setDownloadPage(page));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
-    mPrompts.fileAnswers = {file};
+    mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mCommands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
 
     QStringList asked{firstSaveDialog};
     if (!warning.isEmpty())
         asked << warning;
-    QCOMPARE(mPrompts.asked, asked);
+    QCOMPARE(mSetup.prompts.asked, asked);
     // The save comes first and stands whatever the checks find.
-    QCOMPARE(mEditor->levelFile(), file);
-    QVERIFY(!mEditor->isModified());
-    QCOMPARE(readBytes(file), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(mSetup.editor->levelFile(), file);
+    QVERIFY(!mSetup.editor->isModified());
+    QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
     const bool built = warning.isEmpty();
-    QCOMPARE(mLauncher.calls.size(), built ? 1 : 0);
+    QCOMPARE(mSetup.launcher.calls.size(), built ? 1 : 0);
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("app/castle.z80"))), built);
 }
 
@@ -180,19 +171,19 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
         QVERIFY(writeBytes(copy, older));
     const QString file = path(levels + QStringLiteral("/castle.z80"));
     edit();
-    mPrompts.fileAnswers = {file};
+    mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mCommands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
 
-    QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
-    const QByteArray text = LevelFileText(mEditor->levelSet());
+    QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
+    const QByteArray text = LevelFileText(mSetup.editor->levelSet());
     QCOMPARE(readBytes(file), text);
     QCOMPARE(readBytes(copy), text);
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
                                          QStringLiteral("zasm.bat")}));
-    QCOMPARE(mLauncher.calls.size(), 1);
-    QCOMPARE(mLauncher.calls.first().appDir, path(QStringLiteral("app/")));
-    QCOMPARE(mLauncher.calls.first().baseName, QStringLiteral("castle"));
+    QCOMPARE(mSetup.launcher.calls.size(), 1);
+    QCOMPARE(mSetup.launcher.calls.first().appDir, path(QStringLiteral("app/")));
+    QCOMPARE(mSetup.launcher.calls.first().baseName, QStringLiteral("castle"));
 }
 
 void TestSaveCompile::noCopyWhenInAppDir_data() {
@@ -228,18 +219,19 @@ void TestSaveCompile::noCopyWhenInAppDir() {
     }
     makeCommands(path(appDir));
     edit();
-    mPrompts.fileAnswers = {levelFile};
+    mSetup.prompts.fileAnswers = {levelFile};
 
-    VERIFY_NO_ERROR(mCommands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
 
-    QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
+    QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     // A copy of the file onto itself would have emptied it, or failed.
-    QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))), LevelFileText(mEditor->levelSet()));
+    QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))),
+             LevelFileText(mSetup.editor->levelSet()));
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
                                          QStringLiteral("zasm.bat")}));
-    QCOMPARE(mLauncher.calls.size(), 1);
-    QCOMPARE(mLauncher.calls.first().appDir, path(appDir));
-    QCOMPARE(mLauncher.calls.first().baseName, QStringLiteral("castle"));
+    QCOMPARE(mSetup.launcher.calls.size(), 1);
+    QCOMPARE(mSetup.launcher.calls.first().appDir, path(appDir));
+    QCOMPARE(mSetup.launcher.calls.first().baseName, QStringLiteral("castle"));
 }
 
 void TestSaveCompile::baseNameEndsBeforeTheFirstDot_data() {
@@ -248,9 +240,82 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot_data() {
 
     QTest::newRow("one dot") << QStringLiteral("castle.z80") << QStringLiteral("castle");
     QTest::newRow("asm") << QStringLiteral("castle.asm") << QStringLiteral("castle");
-    QTest::newRow("two dots") << QStringLiteral("castle.v2.z80") << QStringLiteral("castle");
     QTest::newRow("dot first") << QStringLiteral(".z80") << QString();
-    QTest::newRow("no dot") << QStringLiteral("castle") << QString();
+}
+
+void TestSaveCompile::refusedNamesWriteNothing_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("savedBefore"); // LevelFile set by an earlier save, or asked for now
+    QTest::addColumn<QString>("message");
+
+    const QString prefix = QStringLiteral("Cannot build \"%1\": ");
+    const QString suffix = QStringLiteral("; the build would assemble \"%1\". Save the level set "
+                                          "under a name like \"levels.z80\".");
+    const auto message = [&](const QString& name, const QString& why, const QString& built) {
+        return prefix.arg(name) + why + suffix.arg(built);
+    };
+    const QString dots = QStringLiteral("zasm takes the name only up to its first dot");
+    for (const bool savedBefore : {false, true}) {
+        const char* when = savedBefore ? ", saved before" : ", first save";
+        QTest::addRow("two dots%s", when)
+            << QStringLiteral("castle.v2.z80") << savedBefore
+            << message(QStringLiteral("castle.v2.z80"), dots, QStringLiteral("castle.z80"));
+        QTest::addRow("no dot%s", when)
+            << QStringLiteral("castle") << savedBefore
+            << message(QStringLiteral("castle"),
+                       QStringLiteral("the name has no extension, so zasm gets no name"),
+                       QStringLiteral(".z80"));
+        QTest::addRow("leading minus%s", when)
+            << QStringLiteral("-castle.z80") << savedBefore
+            << message(QStringLiteral("-castle.z80"),
+                       QStringLiteral("the name starts with \"-\", which the tools take for an "
+                                      "option"),
+                       QStringLiteral("-castle.z80"));
+        for (const char c : {'\\', ':', '*', '?'}) {
+            const QString name = QStringLiteral("cas%1tle.z80").arg(QLatin1Char(c));
+            QTest::addRow("holds %c%s", c, when)
+                << name << savedBefore
+                << message(name,
+                           QStringLiteral("the name holds \"%1\", which the DOS build tools "
+                                          "cannot take")
+                               .arg(QLatin1Char(c)),
+                           name);
+        }
+    }
+}
+
+// The name is refused before anything is written: no saved file, no copy in the program's folder,
+// and an older copy of that name there stays as it was.
+void TestSaveCompile::refusedNamesWriteNothing() {
+    QFETCH(QString, fileName);
+    QFETCH(bool, savedBefore);
+    QFETCH(QString, message);
+
+    makeCommands(path(QStringLiteral("app/")));
+    const QString levelFile = path(QStringLiteral("levels/") + fileName);
+    const QByteArray older = "an older copy\r\n";
+    QVERIFY(writeBytes(path(QStringLiteral("app/") + fileName), older));
+    if (savedBefore) {
+        QVERIFY(writeBytes(levelFile, "the saved file\r\n"));
+        mSetup.editor->setLevelFile(levelFile);
+    } else {
+        mSetup.prompts.fileAnswers = {levelFile};
+    }
+    edit();
+
+    try {
+        mSetup.commands->SaveCompile();
+        QFAIL("the name was taken");
+    } catch (const Error& error) {
+        QCOMPARE(error.message(), message);
+    }
+    QCOMPARE(readBytes(path(QStringLiteral("app/") + fileName)), older);
+    if (savedBefore)
+        QCOMPARE(readBytes(levelFile), QByteArray("the saved file\r\n"));
+    else
+        QVERIFY(!QFileInfo::exists(levelFile));
+    QVERIFY(mSetup.editor->isModified());
+    QVERIFY(mSetup.launcher.calls.isEmpty());
 }
 
 void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
@@ -258,14 +323,14 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
     QFETCH(QString, baseName);
 
     makeCommands(path(QStringLiteral("app/")));
-    mPrompts.fileAnswers = {path(QStringLiteral("levels/") + fileName)};
+    mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/") + fileName)};
 
-    VERIFY_NO_ERROR(mCommands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
 
-    QCOMPARE(mLauncher.calls.size(), 1);
-    QCOMPARE(mLauncher.calls.first().baseName, baseName);
+    QCOMPARE(mSetup.launcher.calls.size(), 1);
+    QCOMPARE(mSetup.launcher.calls.first().baseName, baseName);
     QCOMPARE(readBytes(path(QStringLiteral("app/") + fileName)),
-             LevelFileText(mEditor->levelSet()));
+             LevelFileText(mSetup.editor->levelSet()));
 }
 
 void TestSaveCompile::stopsQuietlyWhenNothingWasSaved_data() {
@@ -287,19 +352,19 @@ void TestSaveCompile::stopsQuietlyWhenNothingWasSaved() {
     if (fileExists) {
         const QString file = path(QStringLiteral("levels/castle.z80"));
         QVERIFY(writeBytes(file, "keep\r\n"));
-        mPrompts.fileAnswers = {file};
-        mPrompts.confirmAnswers = {false};
+        mSetup.prompts.fileAnswers = {file};
+        mSetup.prompts.confirmAnswers = {false};
         asked << QStringLiteral("confirm: File exists, overwrite?");
     } else {
-        mPrompts.fileAnswers = {QString()};
+        mSetup.prompts.fileAnswers = {QString()};
     }
 
-    VERIFY_NO_ERROR(mCommands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
 
-    QCOMPARE(mPrompts.asked, asked);
-    QVERIFY(mLauncher.calls.isEmpty());
-    QVERIFY(mEditor->isModified());
-    QVERIFY(mEditor->levelFile().isEmpty());
+    QCOMPARE(mSetup.prompts.asked, asked);
+    QVERIFY(mSetup.launcher.calls.isEmpty());
+    QVERIFY(mSetup.editor->isModified());
+    QVERIFY(mSetup.editor->levelFile().isEmpty());
     QCOMPARE(appDirFiles().size(), tools ? 2 : 0);
 }
 
@@ -307,47 +372,44 @@ void TestSaveCompile::failedSaveStopsTheCommand() {
     // Without the tools a check that ran would warn; the failed save must come first.
     makeCommands(path(QStringLiteral("app/")), false, false);
     edit();
-    mPrompts.fileAnswers = {path(QStringLiteral("missing/castle.z80"))};
+    mSetup.prompts.fileAnswers = {path(QStringLiteral("missing/castle.z80"))};
 
     try {
-        mCommands->SaveCompile();
+        mSetup.commands->SaveCompile();
         QFAIL("Save & Compile went on after a failed save");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("Invalid filename"));
     }
-    QCOMPARE(mPrompts.asked, QStringList{firstSaveDialog});
-    QVERIFY(mLauncher.calls.isEmpty());
+    QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
+    QVERIFY(mSetup.launcher.calls.isEmpty());
     QVERIFY(appDirFiles().isEmpty());
 }
 
 void TestSaveCompile::failedCopyStopsTheBuild() {
     makeCommands(path(QStringLiteral("app/")));
     QVERIFY(QDir(path(QStringLiteral("app"))).mkdir(QStringLiteral("castle.z80")));
-    mPrompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
+    mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
 
     try {
-        mCommands->SaveCompile();
+        mSetup.commands->SaveCompile();
         QFAIL("Save & Compile went on after a failed copy");
     } catch (const Error& error) {
         QCOMPARE(error.message(),
                  QStringLiteral("Cannot create file ") + path(QStringLiteral("app/castle.z80")));
     }
-    QVERIFY(mLauncher.calls.isEmpty());
+    QVERIFY(mSetup.launcher.calls.isEmpty());
     QVERIFY(QFileInfo(path(QStringLiteral("app/castle.z80"))).isDir());
-    QVERIFY(!mEditor->isModified());
+    QVERIFY(!mSetup.editor->isModified());
 }
 
 void TestSaveCompile::unstartableBuildIsReported() {
     makeCommands(path(QStringLiteral("app/")));
-    mLauncher.failure = QStringLiteral("Cannot start zasm.bat: Wine is not installed");
-    mPrompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
+    mSetup.launcher.failure = QStringLiteral("Cannot start zasm.bat: Wine is not installed");
+    mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
 
-    try {
-        mCommands->SaveCompile();
-        QFAIL("a build that could not start went unreported");
-    } catch (const Error& error) {
-        QCOMPARE(error.message(), mLauncher.failure);
-    }
+    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    QCOMPARE(mSetup.prompts.asked,
+             (QStringList{firstSaveDialog, QStringLiteral("warn: ") + mSetup.launcher.failure}));
     // What was done before the start stays done.
     QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))),
              readBytes(path(QStringLiteral("levels/castle.z80"))));

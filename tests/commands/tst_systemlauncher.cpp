@@ -1,5 +1,6 @@
 #include "commands/systemlauncher.h"
 #include "model/error.h"
+#include "model/messagetext.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -127,7 +128,8 @@ void TestSystemLauncher::refusesNamesTheBatchFileWouldSplit() {
         SystemLauncher().startBuild(path(QStringLiteral("krv app/")), baseName);
         QFAIL("the build was started");
     } catch (const Error& error) {
-        QVERIFY2(error.message().contains(baseName), qPrintable(error.message()));
+        // The name is shown with its control characters escaped.
+        QVERIFY2(error.message().contains(EscapeForMessage(baseName)), qPrintable(error.message()));
     }
 }
 

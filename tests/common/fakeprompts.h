@@ -3,6 +3,7 @@
 #include "model/prompts.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +13,16 @@ namespace krv::test {
 
 /**
  * Prompts answered from a script. Every question is recorded in `asked` as "confirm: ...",
- * "warn: ...", "open: <initial name>" or "save: <initial name>"; answers are taken in order from
- * `confirmAnswers` and `fileAnswers` (an empty file answer cancels the dialog). Running out of
+ * "askSave: ...", "warn: ...", "open: <initial name>" or "save: <initial name>"; answers are
+ * taken in order from `confirmAnswers`, `saveAnswers` and `fileAnswers` (an empty file answer
+ * cancels the dialog). Running out of
  * answers throws, so a test notices a question it did not expect.
  */
 class FakePrompts : public Prompts {
 public:
     QStringList asked;
     QList<bool> confirmAnswers;
+    QList<Answer> saveAnswers;
     QStringList fileAnswers;
     QList<FileRequest> requests;
     /** When set, confirmations go to these prompts instead, recorded all the same. */
@@ -32,6 +35,13 @@ public:
         if (confirmAnswers.isEmpty())
             throw std::logic_error("unexpected question: " + question.toStdString());
         return confirmAnswers.takeFirst();
+    }
+
+    Answer askSave(const QString& question) override {
+        asked << QStringLiteral("askSave: ") + question;
+        if (saveAnswers.isEmpty())
+            throw std::logic_error("unexpected question: " + question.toStdString());
+        return saveAnswers.takeFirst();
     }
 
     void warn(const QString& message) override { asked << QStringLiteral("warn: ") + message; }
@@ -64,3 +74,5 @@ private:
 };
 
 } // namespace krv::test
+
+Q_DECLARE_METATYPE(krv::Prompts::Answer)

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
 namespace krv::test {
 
 /** The bytes of the file at `path`; empty when it cannot be read. */
@@ -21,6 +26,20 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(bytes) == bytes.size();
 }
+
+#ifdef Q_OS_LINUX
+/**
+ * A character device to aim a save or a copy at: as root, a null device made in `folder`, so that
+ * a save that wrongly replaced it would harm nothing of the system's; otherwise /dev/null, which
+ * nobody but root can replace.
+ */
+inline QString scratchDevice(const QString& folder) {
+    const QString node = folder + QStringLiteral("/device");
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        return node;
+    return QStringLiteral("/dev/null");
+}
+#endif
 
 } // namespace krv::test
 

@@ -507,11 +507,6 @@ void TestCalculatorFile::fullDiskKeepsTheOldFile() {
 
     const LevelSet big = randomLevelSet(3, LevelSet::MaxLevels, LevelSet::MaxNameLength);
     const QString message = errorOf([&] { SaveCalculatorFile(big, path); });
-    // The save routine of today loses the file here and reports success: QSaveFile keeps a
-    // write under 16 KB in its buffer, and the flush that fails when it commits goes unreported,
-    // so the empty temporary file replaces the old one. The safer save replacing it must turn
-    // this into a pass (and this line must then go).
-    QEXPECT_FAIL("", "a failed flush at commit goes unreported by the save routine", Abort);
     QCOMPARE(message, QStringLiteral("I/O error 28"));
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),

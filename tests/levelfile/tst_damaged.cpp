@@ -3,14 +3,10 @@
 // with a message naming a line; nothing hangs; and after a failure the editor holds exactly what
 // it held before, unsaved edits included.
 
-#include "fakelauncher.h"
-#include "fakeprompts.h"
+#include "commandsetup.h"
 #include "readerproperties.h"
 #include "testfiles.h"
 #include "watchdog.h"
-
-#include "commands/filecommands.h"
-#include "model/editor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -109,10 +105,7 @@ private:
     QString mPath;
     QByteArray mOriginal;
     LevelSet mOriginalSet;
-    std::unique_ptr<Editor> mEditor;
-    FakePrompts mPrompts;
-    FakeLauncher mLauncher;
-    std::unique_ptr<FileCommands> mCommands;
+    CommandSetup mSetup;
     EditorState mBefore;
     Watchdog mWatchdog;
 };
@@ -130,16 +123,14 @@ void TestDamaged::initTestCase() {
 // An editor that holds another set, on its second level, with edits not yet stored or saved:
 // what a failed Load must not lose.
 void TestDamaged::setUpEditor() {
-    mCommands.reset();
-    mEditor = std::make_unique<Editor>(QString{});
-    mCommands = std::make_unique<FileCommands>(*mEditor, mPrompts, mLauncher);
-    mPrompts.fileAnswers = {QStringLiteral(KRV_TEST_DATA "/hand-edited.z80")};
-    mCommands->Load();
-    mEditor->NextLevel();
-    mEditor->SelectTool(ckKey);
-    mEditor->PaintCell(9, 7);
-    mEditor->setBallXText(QStringLiteral("77"));
-    mBefore = stateOf(*mEditor);
+    mSetup.make(QString{});
+    mSetup.prompts.fileAnswers = {QStringLiteral(KRV_TEST_DATA "/hand-edited.z80")};
+    mSetup.commands->Load();
+    mSetup.editor->NextLevel();
+    mSetup.editor->SelectTool(ckKey);
+    mSetup.editor->PaintCell(9, 7);
+    mSetup.editor->setBallXText(QStringLiteral("77"));
+    mBefore = stateOf(*mSetup.editor);
     QVERIFY(mBefore.Modified);
 }
 
@@ -147,18 +138,20 @@ std::optional<Error> TestDamaged::load(const QByteArray& content) {
     if (!writeBytes(mPath, content))
         return Error(QStringLiteral("test: cannot write ") + mPath);
     // Load first offers to save the edits: No; then the file dialog gives the damaged file.
-    mPrompts.confirmAnswers = {false};
-    mPrompts.fileAnswers = {mPath};
+    mSetup.prompts.saveAnswers = {Prompts::Answer::No};
+    mSetup.prompts.fileAnswers = {mPath};
     mWatchdog.start(content);
     std::optional<Error> failure;
     try {
-        mCommands->Load();
+        mSetup.commands->Load();
     } catch (const Error& error) {
         failure = error;
     }
     mWatchdog.stop();
     return failure;
 }
+
+const QString noLevelData = QStringLiteral("damaged.z80 holds no level data");
 
 void TestDamaged::prefixes() {
     const qsizetype percent = mOriginal.indexOf('%');
@@ -172,7 +165,13 @@ void TestDamaged::prefixes() {
         const QByteArray prefix = mOriginal.left(length);
         const QString which = QStringLiteral("prefix of %1 bytes: ").arg(length);
         const std::optional<Error> failure = load(prefix);
-        if (length <= nameQuote || length > lastComma) {
+        if (length <= percent) {
+            // Before the settings line there is no level data, and nothing to take in.
+            QVERIFY2(failure && failure->message() == noLevelData,
+                     qPrintable(which + (failure ? failure->text() : QStringLiteral("read"))));
+            QVERIFY2(stateOf(*mSetup.editor) == mBefore,
+                     qPrintable(which + QStringLiteral("state lost")));
+        } else if (length <= nameQuote || length > lastComma) {
             // Without a name line the file gives the settings found and one empty level; from
             // the last ball line's second comma on, the whole set is there.
             if (failure)
@@ -184,7 +183,7 @@ void TestDamaged::prefixes() {
                 expected.LoopLevels = mOriginalSet.LoopLevels;
                 expected.FlipBreak = mOriginalSet.FlipBreak;
             }
-            const LevelSet got = mEditor->levelSet();
+            const LevelSet got = mSetup.editor->levelSet();
             if (length <= nameQuote && length > percent && length < settingsEnd) {
                 // Settings cut short: only what they hold can differ.
                 expected.NewLife = got.NewLife;
@@ -194,8 +193,8 @@ void TestDamaged::prefixes() {
             }
             const QString difference = LevelSetDifference(expected, got);
             QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
-            QCOMPARE(mEditor->curLevel(), 0);
-            QCOMPARE(mEditor->levelFile(), mPath);
+            QCOMPARE(mSetup.editor->curLevel(), 0);
+            QCOMPARE(mSetup.editor->levelFile(), mPath);
             setUpEditor();
         } else {
             QVERIFY2(failure, qPrintable(which + QStringLiteral("read")));
@@ -206,7 +205,7 @@ void TestDamaged::prefixes() {
                 qPrintable(which + failure->text() +
                            QStringLiteral(" (the prefix has %1 lines)").arg(LineCount(prefix))));
             QVERIFY2(!failure->message().isEmpty(), qPrintable(which));
-            QVERIFY2(stateOf(*mEditor) == mBefore,
+            QVERIFY2(stateOf(*mSetup.editor) == mBefore,
                      qPrintable(which + QStringLiteral("state lost")));
         }
     }
@@ -229,7 +228,14 @@ void TestDamaged::singleByteChanges() {
                                       .arg(quint8(mOriginal.at(offset)), 2, 16, QChar(u'0'))
                                       .arg(quint8(replacement), 2, 16, QChar(u'0'));
             const std::optional<Error> failure = load(damaged);
-            if (failure) {
+            // A Ctrl+Z ends the text where it stands.
+            const qsizetype end = damaged.indexOf('\x1a');
+            if (failure && !(end < 0 ? damaged : damaged.left(end)).contains('%')) {
+                ++failed;
+                QCOMPARE(failure->message(), noLevelData);
+                QVERIFY2(stateOf(*mSetup.editor) == mBefore,
+                         qPrintable(which + QStringLiteral("state lost")));
+            } else if (failure) {
                 ++failed;
                 // Lines before the change read as before, so the line named is at or after it;
                 // or it is the last line there is, when a Ctrl+Z ends the file before it.
@@ -238,18 +244,18 @@ void TestDamaged::singleByteChanges() {
                              failure->line() <= lines,
                          qPrintable(which + failure->text()));
                 QVERIFY2(!failure->message().isEmpty(), qPrintable(which));
-                QVERIFY2(stateOf(*mEditor) == mBefore,
+                QVERIFY2(stateOf(*mSetup.editor) == mBefore,
                          qPrintable(which + QStringLiteral("state lost")));
             } else {
                 ++read;
                 // Whatever the file gave is what the editor now holds, from its first level.
                 const QString difference =
-                    LevelSetDifference(ParseLevelFile(damaged).Levels, mEditor->levelSet());
+                    LevelSetDifference(ParseLevelFile(damaged).Levels, mSetup.editor->levelSet());
                 QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
-                QCOMPARE(mEditor->curLevel(), 0);
-                QCOMPARE(mEditor->board(), mEditor->levels().at(0).Cells);
-                QCOMPARE(mEditor->levelFile(), mPath);
-                QVERIFY(!mEditor->isModified());
+                QCOMPARE(mSetup.editor->curLevel(), 0);
+                QCOMPARE(mSetup.editor->board(), mSetup.editor->levels().at(0).Cells);
+                QCOMPARE(mSetup.editor->levelFile(), mPath);
+                QVERIFY(!mSetup.editor->isModified());
                 setUpEditor();
             }
         }

@@ -10,7 +10,6 @@
 #include "watchdog.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -25,8 +24,6 @@ namespace {
 
 constexpr int inputCount = 5000;
 constexpr qsizetype maxInputSize = 64 * 1024;
-// Far beyond what any of these inputs takes even under the sanitizers; more means a hang.
-constexpr qint64 maxMillisecondsPerInput = 2000;
 
 // Bytes and pieces that mean something to the reader, so mutations hit them often.
 const QList<QByteArray> tokens = {
@@ -188,16 +185,14 @@ void TestFuzzReader::mutatedInputs() {
     Mutator mutator(0x4b52560a, seedFiles());
     int read = 0;
     int failed = 0;
-    qint64 slowest = 0;
+    // Only the watchdog bounds an input's time: a reader that hangs fails the run naming the
+    // input, while a slow moment of a busy machine does not.
     Watchdog watchdog;
     for (int i = 0; i < inputCount; ++i) {
         const QByteArray input = mutator.next();
-        QElapsedTimer timer;
-        timer.start();
         watchdog.start(input);
         const QString violation = ReaderPropertyViolation(input);
         watchdog.stop();
-        slowest = qMax(slowest, timer.elapsed());
         if (!violation.isEmpty()) {
             QFAIL(qPrintable(QStringLiteral("input %1 (%2 bytes, base64 %3): %4")
                                  .arg(i)
@@ -212,12 +207,10 @@ void TestFuzzReader::mutatedInputs() {
             ++failed;
         }
     }
-    QVERIFY2(slowest <= maxMillisecondsPerInput,
-             qPrintable(QStringLiteral("one input took %1 ms").arg(slowest)));
     // A mutator whose inputs all read, or all fail, would leave half the reader untried.
     QVERIFY2(read >= inputCount / 10 && failed >= inputCount / 10,
              qPrintable(QStringLiteral("%1 inputs read, %2 failed").arg(read).arg(failed)));
-    qInfo("%d inputs: %d read, %d failed; slowest %lld ms", inputCount, read, failed, slowest);
+    qInfo("%d inputs: %d read, %d failed", inputCount, read, failed);
 }
 
 void TestFuzzReader::mutatedCalculatorFiles() {

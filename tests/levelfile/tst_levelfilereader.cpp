@@ -207,10 +207,22 @@ void TestLevelFileReader::tolerantLayouts() {
 void TestLevelFileReader::rowDigits() {
     const QList<QByteArray> lines =
         header("x", "1") + levelBlock(1, "\t.db\t\t$ab,$cd,$ef,$DE", "\t.db\t\t5,5,0,0");
-    const TLevelRec level = ParseLevelFile(crlf(lines)).Levels.Levels.first();
+    const LevelFileContents read = ParseLevelFile(crlf(lines));
+    const TLevelRec level = read.Levels.Levels.first();
+    const TCellKind row0[] = {ckBlocker, ckLock, ckKey,     ckChSlash,
+                              ckChSlash, ckFlip, ckChSlash, ckChSlash};
     for (int column = 0; column < BoardColumns; ++column)
-        QCOMPARE(level.Cells[column], ckChSlash);
+        QCOMPARE(level.Cells[column], row0[column]);
     QCOMPARE(level.Cells[BoardColumns], ckNone);
+    // The digits that are no kind's are told, for a check to name them.
+    QString unknown;
+    for (const LevelFileContents::UnknownDigit& cell : read.UnknownDigits)
+        unknown += QStringLiteral("%1:%2:%3:%4 ")
+                       .arg(cell.Level)
+                       .arg(cell.Row)
+                       .arg(cell.Column)
+                       .arg(QLatin1Char(cell.Digit));
+    QCOMPARE(unknown, QStringLiteral("1:0:3:d 1:0:4:e 1:0:6:D 1:0:7:E "));
 }
 
 void TestLevelFileReader::settingsDigits_data() {

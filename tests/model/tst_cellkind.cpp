@@ -14,6 +14,8 @@ private Q_SLOTS:
     void fileDigitsRoundTrip();
     void unknownDigitsAreChangeSlash_data();
     void unknownDigitsAreChangeSlash();
+    void lowerCaseDigitsAsCapitals_data();
+    void lowerCaseDigitsAsCapitals();
     void pictureOrderIsThePalette();
     void countsOverABoard_data();
     void countsOverABoard();
@@ -70,13 +72,30 @@ void TestCellKind::fileDigitsRoundTrip() {
 
 void TestCellKind::unknownDigitsAreChangeSlash_data() {
     QTest::addColumn<char>("digit");
-    for (const char c : {'a', 'b', 'c', 'f', 'D', 'E', ' ', '$', 'G', '\0'})
+    for (const char c : {'d', 'e', 'D', 'E', ' ', '$', 'G', 'g', '\0'})
         QTest::addRow("'%c' (%d)", c ? c : '?', int(c)) << c;
 }
 
 void TestCellKind::unknownDigitsAreChangeSlash() {
     QFETCH(char, digit);
     QCOMPARE(HexToCell(digit), ckChSlash);
+}
+
+void TestCellKind::lowerCaseDigitsAsCapitals_data() {
+    QTest::addColumn<char>("digit");
+    QTest::addColumn<TCellKind>("kind");
+    QTest::newRow("a") << 'a' << ckBlocker;
+    QTest::newRow("b") << 'b' << ckLock;
+    QTest::newRow("c") << 'c' << ckKey;
+    QTest::newRow("f") << 'f' << ckFlip;
+}
+
+// The assembler reads "$bb" as "$BB": a lower-case digit is the same brick.
+void TestCellKind::lowerCaseDigitsAsCapitals() {
+    QFETCH(char, digit);
+    QFETCH(TCellKind, kind);
+    QCOMPARE(HexToCell(digit), kind);
+    QCOMPARE(HexToCell(char(digit - 'a' + 'A')), kind);
 }
 
 void TestCellKind::pictureOrderIsThePalette() {

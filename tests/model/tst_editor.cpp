@@ -46,6 +46,7 @@ private Q_SLOTS:
     void deleteLevel();
     void nextLevelOnTheLastAsks_data();
     void nextLevelOnTheLastAsks();
+    void nextLevelOnAFullSetSaysItIsFull();
     void previousLevelOnTheFirstDoesNothing();
     void steppingStoresAndShows();
     void steppingIsNoEdit_data();
@@ -168,6 +169,24 @@ void TestEditor::nextLevelOnTheLastAsks() {
     QCOMPARE(editor.isModified(), answer);
     QCOMPARE(editor.statusMessage(),
              answer ? QStringLiteral("level added") : QStringLiteral("new level file created"));
+}
+
+// At 255 of 255 no level can be added: the up arrow says so at once instead of asking.
+void TestEditor::nextLevelOnAFullSetSaysItIsFull() {
+    FakePrompts prompts;
+    Editor editor(QString{});
+    LevelCommands commands(editor, prompts);
+    while (editor.levels().size() < LevelSet::MaxLevels)
+        editor.AddLevel();
+    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
+
+    commands.NextLevel();
+
+    QVERIFY(prompts.asked.isEmpty());
+    QCOMPARE(editor.levels().size(), LevelSet::MaxLevels);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
+    QCOMPARE(editor.statusMessage(),
+             QStringLiteral("Can't add; a level set holds at most 255 levels!"));
 }
 
 void TestEditor::previousLevelOnTheFirstDoesNothing() {

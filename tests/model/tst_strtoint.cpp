@@ -40,31 +40,34 @@ void TestStrToInt::valid() {
 
 void TestStrToInt::invalid_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("spaces only") << QStringLiteral("   ");
-    QTest::newRow("letters") << QStringLiteral("abc");
-    QTest::newRow("sign only") << QStringLiteral("-");
-    QTest::newRow("trailing space") << QStringLiteral("5 ");
-    QTest::newRow("trailing text") << QStringLiteral("2 ; levels");
-    QTest::newRow("leading tab") << QStringLiteral("\t5");
-    QTest::newRow("too large") << QStringLiteral("2147483648");
-    QTest::newRow("too small") << QStringLiteral("-2147483649");
-    QTest::newRow("many digits") << QStringLiteral("99999999999999999999999999");
-    QTest::newRow("sign before hex") << QStringLiteral("-$10");
-    QTest::newRow("hex without digits") << QStringLiteral("$");
-    QTest::newRow("nine hex digits") << QStringLiteral("$100000000");
-    QTest::newRow("bad hex digit") << QStringLiteral("$1G");
-    QTest::newRow("decimal point") << QStringLiteral("1.5");
-    QTest::newRow("double sign") << QStringLiteral("+-1");
+    QTest::addColumn<QString>("quoted"); // as the message shows it; empty for the text itself
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("spaces only") << QStringLiteral("   ") << QString();
+    QTest::newRow("letters") << QStringLiteral("abc") << QString();
+    QTest::newRow("sign only") << QStringLiteral("-") << QString();
+    QTest::newRow("trailing space") << QStringLiteral("5 ") << QString();
+    QTest::newRow("trailing text") << QStringLiteral("2 ; levels") << QString();
+    QTest::newRow("leading tab") << QStringLiteral("\t5") << QStringLiteral("\\x095");
+    QTest::newRow("too large") << QStringLiteral("2147483648") << QString();
+    QTest::newRow("too small") << QStringLiteral("-2147483649") << QString();
+    QTest::newRow("many digits") << QStringLiteral("99999999999999999999999999") << QString();
+    QTest::newRow("sign before hex") << QStringLiteral("-$10") << QString();
+    QTest::newRow("hex without digits") << QStringLiteral("$") << QString();
+    QTest::newRow("nine hex digits") << QStringLiteral("$100000000") << QString();
+    QTest::newRow("bad hex digit") << QStringLiteral("$1G") << QString();
+    QTest::newRow("decimal point") << QStringLiteral("1.5") << QString();
+    QTest::newRow("double sign") << QStringLiteral("+-1") << QString();
 }
 
 void TestStrToInt::invalid() {
     QFETCH(QString, text);
+    QFETCH(QString, quoted);
     try {
         StrToInt(text);
         QFAIL("no error");
     } catch (const Error& error) {
-        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value")
+                                      .arg(quoted.isEmpty() ? text : quoted));
         QCOMPARE(error.line(), 0);
     }
     qint32 untouched = 1234;

@@ -395,7 +395,10 @@ void TestBallControls::newLevelSetResetsControls() {
     pasteInto(w, QStringLiteral("edtBallY"), QStringLiteral("20"));
     QCOMPARE(ballAt(w), QPoint(44, 107));
 
+    w.prompts.saveAnswers = {Prompts::Answer::No};
     w.find<QAction>(QStringLiteral("New1"))->trigger();
+    QCOMPARE(w.prompts.asked,
+             QStringList{QStringLiteral("askSave: File has been modified, do you want to save?")});
     QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnNewLife"))->value(), 1);
     QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnBonus"))->value(), 1);
     QVERIFY(!w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked());

@@ -1,11 +1,15 @@
 #include "errorbox.h"
+#include "fakeprompts.h"
 #include "modalwatcher.h"
 #include "model/error.h"
 #include "qtprompts.h"
 #include "uistyle.h"
 
+#include <QComboBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,10 +32,28 @@ QStringList buttonTexts(QWidget* widget) {
 FileRequest levelFileRequest(const QString& title, const QString& initialName) {
     FileRequest request;
     request.Title = title;
-    request.Filter = QStringLiteral("Asm Files (.z80, .asm) (*.asm *.z80)");
+    request.Filter = QStringLiteral("Asm Files (.z80, .asm)");
+    request.Patterns = {QStringLiteral("*.asm"), QStringLiteral("*.z80")};
     request.DefaultSuffix = QStringLiteral("z80");
     request.InitialName = initialName;
     return request;
+}
+
+/**
+ * The dialog's one filter shows its description alone, once, and matches the level files: the
+ * filter box lists "Asm Files (.z80, .asm)", and the filter behind it holds both patterns.
+ */
+void checkFilter(QFileDialog* dialog) {
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(types);
+    QCOMPARE(types->count(), 1);
+    QCOMPARE(types->itemText(0), QStringLiteral("Asm Files (.z80, .asm)"));
+    QCOMPARE(dialog->nameFilters(),
+             QStringList{QStringLiteral("Asm Files (.z80, .asm) (*.asm *.z80)")});
+    // What the list shows is what the file model lets through.
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    QVERIFY(files);
+    QCOMPARE(files->nameFilters(), (QStringList{QStringLiteral("*.asm"), QStringLiteral("*.z80")}));
 }
 
 } // namespace
@@ -42,6 +64,8 @@ class TestQtPrompts : public QObject {
 private Q_SLOTS:
     void confirm_data();
     void confirm();
+    void askSave_data();
+    void askSave();
     void warn_data();
     void warn();
     void openDialog();
@@ -95,6 +119,48 @@ void TestQtPrompts::confirm() {
     QCOMPARE(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
 }
 
+void TestQtPrompts::askSave_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<Prompts::Answer>("answer");
+    QTest::newRow("Enter answers Yes") << "Enter" << Prompts::Answer::Yes;
+    QTest::newRow("Esc answers Cancel") << "Esc" << Prompts::Answer::Cancel;
+    QTest::newRow("the Yes button") << "&Yes" << Prompts::Answer::Yes;
+    QTest::newRow("the No button") << "&No" << Prompts::Answer::No;
+    QTest::newRow("the Cancel button") << "Cancel" << Prompts::Answer::Cancel;
+    QTest::newRow("Alt+N") << "Alt+N" << Prompts::Answer::No;
+    QTest::newRow("the title-bar button answers Cancel") << "close" << Prompts::Answer::Cancel;
+}
+
+void TestQtPrompts::askSave() {
+    QFETCH(QString, how);
+    QFETCH(Prompts::Answer, answer);
+    QtPrompts prompts;
+    ModalWatcher watcher;
+    QStringList buttons;
+    watcher.handlers << [&](QWidget* box) {
+        buttons = buttonTexts(box);
+        if (how == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("Alt+N"))
+            QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+        else if (how == QLatin1String("close"))
+            box->close();
+        else
+            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
+    };
+    const Prompts::Answer result =
+        prompts.askSave(QStringLiteral("File has been modified, do you want to save?"));
+    QCOMPARE(result, answer);
+    QCOMPARE(watcher.seen,
+             QStringList{QStringLiteral("Confirm|File has been modified, do you want to save?|%1")
+                             .arg(int(QMessageBox::Question))});
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"),
+                                   QStringLiteral("Cancel")}));
+    QCOMPARE(watcher.unexpected, 0);
+}
+
 void TestQtPrompts::warn_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("Enter") << "Enter";
@@ -142,9 +208,14 @@ void TestQtPrompts::openDialog() {
     watcher.handlers << [&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog);
+        // A check that fails returns early; the dialog must close all the same.
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
         QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
-        QCOMPARE(dialog->nameFilters(), QStringList{request.Filter});
+        checkFilter(dialog);
         QCOMPARE(dialog->defaultSuffix(), QStringLiteral("z80"));
         QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
         QCOMPARE(dialog->selectedFiles(), QStringList{existing});
@@ -184,8 +255,12 @@ void TestQtPrompts::saveDialog() {
     watcher.handlers << [&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog);
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-        QCOMPARE(dialog->nameFilters(), QStringList{request.Filter});
+        checkFilter(dialog);
         // The save command asks about an existing file itself.
         QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -28,7 +28,7 @@ using krv::test::ModalWatcher;
 namespace {
 
 const QString modifiedQuestion =
-    QStringLiteral("confirm: File has been modified, do you want to save?");
+    QStringLiteral("askSave: File has been modified, do you want to save?");
 const QString lastLevelQuestion =
     QStringLiteral("confirm: You are at the last level, would you like to \r\nadd another?");
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
@@ -429,9 +429,8 @@ void TestFrmMain::menu() {
     const QList<QAction*> items = menus[0]->menu()->actions();
     for (QAction* item : items)
         file << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
-    QCOMPARE(
-        file,
-        QStringLiteral("New1 Load1 Save1 SaveAs1 SaveCompile1 Export1 - Exit1").split(QLatin1Char(' ')));
+    QCOMPARE(file, QStringLiteral("New1 Load1 Save1 SaveAs1 SaveCompile1 Export1 - Exit1")
+                       .split(QLatin1Char(' ')));
     QCOMPARE(menus.last()->menu()->actions().value(0)->objectName(), QStringLiteral("About1"));
 
     auto* action = w.find<QAction>(name);
@@ -456,8 +455,8 @@ void TestFrmMain::shortcutsWinOverTextFields_data() {
         QTest::newRow(f + " Ctrl+L")
             << field << QKeySequence(Qt::CTRL | Qt::Key_L)
             << QStringList{modifiedQuestion, QStringLiteral("open: ")} << false << "Modified";
-        QTest::newRow(f + " Ctrl+N") << field << QKeySequence(Qt::CTRL | Qt::Key_N) << QStringList()
-                                     << false << "Up To Date";
+        QTest::newRow(f + " Ctrl+N") << field << QKeySequence(Qt::CTRL | Qt::Key_N)
+                                     << QStringList{modifiedQuestion} << false << "Up To Date";
     }
 }
 
@@ -472,7 +471,7 @@ void TestFrmMain::shortcutsWinOverTextFields() {
     const QString path = dir.filePath(QStringLiteral("castle.z80"));
     EditorWindows w;
     w.prompts.fileAnswers = {key == QKeySequence(Qt::CTRL | Qt::Key_L) ? QString() : path};
-    w.prompts.confirmAnswers = {false};
+    w.prompts.saveAnswers = {Prompts::Answer::No};
 
     QWidget* control = w.find(field);
     clickAt(w, centreOf(control));
@@ -500,25 +499,28 @@ void TestFrmMain::shortcutsWinOverTextFields() {
 void TestFrmMain::closing_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("edit");
-    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QList<Prompts::Answer>>("answers");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("asked");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<bool>("errorBox");
     for (const char* way : {"title-bar button", "File, Exit", "Alt+F4"}) {
         const QByteArray w(way);
+        using A = Prompts::Answer;
         QTest::newRow(w + ", nothing to save")
-            << way << false << QList<bool>() << "" << QStringList() << true << false;
-        QTest::newRow(w + ", No") << way << true << QList<bool>{false} << ""
+            << way << false << QList<A>() << "" << QStringList() << true << false;
+        QTest::newRow(w + ", No") << way << true << QList<A>{A::No} << ""
                                   << QStringList{modifiedQuestion} << true << false;
+        QTest::newRow(w + ", Cancel") << way << true << QList<A>{A::Cancel} << ""
+                                      << QStringList{modifiedQuestion} << false << false;
         QTest::newRow(w + ", Yes and saved")
-            << way << true << QList<bool>{true} << "castle.z80"
+            << way << true << QList<A>{A::Yes} << "castle.z80"
             << QStringList{modifiedQuestion, firstSaveDialog} << true << false;
         QTest::newRow(w + ", Yes and the save dialog cancelled")
-            << way << true << QList<bool>{true} << ""
-            << QStringList{modifiedQuestion, firstSaveDialog} << true << false;
+            << way << true << QList<A>{A::Yes} << ""
+            << QStringList{modifiedQuestion, firstSaveDialog} << false << false;
         QTest::newRow(w + ", Yes and the save fails")
-            << way << true << QList<bool>{true} << "no-such-folder/castle.z80"
+            << way << true << QList<A>{A::Yes} << "no-such-folder/castle.z80"
             << QStringList{modifiedQuestion, firstSaveDialog} << false << true;
     }
 }
@@ -526,7 +528,7 @@ void TestFrmMain::closing_data() {
 void TestFrmMain::closing() {
     QFETCH(QString, way);
     QFETCH(bool, edit);
-    QFETCH(QList<bool>, answers);
+    QFETCH(QList<Prompts::Answer>, answers);
     QFETCH(QString, file);
     QFETCH(QStringList, asked);
     QFETCH(bool, closed);
@@ -534,7 +536,7 @@ void TestFrmMain::closing() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     EditorWindows w;
-    w.prompts.confirmAnswers = answers;
+    w.prompts.saveAnswers = answers;
     w.prompts.fileAnswers = {file.isEmpty() ? QString() : dir.filePath(file)};
     if (errorBox)
         w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
@@ -592,73 +594,62 @@ void TestFrmMain::levelButtons() {
     QCOMPARE(w.panel(1), QStringLiteral("Can't delete; not enough levels!"));
 }
 
+// The repetition's ticks are run here by hand: what a tick does does not depend on how busy the
+// machine is.
 void TestFrmMain::spinButtonRepeats() {
     EditorWindows w;
     auto* spin = w.find<SpinButton>(QStringLiteral("SpinButton1"));
-    for (QToolButton* arrow : {spin->upButton(), spin->downButton()}) {
-        QVERIFY(arrow->autoRepeat());
-        QCOMPARE(arrow->autoRepeatDelay(), 400);
-        QCOMPARE(arrow->autoRepeatInterval(), 100);
-    }
+    const QTimer& timer = spin->repeatTimer();
     for (int i = 0; i < 7; ++i)
         clickControl(w, QStringLiteral("btnAddLevel"));
     auto* counter = w.find<QLabel>(QStringLiteral("lblCurLevel"));
     QCOMPARE(counter->text(), QStringLiteral("8/8"));
 
     const QPoint down = spin->downButton()->mapTo(&w.window, spin->downButton()->rect().center());
-    QElapsedTimer held;
-    held.start();
     QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, down);
-    // The press steps at once; the first repetition waits 400 ms.
+    // The press steps at once; the first repetition waits 400 ms, the next ones 100 ms.
     QCOMPARE(counter->text(), QStringLiteral("7/8"));
-    QTest::qWait(200);
-    if (held.elapsed() < 380)
-        QCOMPARE(counter->text(), QStringLiteral("7/8"));
-    QTest::qWait(700);
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), SpinButton::RepeatDelay);
+    spin->repeat();
+    QCOMPARE(counter->text(), QStringLiteral("6/8"));
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), SpinButton::RepeatInterval);
+    spin->repeat();
+    QCOMPARE(counter->text(), QStringLiteral("5/8"));
+
+    // Releasing the button stops it; a tick that was already due does nothing.
     QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, down);
-    const int level = counter->text().section(QLatin1Char('/'), 0, 0).toInt();
-    QVERIFY2(level <= 5, qPrintable(counter->text()));
-    // Releasing the button stops it.
-    QTest::qWait(300);
-    QCOMPARE(counter->text().section(QLatin1Char('/'), 0, 0).toInt(), level);
+    QVERIFY(!timer.isActive());
+    spin->repeat();
+    QCOMPARE(counter->text(), QStringLiteral("5/8"));
+    QCOMPARE(w.watcher.unexpected, 0);
 }
 
-// Held on the last level, the up arrow asks once, however long the question stays open: the
-// question's box takes over, and the arrow does not repeat behind it.
+// Held on the last level, the up arrow asks once, however long the question stays open: a tick
+// of the repetition while the box is open lets go of the arrow instead of stepping again.
 void TestFrmMain::heldSpinButtonAsksOnce() {
     EditorWindows w;
     QtPrompts boxes(&w.window);
     w.prompts.confirmWith = &boxes;
-    w.watcher.handlers << [](QWidget* box) {
-        QTest::qWait(700);
+    auto* spin = w.find<SpinButton>(QStringLiteral("SpinButton1"));
+    bool heldDuringBox = false;
+    bool runningDuringBox = false;
+    w.watcher.handlers << [&](QWidget* box) {
+        heldDuringBox = spin->upButton()->isDown();
+        runningDuringBox = spin->repeatTimer().isActive();
+        spin->repeat();
+        spin->repeat();
         QTest::keyClick(box, Qt::Key_Escape);
     };
-    auto* spin = w.find<SpinButton>(QStringLiteral("SpinButton1"));
     const QPoint up = spin->upButton()->mapTo(&w.window, spin->upButton()->rect().center());
-    // Should the arrow go on repeating behind the box, boxes would pile up, each in the last
-    // one's event loop; this lets go of the arrow and closes them, so the test fails instead of
-    // waiting for ever.
-    bool piledUp = false;
-    QTimer failsafe;
-    connect(&failsafe, &QTimer::timeout, [&] {
-        QList<QMessageBox*> open;
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget* window : windows) {
-            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
-                open << box;
-        }
-        if (open.size() > 1) {
-            piledUp = true;
-            spin->upButton()->setDown(false);
-            for (QMessageBox* box : open)
-                box->reject();
-        }
-    });
-    failsafe.start(50);
     QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, up);
-    QTest::qWait(500);
+
+    QVERIFY(heldDuringBox);
+    QVERIFY(runningDuringBox);
+    QVERIFY(!spin->upButton()->isDown());
+    QVERIFY(!spin->repeatTimer().isActive());
     QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, up);
-    QVERIFY(!piledUp);
     QCOMPARE(w.watcher.seen.size(), 1);
     QVERIFY(w.watcher.seen[0].startsWith(QStringLiteral("Confirm|You are at the last level")));
     QCOMPARE(w.watcher.unexpected, 0);

@@ -3,11 +3,13 @@
 #include "levelfile/levelfilereader.h"
 #include "model/editor.h"
 #include "model/error.h"
+#include "testfiles.h"
 #include "tfrmwait.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 using namespace krv;
 
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void hidesWhenReadingFails();
     void readingAFile_data();
     void readingAFile();
+    void nothingElseRunsDuringARead();
 };
 
 void TestFrmWait::frame() {
@@ -124,6 +127,30 @@ void TestFrmWait::readingAFile() {
     }
     QVERIFY(!wait.isVisible());
     QCOMPARE(wait.bar()->value(), 0);
+}
+
+// The reading runs inside one command: a timer or a queued call that ran in the middle of it
+// would act on a half-done state. The progress window paints without running the event loop.
+void TestFrmWait::nothingElseRunsDuringARead() {
+    Editor editor(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    Activity activity;
+    TfrmWait wait;
+    wait.follow(activity);
+    QStringList happened;
+    connect(&activity, &Activity::readingChanged, &wait, [&](bool reading) {
+        happened << (reading ? QStringLiteral("start") : QStringLiteral("end"));
+    });
+    QMetaObject::invokeMethod(
+        &wait, [&] { happened << QStringLiteral("queued call"); }, Qt::QueuedConnection);
+    QTimer::singleShot(0, &wait, [&] { happened << QStringLiteral("timer"); });
+
+    VERIFY_NO_ERROR(
+        ReadLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
+
+    QCOMPARE(happened, (QStringList{QStringLiteral("start"), QStringLiteral("end")}));
+    // Afterwards they do run.
+    QCoreApplication::processEvents();
+    QCOMPARE(happened.size(), 4);
 }
 
 QTEST_MAIN(TestFrmWait)

@@ -151,14 +151,14 @@ void TestUndo::newAndLoadClearTheHistory() {
     QVERIFY(dir.isValid());
     EditorWindows w;
     clickControl(w, QStringLiteral("btnAddLevel"));
-    w.prompts.confirmAnswers = {false};
+    w.prompts.saveAnswers = {Prompts::Answer::No};
     w.prompts.fileAnswers = {QStringLiteral(KRV_TEST_DATA "/three-levels.z80")};
     w.find<QAction>(QStringLiteral("Load1"))->trigger();
     QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
 
     clickControl(w, QStringLiteral("btnDelLevel"));
     QVERIFY(w.find<QAction>(QStringLiteral("Undo1"))->isEnabled());
-    w.prompts.confirmAnswers = {false};
+    w.prompts.saveAnswers = {Prompts::Answer::No};
     w.find<QAction>(QStringLiteral("New1"))->trigger();
     QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
     QCOMPARE(actionText(w, "Redo1"), QStringLiteral("(off) &Redo"));

@@ -4,6 +4,8 @@
 
 #include "levelfile/gamedata.h"
 #include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
 #include "model/error.h"
 
 #include <cstdio>

@@ -21,4 +21,11 @@ QTextStream& err();
 /** Reports a failure as "FILE:LINE: message", or "FILE: message" where no line applies. */
 int failure(const QString& file, const Error& error);
 
+/**
+ * Flushes and closes standard output, checking that everything written arrived. Returns
+ * `status`, or exitFailure after saying so on standard error when the output was lost (a full
+ * disk, a closed pipe, /dev/full).
+ */
+int finishOutput(int status);
+
 } // namespace krv::tool

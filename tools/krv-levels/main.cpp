@@ -16,6 +16,7 @@
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
 #include "model/error.h"
+#include "model/messagetext.h"
 
 #include <QCoreApplication>
 
@@ -38,7 +39,8 @@ const char usageText[] =
     "  normalize FILE [-o OUT]  read FILE as the editor loads it and write it as the editor\n"
     "                           saves it, to OUT or to standard output\n"
     "  check FILE               list, one line each, what to know before a build: a level\n"
-    "                           with no brick to clear, a ball start off the playing area\n"
+    "                           with no brick to clear, a ball start off the playing area,\n"
+    "                           a row digit that is no brick kind's\n"
     "  bytes FILE               print as hex the data bytes that assembling FILE as the\n"
     "                           editor saves it gives, from the .org address on\n"
     "  export FILE -o OUT.83p [--name NAME]\n"
@@ -94,7 +96,8 @@ constexpr std::array<char, CellKindCount> boardSymbols = {
 
 void printLevelSet(const LevelSet& set) {
     QTextStream& o = out();
-    o << "Name:              \"" << set.Name << "\"\n";
+    // The name is the file's text: escaped, it cannot retitle or clear the terminal.
+    o << "Name:              \"" << EscapeForMessage(set.Name) << "\"\n";
     o << "Points to new life: " << set.NewLife << " (x 100)\n";
     o << "Bonus points:       " << set.Bonus << " (x 30)\n";
     o << "Loop levels:        " << (set.LoopLevels ? "on" : "off") << '\n';
@@ -153,12 +156,7 @@ int normalize(const QString& file, const QString& output) {
     }
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QStringList args = QCoreApplication::arguments().mid(1);
-
+int run(QStringList args) {
     if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
         out() << usageText;
         return exitOk;
@@ -199,5 +197,12 @@ int main(int argc, char* argv[]) {
             return usageError(QStringLiteral("%1 takes one FILE").arg(command));
         return command == QStringLiteral("check") ? check(args.first()) : bytes(args.first());
     }
-    return usageError(QStringLiteral("unknown command '%1'").arg(command));
+    return usageError(QStringLiteral("unknown command '%1'").arg(EscapeForMessage(command)));
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    return finishOutput(run(QCoreApplication::arguments().mid(1)));
 }

@@ -1,0 +1,108 @@
+#include "readfile.h"
+
+#include "fileerror.h"
+#include "model/messagetext.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace krv {
+
+namespace {
+
+[[noreturn]] void failOpen(const QString& path, int code,
+                           QFileDevice::FileError qtError = QFileDevice::OpenError) {
+    throw FileError(FileErrorMessage(path, code, qtError), FileError::Stage::Open);
+}
+
+[[noreturn]] void failNotRegular(const QString& path) {
+    throw FileError(QStringLiteral("%1 is not a regular file").arg(EscapeForMessage(path)),
+                    FileError::Stage::Open);
+}
+
+[[noreturn]] void failTooLarge() {
+    throw Error(QStringLiteral("The file is too large to be a level file"));
+}
+
+} // namespace
+
+#ifdef Q_OS_WIN
+
+QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
+    const QFileInfo info(path);
+    if (info.exists() && info.isDir())
+        failOpen(path, 0, QFileDevice::PermissionsError);
+    if (info.exists() && !info.isFile())
+        failNotRegular(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        failOpen(path, 0, file.error());
+    if (file.size() > maxSize)
+        failTooLarge();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(FileErrorMessage(path, 0, file.error()), FileError::Stage::Transfer);
+    return bytes;
+}
+
+#else
+
+QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before;
+    if (path.isEmpty() || ::stat(name.constData(), &before) != 0)
+        failOpen(path, path.isEmpty() ? ENOENT : errno);
+    if (S_ISDIR(before.st_mode))
+        failOpen(path, EISDIR);
+    if (!S_ISREG(before.st_mode))
+        failNotRegular(path);
+
+    // Should the name have been swapped for a FIFO since the look, opening it still returns at
+    // once, and the second look refuses it.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        failOpen(path, errno);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0)
+        failOpen(path, errno);
+    if (!S_ISREG(opened.st_mode))
+        failNotRegular(path);
+    if (opened.st_size > maxSize)
+        failTooLarge();
+
+    // The size is a hint only: a file may grow or shrink while it is read, or report 0 (/proc).
+    QByteArray bytes(qsizetype(opened.st_size), Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size())
+            bytes.resize(filled + 64 * 1024);
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError(FileErrorMessage(path, errno), FileError::Stage::Transfer);
+        }
+        if (got == 0)
+            break;
+        filled += qsizetype(got);
+        if (filled > maxSize)
+            failTooLarge();
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
+#endif
+
+} // namespace krv

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "commands/filecommands.h"
+#include "fakelauncher.h"
+#include "fakeprompts.h"
+#include "model/editor.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace krv::test {
+
+/**
+ * An editor with its file commands, questions answered by FakePrompts and builds recorded by
+ * FakeLauncher, as the window wires them. make() starts afresh; check() at the end of a test
+ * fails it for a scripted answer that was never asked for.
+ */
+struct CommandSetup {
+    FakePrompts prompts;
+    FakeLauncher launcher;
+    std::unique_ptr<Editor> editor;
+    std::unique_ptr<FileCommands> commands;
+
+    /** A new editor whose AppDir is `appDir`, with new prompts and launcher. */
+    void make(const QString& appDir) {
+        commands.reset();
+        editor = std::make_unique<Editor>(appDir);
+        prompts = FakePrompts();
+        launcher = FakeLauncher();
+        commands = std::make_unique<FileCommands>(*editor, prompts, launcher);
+    }
+
+    void reset() {
+        commands.reset();
+        editor.reset();
+    }
+
+    /** True when every scripted answer was used; a message for QVERIFY2 in `problem`. */
+    bool allAnswersUsed(const char** problem) const {
+        if (!prompts.confirmAnswers.isEmpty() || !prompts.saveAnswers.isEmpty()) {
+            *problem = "a scripted answer was not asked for";
+            return false;
+        }
+        if (!prompts.fileAnswers.isEmpty()) {
+            *problem = "a scripted file was not asked for";
+            return false;
+        }
+        return true;
+    }
+};
+
+} // namespace krv::test
+
+/** Fails the test when a scripted answer of `setup` was not asked for. */
+#define VERIFY_ANSWERS_USED(setup)                                                                 \
+    do {                                                                                           \
+        const char* problem = "";                                                                  \
+        QVERIFY2((setup).allAnswersUsed(&problem), problem);                                       \
+    } while (false)
