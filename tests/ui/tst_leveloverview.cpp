@@ -96,6 +96,15 @@ void TestLevelOverview::window() {
                       w.client()->mapTo(&w.window, QPoint(40, 70)));
     QCOMPARE(w.window.editor().undoName(), QStringLiteral("Paint"));
     QVERIFY(overview->isVisible());
+
+    // The main window's shortcuts work in the overview, a tool window of it: a level dragged
+    // there is taken back with the same keys.
+    overview->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(overview));
+    QTest::keyClick(overview->view(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!w.window.editor().canUndo());
+    QTest::keyClick(overview->view(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(w.window.editor().undoName(), QStringLiteral("Paint"));
 }
 
 void TestLevelOverview::rows() {
