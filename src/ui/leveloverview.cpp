@@ -250,6 +250,8 @@ LevelOverview::LevelOverview(Editor& editor, Runner run, QWidget* parent)
            5 * (PictureHeight + 2 * Margin) + 2 * mView->frameWidth());
 
     connect(mView, &QListView::clicked, this, &LevelOverview::showLevel);
+    // Enter on the row reached with the arrow keys.
+    connect(mView, &QListView::activated, this, &LevelOverview::showLevel);
     connect(&editor, &Editor::levelCounterChanged, this, &LevelOverview::selectCurrent);
     connect(&editor, &Editor::boardRefreshed, this, &LevelOverview::selectCurrent);
     connect(mModel, &QAbstractItemModel::modelReset, this, &LevelOverview::selectCurrent);

@@ -68,8 +68,8 @@ private:
 
 /**
  * The level overview: a tool window beside the main window listing every level (LevelListModel).
- * The current level is highlighted; clicking a level shows it in the main window, and dragging a
- * level to another place moves it there.
+ * The current level is highlighted; clicking a level (or Enter on it) shows it in the main window,
+ * and dragging a level to another place moves it there.
  */
 class LevelOverview : public QWidget {
     Q_OBJECT

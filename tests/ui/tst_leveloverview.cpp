@@ -212,6 +212,13 @@ void TestLevelOverview::clickShowsTheLevel() {
     // The highlight follows the level counter, whatever changes it.
     editor.PreviousLevel();
     QCOMPARE(selectedRow(overview), 1);
+    // The arrow keys move the highlight; Enter shows the level.
+    overview->view()->setFocus();
+    QTest::keyClick(overview->view(), Qt::Key_Up);
+    QCOMPARE(editor.curLevel(), 1);
+    QTest::keyClick(overview->view(), Qt::Key_Return);
+    QCOMPARE(editor.curLevel(), 0);
+    QCOMPARE(selectedRow(overview), 0);
     QCOMPARE(w.watcher.unexpected, 0);
 }
 
