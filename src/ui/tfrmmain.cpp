@@ -232,7 +232,7 @@ void TfrmMain::createBoard(QWidget* client) {
     // Esc leaves move-ball mode, wherever the keyboard focus is.
     mEndMoveBall = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     mEndMoveBall->setEnabled(false);
-    connect(mEndMoveBall, &QShortcut::activated, this, &TfrmMain::endMoveBall);
+    connect(mEndMoveBall, &QShortcut::activated, this, &TfrmMain::cancelMoveBall);
 }
 
 void TfrmMain::createControls(QWidget* client) {
@@ -518,7 +518,7 @@ void TfrmMain::About1Click() {
 }
 
 void TfrmMain::btnToolClick(int image) {
-    endMoveBall();
+    cancelMoveBall();
     run([&] { mEditor.SelectTool(ImageToCell(image)); });
     // The pressed button is the one clicked, also when the tool was already chosen.
     mPalette->button(image)->setChecked(true);
@@ -581,6 +581,7 @@ void TfrmMain::Button1Click() {
     mScrn->show();
     mScrn->raise();
     mEndMoveBall->setEnabled(true);
+    mMessageBeforeMoveBall = mEditor.statusMessage();
     mEditor.setStatusMessage(
         QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
 }
@@ -594,6 +595,14 @@ void TfrmMain::scrnMouseDown(QPoint pos) {
     });
     endMoveBall();
     mEditor.setStatusMessage(QStringLiteral("ball moved"));
+}
+
+void TfrmMain::cancelMoveBall() {
+    if (!mScrn->isVisible())
+        return;
+    endMoveBall();
+    // The request to click the board no longer holds.
+    mEditor.setStatusMessage(mMessageBeforeMoveBall);
 }
 
 void TfrmMain::endMoveBall() {

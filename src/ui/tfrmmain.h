@@ -112,7 +112,8 @@ private:
     void chkShowballClick(bool on);
     void Button1Click();
     void scrnMouseDown(QPoint pos);
-    /** Leaves move-ball mode, the ball where it was unless the overlay was pressed. */
+    /** Leaves move-ball mode without moving the ball, the status message back as it was. */
+    void cancelMoveBall();
     void endMoveBall();
 
     /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
@@ -142,6 +143,7 @@ private:
     BallMarker* mBall = nullptr;
     Shape* mScrn = nullptr;
     QShortcut* mEndMoveBall = nullptr;
+    QString mMessageBeforeMoveBall;
 
     QLineEdit* mEdtLevelName = nullptr;
     QLineEdit* mEdtBallX = nullptr;

@@ -355,9 +355,11 @@ void TestBoardInput::moveBallMode() {
     auto* scrn = w.find(QStringLiteral("scrn"));
     auto* ball = w.find(QStringLiteral("ball"));
     const QPoint ballAt = ball->pos();
+    const QString message = w.panel(1);
 
     mouse.clickControl(QStringLiteral("Button1"));
     QVERIFY(scrn->isVisible());
+    QVERIFY(w.panel(1) != message);
     QCOMPARE(scrn->cursor().shape(), Qt::CrossCursor);
     QCOMPARE(w.window.childAt(w.client()->mapTo(&w.window, mouse.centreOf(cell(5, 5)))), scrn);
     // Esc ends the mode with the focus in a text field too.
@@ -370,6 +372,7 @@ void TestBoardInput::moveBallMode() {
     QCOMPARE(ball->pos(), ballAt);
     QCOMPARE(editor.ballXText(), QStringLiteral("5"));
     QVERIFY(!editor.canUndo());
+    QCOMPARE(w.panel(1), message);
     // The board is the board again.
     mouse.click(mouse.centreOf(cell(5, 5)));
     QCOMPARE(editor.undoName(), QStringLiteral("Paint"));
@@ -379,6 +382,7 @@ void TestBoardInput::moveBallMode() {
     QVERIFY(scrn->isVisible());
     mouse.clickControl(QStringLiteral("btnHole"));
     QVERIFY(!scrn->isVisible());
+    QCOMPARE(w.panel(1), message);
     QCOMPARE(editor.curTool(), ckHole);
     QTest::keyClick(&w.window, Qt::Key_Escape);
     QCOMPARE(ball->pos(), ballAt);
