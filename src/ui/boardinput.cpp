@@ -96,6 +96,11 @@ BoardInput::BoardInput(Editor& editor, QWidget* board, Runner run, QObject* pare
     mOutline->setObjectName(QStringLiteral("fillOutline"));
     mOutline->setAttribute(Qt::WA_TransparentForMouseEvents);
     mOutline->hide();
+    // A gesture paints the level it began on: another level on the board ends it.
+    connect(&editor, &Editor::boardRefreshed, this, [this] {
+        if (mGesture != Gesture::None)
+            end();
+    });
 }
 
 void BoardInput::watch(QWidget* cell) {

@@ -47,7 +47,8 @@ QList<int> CellRectangle(int corner, int opposite);
  *
  * It watches the cells only: a press on the ball marker, or on the move-ball overlay, never reaches
  * it. A stroke that has started on a cell paints the cells under the marker when it passes over
- * them, as the pointer then draws a line rather than aiming at one cell.
+ * them, as the pointer then draws a line rather than aiming at one cell. A gesture paints the
+ * level it began on; another level brought onto the board ends it.
  */
 class BoardInput : public QObject {
     Q_OBJECT

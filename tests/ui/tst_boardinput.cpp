@@ -93,6 +93,7 @@ private Q_SLOTS:
     void fastDragPaintsEveryCell();
     void strokeOfManyMotions();
     void clickIsAnEdit();
+    void gestureEndsWithItsLevel();
     void rightDragErases();
     void shiftDragFills_data();
     void shiftDragFills();
@@ -240,6 +241,28 @@ void TestBoardInput::clickIsAnEdit() {
     // Each click a step of its own.
     editor.undo();
     QCOMPARE(cellsHolding(editor, ckLock), QList<int>{cell(4, 4)});
+}
+
+// Another level brought onto the board halfway through a gesture ends it: the rest of the drag
+// paints nothing there.
+void TestBoardInput::gestureEndsWithItsLevel() {
+    EditorWindows w;
+    Mouse mouse{w};
+    Editor& editor = w.window.editor();
+    mouse.clickControl(QStringLiteral("btnLock"));
+    mouse.press(mouse.centreOf(cell(2, 1)));
+    editor.AddLevel();
+    mouse.move(mouse.centreOf(cell(2, 8)));
+    mouse.release(mouse.centreOf(cell(2, 8)));
+    QVERIFY(cellsHolding(editor, ckLock).isEmpty());
+    editor.PreviousLevel();
+    QCOMPARE(cellsHolding(editor, ckLock), QList<int>{cell(2, 1)});
+
+    mouse.press(mouse.centreOf(cell(3, 1)), Qt::LeftButton, Qt::ShiftModifier);
+    editor.NextLevel();
+    mouse.release(mouse.centreOf(cell(4, 4)), Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(cellsHolding(editor, ckLock).isEmpty());
+    QVERIFY(!w.find(QStringLiteral("fillOutline"))->isVisible());
 }
 
 void TestBoardInput::rightDragErases() {
