@@ -2,7 +2,6 @@
 
 #include "uistyle.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -20,9 +19,7 @@ QPixmap BrickPicture(int image) {
 }
 
 BoardCell::BoardCell(int row, int column, QWidget* parent)
-    : QWidget(parent)
-    , mRow(row)
-    , mColumn(column) {
+    : QWidget(parent) {
     setObjectName(QStringLiteral("dia%1%2").arg(row).arg(column + 1));
     resize(Width, Height);
 }
@@ -39,21 +36,6 @@ void BoardCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap((width() - mPicture.width()) / 2, (height() - mPicture.height()) / 2,
                        mPicture);
-}
-
-void BoardCell::mousePressEvent(QMouseEvent* event) {
-    mPressed = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-// A click is a press and a release of the left button, both on the cell.
-void BoardCell::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = mPressed && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
-    mPressed = false;
-    event->accept();
-    if (click)
-        Q_EMIT clicked(mRow, mColumn);
 }
 
 } // namespace krv

@@ -8,7 +8,7 @@ namespace krv {
 /**
  * One cell of the board, 32 x 16 pixels, named "dia" with its row digit (0..9) and column digit
  * (1..8). It shows the middle band of a 32 x 32 brick picture, where the brick is drawn, over
- * whatever lies beneath, and reports a click of the left button.
+ * whatever lies beneath. The mouse on the cells is BoardInput's.
  */
 class BoardCell : public QWidget {
     Q_OBJECT
@@ -18,26 +18,21 @@ public:
 
     static constexpr int Width = 32;
     static constexpr int Height = 16;
+    /** Neighbouring cells stand 30 pixels apart across and 15 down, overlapping by 2 and 1. */
+    static constexpr int PitchX = 30;
+    static constexpr int PitchY = 15;
 
     /** Shows picture `image` (0..13, as the palette orders them). */
     void setImage(int image);
     /** The picture shown, or -1 before any. */
     int image() const { return mImage; }
 
-Q_SIGNALS:
-    void clicked(int row, int column);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    int mRow;
-    int mColumn;
     int mImage = -1;
     QPixmap mPicture;
-    bool mPressed = false;
 };
 
 /** Brick picture `image` (0..13) from the program's resources, 32 x 32 with transparency. */

@@ -2,7 +2,9 @@
 
 #include "ballmarker.h"
 #include "boardcell.h"
+#include "boardinput.h"
 #include "errorbox.h"
+#include "leveloverview.h"
 #include "model/ballscale.h"
 #include "model/strtoint.h"
 #include "shape.h"
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
@@ -46,10 +49,6 @@ constexpr int ClientHeight = 277;
 
 constexpr int ToolButtonWidth = 39;
 constexpr int ToolButtonHeight = 38;
-
-// Neighbouring cells overlap: 30 pixels apart across, 15 down, for cells of 32 x 16.
-constexpr int CellPitchX = 30;
-constexpr int CellPitchY = 15;
 
 template <class W>
 W* place(W* widget, const QString& name, int left, int top, int width, int height) {
@@ -214,6 +213,10 @@ void TfrmMain::createMenu() {
                            &TfrmMain::MirrorLevel1Click)
                 << addItem(level, QStringLiteral("ClearLevel1"), QStringLiteral("Clea&r Level"),
                            QKeySequence(), &TfrmMain::ClearLevel1Click);
+    level->addSeparator();
+    mLevelItems << addItem(level, QStringLiteral("LevelOverview1"),
+                           QStringLiteral("Level &Overview"), QKeySequence(Qt::Key_F2),
+                           &TfrmMain::showLevelOverview);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -252,18 +255,27 @@ void TfrmMain::createBoard(QWidget* client) {
     for (int row = 0; row < BoardRows; ++row) {
         for (int column = 0; column < BoardColumns; ++column) {
             auto* cell = new BoardCell(row, column, client);
-            cell->move(BoardLeft + CellPitchX * column, BoardTop + CellPitchY * row);
-            connect(cell, &BoardCell::clicked, this, &TfrmMain::diaClick);
+            cell->move(BoardLeft + BoardCell::PitchX * column, BoardTop + BoardCell::PitchY * row);
             mCells[row * BoardColumns + column] = cell;
         }
     }
+    auto* input = new BoardInput(
+        mEditor, mShape1, [this](const std::function<void()>& action) { return run(action); },
+        this);
+    for (BoardCell* cell : mCells)
+        input->watch(cell);
     mBall = place(new BallMarker(client), QStringLiteral("ball"), 20, 65, BallMarker::Size,
                   BallMarker::Size);
     mScrn = place(new Shape(client), QStringLiteral("scrn"), BoardLeft, BoardTop, BoardWidth,
                   BoardHeight);
+    mScrn->setCursor(Qt::CrossCursor);
     mScrn->hide();
     mScrn->setEnabled(false);
     connect(mScrn, &Shape::mousePressed, this, [this](QPoint pos) { scrnMouseDown(pos); });
+    // Esc leaves move-ball mode, wherever the keyboard focus is.
+    mEndMoveBall = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    mEndMoveBall->setEnabled(false);
+    connect(mEndMoveBall, &QShortcut::activated, this, &TfrmMain::cancelMoveBall);
 }
 
 void TfrmMain::createControls(QWidget* client) {
@@ -594,13 +606,10 @@ void TfrmMain::About1Click() {
 }
 
 void TfrmMain::btnToolClick(int image) {
+    cancelMoveBall();
     run([&] { mEditor.SelectTool(ImageToCell(image)); });
     // The pressed button is the one clicked, also when the tool was already chosen.
     mPalette->button(image)->setChecked(true);
-}
-
-void TfrmMain::diaClick(int row, int column) {
-    run([&] { mEditor.PaintCell(row, column); });
 }
 
 void TfrmMain::btnAddLevelClick() {
@@ -659,6 +668,8 @@ void TfrmMain::Button1Click() {
     mScrn->setEnabled(true);
     mScrn->show();
     mScrn->raise();
+    mEndMoveBall->setEnabled(true);
+    mMessageBeforeMoveBall = mEditor.statusMessage();
     mEditor.setStatusMessage(
         QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
 }
@@ -670,9 +681,34 @@ void TfrmMain::scrnMouseDown(QPoint pos) {
         mBall->move(mScrn->x() + pos.x(), mScrn->y() + pos.y());
         mEditor.setBall(BoardToBallColumn(pos.x()), BoardToBallRow(pos.y()));
     });
+    endMoveBall();
+    mEditor.setStatusMessage(QStringLiteral("ball moved"));
+}
+
+void TfrmMain::cancelMoveBall() {
+    if (!mScrn->isVisible())
+        return;
+    endMoveBall();
+    // The request to click the board no longer holds.
+    mEditor.setStatusMessage(mMessageBeforeMoveBall);
+}
+
+void TfrmMain::endMoveBall() {
     mScrn->hide();
     mScrn->setEnabled(false);
-    mEditor.setStatusMessage(QStringLiteral("ball moved"));
+    mEndMoveBall->setEnabled(false);
+}
+
+void TfrmMain::showLevelOverview() {
+    if (!mOverview) {
+        mOverview = new LevelOverview(
+            mEditor, [this](const std::function<void()>& action) { return run(action); }, this);
+        // Beside the main window, where it hides nothing of the board.
+        mOverview->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    mOverview->show();
+    mOverview->raise();
+    mOverview->activateWindow();
 }
 
 } // namespace krv

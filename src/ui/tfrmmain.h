@@ -15,6 +15,7 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QShortcut;
 class QSpinBox;
 class QToolButton;
 
@@ -23,6 +24,7 @@ namespace krv {
 class BallMarker;
 class BoardCell;
 class BuildLauncher;
+class LevelOverview;
 class Prompts;
 class Shape;
 class SpinButton;
@@ -57,6 +59,9 @@ public:
      * failure is shown in the error box and the editor keeps what was read.
      */
     void openCommandLineFile(const QStringList& arguments);
+
+    /** Shows the level overview, made on first use, and brings it to the front. */
+    void showLevelOverview();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -103,7 +108,6 @@ private:
     void ClearLevel1Click();
     void About1Click();
     void btnToolClick(int image);
-    void diaClick(int row, int column);
     void btnAddLevelClick();
     void btnDelLevelClick();
     void SpinButton1UpClick();
@@ -118,6 +122,9 @@ private:
     void chkShowballClick(bool on);
     void Button1Click();
     void scrnMouseDown(QPoint pos);
+    /** Leaves move-ball mode without moving the ball, the status message back as it was. */
+    void cancelMoveBall();
+    void endMoveBall();
 
     /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
     bool run(const std::function<void()>& action);
@@ -126,6 +133,7 @@ private:
     FileCommands mCommands;
     LevelCommands mLevelCommands;
     QPointer<TAboutBox> mAboutBox;
+    LevelOverview* mOverview = nullptr;
     int mBusyDepth = 0;
     bool mPlaced = false;
 
@@ -146,6 +154,8 @@ private:
     std::array<BoardCell*, BoardCells> mCells{};
     BallMarker* mBall = nullptr;
     Shape* mScrn = nullptr;
+    QShortcut* mEndMoveBall = nullptr;
+    QString mMessageBeforeMoveBall;
 
     QLineEdit* mEdtLevelName = nullptr;
     QLineEdit* mEdtBallX = nullptr;

@@ -2,33 +2,13 @@
 #include "verbs.h"
 
 #include "levelfile/levelfilereader.h"
-#include "model/ballscale.h"
 #include "model/error.h"
+#include "model/levelwarnings.h"
 #include "model/messagetext.h"
 
 #include <QStringList>
 
 namespace krv::tool {
-
-namespace {
-
-QStringList levelWarnings(const TLevelRec& level) {
-    QStringList warnings;
-    if (CountBreakables(level.Cells) == 0)
-        warnings << QStringLiteral("no brick to clear");
-    // A ball placed off the board starts where the editor cannot show it either.
-    if (!BallInPlayingArea(level.BallX, level.BallY)) {
-        warnings << QStringLiteral("ball starts at column %1, row %2, outside the playing area "
-                                   "(columns 0 to %3, rows 0 to %4)")
-                        .arg(level.BallX)
-                        .arg(level.BallY)
-                        .arg(MaxBallColumn)
-                        .arg(MaxBallRow);
-    }
-    return warnings;
-}
-
-} // namespace
 
 int check(const QString& file) {
     LevelFileContents contents;
@@ -42,7 +22,7 @@ int check(const QString& file) {
 
     bool warned = false;
     for (qsizetype i = 0; i < levelSet.Levels.size(); ++i) {
-        for (const QString& warning : levelWarnings(levelSet.Levels.at(i))) {
+        for (const QString& warning : LevelWarnings(levelSet.Levels.at(i))) {
             out() << shownFile << ": level " << i + 1 << ": " << warning << '\n';
             warned = true;
         }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "levelrec.h"
+
+#include <QStringList>
+
+namespace krv {
+
+/**
+ * What a level designer should know about `level` before a build, one text each: a level with no
+ * brick to clear, a ball that starts outside the playing area. Empty for a level that is fine.
+ */
+QStringList LevelWarnings(const TLevelRec& level);
+
+} // namespace krv
