@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The two set-up commands: `make run` builds and starts the editor, `make test` builds and runs
 # every test (with AddressSanitizer and UndefinedBehaviorSanitizer). Both install what is missing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The yardstick for the editor's start-up: a Qt program that shows an empty main window. With
 // --with-text the window shows one line of text, so it also pays for loading the fonts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // krv-bench: the speed users feel. Reading and writing the largest level set (255 levels, a
 // 250-character name), in memory and through files, each beside the same bytes read and written
 // raw; and the editor's start-up to its window shown, beside an empty Qt main window's.

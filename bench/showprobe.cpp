@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loaded into a program through LD_PRELOAD to time its start-up from outside, without a line of
 // the program changed: when its first window is exposed on the screen, it writes "shown" to
 // standard output and ends the process on the spot.

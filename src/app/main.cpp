@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // KRV, the Karvelin level editor: the program's entry.
 
 #include "commands/systemlauncher.h"

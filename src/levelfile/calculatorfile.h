@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
 // Calculator files: a level set as a TI-83 program file (".83p"), the form in which link software

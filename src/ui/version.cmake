@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The program's version entries. The numbers come from the project's version; the rest is the
 # string table that the About box and the Windows version resource show.
 set(KRV_COMPANY_NAME "Anselm Rudd")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // File, Export for Calculator, and Load of a calculator file, with scripted questions and real
 // files.
 

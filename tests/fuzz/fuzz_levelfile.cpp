@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // libFuzzer on the level file reader and the calculator file reader: any bytes at all must
 // either read as a level set that the editor can hold and save again, or fail with krv::Error
 // (naming a line, for a level file). Anything else (a crash, a sanitizer report, a hang, a

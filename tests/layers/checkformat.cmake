@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Checks that every C++ source is formatted as .clang-format says:
 # cmake -DCLANG_FORMAT=clang-format -DROOT=<source root> -P this
 file(GLOB_RECURSE files

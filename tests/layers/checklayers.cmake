@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Checks the layering of the sources: cmake -DSOURCE_DIR=src -DQTCORE_DIR=<QtCore headers> -P this
 #
 # The layers, lowest first, are model, levelfile, commands, ui and app. A file may include the

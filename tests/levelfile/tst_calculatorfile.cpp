@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TI-83 program files: the exact bytes written, the program-name rule, the round trip of level
 // sets of every size, reading by content whatever the file is called, and a clear refusal of
 // every kind of damage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Damaged level files through the editor's Load: every prefix of a valid three-level file, and
 // single-byte changes at every character the reader looks at. Each file either reads or fails
 // with a message naming a line; nothing hangs; and after a failure the editor holds exactly what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A short, fixed fuzz run of the readers on every test run: a few thousand inputs mutated from the
 // seed corpus by a seeded generator, each of which must read as a level set the editor can hold
 // or fail with krv::Error, naming a line for a level file (readerproperties.h). The sanitizers of

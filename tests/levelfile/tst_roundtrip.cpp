@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every level set the editor can hold survives being written and read back, and normalizing the
 // written file changes no byte: random sets with names of every byte a level file can carry.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saving and reading against the real thing: a full tmpfs, a FIFO, a device, the longest file
 // name. A failed save must leave the old file byte for byte, no new or temporary file, and the
 // editor's unsaved work; reading must refuse what is no regular file without waiting on it.

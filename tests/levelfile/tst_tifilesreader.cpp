@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The calculator files KRV writes, read back by an independent reader: libtifiles, the file
 // library of the TILP link software. Whatever KRV exports must be, for it, a TI-83 file with one
 // protected program of the right name whose data are the length word and the game data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/levelcommands.h"
 #include "fakeprompts.h"
 #include "model/editor.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The checks of the installed files, each run by CTest:
 #   check.sh desktop FILE            desktop-file-validate, with no warning
 #   check.sh metainfo FILE           appstreamcli validate --no-net --strict

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs the krv-levels program as a user would and checks its output, files and exit codes.
 
 #include "calculatorbytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // krv-levels bytes against a real Z80 assembler: GNU as assembles the file the editor wrote, and
 // the data it makes from the ".org" address on must be the bytes the tool prints.
 

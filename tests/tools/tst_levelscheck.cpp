@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // krv-levels check: what a level designer hears about before a build, and its exit codes.
 
 #include "toolrun.h"

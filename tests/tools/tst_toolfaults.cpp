@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // krv-levels against what users and their files do: files that hold no level data, hostile text
 // in a file, a huge number, output that cannot be written, digits that are no brick's.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The mouse on the board: the cell arithmetic on its own, then each gesture through the real
 // window, as the window system delivers it, with its undo and redo.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Level menu through the real window: its items and shortcuts, each change as one undo step,
 // the full set, and copying and pasting levels as level file text.
 

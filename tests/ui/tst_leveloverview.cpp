@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The level overview: what each row shows, how it follows the editor, and what clicking and
 // dragging a level do, through the real windows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Undo and Redo through the window: the Edit menu, its shortcuts wherever the focus is, and what
 // the controls show after each step.
 

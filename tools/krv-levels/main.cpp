@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // krv-levels: KRV's level files on the command line, without the window.
 //
 //   krv-levels show FILE                  the level set for a person to read
