@@ -10,7 +10,6 @@ namespace krv {
 namespace {
 
 // The name a save gives a level set whose name is empty.
-constexpr char unnamed[] = "unnamed";
 
 int digitValue(char digit) {
     return digit <= '9' ? digit - '0' : digit - 'A' + 10;
@@ -24,18 +23,12 @@ char cellPairByte(TCellKind left, TCellKind right) {
 } // namespace
 
 QByteArray GameDataBytes(const LevelSet& levelSet) {
-    const QString problem = LevelSetNameProblem(levelSet.Name);
-    if (!problem.isEmpty())
+    if (const QString problem = LevelSetProblem(levelSet); !problem.isEmpty())
         throw Error(problem);
     const qsizetype levelCount = levelSet.Levels.size();
-    if (levelCount < 1 || levelCount > LevelSet::MaxLevels) {
-        throw Error(QStringLiteral("A level set holds 1 to %1 levels, not %2")
-                        .arg(LevelSet::MaxLevels)
-                        .arg(levelCount));
-    }
 
     const QByteArray name =
-        levelSet.Name.isEmpty() ? QByteArray(unnamed) : levelSet.Name.toLatin1();
+        (levelSet.Name.isEmpty() ? LevelSet::DefaultName : levelSet.Name).toLatin1();
     const int n = int(name.size());
     const int bonus = std::clamp(levelSet.Bonus, LevelSet::MinBonus, LevelSet::MaxBonus);
     const int newLife = std::clamp(levelSet.NewLife, LevelSet::MinNewLife, LevelSet::MaxNewLife);

@@ -3,6 +3,7 @@
 
 #include "calculatorfile.h"
 #include "fileerror.h"
+#include "gamedata.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 #include "model/strtoint.h"
@@ -19,8 +20,6 @@ namespace krv {
 
 namespace {
 
-// Row digits stand at these character positions of a row line (from 0).
-constexpr int rowDigitPositions[BoardColumns] = {7, 8, 11, 12, 15, 16, 19, 20};
 constexpr qsizetype minRowLineLength = 21;
 // The ball column's text starts at this position of the ball line (from 0).
 constexpr qsizetype ballTextStart = 6;
@@ -227,7 +226,7 @@ private:
                          .arg(minRowLineLength));
             }
             for (int column = 0; column < BoardColumns; ++column) {
-                const char digit = mLine[rowDigitPositions[column]];
+                const char digit = mLine[RowDigitPositions[column]];
                 const TCellKind kind = HexToCell(digit);
                 if (kind == ckChSlash && digit != CellToHex(ckChSlash))
                     mContents.UnknownDigits.append({n, row, column, digit});

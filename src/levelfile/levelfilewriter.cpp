@@ -2,6 +2,7 @@
 #include "levelfilewriter.h"
 
 #include "fileerror.h"
+#include "gamedata.h"
 #include "model/error.h"
 #include "safesave.h"
 
@@ -61,11 +62,10 @@ private:
 
     // "\t.db\t\t$12,$0F,$66,$9C": each pair of neighbouring cells makes one byte, left cell high.
     void putRow(const TBoard& cells, int row) {
-        static constexpr int digitOffsets[BoardColumns] = {7, 8, 11, 12, 15, 16, 19, 20};
         char* line = mEnd;
         put("\t.db\t\t$00,$00,$00,$00\r\n");
         for (int column = 0; column < BoardColumns; ++column)
-            line[digitOffsets[column]] = CellToHex(cells[row * BoardColumns + column]);
+            line[RowDigitPositions[column]] = CellToHex(cells[row * BoardColumns + column]);
     }
 
     // The label, ten rows of 23 characters and the ball line fit with room to spare.
@@ -82,15 +82,9 @@ QByteArray LevelBlockText(int number, const TLevelRec& level) {
 }
 
 QByteArray LevelFileText(const LevelSet& levelSet) {
-    const QString problem = LevelSetNameProblem(levelSet.Name);
-    if (!problem.isEmpty())
+    if (const QString problem = LevelSetProblem(levelSet); !problem.isEmpty())
         throw Error(problem);
     const qsizetype levelCount = levelSet.Levels.size();
-    if (levelCount < 1 || levelCount > LevelSet::MaxLevels) {
-        throw Error(QStringLiteral("A level set holds 1 to %1 levels, not %2")
-                        .arg(LevelSet::MaxLevels)
-                        .arg(levelCount));
-    }
 
     const QByteArray name = levelSet.Name.toLatin1();
     const int bonus = std::clamp(levelSet.Bonus, LevelSet::MinBonus, LevelSet::MaxBonus);
@@ -99,7 +93,7 @@ QByteArray LevelFileText(const LevelSet& levelSet) {
     QByteArray out;
     out.reserve(300 + name.size() + levelCount * 300);
     appendLine(out, "\t.org\t\t9327h\t; Needed only to make the linker happy.");
-    appendLine(out, "\t.db\t\t\"Karvelin v1.7 by Tam R\"");
+    appendLine(out, QByteArray("\t.db\t\t\"") + GameSignature + '"');
     QByteArray settings = "\t.db\t\t%0";
     appendBinary(settings, bonus - 1, 2);
     appendBinary(settings, newLife - 1, 3);

@@ -26,4 +26,17 @@ QString LevelSetNameProblem(const QString& name) {
     return {};
 }
 
+QString LevelSetProblem(const LevelSet& levelSet) {
+    const QString problem = LevelSetNameProblem(levelSet.Name);
+    if (!problem.isEmpty())
+        return problem;
+    const qsizetype levelCount = levelSet.Levels.size();
+    if (levelCount < 1 || levelCount > LevelSet::MaxLevels) {
+        return QStringLiteral("A level set holds 1 to %1 levels, not %2")
+            .arg(LevelSet::MaxLevels)
+            .arg(levelCount);
+    }
+    return QString();
+}
+
 } // namespace krv

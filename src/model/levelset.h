@@ -38,4 +38,10 @@ struct LevelSet {
  */
 QString LevelSetNameProblem(const QString& name);
 
+/**
+ * Why `levelSet` cannot be written to a file, or an empty text when it can: its name, or a count
+ * of levels outside 1 to 255, since the count is one byte in the game data.
+ */
+QString LevelSetProblem(const LevelSet& levelSet);
+
 } // namespace krv

@@ -54,7 +54,7 @@ inline QString LevelSetDifference(const LevelSet& expected, const LevelSet& actu
  * Why `levelSet` is not one the editor can hold and save again, or an empty text when it is: 1 to
  * 255 levels, a name a level file can carry, settings within their ranges, cells that are kinds.
  */
-inline QString LevelSetProblem(const LevelSet& levelSet) {
+inline QString HoldableSetProblem(const LevelSet& levelSet) {
     if (levelSet.Levels.isEmpty() || levelSet.Levels.size() > LevelSet::MaxLevels)
         return QStringLiteral("%1 levels").arg(levelSet.Levels.size());
     const QString nameProblem = LevelSetNameProblem(levelSet.Name);

@@ -75,7 +75,7 @@ inline QString ReaderPropertyViolation(const QByteArray& input) {
     if (!progressProblem.isEmpty())
         return progressProblem;
 
-    const QString problem = LevelSetProblem(contents.Levels);
+    const QString problem = HoldableSetProblem(contents.Levels);
     if (!problem.isEmpty())
         return QStringLiteral("a level set the editor cannot hold: ") + problem;
 
@@ -117,7 +117,7 @@ inline QString CalculatorReaderPropertyViolation(const QByteArray& input) {
     if (!contents.NameLineFound)
         return QStringLiteral("a set read without its name");
 
-    const QString problem = LevelSetProblem(contents.Levels);
+    const QString problem = HoldableSetProblem(contents.Levels);
     if (!problem.isEmpty())
         return QStringLiteral("a level set the editor cannot hold: ") + problem;
 
