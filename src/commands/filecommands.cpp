@@ -134,11 +134,11 @@ bool FileCommands::Save() {
     return true;
 }
 
-QString FileCommands::chooseSaveTarget() {
-    const QString path = mPrompts.chooseSaveFile(mSaveRequest);
+QString FileCommands::chooseSaveTarget(FileRequest& request) {
+    const QString path = mPrompts.chooseSaveFile(request);
     if (path.isEmpty())
         return {};
-    mSaveRequest.InitialName = path;
+    request.InitialName = path;
     if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion))
         return {};
     return path;
@@ -150,7 +150,7 @@ void FileCommands::saveTo(const QString& path) {
 }
 
 bool FileCommands::SaveAs() {
-    const QString path = chooseSaveTarget();
+    const QString path = chooseSaveTarget(mSaveRequest);
     if (path.isEmpty())
         return false;
     saveTo(path);
@@ -162,7 +162,7 @@ void FileCommands::SaveCompile() {
     // neither a saved file nor a copy in the program's folder.
     QString levelFile = mEditor.levelFile();
     if (levelFile.isEmpty()) {
-        levelFile = chooseSaveTarget();
+        levelFile = chooseSaveTarget(mSaveRequest);
         // Declining to save is the user's choice, not a failure: there is nothing to build.
         if (levelFile.isEmpty())
             return;
@@ -210,11 +210,8 @@ void FileCommands::Export() {
     mEditor.StoreLevel();
     const LevelSet levelSet = mEditor.levelSet();
 
-    const QString path = mPrompts.chooseSaveFile(mExportRequest);
+    const QString path = chooseSaveTarget(mExportRequest);
     if (path.isEmpty())
-        return;
-    mExportRequest.InitialName = path;
-    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion))
         return;
     const Activity::BusyScope busy(&mActivity);
     SaveCalculatorFile(levelSet, path);

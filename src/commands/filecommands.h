@@ -62,8 +62,11 @@ private:
      * after No, or after Yes and a save that was done. A failed save throws.
      */
     bool offerToSave();
-    /** The file Save As would write, after its dialog and overwrite question; empty if declined. */
-    QString chooseSaveTarget();
+    /**
+     * The file to write, chosen in the save dialog of `request` (which remembers it) and, when it
+     * exists, agreed to by the overwrite question; empty when declined.
+     */
+    QString chooseSaveTarget(FileRequest& request);
     void saveTo(const QString& path);
 
     Editor& mEditor;

@@ -23,6 +23,13 @@ QString ballText(std::uint8_t value) {
     return QString::number(value);
 }
 
+/** The ball texts of `state` become those of its current level's stored ball. */
+void showStoredBall(DocumentState& state) {
+    const TLevelRec& level = state.Set.Levels.at(state.CurLevel);
+    state.BallXText = ballText(level.BallX);
+    state.BallYText = ballText(level.BallY);
+}
+
 } // namespace
 
 Editor::Editor(const QString& appDir, QObject* parent)
@@ -64,26 +71,26 @@ void Editor::redo() {
 }
 
 void Editor::setBallXText(const QString& text) {
-    if (text == mState.BallXText)
-        return;
-    DocumentState after = mState;
-    after.BallXText = text;
-    qint32 value = 0;
-    // Only the low byte of what was typed is kept: 300 is stored as 44, -5 as 251.
-    if (TryStrToInt(text, &value))
-        after.Set.Levels[after.CurLevel].BallX = std::uint8_t(value & 0xFF);
-    commit(EditKind::BallX, after, burstKey(EditKind::BallX));
+    setBallText(EditKind::BallX, text);
 }
 
 void Editor::setBallYText(const QString& text) {
-    if (text == mState.BallYText)
+    setBallText(EditKind::BallY, text);
+}
+
+void Editor::setBallText(EditKind kind, const QString& text) {
+    const bool across = kind == EditKind::BallX;
+    if (text == (across ? mState.BallXText : mState.BallYText))
         return;
     DocumentState after = mState;
-    after.BallYText = text;
+    (across ? after.BallXText : after.BallYText) = text;
     qint32 value = 0;
-    if (TryStrToInt(text, &value))
-        after.Set.Levels[after.CurLevel].BallY = std::uint8_t(value & 0xFF);
-    commit(EditKind::BallY, after, burstKey(EditKind::BallY));
+    // Only the low byte of what was typed is kept: 300 is stored as 44, -5 as 251.
+    if (TryStrToInt(text, &value)) {
+        TLevelRec& level = after.Set.Levels[after.CurLevel];
+        (across ? level.BallX : level.BallY) = std::uint8_t(value & 0xFF);
+    }
+    commit(kind, after, burstKey(kind));
 }
 
 void Editor::setBall(int x, int y) {
@@ -110,35 +117,28 @@ void Editor::setName(const QString& name) {
 }
 
 void Editor::setNewLife(int value) {
-    if (value == mState.Set.NewLife)
-        return;
-    DocumentState after = mState;
-    after.Set.NewLife = value;
-    commit(EditKind::NewLife, after, burstKey(EditKind::NewLife));
+    setSetting(&LevelSet::NewLife, value, EditKind::NewLife, burstKey(EditKind::NewLife));
 }
 
 void Editor::setBonus(int value) {
-    if (value == mState.Set.Bonus)
-        return;
-    DocumentState after = mState;
-    after.Set.Bonus = value;
-    commit(EditKind::Bonus, after, burstKey(EditKind::Bonus));
+    setSetting(&LevelSet::Bonus, value, EditKind::Bonus, burstKey(EditKind::Bonus));
 }
 
 void Editor::setLoopLevels(bool on) {
-    if (on == mState.Set.LoopLevels)
-        return;
-    DocumentState after = mState;
-    after.Set.LoopLevels = on;
-    commit(EditKind::LoopLevels, after);
+    setSetting(&LevelSet::LoopLevels, on, EditKind::LoopLevels);
 }
 
 void Editor::setFlipBreak(bool on) {
-    if (on == mState.Set.FlipBreak)
+    setSetting(&LevelSet::FlipBreak, on, EditKind::FlipBreak);
+}
+
+template <typename T>
+void Editor::setSetting(T LevelSet::*setting, T value, EditKind kind, quint64 mergeKey) {
+    if (mState.Set.*setting == value)
         return;
     DocumentState after = mState;
-    after.Set.FlipBreak = on;
-    commit(EditKind::FlipBreak, after);
+    after.Set.*setting = value;
+    commit(kind, after, mergeKey);
 }
 
 void Editor::PaintCell(int row, int column) {
@@ -170,8 +170,7 @@ void Editor::AddLevel() {
     DocumentState after = mState;
     after.Set.Levels.append(TLevelRec());
     after.CurLevel = int(after.Set.Levels.size()) - 1;
-    after.BallXText = ballText(after.Set.Levels.last().BallX);
-    after.BallYText = ballText(after.Set.Levels.last().BallY);
+    showStoredBall(after);
     commit(EditKind::AddLevel, after);
     setStatusMessage(QStringLiteral("level added"));
 }
@@ -194,9 +193,7 @@ void Editor::DeleteLevel() {
         after.Set.Levels.removeAt(0);
         after.CurLevel = 0;
     }
-    const TLevelRec& shown = after.Set.Levels.at(after.CurLevel);
-    after.BallXText = ballText(shown.BallX);
-    after.BallYText = ballText(shown.BallY);
+    showStoredBall(after);
     commit(EditKind::DeleteLevel, after);
 }
 
@@ -208,8 +205,7 @@ void Editor::insertLevel(int index, const TLevelRec& level, EditKind editKind) {
     DocumentState after = mState;
     after.Set.Levels.insert(index, level);
     after.CurLevel = index;
-    after.BallXText = ballText(level.BallX);
-    after.BallYText = ballText(level.BallY);
+    showStoredBall(after);
     commit(editKind, after);
 }
 
@@ -227,8 +223,7 @@ void Editor::moveLevel(int index) {
 void Editor::replaceLevel(const TLevelRec& level, EditKind editKind) {
     DocumentState after = mState;
     after.Set.Levels[after.CurLevel] = level;
-    after.BallXText = ballText(level.BallX);
-    after.BallYText = ballText(level.BallY);
+    showStoredBall(after);
     commit(editKind, after);
 }
 
@@ -293,8 +288,7 @@ void Editor::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
                         .arg(levelSet.Levels.size()));
     DocumentState state;
     state.Set = levelSet;
-    state.BallXText = ballText(levelSet.Levels.first().BallX);
-    state.BallYText = ballText(levelSet.Levels.first().BallY);
+    showStoredBall(state);
     const LevelSet fresh;
     const bool settingsRead = levelSet.NewLife != fresh.NewLife || levelSet.Bonus != fresh.Bonus ||
                               levelSet.LoopLevels != fresh.LoopLevels ||

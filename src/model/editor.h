@@ -166,6 +166,11 @@ Q_SIGNALS:
     void historyChanged();
 
 private:
+    /** Takes `text` into the ball field of `kind` (BallX or BallY) as one step of a burst. */
+    void setBallText(EditKind kind, const QString& text);
+    /** Sets one of the level set's settings as a step of `kind`, when it changes. */
+    template <typename T>
+    void setSetting(T LevelSet::*setting, T value, EditKind kind, quint64 mergeKey = 0);
     /** Records the step from the current state to `after` and shows `after`. */
     void commit(EditKind kind, const DocumentState& after, quint64 mergeKey = 0);
     /** Makes `to` the current state, announcing what differs from the state before. */

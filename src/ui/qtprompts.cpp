@@ -25,6 +25,15 @@ void setUpFileDialog(QFileDialog& dialog, const FileRequest& request) {
         dialog.selectFile(request.InitialName);
 }
 
+/** A question box's "&Yes" and "&No" buttons, Yes the default, with plain text. */
+std::pair<QPushButton*, QPushButton*> addYesNo(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    return {yes, no};
+}
+
 QString runFileDialog(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -46,10 +55,7 @@ bool QtPrompts::confirm(const QString& question) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageBoxText(question),
                     QMessageBox::NoButton, mParent);
     box.setObjectName(QStringLiteral("confirmBox"));
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
+    const auto [yes, no] = addYesNo(box);
     // Esc and the title-bar close button both answer No.
     box.setEscapeButton(no);
     box.exec();
@@ -60,11 +66,8 @@ Prompts::Answer QtPrompts::askSave(const QString& question) {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageBoxText(question),
                     QMessageBox::NoButton, mParent);
     box.setObjectName(QStringLiteral("askSaveBox"));
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    const auto [yes, no] = addYesNo(box);
     QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
     // Esc and the title-bar close button both answer Cancel: leaving the box loses nothing.
     box.setEscapeButton(cancel);
     box.exec();

@@ -6,8 +6,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <random>
-
 namespace krv::test {
 
 // Offsets in a TI-83 program file: the data-section length, the entry's header length, the
@@ -54,28 +52,6 @@ inline void FixLengthsAndChecksum(QByteArray& file) {
     setWord(file, variableLengthAgainAt, dataSize - 15);
     setWord(file, programLengthAt, dataSize - 17);
     FixChecksum(file);
-}
-
-/**
- * Every Latin-1 character a level set name may hold: all 256 but the double quote, which would
- * end the name in a level file, and CR, LF and Ctrl+Z, which would end its line or the file.
- */
-inline QString NameAlphabet() {
-    QString alphabet;
-    for (int c = 0; c < 256; ++c) {
-        if (c != '"' && c != '\r' && c != '\n' && c != 0x1a)
-            alphabet += QChar(c);
-    }
-    return alphabet;
-}
-
-/** A name of `length` characters drawn from the whole name alphabet. */
-inline QString RandomName(std::mt19937& random, int length) {
-    static const QString alphabet = NameAlphabet();
-    QString name;
-    for (int i = 0; i < length; ++i)
-        name += alphabet.at(qsizetype(random() % quint32(alphabet.size())));
-    return name;
 }
 
 } // namespace krv::test

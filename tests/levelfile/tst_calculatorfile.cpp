@@ -30,18 +30,6 @@ using namespace krv::test;
 
 namespace {
 
-LevelSet randomLevelSet(quint32 seed, int levelCount, int nameLength) {
-    std::mt19937 random(seed);
-    LevelSet set;
-    set.NewLife = int(random() % 8) + 1;
-    set.Bonus = int(random() % 4) + 1;
-    set.LoopLevels = random() % 2;
-    set.FlipBreak = random() % 2;
-    set.Name = RandomName(random, nameLength);
-    set.Levels = RandomLevels(random, levelCount);
-    return set;
-}
-
 /** A two-level set whose calculator file the damage cases start from. */
 LevelSet sampleSet() {
     std::mt19937 random(7);
@@ -219,7 +207,7 @@ void TestCalculatorFile::roundTrip() {
     QFETCH(int, levelCount);
     QFETCH(int, nameLength);
     QFETCH(quint32, seed);
-    const LevelSet set = randomLevelSet(seed, levelCount, nameLength);
+    const LevelSet set = RandomLevelSet(seed, levelCount, nameLength);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round.83p"));
     VERIFY_NO_ERROR(SaveCalculatorFile(set, path));
@@ -506,7 +494,7 @@ void TestCalculatorFile::fullDiskKeepsTheOldFile() {
     }
     filler.close();
 
-    const LevelSet big = randomLevelSet(3, LevelSet::MaxLevels, LevelSet::MaxNameLength);
+    const LevelSet big = RandomLevelSet(3, LevelSet::MaxLevels, LevelSet::MaxNameLength);
     const QString message = errorOf([&] { SaveCalculatorFile(big, path); });
     QCOMPARE(message, QStringLiteral("I/O error 28"));
     QCOMPARE(readBytes(path), old);

@@ -23,6 +23,14 @@ using namespace krv::test;
 
 namespace {
 
+/** What a failing input is reported as: its number, size and bytes, so it can be tried again. */
+QString inputFailure(int number, const QByteArray& input, const QString& violation) {
+    return QStringLiteral("input %1 (%2 bytes, base64 %3): %4")
+        .arg(number)
+        .arg(input.size())
+        .arg(QString::fromLatin1(input.toBase64()), violation);
+}
+
 constexpr int inputCount = 5000;
 constexpr qsizetype maxInputSize = 64 * 1024;
 
@@ -194,13 +202,8 @@ void TestFuzzReader::mutatedInputs() {
         watchdog.start(input);
         const QString violation = ReaderPropertyViolation(input);
         watchdog.stop();
-        if (!violation.isEmpty()) {
-            QFAIL(qPrintable(QStringLiteral("input %1 (%2 bytes, base64 %3): %4")
-                                 .arg(i)
-                                 .arg(input.size())
-                                 .arg(QString::fromLatin1(input.toBase64()))
-                                 .arg(violation)));
-        }
+        if (!violation.isEmpty())
+            QFAIL(qPrintable(inputFailure(i, input, violation)));
         try {
             ParseLevelFile(input);
             ++read;
@@ -249,13 +252,8 @@ void TestFuzzReader::mutatedCalculatorFiles() {
         watchdog.start(input);
         const QString violation = CalculatorReaderPropertyViolation(input);
         watchdog.stop();
-        if (!violation.isEmpty()) {
-            QFAIL(qPrintable(QStringLiteral("input %1 (%2 bytes, base64 %3): %4")
-                                 .arg(i)
-                                 .arg(input.size())
-                                 .arg(QString::fromLatin1(input.toBase64()))
-                                 .arg(violation)));
-        }
+        if (!violation.isEmpty())
+            QFAIL(qPrintable(inputFailure(i, input, violation)));
         try {
             ParseCalculatorFile(input);
             ++read;

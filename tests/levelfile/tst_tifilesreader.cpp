@@ -45,18 +45,6 @@ Content readWithTifiles(const QString& path) {
     return content;
 }
 
-LevelSet randomLevelSet(quint32 seed, int levelCount) {
-    std::mt19937 random(seed);
-    LevelSet set;
-    set.NewLife = int(random() % 8) + 1;
-    set.Bonus = int(random() % 4) + 1;
-    set.LoopLevels = random() % 2;
-    set.FlipBreak = random() % 2;
-    set.Name = RandomName(random, LevelSet::MaxNameLength);
-    set.Levels = RandomLevels(random, levelCount);
-    return set;
-}
-
 } // namespace
 
 class TestTifilesReader : public QObject {
@@ -85,13 +73,15 @@ void TestTifilesReader::readsTheExportedFile_data() {
     QTest::addColumn<QByteArray>("programName");
     for (const int count : {1, 2, 100, 255}) {
         QTest::addRow("%d levels", count)
-            << randomLevelSet(quint32(count), count) << QStringLiteral("set%1.83p").arg(count)
+            << RandomLevelSet(quint32(count), count, LevelSet::MaxNameLength)
+            << QStringLiteral("set%1.83p").arg(count)
             << QByteArray("SET") + QByteArray::number(count);
     }
     QTest::newRow("eight-letter name")
-        << randomLevelSet(5, 3) << QStringLiteral("my-castle-tower.83p") << QByteArray("MYCASTLE");
-    QTest::newRow("one-letter name")
-        << randomLevelSet(6, 1) << QStringLiteral("9z.83p") << QByteArray("Z");
+        << RandomLevelSet(5, 3, LevelSet::MaxNameLength) << QStringLiteral("my-castle-tower.83p")
+        << QByteArray("MYCASTLE");
+    QTest::newRow("one-letter name") << RandomLevelSet(6, 1, LevelSet::MaxNameLength)
+                                     << QStringLiteral("9z.83p") << QByteArray("Z");
 }
 
 void TestTifilesReader::readsTheExportedFile() {
@@ -130,7 +120,8 @@ void TestTifilesReader::seesADamagedChecksum() {
     // The comparison above is no formality: a changed byte shows as a checksum difference.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.83p"));
-    QByteArray file = CalculatorFileBytes(randomLevelSet(9, 2), QStringLiteral("DAMAGED"));
+    QByteArray file = CalculatorFileBytes(RandomLevelSet(9, 2, LevelSet::MaxNameLength),
+                                          QStringLiteral("DAMAGED"));
     file[programAt + 40] = char(file.at(programAt + 40) ^ 0x10);
     QVERIFY(writeBytes(path, file));
     const Content content = readWithTifiles(path);

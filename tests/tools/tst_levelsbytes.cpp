@@ -39,18 +39,6 @@ QString latin1Name(int first, int last) {
     return name;
 }
 
-LevelSet randomLevelSet(quint32 seed, int levelCount, const QString& name) {
-    std::mt19937 random(seed);
-    LevelSet set;
-    set.Name = name;
-    set.NewLife = int(random() % 8) + 1;
-    set.Bonus = int(random() % 4) + 1;
-    set.LoopLevels = random() % 2;
-    set.FlipBreak = random() % 2;
-    set.Levels = RandomLevels(random, levelCount);
-    return set;
-}
-
 /** The bytes a dump lists; fails the test on any line that is not "OFFSET: XX XX ...". */
 QByteArray parseDump(const QByteArray& dump) {
     static const QRegularExpression lineFormat(
@@ -119,15 +107,15 @@ void TestLevelsBytes::agreesWithTheAssembler_data() {
     const QString lowHalf = latin1Name(0, 0x9f);
     const QString highHalf = latin1Name(0xa0, 0xff);
     QTest::newRow("255 levels, control characters and commas in the name")
-        << LevelFileText(randomLevelSet(1, 255, lowHalf)) << QString();
+        << LevelFileText(RandomLevelSet(1, 255, lowHalf)) << QString();
     QTest::newRow("one level, 8-bit characters in the name")
-        << LevelFileText(randomLevelSet(2, 1, highHalf)) << QString();
+        << LevelFileText(RandomLevelSet(2, 1, highHalf)) << QString();
     QTest::newRow("the longest name")
-        << LevelFileText(randomLevelSet(3, 17, (lowHalf + highHalf).right(LevelSet::MaxNameLength)))
+        << LevelFileText(RandomLevelSet(3, 17, (lowHalf + highHalf).right(LevelSet::MaxNameLength)))
         << QString();
     for (quint32 seed = 10; seed < 16; ++seed) {
         QTest::addRow("random settings %u", seed)
-            << LevelFileText(randomLevelSet(seed, 3, QStringLiteral("Set %1").arg(seed)))
+            << LevelFileText(RandomLevelSet(seed, 3, QStringLiteral("Set %1").arg(seed)))
             << QString();
     }
 }

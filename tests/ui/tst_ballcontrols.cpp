@@ -18,14 +18,6 @@ namespace {
 constexpr int BoardLeft = 15;
 constexpr int BoardTop = 60;
 
-void clickAt(EditorWindows& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(w.window.windowHandle(), button, {}, w.client()->mapTo(&w.window, pos));
-}
-
-void clickControl(EditorWindows& w, const QString& name) {
-    clickAt(w, w.find(name)->geometry().center());
-}
-
 /** Puts `text` into a field the way a user pastes it: click, Ctrl+A, Ctrl+V. */
 void pasteInto(EditorWindows& w, const QString& name, const QString& text) {
     QGuiApplication::clipboard()->setText(text);

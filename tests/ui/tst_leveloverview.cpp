@@ -53,11 +53,6 @@ int selectedRow(const LevelOverview* overview) {
     return rows.size() == 1 ? rows.first().row() : -1;
 }
 
-void clickControl(EditorWindows& w, const QString& name) {
-    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
-                      w.client()->mapTo(&w.window, w.find(name)->geometry().center()));
-}
-
 void clickRow(LevelOverview* overview, int row) {
     QListView* view = overview->view();
     const QModelIndex index = view->model()->index(row, 0);

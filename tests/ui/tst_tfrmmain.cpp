@@ -42,19 +42,8 @@ const char* const PaletteNames[CellKindCount] = {
     "btnHole", "btnChSpot",  "btnSpot",  "btnLast", "btnBlank", "btnSlash", "btnChSlash",
 };
 
-/** A press and release of the left button at `pos` of the client area, delivered as the window
- *  system delivers it: to the topmost control there. */
-void clickAt(EditorWindows& w, QPoint pos) {
-    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
-                      w.client()->mapTo(&w.window, pos));
-}
-
 QPoint centreOf(QWidget* widget) {
     return widget->geometry().center();
-}
-
-void clickControl(EditorWindows& w, const QString& name) {
-    clickAt(w, centreOf(w.find(name)));
 }
 
 QStringList pressedPaletteButtons(EditorWindows& w) {

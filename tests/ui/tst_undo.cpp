@@ -15,15 +15,6 @@ using namespace krv::test;
 
 namespace {
 
-void clickAt(EditorWindows& w, QPoint pos) {
-    QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
-                      w.client()->mapTo(&w.window, pos));
-}
-
-void clickControl(EditorWindows& w, const QString& name) {
-    clickAt(w, w.find(name)->geometry().center());
-}
-
 QString actionText(EditorWindows& w, const char* name) {
     auto* action = w.find<QAction>(QString::fromLatin1(name));
     return action->isEnabled() ? action->text() : QStringLiteral("(off) ") + action->text();

@@ -52,4 +52,15 @@ struct EditorWindows {
     QWidget* client() const { return window.centralWidget(); }
 };
 
+/** A press and release at `pos` of the client area, delivered as the window system delivers it: to
+ *  the topmost control there. */
+inline void clickAt(EditorWindows& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(w.window.windowHandle(), button, {}, w.client()->mapTo(&w.window, pos));
+}
+
+/** A click at the centre of the control named `name`. */
+inline void clickControl(EditorWindows& w, const QString& name) {
+    clickAt(w, w.find(name)->geometry().center());
+}
+
 } // namespace krv::test
