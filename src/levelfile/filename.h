@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+namespace krv {
+
+/**
+ * The bytes of a file name fit for a message: what is valid UTF-8 shows as text, every other
+ * byte as "\xNN", and control characters are escaped as in every message.
+ */
+QString EscapeFileNameBytes(QByteArrayView nativeName);
+
+/**
+ * `decoded`, a file name as Qt decoded it from the bytes `nativeName` (a command-line argument),
+ * when the file system gets exactly those bytes back for it. A name that cannot reach the file
+ * system byte for byte (bytes that are not valid in the file-name encoding, which decoding turns
+ * into U+FFFD) would name another file; it is refused with Error naming its bytes escaped.
+ */
+QString ExactFileName(const QString& decoded, QByteArrayView nativeName);
+
+/**
+ * The program's arguments after its name, as QCoreApplication decoded them, each checked with
+ * ExactFileName against its bytes in `argv` (as the application left them, its own options
+ * taken out). Throws Error for the first that does not come through unchanged.
+ */
+QStringList ExactArguments(int argc, const char* const* argv);
+
+} // namespace krv
