@@ -34,8 +34,8 @@ namespace {
 const QString fullDiskError = QStringLiteral("I/O error 28");
 
 QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 /** A level set of many levels: its file is larger than any room a full disk leaves. */
@@ -408,12 +408,20 @@ void TestSafeSave::foldersAreSynced() {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("out.z80"));
     const QString trace = dir.filePath(QStringLiteral("trace"));
-    const Run run = runProgram(
-        strace, {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"),
-                 QStringLiteral("-o"), trace, QStringLiteral("-e"),
-                 QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"),
-                 QStringLiteral(KRV_LEVELS_TOOL), QStringLiteral("normalize"),
-                 QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), QStringLiteral("-o"), target});
+    QProcess process;
+    // LeakSanitizer cannot work under ptrace; the other tests watch for leaks.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process.setProcessEnvironment(environment);
+    process.start(strace, {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"),
+                           QStringLiteral("-o"), trace, QStringLiteral("-e"),
+                           QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"),
+                           QStringLiteral(KRV_LEVELS_TOOL), QStringLiteral("normalize"),
+                           QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), QStringLiteral("-o"),
+                           target});
+    process.waitForFinished(60000);
+    const Run run = {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                     process.readAllStandardOutput(), process.readAllStandardError()};
     if (run.exitCode != 0 && !QFileInfo::exists(target))
         QSKIP(qPrintable(QStringLiteral("SKIP: strace cannot trace here: ") +
                          QString::fromLocal8Bit(run.err).trimmed()));
