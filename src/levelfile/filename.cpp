@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "filename.h"
 
+#include "fileerror.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#endif
 
 namespace krv {
 
@@ -22,6 +28,12 @@ qsizetype sequenceLength(quint8 lead) {
     if (lead >= 0xF0 && lead <= 0xF4)
         return 4;
     return 0;
+}
+
+QString refusal(QByteArrayView nativeName) {
+    return QStringLiteral("%1: the file name is not valid in the file-name encoding; it is "
+                          "refused rather than used as another name")
+        .arg(EscapeFileNameBytes(nativeName));
 }
 
 } // namespace
@@ -52,12 +64,37 @@ QString ExactFileName(const QString& decoded, QByteArrayView nativeName) {
     // Decoding changes a name only where it puts U+FFFD for bytes it cannot read. Elsewhere the
     // bytes are not compared: where arguments come decoded from the system (Windows), the bytes
     // of the 8-bit argv are a lossy copy, and the decoded name is the exact one.
-    if (decoded.contains(QChar::ReplacementCharacter) && QFile::encodeName(decoded) != nativeName) {
-        throw Error(QStringLiteral("%1: the file name is not valid in the file-name encoding; it "
-                                   "is refused rather than written as another name")
-                        .arg(EscapeFileNameBytes(nativeName)));
-    }
+    if (decoded.contains(QChar::ReplacementCharacter) && QFile::encodeName(decoded) != nativeName)
+        throw Error(refusal(nativeName));
     return decoded;
+}
+
+void RequireReachableName(const QString& path) {
+    if (!path.contains(QChar::ReplacementCharacter))
+        return;
+#ifndef Q_OS_WIN
+    // Only the listing's bytes tell; Qt gives decoded names only. Windows names are UTF-16 and
+    // reach the file system as they are.
+    const QFileInfo info(path);
+    const QString wanted = info.fileName();
+    const QByteArray wantedBytes = QFile::encodeName(wanted);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    // A file of exactly the path's bytes may be what was chosen: then nothing is refused.
+    QByteArray found;
+    bool exact = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        exact = exact || name == wantedBytes;
+        if (name != wantedBytes && QFile::decodeName(name) == wanted)
+            found = name;
+    }
+    ::closedir(dir);
+    if (!exact && !found.isEmpty())
+        throw FileError(refusal(folder + '/' + found), FileError::Stage::Open);
+#endif
 }
 
 QStringList ExactArguments(int argc, const char* const* argv) {

@@ -22,6 +22,16 @@ QString EscapeFileNameBytes(QByteArrayView nativeName);
 QString ExactFileName(const QString& decoded, QByteArrayView nativeName);
 
 /**
+ * Checks a path that Qt decoded from a folder's listing (a file dialog's choice). Where a name's
+ * bytes are not valid in the file-name encoding, the listing shows U+FFFD for them, and the
+ * path names another file than the one the user chose: when `path` holds U+FFFD and its folder
+ * holds a name that decodes to the same text from other bytes, throws FileError (stage Open)
+ * naming those bytes escaped. Reading and saving call it first, so that such a choice is refused
+ * rather than read as "not found" or saved beside it under another name.
+ */
+void RequireReachableName(const QString& path);
+
+/**
  * The program's arguments after its name, as QCoreApplication decoded them, each checked with
  * ExactFileName against its bytes in `argv` (as the application left them, its own options
  * taken out). Throws Error for the first that does not come through unchanged.

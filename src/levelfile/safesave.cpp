@@ -2,6 +2,7 @@
 #include "safesave.h"
 
 #include "fileerror.h"
+#include "filename.h"
 #include "model/messagetext.h"
 
 #include <QFile>
@@ -52,6 +53,7 @@ QString qtLinkTarget(const QString& path) {
 } // namespace
 
 void SaveFileThroughQSaveFile(const QByteArray& bytes, const QString& path) {
+    RequireReachableName(path);
     const QString target = qtLinkTarget(path);
     const QFileInfo info(target);
     if (info.exists() && info.isDir())
@@ -286,6 +288,7 @@ void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QSt
 } // namespace
 
 void SaveFileSafely(const QByteArray& bytes, const QString& path) {
+    RequireReachableName(path);
     const QByteArray name = finalTarget(QFile::encodeName(path));
     const QString target = QFile::decodeName(name);
     const QByteArray folder = folderOf(name);

@@ -7,6 +7,7 @@
 #include "commandsetup.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
+#include "levelfile/readfile.h"
 #include "levelfile/safesave.h"
 #include "model/error.h"
 #include "smalltmpfs.h"
@@ -22,6 +23,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +107,8 @@ private Q_SLOTS:
     void inPlaceWhenOwnerCannotBeKept();
     void leftovers_data();
     void leftovers();
+    void dialogNamesThatCannotReachTheFile_data();
+    void dialogNamesThatCannotReachTheFile();
 
 private:
     QByteArray mOld;
@@ -591,6 +595,48 @@ void TestSafeSave::leftovers() {
     if (!removed)
         expected.prepend(leftover);
     QCOMPARE(entries(dir.path()), expected);
+}
+
+void TestSafeSave::dialogNamesThatCannotReachTheFile_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("save") << "rename";
+    QTest::newRow("save through QSaveFile") << "QSaveFile";
+    QTest::newRow("read") << "read";
+}
+
+// A file dialog lists "out\xff.z80" as "out\uFFFD.z80", whose bytes name another file: choosing
+// it is refused, naming the real bytes, rather than read as missing or saved beside it.
+void TestSafeSave::dialogNamesThatCannotReachTheFile() {
+    QFETCH(QString, way);
+    QTemporaryDir dir;
+    const QByteArray real = QFile::encodeName(dir.path()) + "/out\xff.z80";
+    QFile file;
+    const int fd = ::open(real.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(file.write(mOld), mOld.size());
+    file.close();
+    const QString chosen = QFile::decodeName(real);
+    QVERIFY(chosen.contains(QChar::ReplacementCharacter));
+
+    QString message;
+    try {
+        if (way == QLatin1String("read"))
+            ReadFileBytes(chosen, 1 << 20);
+        else
+            routineNamed(way)("saved\r\n", chosen);
+    } catch (const Error& error) {
+        message = error.message();
+    }
+    QCOMPARE(message, dir.path() + QStringLiteral("/out\\xff.z80: the file name is not valid in "
+                                                  "the file-name encoding; it is refused rather "
+                                                  "than used as another name"));
+    QCOMPARE(entries(dir.path()).size(), 1);
+    QFile again;
+    const int readFd = ::open(real.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(readFd >= 0);
+    QVERIFY(again.open(readFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(again.readAll(), mOld);
 }
 
 int main(int argc, char** argv) {

@@ -364,7 +364,7 @@ void TestKrvLevels::fileNamesByteForByte() {
     const QString refusal =
         QStringLiteral("krv-levels: ") + refusedAs +
         QStringLiteral(": the file name is not valid in the file-name encoding; it is refused "
-                       "rather than written as another name\n");
+                       "rather than used as another name\n");
 
     const QList<QList<QByteArray>> writes = {
         {"normalize", "in.z80", "-o", name},
