@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -631,12 +632,24 @@ void TestSafeSave::dialogNamesThatCannotReachTheFile() {
     QCOMPARE(message, dir.path() + QStringLiteral("/out\\xff.z80: the file name is not valid in "
                                                   "the file-name encoding; it is refused rather "
                                                   "than used as another name"));
-    QCOMPARE(entries(dir.path()).size(), 1);
+    // Qt's listing skips a name it cannot decode: the folder is read by bytes.
+    QByteArrayList names;
+    if (DIR* folder = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* entry = ::readdir(folder)) {
+            if (entry->d_name[0] != '.')
+                names.append(entry->d_name);
+        }
+        ::closedir(folder);
+    }
     QFile again;
     const int readFd = ::open(real.constData(), O_RDONLY | O_CLOEXEC);
     QVERIFY(readFd >= 0);
     QVERIFY(again.open(readFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
-    QCOMPARE(again.readAll(), mOld);
+    const QByteArray content = again.readAll();
+    again.close();
+    QCOMPARE(::unlink(real.constData()), 0);
+    QCOMPARE(names, QByteArrayList{"out\xff.z80"});
+    QCOMPARE(content, mOld);
 }
 
 int main(int argc, char** argv) {
