@@ -270,6 +270,10 @@ void TestKrvLevels::exportFailures_data() {
         << dataFile("three-levels.z80") << QStringLiteral("good.83p")
         << QStringList{QStringLiteral("--name"), QStringLiteral("-42-")}
         << noName.arg(QStringLiteral("-42-"));
+    QTest::newRow("terminal controls in --name, escaped")
+        << dataFile("three-levels.z80") << QStringLiteral("good.83p")
+        << QStringList{QStringLiteral("--name"), QStringLiteral("\x1b]0;\x07\x1b[2;3~")}
+        << noName.arg(QStringLiteral("\\x1b]0;\\x07\\x1b[2;3~"));
     QTest::newRow("empty --name") << dataFile("three-levels.z80") << QStringLiteral("good.83p")
                                   << QStringList{QStringLiteral("--name"), QString()}
                                   << noName.arg(QString());
