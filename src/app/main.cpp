@@ -2,6 +2,8 @@
 // KRV, the Karvelin level editor: the program's entry.
 
 #include "commands/systemlauncher.h"
+#include "errorbox.h"
+#include "levelfile/filename.h"
 #include "qtprompts.h"
 #include "taboutbox.h"
 #include "tfrmmain.h"
@@ -97,7 +99,10 @@ int main(int argc, char* argv[]) {
     krv::TfrmWait frmWait;
     frmWait.follow(frmMain.commands().activity());
 
-    frmMain.openCommandLineFile(parser.positionalArguments());
+    // A file name that cannot reach the file system byte for byte is refused, not opened as
+    // another file.
+    if (krv::RunUserAction(nullptr, [&] { krv::ExactArguments(argc, argv); }))
+        frmMain.openCommandLineFile(parser.positionalArguments());
 
     frmMain.show();
     return QApplication::exec();

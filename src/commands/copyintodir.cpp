@@ -5,6 +5,7 @@
 #include "levelfile/readfile.h"
 #include "levelfile/safesave.h"
 #include "model/error.h"
+#include "model/messagetext.h"
 #include "samefile.h"
 
 #include <QDir>
@@ -32,19 +33,21 @@ void CopyIntoDir(const QString& source, const QString& destination) {
         bytes = ReadFileBytes(source, maxCopySize);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw Error(QStringLiteral("Cannot open file %1").arg(source));
-        throw Error(QStringLiteral("Cannot read file %1: %2").arg(source, error.message()));
+            throw Error(QStringLiteral("Cannot open file %1").arg(EscapeForMessage(source)));
+        throw Error(QStringLiteral("Cannot read file %1: %2")
+                        .arg(EscapeForMessage(source), error.message()));
     }
 
     // Replacing the source by its own copy would gain nothing and risk it.
     if (SameFile(source, target))
-        throw Error(QStringLiteral("Cannot create file %1").arg(target));
+        throw Error(QStringLiteral("Cannot create file %1").arg(EscapeForMessage(target)));
     try {
         SaveFileSafely(bytes, target);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw Error(QStringLiteral("Cannot create file %1").arg(target));
-        throw Error(QStringLiteral("Cannot write file %1: %2").arg(target, error.message()));
+            throw Error(QStringLiteral("Cannot create file %1").arg(EscapeForMessage(target)));
+        throw Error(QStringLiteral("Cannot write file %1: %2")
+                        .arg(EscapeForMessage(target), error.message()));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "gamedata.h"
 #include "model/error.h"
+#include "model/messagetext.h"
 #include "safesave.h"
 
 #include <QFileInfo>
@@ -84,7 +85,7 @@ QString CalculatorProgramName(const QString& fileName) {
         fail(QStringLiteral("\"%1\" gives no calculator program name: a program name is made of "
                             "the letters A to Z and the digits in the file name before its first "
                             "dot, and must begin with a letter")
-                 .arg(QFileInfo(fileName).fileName()));
+                 .arg(EscapeForMessage(QFileInfo(fileName).fileName())));
     }
     return name.left(programNameSize);
 }
@@ -98,7 +99,7 @@ QByteArray CalculatorProgramFileBytes(const QByteArray& program, const QString& 
     if (!nameValid) {
         fail(QStringLiteral("\"%1\" is not a calculator program name: it takes 1 to 8 of the "
                             "letters A to Z and the digits, beginning with a letter")
-                 .arg(programName));
+                 .arg(EscapeForMessage(programName)));
     }
     if (program.size() > maxProgramSize) {
         fail(QStringLiteral("The program is %1 bytes long; a calculator file holds at most %2")

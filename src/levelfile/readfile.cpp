@@ -2,6 +2,7 @@
 #include "readfile.h"
 
 #include "fileerror.h"
+#include "filename.h"
 #include "model/messagetext.h"
 
 #include <QFile>
@@ -37,6 +38,7 @@ namespace {
 #ifdef Q_OS_WIN
 
 QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
+    RequireReachableName(path);
     const QFileInfo info(path);
     if (info.exists() && info.isDir())
         failOpen(path, 0, QFileDevice::PermissionsError);
@@ -56,6 +58,7 @@ QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
 #else
 
 QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
+    RequireReachableName(path);
     const QByteArray name = QFile::encodeName(path);
     struct stat before;
     if (path.isEmpty() || ::stat(name.constData(), &before) != 0)

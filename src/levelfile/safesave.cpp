@@ -2,18 +2,22 @@
 #include "safesave.h"
 
 #include "fileerror.h"
+#include "filename.h"
 #include "model/messagetext.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#else
+#ifndef Q_OS_WIN
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -22,8 +26,11 @@ namespace krv {
 
 namespace {
 
-[[noreturn]] void fail(const QString& path, int code, FileError::Stage stage) {
-    throw FileError(FileErrorMessage(path, code), stage);
+constexpr int maxLinkHops = 40;
+
+[[noreturn]] void fail(const QString& path, int code, FileError::Stage stage,
+                       QFileDevice::FileError qtError = QFileDevice::UnspecifiedError) {
+    throw FileError(FileErrorMessage(path, code, qtError), stage);
 }
 
 [[noreturn]] void failNotRegular(const QString& path) {
@@ -31,86 +38,273 @@ namespace {
                     FileError::Stage::Open);
 }
 
-// The file to replace: a symbolic link is kept, and the file it names is saved.
-QString resolvedTarget(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
-        return info.canonicalFilePath();
+// The file a save to `path` writes: links are followed to their end, also to a file that does
+// not exist yet; Qt reads a relative link against the link's folder.
+QString qtLinkTarget(const QString& path) {
+    QFileInfo info(QFileInfo(path).absoluteFilePath());
+    for (int hops = 0; hops < maxLinkHops && info.isSymLink(); ++hops) {
+        if (info.exists())
+            return info.canonicalFilePath();
+        info = QFileInfo(info.symLinkTarget());
+    }
     return info.absoluteFilePath();
 }
 
 } // namespace
 
-#ifdef Q_OS_WIN
-
-void SaveFileSafely(const QByteArray& bytes, const QString& path) {
-    const QString target = resolvedTarget(path);
+void SaveFileThroughQSaveFile(const QByteArray& bytes, const QString& path) {
+    RequireReachableName(path);
+    const QString target = qtLinkTarget(path);
     const QFileInfo info(target);
     if (info.exists() && info.isDir())
-        fail(target, ERROR_ACCESS_DENIED, FileError::Stage::Open);
+        fail(target, 0, FileError::Stage::Open, QFileDevice::PermissionsError);
     if (info.exists() && !info.isFile())
         failNotRegular(path);
     if (info.exists() && !info.isWritable())
-        fail(target, ERROR_ACCESS_DENIED, FileError::Stage::Open);
+        fail(target, 0, FileError::Stage::Open, QFileDevice::PermissionsError);
 
-    const auto native = [](const QString& p) {
-        return reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(p).utf16());
-    };
-    const QString folder = info.absolutePath();
-    QString temp;
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < 100 && handle == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = QDir(folder).filePath(
-            QStringLiteral("~krv%1.tmp").arg((GetTickCount() + attempt) % 100000));
-        handle = CreateFileW(native(temp), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-        if (handle == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            fail(target, int(GetLastError()), FileError::Stage::Open);
+    QSaveFile file(target);
+    // Writing straight into the target would lose the old file on a failure.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(target, 0, FileError::Stage::Open, file.error());
+    if (file.write(bytes) != bytes.size()) {
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        fail(target, 0, FileError::Stage::Transfer, error);
     }
-    if (handle == INVALID_HANDLE_VALUE)
-        fail(target, ERROR_FILE_EXISTS, FileError::Stage::Open);
+    if (!file.commit())
+        fail(target, 0, FileError::Stage::Transfer, file.error());
+}
 
-    const auto abandon = [&](int code) {
-        if (handle != INVALID_HANDLE_VALUE)
-            CloseHandle(handle);
-        DeleteFileW(native(temp));
-        fail(target, code, FileError::Stage::Transfer);
-    };
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        DWORD done = 0;
-        const DWORD chunk = DWORD(qMin<qsizetype>(bytes.size() - written, 1 << 20));
-        if (!WriteFile(handle, bytes.constData() + written, chunk, &done, nullptr) || done == 0)
-            abandon(int(GetLastError()));
-        written += done;
-    }
-    if (!FlushFileBuffers(handle))
-        abandon(int(GetLastError()));
-    const HANDLE closing = handle;
-    handle = INVALID_HANDLE_VALUE;
-    if (!CloseHandle(closing))
-        abandon(int(GetLastError()));
-    if (!MoveFileExW(native(temp), native(target),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        abandon(int(GetLastError()));
+#ifdef Q_OS_WIN
+
+void SaveFileSafely(const QByteArray& bytes, const QString& path) {
+    SaveFileThroughQSaveFile(bytes, path);
 }
 
 #else
 
-void SaveFileSafely(const QByteArray& bytes, const QString& path) {
-    const QString target = resolvedTarget(path);
-    const QByteArray targetName = QFile::encodeName(target);
+namespace {
 
-    mode_t mode = 0;
+// A temporary file is ".krv-<pid>-" and six characters from mkstemp: the process number tells
+// a later save whether its writer may still run.
+constexpr char tempPrefix[] = ".krv-";
+constexpr size_t tempPrefixSize = sizeof tempPrefix - 1;
+constexpr size_t tempRandomSize = 6;
+
+QByteArray folderOf(const QByteArray& name) {
+    const qsizetype slash = name.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return name.left(slash);
+}
+
+// The file a save to `name` writes: links are followed to their end, also to a file that does
+// not exist yet, a relative link read against the link's folder. Bytes throughout, so that the
+// name reaches the file system as it is.
+QByteArray finalTarget(QByteArray name) {
+    for (int hops = 0; hops < maxLinkHops; ++hops) {
+        struct stat info;
+        if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return name;
+        QByteArray link(PATH_MAX + 1, Qt::Uninitialized);
+        const ssize_t size = ::readlink(name.constData(), link.data(), size_t(link.size()));
+        if (size <= 0 || size >= link.size())
+            return name; // the open after this reports what is wrong with it
+        link.truncate(size);
+        name = link.startsWith('/') ? link : folderOf(name) + '/' + link;
+    }
+    return name; // a loop of links: stat reports it
+}
+
+/** The process number in a temporary file's name, or 0 when `name` is none of ours. */
+pid_t writerOf(const char* name) {
+    if (std::strncmp(name, tempPrefix, tempPrefixSize) != 0)
+        return 0;
+    const char* p = name + tempPrefixSize;
+    long pid = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        pid = pid * 10 + (*p - '0');
+        if (pid > INT_MAX)
+            return 0;
+    }
+    if (*p != '-' || std::strlen(p + 1) != tempRandomSize)
+        return 0;
+    return pid_t(pid);
+}
+
+/**
+ * Removes the temporary files that saves into `folder` left when their process died. One is
+ * left alone while its process number runs (the writer, or a process that took the number
+ * since) or while its lock is held (a writer in another process namespace or on another machine
+ * sharing the folder). Best effort: what cannot be checked stays.
+ */
+void removeLeftovers(const QByteArray& folder) {
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return;
+    DIR* dir = ::fdopendir(folderFd);
+    if (!dir) {
+        ::close(folderFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const pid_t pid = writerOf(entry->d_name);
+        if (pid <= 0 || ::kill(pid, 0) == 0 || errno == EPERM)
+            continue;
+        const int fd =
+            ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folderFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+/** Writes all of `bytes` at the file offset; 0, or the errno of the write that failed. */
+int writeAll(int fd, const QByteArray& bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t done =
+            ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            return errno;
+        if (done == 0)
+            return ENOSPC;
+        written += done;
+    }
+    return 0;
+}
+
+/** The whole file behind `fd` from its start, or the errno of the read that failed. */
+int readAll(int fd, QByteArray* bytes) {
+    char block[65536];
+    for (;;) {
+        const ssize_t done = ::read(fd, block, sizeof block);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            return errno;
+        if (done == 0)
+            return 0;
+        bytes->append(block, done);
+    }
+}
+
+/**
+ * Syncs the folder's entries, so that a rename in it is on the disk; 0 or the errno. A file
+ * system that cannot sync folders (EINVAL) and a folder that may be written but not read have
+ * nothing more to offer.
+ */
+int syncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES ? 0 : errno;
+    int code = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (code == EINVAL || code == ENOTSUP)
+        code = 0;
+    return code;
+}
+
+/**
+ * Replaces the content of the existing file `name` without a new inode, for a file whose owner
+ * or group a new file could not get. The old bytes go into a synced backup in the same folder
+ * first; if the new bytes cannot be written whole, the old ones are written back. The backup is
+ * removed once the file is safe, and kept (and named in the message) when even the way back
+ * failed, or when this process dies halfway.
+ */
+void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QString& target,
+                      const QByteArray& folder) {
+    const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        fail(target, errno, FileError::Stage::Open);
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        failNotRegular(target);
+    }
+    QByteArray old;
+    if (const int code = readAll(fd, &old); code != 0) {
+        ::close(fd);
+        fail(target, code, FileError::Stage::Open);
+    }
+
+    QByteArray backupName = folder + "/.krv-backup-XXXXXX";
+    const int backup = ::mkostemp(backupName.data(), O_CLOEXEC);
+    if (backup < 0) {
+        const int code = errno;
+        ::close(fd);
+        fail(target, code, FileError::Stage::Open);
+    }
+    int code = writeAll(backup, old);
+    if (code == 0 && ::fsync(backup) != 0)
+        code = errno;
+    if (::close(backup) != 0 && code == 0)
+        code = errno;
+    if (code == 0)
+        code = syncFolder(folder);
+    if (code != 0) {
+        ::unlink(backupName.constData());
+        ::close(fd);
+        fail(target, code, FileError::Stage::Transfer);
+    }
+
+    // New bytes over the old ones, then cut to length: a full disk meets the first write past
+    // the old size, and the old bytes then fit back where they were.
+    const auto replace = [fd](const QByteArray& content) {
+        if (::lseek(fd, 0, SEEK_SET) != 0)
+            return errno;
+        if (const int failed = writeAll(fd, content); failed != 0)
+            return failed;
+        if (::ftruncate(fd, off_t(content.size())) != 0 || ::fsync(fd) != 0)
+            return errno;
+        return 0;
+    };
+    code = replace(bytes);
+    const bool restored = code == 0 || replace(old) == 0;
+    if (::close(fd) != 0 && code == 0)
+        code = errno;
+    if (code == 0 || restored) {
+        ::unlink(backupName.constData());
+        if (code != 0)
+            fail(target, code, FileError::Stage::Transfer);
+        return;
+    }
+    throw FileError(
+        QStringLiteral("%1; the old file is kept as %2")
+            .arg(FileErrorMessage(target, code), EscapeForMessage(QFile::decodeName(backupName))),
+        FileError::Stage::Transfer);
+}
+
+} // namespace
+
+void SaveFileSafely(const QByteArray& bytes, const QString& path) {
+    RequireReachableName(path);
+    const QByteArray name = finalTarget(QFile::encodeName(path));
+    const QString target = QFile::decodeName(name);
+    const QByteArray folder = folderOf(name);
+
+    bool exists = false;
     struct stat old;
-    if (::stat(targetName.constData(), &old) == 0) {
+    mode_t mode = 0;
+    if (::stat(name.constData(), &old) == 0) {
         if (S_ISDIR(old.st_mode))
             fail(target, EISDIR, FileError::Stage::Open);
         if (!S_ISREG(old.st_mode))
             failNotRegular(path);
         // The rename would replace a read-only file just the same; the user meant to keep it.
-        if (::access(targetName.constData(), W_OK) != 0)
+        if (::access(name.constData(), W_OK) != 0)
             fail(target, errno, FileError::Stage::Open);
+        exists = true;
         mode = old.st_mode & 07777;
     } else if (errno != ENOENT) {
         fail(target, errno, FileError::Stage::Open);
@@ -120,11 +314,17 @@ void SaveFileSafely(const QByteArray& bytes, const QString& path) {
         mode = 0666 & ~mask;
     }
 
+    removeLeftovers(folder);
+
     // A short name, so that a target name of the longest length still leaves room.
-    QByteArray tempName = QFile::encodeName(QFileInfo(target).absolutePath()) + "/.krv-XXXXXX";
-    const int fd = ::mkstemp(tempName.data());
+    QByteArray tempName = folder + '/' + tempPrefix + QByteArray::number(::getpid()) + '-' +
+                          QByteArray(tempRandomSize, 'X');
+    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0)
         fail(target, errno, FileError::Stage::Open);
+    // Held until the file is closed: a save into this folder from a process that does not see
+    // ours (another namespace, another machine) leaves it alone.
+    ::flock(fd, LOCK_EX | LOCK_NB);
 
     const auto abandon = [&](int code, bool open) {
         if (open)
@@ -132,27 +332,38 @@ void SaveFileSafely(const QByteArray& bytes, const QString& path) {
         ::unlink(tempName.constData());
         fail(target, code, FileError::Stage::Transfer);
     };
+    struct stat made;
+    if (::fstat(fd, &made) != 0)
+        abandon(errno, true);
+    if (exists && (made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (errno != EPERM)
+            abandon(errno, true);
+        // Only the file itself has the owner and group; it is overwritten where it is.
+        ::close(fd);
+        ::unlink(tempName.constData());
+        overwriteInPlace(bytes, name, target, folder);
+        return;
+    }
+    // After the owner changed, which clears the set-user and set-group bits.
     if (::fchmod(fd, mode) != 0)
         abandon(errno, true);
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t done =
-            ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            abandon(errno, true);
-        }
-        if (done == 0)
-            abandon(ENOSPC, true);
-        written += done;
-    }
+    if (const int code = writeAll(fd, bytes); code != 0)
+        abandon(code, true);
     if (::fsync(fd) != 0)
         abandon(errno, true);
     if (::close(fd) != 0)
         abandon(errno, false);
-    if (::rename(tempName.constData(), targetName.constData()) != 0)
+    if (::rename(tempName.constData(), name.constData()) != 0)
         abandon(errno, false);
+
+    if (const int code = syncFolder(folder); code != 0) {
+        throw FileError(QStringLiteral("%1 has been replaced, but its folder could not be synced "
+                                       "to the disk (%2): after a power loss the old file may "
+                                       "come back")
+                            .arg(EscapeForMessage(target), FileErrorMessage(target, code)),
+                        FileError::Stage::Transfer);
+    }
 }
 
 #endif

@@ -7,18 +7,40 @@
 namespace krv {
 
 /**
- * Writes `bytes` to `path` so that the old file survives any failure byte for byte. The bytes go
- * unbuffered into a temporary file with a short name in the target's folder (so that a target
- * name of up to 255 bytes still works), every write checked, flushed to the disk and closed;
- * only then does the temporary file replace the target in one atomic rename. The new file keeps
- * the old one's permissions. A symbolic link is followed: the file it names is replaced.
+ * Writes `bytes` to `path` so that the old file survives any failure byte for byte, and a save
+ * that returns survives a power loss. The bytes go unbuffered into a temporary file in the
+ * target's folder, every write checked, flushed to the disk and closed; only then does the
+ * temporary file replace the target in one atomic rename, and the folder is synced so that the
+ * rename itself is on the disk.
+ *
+ * The new file keeps the old one's permissions, owner and group. Where the owner or group cannot
+ * be given to a new file (a user saving another user's file in a shared folder), the file is
+ * overwritten in place instead, which keeps them and the inode: a backup copy of the old bytes
+ * is written and synced first, and the old bytes are written back if the new ones fail; the
+ * backup is removed once the file is safe.
+ *
+ * A symbolic link is kept and the file it names is saved, also when that file does not exist
+ * yet (a relative link is read against the link's folder). The temporary file is named
+ * ".krv-<pid>-XXXXXX" and locked while it is written; each save removes the leftovers of
+ * saves into the same folder whose process is gone, and never one whose writer still runs.
  *
  * A target that exists and is not a regular file (a folder, FIFO, device or socket) is refused
  * without being touched, as is a file the user may not write. On every failure the temporary
  * file is removed. Throws FileError with the platform's message ("I/O error 28" for a full disk
  * on Linux, "File access denied", ...): stage Open when nothing could be created, stage Transfer
- * when writing or replacing failed.
+ * when writing or replacing failed. When only the folder's sync fails, the file has been
+ * replaced already; the message says so.
+ *
+ * On Windows this is SaveFileThroughQSaveFile.
  */
 void SaveFileSafely(const QByteArray& bytes, const QString& path);
+
+/**
+ * The same contract kept through QSaveFile alone, for platforms where the calls above do not
+ * exist: links are followed, what is no regular file or may not be written is refused, every
+ * write and the commit are checked, and a failed save is cancelled, leaving the old file. Owner
+ * and group are what the platform gives a new file. Built and tested on every platform.
+ */
+void SaveFileThroughQSaveFile(const QByteArray& bytes, const QString& path);
 
 } // namespace krv

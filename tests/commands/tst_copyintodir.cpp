@@ -171,6 +171,13 @@ void TestCopyIntoDir::failuresChangeNothing_data() {
     QTest::newRow("source is a folder")
         << QStringLiteral("{root}/sub") << QStringLiteral("{root}/out.bin")
         << QStringLiteral("Cannot open file {root}/sub");
+    // A name is escaped like any other text in a message: it cannot retitle the terminal.
+    QTest::newRow("missing source, control characters")
+        << QStringLiteral("\x1b]0;x\x07.bin") << QStringLiteral("sub")
+        << QStringLiteral("Cannot open file \\x1b]0;x\\x07.bin");
+    QTest::newRow("target folder missing, control characters")
+        << QStringLiteral("src.bin") << QStringLiteral("\x1b[2J/out.bin")
+        << QStringLiteral("Cannot create file {root}/\\x1b[2J/out.bin");
     QTest::newRow("no source") << QString() << QStringLiteral("sub")
                                << QStringLiteral("Cannot open file ");
     QTest::newRow("target is a folder")

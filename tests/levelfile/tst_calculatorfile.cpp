@@ -177,6 +177,7 @@ void TestCalculatorFile::badProgramNamesAreRefused_data() {
     QTest::newRow("punctuation only") << QStringLiteral("--_.83p");
     QTest::newRow("empty") << QString();
     QTest::newRow("no Latin letter") << QStringLiteral("\u00e9\u00e8.83p");
+    QTest::newRow("terminal controls") << QStringLiteral("\x1b]0;\x07\x1b[2;3~.83p");
 }
 
 void TestCalculatorFile::badProgramNamesAreRefused() {
@@ -186,6 +187,8 @@ void TestCalculatorFile::badProgramNamesAreRefused() {
     QVERIFY2(message.contains(QStringLiteral("gives no calculator program name")) &&
                  message.contains(QStringLiteral("must begin with a letter")),
              qPrintable(message));
+    // The name is quoted escaped, as every message quotes a name.
+    QVERIFY2(!message.contains(u'\x1b') && !message.contains(u'\x07'), qPrintable(message));
 
     // A wrapped program takes only a name the rule would make.
     QVERIFY(!errorOf([&] { CalculatorProgramFileBytes("x", fileName, {}); }).isNull());

@@ -7,6 +7,7 @@
 #include "commandsetup.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
+#include "levelfile/readfile.h"
 #include "levelfile/safesave.h"
 #include "model/error.h"
 #include "smalltmpfs.h"
@@ -19,7 +20,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace krv;
 using namespace krv::test;
@@ -30,8 +37,8 @@ namespace {
 const QString fullDiskError = QStringLiteral("I/O error 28");
 
 QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 /** A level set of many levels: its file is larger than any room a full disk leaves. */
@@ -43,6 +50,38 @@ LevelSet bigSet() {
         level.Cells[5] = ckLock;
     return set;
 }
+
+struct stat statOf(const QString& path) {
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        info.st_ino = 0;
+    return info;
+}
+
+using SaveRoutine = void (*)(const QByteArray&, const QString&);
+
+SaveRoutine routineNamed(const QString& name) {
+    return name == QLatin1String("QSaveFile") ? &SaveFileThroughQSaveFile : &SaveFileSafely;
+}
+
+/** A process that holds an flock on a file until its input closes, started once it holds it. */
+class LockHolder {
+public:
+    /** `script` runs in `folder` and must print "locked" once it holds the lock. */
+    bool start(const QString& folder, const QString& script) {
+        mProcess.setWorkingDirectory(folder);
+        mProcess.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+        return mProcess.waitForReadyRead(20000) && mProcess.readAll().startsWith("locked");
+    }
+    ~LockHolder() {
+        mProcess.closeWriteChannel();
+        if (!mProcess.waitForFinished(20000))
+            mProcess.kill();
+    }
+
+private:
+    QProcess mProcess;
+};
 
 } // namespace
 
@@ -59,6 +98,18 @@ private Q_SLOTS:
     void refusesTargetsThatAreNoFiles_data();
     void refusesTargetsThatAreNoFiles();
     void readingRefusesAFifo();
+    void throughQSaveFile_data();
+    void throughQSaveFile();
+    void danglingLinks_data();
+    void danglingLinks();
+    void foldersAreSynced();
+    void keepsOwnerAndGroup();
+    void inPlaceWhenOwnerCannotBeKept_data();
+    void inPlaceWhenOwnerCannotBeKept();
+    void leftovers_data();
+    void leftovers();
+    void dialogNamesThatCannotReachTheFile_data();
+    void dialogNamesThatCannotReachTheFile();
 
 private:
     QByteArray mOld;
@@ -245,6 +296,360 @@ void TestSafeSave::readingRefusesAFifo() {
         QCOMPARE(QString::fromLocal8Bit(run.err).trimmed(), fifo + QStringLiteral(": ") + refused);
     }
     watchdog.stop();
+}
+
+void TestSafeSave::throughQSaveFile_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("error"); // "{path}" stands for the target; empty when it saves
+    QTest::newRow("a new file") << "new" << QString();
+    QTest::newRow("an old file, its mode kept") << "old" << QString();
+    QTest::newRow("a full disk") << "full" << fullDiskError;
+    QTest::newRow("a FIFO") << "fifo" << QStringLiteral("{path} is not a regular file");
+    QTest::newRow("a folder") << "folder" << QStringLiteral("File access denied");
+}
+
+// The routine Windows saves through keeps the same promises; it is built and run here too.
+void TestSafeSave::throughQSaveFile() {
+    QFETCH(QString, situation);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    SmallTmpfs disk;
+    QString folder = dir.path();
+    if (situation == QLatin1String("full")) {
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem));
+        folder = disk.path();
+    }
+    const QString path = folder + QStringLiteral("/levels.z80");
+    if (situation == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    else if (situation == QLatin1String("folder"))
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("levels.z80")));
+    else if (situation != QLatin1String("new"))
+        QVERIFY(writeBytes(path, mOld));
+    if (situation == QLatin1String("old"))
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0604), 0);
+    if (situation == QLatin1String("full"))
+        QVERIFY(disk.fill());
+    const QStringList before = entries(folder);
+    const QByteArray bytes = LevelFileText(bigSet());
+
+    QString message;
+    try {
+        SaveFileThroughQSaveFile(bytes, path);
+    } catch (const Error& e) {
+        message = e.message();
+    }
+    QCOMPARE(message, QString(error).replace(QStringLiteral("{path}"), path));
+    if (error.isEmpty()) {
+        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(entries(folder), QStringList{QStringLiteral("levels.z80")});
+        if (situation == QLatin1String("old"))
+            QCOMPARE(int(statOf(path).st_mode & 07777), 0604);
+    } else {
+        QCOMPARE(entries(folder), before);
+        if (situation == QLatin1String("full"))
+            QCOMPARE(readBytes(path), mOld);
+    }
+}
+
+void TestSafeSave::danglingLinks_data() {
+    QTest::addColumn<QString>("routine");
+    QTest::addColumn<QStringList>("links"); // each link's text, from "links/link.z80" on
+    QTest::addColumn<QString>("written");   // the file the save must write, under the test folder
+    for (const char* routine : {"rename", "QSaveFile"}) {
+        const QString name = QString::fromLatin1(routine);
+        QTest::addRow("%s: relative, the same folder", routine)
+            << name << QStringList{QStringLiteral("new.z80")} << QStringLiteral("links/new.z80");
+        QTest::addRow("%s: relative, another folder", routine)
+            << name << QStringList{QStringLiteral("../files/new.z80")}
+            << QStringLiteral("files/new.z80");
+        QTest::addRow("%s: absolute", routine)
+            << name << QStringList{QStringLiteral("{root}/files/new.z80")}
+            << QStringLiteral("files/new.z80");
+        QTest::addRow("%s: a link to a dangling link", routine)
+            << name << QStringList{QStringLiteral("second.z80"), QStringLiteral("../files/new.z80")}
+            << QStringLiteral("files/new.z80");
+    }
+}
+
+// Saving through a link whose file does not exist yet writes that file and keeps the link.
+void TestSafeSave::danglingLinks() {
+    QFETCH(QString, routine);
+    QFETCH(QStringList, links);
+    QFETCH(QString, written);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("links")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("files")));
+    const QStringList linkNames = {QStringLiteral("links/link.z80"),
+                                   QStringLiteral("links/second.z80")};
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        const QByteArray text =
+            QFile::encodeName(QString(links.at(i)).replace(QStringLiteral("{root}"), dir.path()));
+        QCOMPARE(::symlink(text.constData(),
+                           QFile::encodeName(dir.filePath(linkNames.at(i))).constData()),
+                 0);
+    }
+    const QStringList linksBefore = entries(dir.filePath(QStringLiteral("links")));
+
+    VERIFY_NO_ERROR(routineNamed(routine)("through a dangling link\r\n",
+                                          dir.filePath(QStringLiteral("links/link.z80"))));
+
+    QCOMPARE(readBytes(dir.filePath(written)), QByteArray("through a dangling link\r\n"));
+    for (qsizetype i = 0; i < links.size(); ++i)
+        QVERIFY(S_ISLNK(statOf(dir.filePath(linkNames.at(i))).st_mode));
+    QStringList linksAfter = linksBefore;
+    if (written.startsWith(QLatin1String("links/")))
+        linksAfter = QStringList{QStringLiteral("link.z80"), QStringLiteral("new.z80")};
+    QCOMPARE(entries(dir.filePath(QStringLiteral("links"))), linksAfter);
+}
+
+// A save reported done survives a power loss: the new file is synced before the rename and its
+// folder after it. strace watches a real save of krv-levels do both, in that order.
+void TestSafeSave::foldersAreSynced() {
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("SKIP: strace is not installed (scripts/install-deps brings it)");
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.z80"));
+    const QString trace = dir.filePath(QStringLiteral("trace"));
+    QProcess process;
+    // LeakSanitizer cannot work under ptrace; the other tests watch for leaks.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process.setProcessEnvironment(environment);
+    process.start(strace, {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"),
+                           QStringLiteral("-o"), trace, QStringLiteral("-e"),
+                           QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"),
+                           QStringLiteral(KRV_LEVELS_TOOL), QStringLiteral("normalize"),
+                           QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), QStringLiteral("-o"),
+                           target});
+    process.waitForFinished(60000);
+    const Run run = {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                     process.readAllStandardOutput(), process.readAllStandardError()};
+    if (run.exitCode != 0 && !QFileInfo::exists(target))
+        QSKIP(qPrintable(QStringLiteral("SKIP: strace cannot trace here: ") +
+                         QString::fromLocal8Bit(run.err).trimmed()));
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(readBytes(target), mOld);
+
+    const QList<QByteArray> calls = readBytes(trace).split('\n');
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const auto find = [&calls](qsizetype from, const QByteArray& call, const QByteArray& part) {
+        for (qsizetype i = from; i < calls.size(); ++i) {
+            if (calls.at(i).contains(call) && calls.at(i).contains(part) &&
+                calls.at(i).endsWith("= 0"))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const qsizetype fileSync = find(0, "fsync(", folder + "/.krv-");
+    const qsizetype rename =
+        find(qMax(fileSync, qsizetype(0)), "rename", QFile::encodeName(target));
+    const qsizetype folderSync = find(qMax(rename, qsizetype(0)), "fsync(", "<" + folder + ">)");
+    const QByteArray shown = readBytes(trace);
+    QVERIFY2(fileSync >= 0, shown.constData());
+    QVERIFY2(rename > fileSync, shown.constData());
+    QVERIFY2(folderSync > rename, shown.constData());
+}
+
+// Root saving a user's file leaves it the user's, with its group and mode.
+void TestSafeSave::keepsOwnerAndGroup() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("levels.z80"));
+    QVERIFY(writeBytes(path, mOld));
+    const QByteArray name = QFile::encodeName(path);
+    if (::geteuid() != 0 || ::chown(name.constData(), 4242, 4243) != 0)
+        QSKIP("SKIP: giving a file to another user needs root");
+    QCOMPARE(::chmod(name.constData(), 0640), 0);
+    const ino_t before = statOf(path).st_ino;
+
+    VERIFY_NO_ERROR(SaveFileSafely("saved by root\r\n", path));
+
+    const struct stat after = statOf(path);
+    QCOMPARE(readBytes(path), QByteArray("saved by root\r\n"));
+    QCOMPARE(after.st_uid, uid_t(4242));
+    QCOMPARE(after.st_gid, gid_t(4243));
+    QCOMPARE(int(after.st_mode & 07777), 0640);
+    // Replaced by the rename, which never shows half a file, not written over in place.
+    QVERIFY(after.st_ino != before);
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("levels.z80")});
+}
+
+void TestSafeSave::inPlaceWhenOwnerCannotBeKept_data() {
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("room on the disk") << false;
+    QTest::newRow("the disk full after the backup") << true;
+}
+
+// A user saving a colleague's file in a shared group folder cannot give a new file the
+// colleague's ownership: the file is overwritten in place, after a backup, and stays the
+// colleague's, with its inode and its hard links. When the new bytes do not fit, the old ones
+// are written back. A real second user saves, through krv-levels under setpriv.
+void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
+    QFETCH(bool, fullDisk);
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("KRV_TEST_UNSHARED") || setpriv.isEmpty())
+        QSKIP("SKIP: saving as a second user needs root and setpriv");
+    QTemporaryDir dir;
+    SmallTmpfs disk;
+    if (fullDisk && !disk.isMounted())
+        QSKIP(qPrintable(disk.problem));
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = (fullDisk ? disk.path() : dir.path()) + QStringLiteral("/shared");
+    QVERIFY(QDir().mkdir(folder));
+    const QByteArray folderName = QFile::encodeName(folder);
+    QCOMPARE(::chown(folderName.constData(), 0, 4243), 0);
+    QCOMPARE(::chmod(folderName.constData(), 02775), 0);
+
+    const QString source = dir.filePath(QStringLiteral("source.z80"));
+    VERIFY_NO_ERROR(SaveLevelSet(bigSet(), source));
+    const QString path = folder + QStringLiteral("/levels.z80");
+    QVERIFY(writeBytes(path, mOld));
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), 4244, 4243), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+    const QString hardLink = folder + QStringLiteral("/hard-link.z80");
+    QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(hardLink).constData()),
+             0);
+    if (fullDisk) {
+        // One page left after the disk is full: room for the backup of the old file, but not
+        // for the new, larger one.
+        const QString spare = disk.path(QStringLiteral("spare"));
+        QVERIFY(writeBytes(spare, "s"));
+        QVERIFY(disk.fill());
+        QVERIFY(QFile::remove(spare));
+    }
+    const QStringList before = entries(folder);
+    const ino_t inode = statOf(path).st_ino;
+
+    const Run run =
+        runProgram(setpriv, {QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4243"),
+                             QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
+                             QStringLiteral("normalize"), source, QStringLiteral("-o"), path});
+
+    const QByteArray expected = fullDisk ? mOld : readBytes(source);
+    if (fullDisk) {
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(QString::fromLocal8Bit(run.err).trimmed(),
+                 path + QStringLiteral(": ") + fullDiskError);
+    } else {
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+    }
+    const struct stat after = statOf(path);
+    QCOMPARE(readBytes(path), expected);
+    QCOMPARE(readBytes(hardLink), expected);
+    QCOMPARE(after.st_ino, inode);
+    QCOMPARE(after.st_uid, uid_t(4244));
+    QCOMPARE(after.st_gid, gid_t(4243));
+    QCOMPARE(int(after.st_mode & 07777), 0664);
+    QCOMPARE(entries(folder), before);
+}
+
+void TestSafeSave::leftovers_data() {
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("its process is gone") << "gone" << true;
+    QTest::newRow("its process still writes") << "writing" << false;
+    QTest::newRow("its number runs, without the lock") << "number runs" << false;
+    QTest::newRow("its lock is held elsewhere") << "lock held" << false;
+    QTest::newRow("another program's file") << "other" << false;
+}
+
+// A save killed before its rename leaves its temporary file. The next save into the folder
+// removes it once its process is gone, and never touches one whose writer still runs.
+void TestSafeSave::leftovers() {
+    QFETCH(QString, writer);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    // A process number that is surely free: a process that has ended and been waited for.
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("read x")});
+    QVERIFY(ended.waitForStarted(20000));
+    const QString gone = QString::number(ended.processId());
+    ended.closeWriteChannel();
+    QVERIFY(ended.waitForFinished(20000));
+
+    LockHolder holder;
+    QString leftover;
+    if (writer == QLatin1String("writing")) {
+        // The shell's process number is flock's after the exec, and flock keeps the lock.
+        QVERIFY(holder.start(dir.path(), QStringLiteral("exec flock .krv-$$-Ab3dEf sh -c "
+                                                        "'echo locked; read x'")));
+        leftover = entries(dir.path()).value(0);
+    } else if (writer == QLatin1String("lock held")) {
+        leftover = QStringLiteral(".krv-%1-Ab3dEf").arg(gone);
+        QVERIFY(writeBytes(dir.filePath(leftover), mOld));
+        QVERIFY(holder.start(
+            dir.path(), QStringLiteral("exec flock %1 sh -c 'echo locked; read x'").arg(leftover)));
+    } else {
+        leftover = writer == QLatin1String("other") ? QStringLiteral(".krv-Ab3dEf")
+                   : writer == QLatin1String("gone")
+                       ? QStringLiteral(".krv-%1-Ab3dEf").arg(gone)
+                       : QStringLiteral(".krv-%1-Ab3dEf").arg(::getpid());
+        QVERIFY(writeBytes(dir.filePath(leftover), mOld));
+    }
+    QVERIFY(leftover.startsWith(QLatin1String(".krv-")));
+
+    VERIFY_NO_ERROR(SaveFileSafely("saved\r\n", dir.filePath(QStringLiteral("levels.z80"))));
+
+    QStringList expected{QStringLiteral("levels.z80")};
+    if (!removed)
+        expected.prepend(leftover);
+    QCOMPARE(entries(dir.path()), expected);
+}
+
+void TestSafeSave::dialogNamesThatCannotReachTheFile_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("save") << "rename";
+    QTest::newRow("save through QSaveFile") << "QSaveFile";
+    QTest::newRow("read") << "read";
+}
+
+// A file dialog lists "out\xff.z80" as "out\uFFFD.z80", whose bytes name another file: choosing
+// it is refused, naming the real bytes, rather than read as missing or saved beside it.
+void TestSafeSave::dialogNamesThatCannotReachTheFile() {
+    QFETCH(QString, way);
+    QTemporaryDir dir;
+    const QByteArray real = QFile::encodeName(dir.path()) + "/out\xff.z80";
+    QFile file;
+    const int fd = ::open(real.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(file.write(mOld), mOld.size());
+    file.close();
+    const QString chosen = QFile::decodeName(real);
+    QVERIFY(chosen.contains(QChar::ReplacementCharacter));
+
+    QString message;
+    try {
+        if (way == QLatin1String("read"))
+            ReadFileBytes(chosen, 1 << 20);
+        else
+            routineNamed(way)("saved\r\n", chosen);
+    } catch (const Error& error) {
+        message = error.message();
+    }
+    QCOMPARE(message, dir.path() + QStringLiteral("/out\\xff.z80: the file name is not valid in "
+                                                  "the file-name encoding; it is refused rather "
+                                                  "than used as another name"));
+    // Qt's listing skips a name it cannot decode: the folder is read by bytes.
+    QByteArrayList names;
+    if (DIR* folder = ::opendir(QFile::encodeName(dir.path()).constData())) {
+        while (const dirent* entry = ::readdir(folder)) {
+            if (entry->d_name[0] != '.')
+                names.append(entry->d_name);
+        }
+        ::closedir(folder);
+    }
+    QFile again;
+    const int readFd = ::open(real.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(readFd >= 0);
+    QVERIFY(again.open(readFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QByteArray content = again.readAll();
+    again.close();
+    QCOMPARE(::unlink(real.constData()), 0);
+    QCOMPARE(names, QByteArrayList{"out\xff.z80"});
+    QCOMPARE(content, mOld);
 }
 
 int main(int argc, char** argv) {

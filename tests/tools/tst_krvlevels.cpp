@@ -7,7 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+
 using namespace krv::test;
+
+using ByteList = QList<QByteArray>;
 
 class TestKrvLevels : public QObject {
     Q_OBJECT
@@ -28,7 +34,58 @@ private Q_SLOTS:
     void everyCommandReadsCalculatorFiles_data();
     void everyCommandReadsCalculatorFiles();
     void damagedCalculatorFileIsReported();
+    void fileNamesByteForByte_data();
+    void fileNamesByteForByte();
+    void optionsAndFiles_data();
+    void optionsAndFiles();
 };
+
+namespace {
+
+/**
+ * Runs krv-levels in `folder` with `arguments` as bytes. QProcess would encode text arguments,
+ * and the names under test are no text: the shell's printf makes each argument's bytes.
+ */
+Run runToolInFolder(const QString& folder, const QList<QByteArray>& arguments) {
+    QString script = QStringLiteral("exec \"$0\"");
+    for (const QByteArray& argument : arguments) {
+        script += QStringLiteral(" \"$(printf '");
+        for (const char c : argument)
+            script += QStringLiteral("\\%1").arg(int(quint8(c)), 3, 8, QLatin1Char('0'));
+        script += QStringLiteral("')\"");
+    }
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), script, QStringLiteral(KRV_LEVELS_TOOL)});
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+/** The names in `folder` as the file system holds them, byte for byte, sorted. */
+QList<QByteArray> namesIn(const QString& folder) {
+    QList<QByteArray> names;
+    if (DIR* dir = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                names.append(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+/** Removes the files in `folder` by their bytes: Qt's listing skips names it cannot decode. */
+void removeFilesIn(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    for (const QByteArray& name : namesIn(folder))
+        ::unlink((path + '/' + name).constData());
+}
+
+} // namespace
 
 void TestKrvLevels::normalizeGivesTheSavedText_data() {
     QTest::addColumn<QString>("input");
@@ -213,6 +270,10 @@ void TestKrvLevels::exportFailures_data() {
         << dataFile("three-levels.z80") << QStringLiteral("good.83p")
         << QStringList{QStringLiteral("--name"), QStringLiteral("-42-")}
         << noName.arg(QStringLiteral("-42-"));
+    QTest::newRow("terminal controls in --name, escaped")
+        << dataFile("three-levels.z80") << QStringLiteral("good.83p")
+        << QStringList{QStringLiteral("--name"), QStringLiteral("\x1b]0;\x07\x1b[2;3~")}
+        << noName.arg(QStringLiteral("\\x1b]0;\\x07\\x1b[2;3~"));
     QTest::newRow("empty --name") << dataFile("three-levels.z80") << QStringLiteral("good.83p")
                                   << QStringList{QStringLiteral("--name"), QString()}
                                   << noName.arg(QString());
@@ -285,6 +346,153 @@ void TestKrvLevels::damagedCalculatorFileIsReported() {
                  run.err.constData());
     }
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.83p"))));
+}
+
+void TestKrvLevels::fileNamesByteForByte_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("refusedAs"); // the name in the refusal; empty when it is used
+    QTest::newRow("ASCII") << QByteArray("out.z80") << QString();
+    QTest::newRow("UTF-8") << QByteArray("\xc3\xa9t\xc3\xa9.z80") << QString();
+    QTest::newRow("a control character") << QByteArray("bell\x07.z80") << QString();
+    QTest::newRow("U+FFFD itself") << QByteArray("\xef\xbf\xbd.z80") << QString();
+    QTest::newRow("a Latin-1 byte") << QByteArray("out\xff.z80") << QStringLiteral("out\\xff.z80");
+    QTest::newRow("a lead byte alone")
+        << QByteArray("caf\xc3.z80") << QStringLiteral("caf\\xc3.z80");
+    QTest::newRow("an overlong slash")
+        << QByteArray("a\xc0\xaf.z80") << QStringLiteral("a\\xc0\\xaf.z80");
+    QTest::newRow("a surrogate") << QByteArray("x\xed\xa0\x80.z80")
+                                 << QStringLiteral("x\\xed\\xa0\\x80.z80");
+    QTest::newRow("valid text around a bad byte")
+        << QByteArray("\xc3\xa9\xfe\x1b.z80") << QStringLiteral("\u00e9\\xfe\\x1b.z80");
+}
+
+// Every file name reaches the file system byte for byte, as input and as output, or it is
+// refused, naming its bytes escaped; it is never written or read as another name.
+void TestKrvLevels::fileNamesByteForByte() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, refusedAs);
+    const QByteArray input = readBytes(dataFile("three-levels.z80"));
+    const QString refusal =
+        QStringLiteral("krv-levels: ") + refusedAs +
+        QStringLiteral(": the file name is not valid in the file-name encoding; it is refused "
+                       "rather than used as another name\n");
+
+    const QList<QList<QByteArray>> writes = {
+        {"normalize", "in.z80", "-o", name},
+        {"export", "in.z80", "-o", name, "--name", "LEVELS"},
+    };
+    for (const QList<QByteArray>& arguments : writes) {
+        QTemporaryDir dir;
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("in.z80")), input));
+        const Run run = runToolInFolder(dir.path(), arguments);
+        const ByteList names = namesIn(dir.path());
+        removeFilesIn(dir.path());
+        if (refusedAs.isEmpty()) {
+            QVERIFY2(run.exitCode == 0, run.err.constData());
+            ByteList expected{"in.z80", name};
+            std::sort(expected.begin(), expected.end());
+            QCOMPARE(names, expected);
+        } else {
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(QString::fromUtf8(run.err), refusal);
+            QCOMPARE(names, ByteList{"in.z80"});
+        }
+    }
+
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    QFile file;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(file.write(input), input.size());
+    file.close();
+    const struct Cleanup {
+        QString folder;
+        ~Cleanup() { removeFilesIn(folder); }
+    } cleanup{dir.path()};
+    // Every command takes its FILE through the same check; show stands for them.
+    for (const char* verb : {"show"}) {
+        const Run run = runToolInFolder(dir.path(), {verb, name});
+        if (refusedAs.isEmpty()) {
+            QVERIFY2(run.exitCode == 0, run.err.constData());
+        } else {
+            QCOMPARE(run.exitCode, 1);
+            QCOMPARE(QString::fromUtf8(run.err), refusal);
+            QCOMPARE(run.out, QByteArray());
+        }
+    }
+}
+
+void TestKrvLevels::optionsAndFiles_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("written"); // the file the run must write, if any
+    QTest::addColumn<QString>("output");  // what standard output must hold, if anything
+    QTest::newRow("-o takes --version as its file")
+        << QStringList{QStringLiteral("normalize"), QStringLiteral("in.z80"), QStringLiteral("-o"),
+                       QStringLiteral("--version")}
+        << 0 << QStringLiteral("--version") << QString();
+    QTest::newRow("-o takes -h as its file")
+        << QStringList{QStringLiteral("normalize"), QStringLiteral("in.z80"), QStringLiteral("-o"),
+                       QStringLiteral("-h")}
+        << 0 << QStringLiteral("-h") << QString();
+    QTest::newRow("--name takes --help as its value")
+        << QStringList{QStringLiteral("export"), QStringLiteral("in.z80"), QStringLiteral("-o"),
+                       QStringLiteral("x.83p"),  QStringLiteral("--name"), QStringLiteral("--help")}
+        << 0 << QStringLiteral("x.83p") << QString();
+    QTest::newRow("a file after --")
+        << QStringList{QStringLiteral("show"), QStringLiteral("--"), QStringLiteral("-x.z80")} << 0
+        << QString() << QStringLiteral("Brick Road");
+    QTest::newRow("--version after -- is a file")
+        << QStringList{QStringLiteral("show"), QStringLiteral("--"), QStringLiteral("--version")}
+        << 1 << QString() << QString();
+    QTest::newRow("--version as an option")
+        << QStringList{QStringLiteral("show"), QStringLiteral("in.z80"),
+                       QStringLiteral("--version")}
+        << 0 << QString() << QStringLiteral("krv-levels ");
+    QTest::newRow("a file like an option, without --")
+        << QStringList{QStringLiteral("show"), QStringLiteral("-x.z80")} << 2 << QString()
+        << QString();
+    QTest::newRow("-o twice") << QStringList{QStringLiteral("normalize"), QStringLiteral("in.z80"),
+                                             QStringLiteral("-o"),        QStringLiteral("a.z80"),
+                                             QStringLiteral("-o"),        QStringLiteral("b.z80")}
+                              << 2 << QString() << QString();
+    QTest::newRow("-o where nothing is written")
+        << QStringList{QStringLiteral("show"), QStringLiteral("in.z80"), QStringLiteral("-o"),
+                       QStringLiteral("a.z80")}
+        << 2 << QString() << QString();
+}
+
+// -o, --name and -- take the next argument whatever it looks like; --help and --version count
+// only where they stand as options.
+void TestKrvLevels::optionsAndFiles() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, written);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    const QByteArray input = readBytes(dataFile("three-levels.z80"));
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("in.z80")), input));
+    QVERIFY(writeBytes(dir.filePath(QStringLiteral("-x.z80")), input));
+    ByteList bytes;
+    for (const QString& argument : arguments)
+        bytes.append(argument.toUtf8());
+
+    const Run run = runToolInFolder(dir.path(), bytes);
+    QVERIFY2(run.exitCode == exitCode, run.err.constData());
+    ByteList expected{"-x.z80", "in.z80"};
+    if (!written.isEmpty()) {
+        expected.append(written.toUtf8());
+        std::sort(expected.begin(), expected.end());
+    }
+    QCOMPARE(namesIn(dir.path()), expected);
+    if (written.endsWith(QLatin1String(".z80")) || written.startsWith(u'-'))
+        QCOMPARE(readBytes(dir.filePath(written)), input);
+    if (!output.isEmpty())
+        QVERIFY2(run.out.contains(output.toUtf8()), run.out.constData());
+    if (exitCode == 2)
+        QVERIFY2(run.err.contains("Usage: krv-levels"), run.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestKrvLevels)

@@ -13,6 +13,7 @@
 #include "verbs.h"
 
 #include "commands/documentfiles.h"
+#include "levelfile/filename.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
@@ -20,9 +21,11 @@
 #include "model/messagetext.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <array>
 #include <cstdio>
+#include <optional>
 
 using namespace krv;
 using namespace krv::tool;
@@ -53,23 +56,81 @@ const char usageText[] =
     "Options:\n"
     "  -h, --help               print this help\n"
     "      --version            print the version\n"
+    "  --                       every argument after it is a FILE, even one beginning\n"
+    "                           with -; the values of -o and --name are taken as they are\n"
     "\n"
     "Exit status: 0 done, 1 the file could not be read or written (for export also: no\n"
     "program name could be made), 2 wrong usage, 3 check found something to warn about.\n";
 
+/** One command-line argument: the text Qt decoded, and the bytes it came from. */
+struct Argument {
+    QString text;
+    QByteArray native;
+};
+
+QList<Argument> commandLine(int argc, char* argv[]) {
+    const QStringList decoded = QCoreApplication::arguments();
+    QList<Argument> arguments;
+    for (qsizetype i = 1; i < decoded.size(); ++i) {
+        arguments.append(
+            {decoded.at(i), i < argc ? QByteArray(argv[i]) : QFile::encodeName(decoded.at(i))});
+    }
+    return arguments;
+}
+
+/** The command line taken apart: the command and its files, and the options. */
+struct Parsed {
+    QList<Argument> positional;
+    std::optional<Argument> output;
+    std::optional<QString> name;
+    bool help = false;
+    bool version = false;
+    QString problem; // the first usage error found
+};
+
 /**
- * Takes `option` and the value after it out of `args` into `value`, which stays null when the
- * option is absent. False when the option has no value after it.
+ * -o and --name take the next argument as their value, whatever it looks like, and after "--"
+ * every argument is a file: `-o --version` names a file "--version", and `-- -x.z80` the file
+ * "-x.z80". --help and --version count only where they stand as options.
  */
-bool takeOption(QStringList& args, const QString& option, QString* value) {
-    const qsizetype at = args.indexOf(option);
-    if (at < 0)
-        return true;
-    if (at + 1 >= args.size())
-        return false;
-    *value = args.at(at + 1);
-    args.remove(at, 2);
-    return true;
+Parsed parse(const QList<Argument>& arguments) {
+    Parsed parsed;
+    const auto problem = [&parsed](const QString& text) {
+        if (parsed.problem.isEmpty())
+            parsed.problem = text;
+    };
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& text = arguments.at(i).text;
+        if (optionsEnded || text == QLatin1String("-") || !text.startsWith(u'-')) {
+            parsed.positional.append(arguments.at(i));
+        } else if (text == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (text == QLatin1String("-h") || text == QLatin1String("--help")) {
+            parsed.help = true;
+        } else if (text == QLatin1String("--version")) {
+            parsed.version = true;
+        } else if (text == QLatin1String("-o")) {
+            if (i + 1 >= arguments.size())
+                problem(QStringLiteral("-o needs a file name"));
+            else if (parsed.output)
+                problem(QStringLiteral("-o is given twice"));
+            else
+                parsed.output = arguments.at(++i);
+        } else if (text == QLatin1String("--name")) {
+            if (i + 1 >= arguments.size())
+                problem(QStringLiteral("--name needs a program name"));
+            else if (parsed.name)
+                problem(QStringLiteral("--name is given twice"));
+            else
+                parsed.name = arguments.at(++i).text;
+        } else {
+            problem(QStringLiteral("unknown option '%1' (put -- before a file name that begins "
+                                   "with -)")
+                        .arg(EscapeForMessage(text)));
+        }
+    }
+    return parsed;
 }
 
 int usageError(const QString& problem) {
@@ -157,53 +218,62 @@ int normalize(const QString& file, const QString& output) {
     }
 }
 
-int run(QStringList args) {
-    if (args.contains(QStringLiteral("-h")) || args.contains(QStringLiteral("--help"))) {
+int run(const QList<Argument>& arguments) {
+    const Parsed parsed = parse(arguments);
+    if (parsed.help) {
         out() << usageText;
         return exitOk;
     }
-    if (args.contains(QStringLiteral("--version"))) {
+    if (parsed.version) {
         out() << "krv-levels " << KRV_VERSION << '\n';
         return exitOk;
     }
-    if (args.isEmpty())
+    if (!parsed.problem.isEmpty())
+        return usageError(parsed.problem);
+    if (parsed.positional.isEmpty())
         return usageError(QStringLiteral("no command given"));
 
-    const QString command = args.takeFirst();
-    if (command == QStringLiteral("show")) {
-        if (args.size() != 1)
-            return usageError(QStringLiteral("show takes one FILE"));
-        return show(args.first());
+    const QString command = parsed.positional.first().text;
+    const bool writes = command == QLatin1String("normalize") || command == QLatin1String("export");
+    if (!writes && command != QLatin1String("show") && command != QLatin1String("check") &&
+        command != QLatin1String("bytes"))
+        return usageError(QStringLiteral("unknown command '%1'").arg(EscapeForMessage(command)));
+    if (parsed.positional.size() != 2)
+        return usageError(QStringLiteral("%1 takes one FILE").arg(command));
+    if (parsed.output && !writes)
+        return usageError(QStringLiteral("%1 takes no -o").arg(command));
+    if (parsed.name && command != QLatin1String("export"))
+        return usageError(QStringLiteral("%1 takes no --name").arg(command));
+    if (command == QLatin1String("export") && !parsed.output)
+        return usageError(QStringLiteral("export needs -o OUT.83p"));
+
+    // Each file name reaches the file system byte for byte, or is refused before anything is
+    // read or written.
+    QString file;
+    QString output;
+    try {
+        file = ExactFileName(parsed.positional.at(1).text, parsed.positional.at(1).native);
+        if (parsed.output)
+            output = ExactFileName(parsed.output->text, parsed.output->native);
+    } catch (const Error& error) {
+        err() << "krv-levels: " << error.message() << Qt::endl;
+        return exitFailure;
     }
-    if (command == QStringLiteral("normalize") || command == QStringLiteral("export")) {
-        QString output;
-        if (!takeOption(args, QStringLiteral("-o"), &output))
-            return usageError(QStringLiteral("-o needs a file name"));
-        if (command == QStringLiteral("normalize")) {
-            if (args.size() != 1)
-                return usageError(QStringLiteral("normalize takes one FILE"));
-            return normalize(args.first(), output);
-        }
-        QString name;
-        if (!takeOption(args, QStringLiteral("--name"), &name))
-            return usageError(QStringLiteral("--name needs a program name"));
-        if (output.isNull())
-            return usageError(QStringLiteral("export needs -o OUT.83p"));
-        if (args.size() != 1)
-            return usageError(QStringLiteral("export takes one FILE"));
-        return exportCalculatorFile(args.first(), output, name.isNull() ? output : name);
-    }
-    if (command == QStringLiteral("check") || command == QStringLiteral("bytes")) {
-        if (args.size() != 1)
-            return usageError(QStringLiteral("%1 takes one FILE").arg(command));
-        return command == QStringLiteral("check") ? check(args.first()) : bytes(args.first());
-    }
-    return usageError(QStringLiteral("unknown command '%1'").arg(EscapeForMessage(command)));
+
+    if (command == QLatin1String("show"))
+        return show(file);
+    if (command == QLatin1String("check"))
+        return check(file);
+    if (command == QLatin1String("bytes"))
+        return bytes(file);
+    if (command == QLatin1String("normalize"))
+        return normalize(file, output);
+    return exportCalculatorFile(file, output, parsed.name ? *parsed.name : output);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    return finishOutput(run(QCoreApplication::arguments().mid(1)));
+    return finishOutput(run(commandLine(argc, argv)));
 }
