@@ -10,24 +10,25 @@ namespace {
 struct KindInfo {
     const char* name;
     int image;
+    const char* displayName;
 };
 
 // Indexed by TCellKind.
 constexpr std::array<KindInfo, CellKindCount> kinds = {{
-    {"ckNone", 0},
-    {"ckLock", 5},
-    {"ckKey", 4},
-    {"ckSpot", 9},
-    {"ckBlocker", 1},
-    {"ckChSpot", 8},
-    {"ckLast", 10},
-    {"ckBlank", 11},
-    {"ckCross", 2},
-    {"ckFlip", 3},
-    {"ckChHole", 6},
-    {"ckHole", 7},
-    {"ckSlash", 12},
-    {"ckChSlash", 13},
+    {"ckNone", 0, "None"},
+    {"ckLock", 5, "Lock"},
+    {"ckKey", 4, "Key"},
+    {"ckSpot", 9, "Spot"},
+    {"ckBlocker", 1, "Blocker"},
+    {"ckChSpot", 8, "Change Spot"},
+    {"ckLast", 10, "Last"},
+    {"ckBlank", 11, "Blank"},
+    {"ckCross", 2, "Cross"},
+    {"ckFlip", 3, "Flip"},
+    {"ckChHole", 6, "Change Hole"},
+    {"ckHole", 7, "Hole"},
+    {"ckSlash", 12, "Slash"},
+    {"ckChSlash", 13, "Change Slash"},
 }};
 
 const KindInfo& info(TCellKind kind) {
@@ -38,6 +39,10 @@ const KindInfo& info(TCellKind kind) {
 
 QString CellKindName(TCellKind kind) {
     return QString::fromLatin1(info(kind).name);
+}
+
+QString cellKindDisplayName(TCellKind kind) {
+    return QString::fromLatin1(info(kind).displayName);
 }
 
 int CellToImage(TCellKind kind) {

@@ -34,6 +34,12 @@ inline constexpr int CellKindCount = 14;
 /** The kind's name as written in code, "ckNone" to "ckChSlash". */
 QString CellKindName(TCellKind kind);
 
+/**
+ * The kind's name as the user reads it, in the palette, on the board and in the guide: "None",
+ * "Lock", ..., "Change Hole", "Change Slash".
+ */
+QString cellKindDisplayName(TCellKind kind);
+
 /** The position of the kind's picture in the palette and picture list. */
 int CellToImage(TCellKind kind);
 

@@ -4,20 +4,8 @@
 #include "uistyle.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 
 namespace krv {
-
-QPixmap BrickPicture(int image) {
-    LoadResources();
-    const QString path = QStringLiteral(":/krv/dia%1.png").arg(image, 2, 10, QLatin1Char('0'));
-    QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture.load(path);
-        QPixmapCache::insert(path, picture);
-    }
-    return picture;
-}
 
 BoardCell::BoardCell(int row, int column, QWidget* parent)
     : QWidget(parent) {

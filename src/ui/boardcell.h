@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "boardgeometry.h"
+#include "uistyle.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -17,11 +20,11 @@ class BoardCell : public QWidget {
 public:
     BoardCell(int row, int column, QWidget* parent = nullptr);
 
-    static constexpr int Width = 32;
-    static constexpr int Height = 16;
+    static constexpr int Width = CellWidth;
+    static constexpr int Height = CellHeight;
     /** Neighbouring cells stand 30 pixels apart across and 15 down, overlapping by 2 and 1. */
-    static constexpr int PitchX = 30;
-    static constexpr int PitchY = 15;
+    static constexpr int PitchX = CellPitchX;
+    static constexpr int PitchY = CellPitchY;
 
     /** Shows picture `image` (0..13, as the palette orders them). */
     void setImage(int image);
@@ -35,8 +38,5 @@ private:
     int mImage = -1;
     QPixmap mPicture;
 };
-
-/** Brick picture `image` (0..13) from the program's resources, 32 x 32 with transparency. */
-QPixmap BrickPicture(int image);
 
 } // namespace krv

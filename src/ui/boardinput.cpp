@@ -1,92 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "boardinput.h"
 
-#include "boardcell.h"
 #include "model/editor.h"
 #include "shape.h"
 
 #include <QMouseEvent>
 #include <QtMath>
 
-#include <algorithm>
-#include <cstdlib>
-
 namespace krv {
-
-namespace {
-
-// The width and height the 80 cells cover: the last column and row reach a cell's size past
-// their pitch.
-constexpr int CellsWidth = BoardCell::PitchX * (BoardColumns - 1) + BoardCell::Width;
-constexpr int CellsHeight = BoardCell::PitchY * (BoardRows - 1) + BoardCell::Height;
-
-int cellIndex(int row, int column) {
-    return row * BoardColumns + column;
-}
-
-QRect cellRect(int index) {
-    return QRect(BoardCell::PitchX * (index % BoardColumns),
-                 BoardCell::PitchY * (index / BoardColumns), BoardCell::Width, BoardCell::Height);
-}
-
-} // namespace
-
-int CellAt(QPoint boardPos) {
-    if (boardPos.x() < 0 || boardPos.y() < 0 || boardPos.x() >= CellsWidth ||
-        boardPos.y() >= CellsHeight)
-        return -1;
-    return NearestCell(boardPos);
-}
-
-int NearestCell(QPoint boardPos) {
-    const int column = std::clamp(boardPos.x(), 0, CellsWidth - 1) / BoardCell::PitchX;
-    const int row = std::clamp(boardPos.y(), 0, CellsHeight - 1) / BoardCell::PitchY;
-    return cellIndex(std::min(row, BoardRows - 1), std::min(column, BoardColumns - 1));
-}
-
-QList<int> CellsAlong(QPoint from, QPoint to) {
-    // Every pixel of the segment, as Bresenham's line visits them, mapped to its cell. A cell is
-    // far wider than a pixel, so no cell the segment crosses is skipped.
-    QList<int> cells;
-    const int dx = std::abs(to.x() - from.x());
-    const int dy = -std::abs(to.y() - from.y());
-    const int stepX = from.x() < to.x() ? 1 : -1;
-    const int stepY = from.y() < to.y() ? 1 : -1;
-    int error = dx + dy;
-    QPoint p = from;
-    for (;;) {
-        // A straight line leaves a rectangle for good, so a cell met once is never met again
-        // further on.
-        const int cell = CellAt(p);
-        if (cell >= 0 && (cells.isEmpty() || cells.constLast() != cell))
-            cells.append(cell);
-        if (p == to)
-            break;
-        const int twice = 2 * error;
-        if (twice >= dy) {
-            error += dy;
-            p.rx() += stepX;
-        }
-        if (twice <= dx) {
-            error += dx;
-            p.ry() += stepY;
-        }
-    }
-    return cells;
-}
-
-QList<int> CellRectangle(int corner, int opposite) {
-    const int top = std::min(corner, opposite) / BoardColumns;
-    const int bottom = std::max(corner, opposite) / BoardColumns;
-    const int left = std::min(corner % BoardColumns, opposite % BoardColumns);
-    const int right = std::max(corner % BoardColumns, opposite % BoardColumns);
-    QList<int> cells;
-    for (int row = top; row <= bottom; ++row) {
-        for (int column = left; column <= right; ++column)
-            cells.append(cellIndex(row, column));
-    }
-    return cells;
-}
 
 BoardInput::BoardInput(Editor& editor, QWidget* board, Runner run, QObject* parent)
     : QObject(parent)
@@ -205,7 +126,7 @@ void BoardInput::paint(const QList<int>& cells) {
 }
 
 void BoardInput::showOutline(int corner, int opposite) {
-    const QRect cells = cellRect(corner).united(cellRect(opposite));
+    const QRect cells = boardCellRect(corner).united(boardCellRect(opposite));
     mOutline->setGeometry(cells.translated(mBoard->pos()));
     mOutline->raise();
     mOutline->show();

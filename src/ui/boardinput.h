@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "boardgeometry.h"
 #include "model/cellkind.h"
 #include "model/history.h"
 
@@ -19,25 +20,6 @@ namespace krv {
 
 class Editor;
 class Shape;
-
-// The board's cells in board pixels, from the top-left corner of the board background. The cells
-// are 30 pixels apart across and 15 down, so neighbours overlap; a point in an overlap strip
-// belongs to the cell to the right or below, the one drawn on top.
-
-/** The cell index (row * 8 + column) under a board point, or -1 outside the 80 cells. */
-int CellAt(QPoint boardPos);
-
-/** The cell nearest to a board point: the one under it, or the edge cell it lies beyond. */
-int NearestCell(QPoint boardPos);
-
-/**
- * Every cell that the straight segment from `from` to `to` passes over, in the order met and each
- * once; the parts of the segment off the cells add nothing.
- */
-QList<int> CellsAlong(QPoint from, QPoint to);
-
-/** The cells of the rectangle with cells `corner` and `opposite` at two opposite corners. */
-QList<int> CellRectangle(int corner, int opposite);
 
 /**
  * The mouse on the board. Left button: a press paints the cell under the pointer with the current

@@ -2,6 +2,7 @@
 #include "uistyle.h"
 
 #include <QFontDatabase>
+#include <QPixmapCache>
 #include <QStringList>
 
 // The resources live in a static library; nothing would pull them into the program unless asked.
@@ -14,6 +15,17 @@ namespace krv {
 void LoadResources() {
     static const bool loaded = (initKrvResources(), true);
     Q_UNUSED(loaded);
+}
+
+QPixmap BrickPicture(int image) {
+    LoadResources();
+    const QString path = QStringLiteral(":/krv/dia%1.png").arg(image, 2, 10, QLatin1Char('0'));
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture.load(path);
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
 }
 
 QIcon ProgramIcon() {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 
 namespace krv {
@@ -22,6 +23,10 @@ QFont WindowFont();
 
 /** Makes the pictures compiled into the program (":/krv/...") available; safe to call again. */
 void LoadResources();
+
+/** Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
+ * transparency. */
+QPixmap BrickPicture(int image);
 
 /** The program's icon, in the sizes it comes in. */
 QIcon ProgramIcon();

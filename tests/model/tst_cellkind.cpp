@@ -25,40 +25,44 @@ private Q_SLOTS:
 void TestCellKind::kinds_data() {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("displayName");
     QTest::addColumn<int>("image");
     QTest::addColumn<char>("digit");
     QTest::addColumn<bool>("toClear");
     QTest::addColumn<bool>("last");
 
-    auto row = [](int code, const char* name, int image, char digit, bool toClear, bool last) {
-        QTest::newRow(name) << code << QString::fromLatin1(name) << image << digit << toClear
-                            << last;
+    auto row = [](int code, const char* name, const char* displayName, int image, char digit,
+                  bool toClear, bool last) {
+        QTest::newRow(name) << code << QString::fromLatin1(name) << QString::fromLatin1(displayName)
+                            << image << digit << toClear << last;
     };
-    row(0, "ckNone", 0, '0', false, false);
-    row(1, "ckLock", 5, 'B', true, false);
-    row(2, "ckKey", 4, 'C', true, false);
-    row(3, "ckSpot", 9, '2', true, false);
-    row(4, "ckBlocker", 1, 'A', false, false);
-    row(5, "ckChSpot", 8, '3', false, false);
-    row(6, "ckLast", 10, '6', false, true);
-    row(7, "ckBlank", 11, '1', true, false);
-    row(8, "ckCross", 2, '7', false, false);
-    row(9, "ckFlip", 3, 'F', true, false);
-    row(10, "ckChHole", 6, '5', false, false);
-    row(11, "ckHole", 7, '4', true, false);
-    row(12, "ckSlash", 12, '8', true, false);
-    row(13, "ckChSlash", 13, '9', false, false);
+    row(0, "ckNone", "None", 0, '0', false, false);
+    row(1, "ckLock", "Lock", 5, 'B', true, false);
+    row(2, "ckKey", "Key", 4, 'C', true, false);
+    row(3, "ckSpot", "Spot", 9, '2', true, false);
+    row(4, "ckBlocker", "Blocker", 1, 'A', false, false);
+    row(5, "ckChSpot", "Change Spot", 8, '3', false, false);
+    row(6, "ckLast", "Last", 10, '6', false, true);
+    row(7, "ckBlank", "Blank", 11, '1', true, false);
+    row(8, "ckCross", "Cross", 2, '7', false, false);
+    row(9, "ckFlip", "Flip", 3, 'F', true, false);
+    row(10, "ckChHole", "Change Hole", 6, '5', false, false);
+    row(11, "ckHole", "Hole", 7, '4', true, false);
+    row(12, "ckSlash", "Slash", 12, '8', true, false);
+    row(13, "ckChSlash", "Change Slash", 13, '9', false, false);
 }
 
 void TestCellKind::kinds() {
     QFETCH(int, code);
     QFETCH(QString, name);
+    QFETCH(QString, displayName);
     QFETCH(int, image);
     QFETCH(char, digit);
     QFETCH(bool, toClear);
     QFETCH(bool, last);
     const auto kind = TCellKind(code);
     QCOMPARE(CellKindName(kind), name);
+    QCOMPARE(cellKindDisplayName(kind), displayName);
     QCOMPARE(CellToImage(kind), image);
     QCOMPARE(CellToHex(kind), digit);
     QCOMPARE(HexToCell(digit), kind);

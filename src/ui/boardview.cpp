@@ -1,0 +1,651 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "boardview.h"
+
+#include "boardaccessible.h"
+#include "model/ballscale.h"
+#include "model/editor.h"
+#include "model/strtoint.h"
+#include "uistyle.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace krv {
+
+namespace {
+
+// The board stands for the calculator's screen: its background, frame, outlines and marker keep
+// their colours in every palette, as the cell pictures do. The cursor and the cross-hair are the
+// program's own marks and take the palette's highlight.
+const QColor InkColour(0, 0, 0);
+const QColor MarkerColour(0, 128, 0);
+
+/** How many steps of the cross-hair one arrow key makes with Shift. */
+constexpr int LongStep = 10;
+
+/**
+ * Places logical pixels of the view on whole device pixels, every edge rounded the same way, so
+ * that neighbouring parts meet and a line has the same width wherever it lies.
+ */
+class DeviceGrid {
+public:
+    explicit DeviceGrid(const QTransform& toDevice)
+        : mToDevice(toDevice) {}
+
+    qreal scale() const { return mToDevice.m11(); }
+    int x(qreal logicalX) const {
+        return roundToPixel(mToDevice.m11() * logicalX + mToDevice.dx());
+    }
+    int y(qreal logicalY) const {
+        return roundToPixel(mToDevice.m22() * logicalY + mToDevice.dy());
+    }
+    QPoint point(QPoint logical) const { return QPoint(x(logical.x()), y(logical.y())); }
+    /** The device pixels from the rounded left and top edge to the rounded right and bottom. */
+    QRect rect(const QRect& logical) const {
+        return QRect(point(logical.topLeft()),
+                     QPoint(x(logical.x() + logical.width()), y(logical.y() + logical.height())) -
+                         QPoint(1, 1));
+    }
+    /** `logical` pixels, as a whole number of device pixels. */
+    int length(int logical) const { return qRound(logical * scale()); }
+    /** A thin line: one device pixel up to twice the scale, then more, and never fractional. */
+    int lineWidth() const { return std::max(1, int(scale())); }
+
+private:
+    static int roundToPixel(qreal value) { return int(std::floor(value + 0.5)); }
+
+    QTransform mToDevice;
+};
+
+/** An outline `width` pixels wide along the inside of `rect`. */
+void drawOutline(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), colour);
+    painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
+}
+
+QRect boardArea() {
+    return QRect(0, 0, BoardWidth, BoardHeight);
+}
+
+} // namespace
+
+BoardView::BoardView(Editor& editor, Runner run, QWidget* parent)
+    : QWidget(parent)
+    , mEditor(editor)
+    , mRun(std::move(run)) {
+    installBoardAccessibility();
+    setObjectName(QStringLiteral("board"));
+    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleDescription(
+        QStringLiteral("Arrow keys move, Space paints, Delete erases, Shift with the arrows "
+                       "selects a rectangle, ] and [ change the brick"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(sizeHint());
+
+    connect(&editor, &Editor::cellChanged, this, &BoardView::showCell);
+    connect(&editor, &Editor::boardRefreshed, this, &BoardView::showBoard);
+    connect(&editor, &Editor::ballXTextChanged, this, &BoardView::placeBallAcross);
+    connect(&editor, &Editor::ballYTextChanged, this, &BoardView::placeBallDown);
+    if (placeBallAcross(mEditor.ballXText()))
+        placeBallDown(mEditor.ballYText());
+}
+
+BoardView::~BoardView() = default;
+
+QSize BoardView::sizeHint() const {
+    return QSize(2 * Margin + BoardWidth + BallMarkerSize,
+                 2 * Margin + BoardHeight + BallMarkerSize);
+}
+
+void BoardView::setBoardPosition(QPoint topLeft) {
+    move(topLeft - QPoint(Margin, Margin));
+}
+
+QRect BoardView::boardRect() const {
+    return boardArea().translated(Margin, Margin);
+}
+
+QRect BoardView::cellRect(int index) const {
+    return boardCellRect(index).translated(Margin, Margin);
+}
+
+QRect BoardView::ballMarkerRect() const {
+    return QRect(mMarker + QPoint(Margin, Margin), QSize(BallMarkerSize, BallMarkerSize));
+}
+
+QPoint BoardView::boardPos(QPointF viewPos) const {
+    return QPoint(qFloor(viewPos.x()), qFloor(viewPos.y())) - QPoint(Margin, Margin);
+}
+
+void BoardView::updateBoard(QRect rect) {
+    // A pixel more all round: at fractional scales an edge rounds to the device pixel beside it.
+    update(rect.translated(Margin, Margin).adjusted(-1, -1, 1, 1));
+}
+
+// --- what the editor announces ----------------------------------------------------------------
+
+void BoardView::showCell(int index) {
+    updateBoard(boardCellRect(index));
+    announceCells(index, index);
+}
+
+void BoardView::showBoard() {
+    // A gesture paints the level it began on: another level on the board ends it.
+    if (mGesture != Gesture::None)
+        endGesture();
+    // A bad column text skips the placement down as well.
+    if (placeBallAcross(mEditor.ballXText()))
+        placeBallDown(mEditor.ballYText());
+    update();
+    announceCells(0, BoardCells - 1);
+}
+
+bool BoardView::placeBallAcross(const QString& text) {
+    qint32 x = 0;
+    if (!TryStrToInt(text, &x))
+        return false;
+    if (const std::optional<int> offset = BallColumnToBoard(x))
+        moveMarker(QPoint(*offset, mMarker.y()));
+    return true;
+}
+
+bool BoardView::placeBallDown(const QString& text) {
+    qint32 y = 0;
+    if (!TryStrToInt(text, &y))
+        return false;
+    if (const std::optional<int> offset = BallRowToBoard(y))
+        moveMarker(QPoint(mMarker.x(), *offset));
+    return true;
+}
+
+void BoardView::moveMarker(QPoint boardPos) {
+    if (boardPos == mMarker)
+        return;
+    if (mBallShown)
+        updateBoard(QRect(mMarker, QSize(BallMarkerSize, BallMarkerSize)));
+    mMarker = boardPos;
+    if (mBallShown)
+        updateBoard(QRect(mMarker, QSize(BallMarkerSize, BallMarkerSize)));
+}
+
+void BoardView::setBallShown(bool shown) {
+    if (shown == mBallShown)
+        return;
+    mBallShown = shown;
+    updateBoard(QRect(mMarker, QSize(BallMarkerSize, BallMarkerSize)));
+}
+
+// --- painting ----------------------------------------------------------------------------------
+
+const QImage& BoardView::brickStrip(int image, qreal scale) {
+    const quint64 key = quint64(qRound(scale * 1000)) << 8 | quint64(image);
+    auto found = mStrips.constFind(key);
+    if (found != mStrips.constEnd())
+        return *found;
+
+    const QImage picture =
+        BrickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int side = qRound(picture.width() * scale);
+    QImage scaled;
+    if (qFuzzyCompare(scale, std::round(scale))) {
+        scaled = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        // Pixel art at a fractional scale: each pixel is first made a whole block of device
+        // pixels and only then smoothed down, so that every brick pixel comes out the same size,
+        // its edges softened by at most one device pixel.
+        const int whole = int(std::ceil(scale));
+        scaled = picture
+                     .scaled(picture.width() * whole, picture.height() * whole,
+                             Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    // The cell shows the middle band of the square picture, where the brick is drawn.
+    const int top = qRound((picture.height() - CellHeight) / 2 * scale);
+    return *mStrips.insert(key, scaled.copy(0, top, side, qRound(CellHeight * scale)));
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Everything below is drawn in device pixels, each edge rounded by the one grid.
+    const QTransform toDevice = painter.deviceTransform();
+    const DeviceGrid grid(toDevice);
+    const qreal scale = grid.scale();
+    painter.setWorldTransform(toDevice.inverted());
+    const QRect dirty = event->rect().adjusted(-1, -1, 1, 1);
+    const int line = grid.lineWidth();
+
+    // The board background with its frame; the cells lie above it, each later one above the
+    // earlier where they overlap.
+    const QRect board = grid.rect(boardRect());
+    painter.fillRect(board, FormColor());
+    drawOutline(painter, board, line, InkColour);
+    const TBoard& cells = mEditor.board();
+    for (int index = 0; index < BoardCells; ++index) {
+        const QRect cell = cellRect(index);
+        if (cell.intersects(dirty))
+            painter.drawImage(grid.point(cell.topLeft()),
+                              brickStrip(CellToImage(cells[index]), scale));
+    }
+
+    if (mBallShown) {
+        // The ring's 2-pixel pen is centred on its path, so the ring fills the square to its
+        // edges.
+        const QRect square = ballMarkerRect();
+        const QRectF ring(grid.x(square.x()), grid.y(square.y()), grid.length(BallMarkerSize),
+                          grid.length(BallMarkerSize));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(MarkerColour, 2 * scale));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(ring.adjusted(scale, scale, -scale, -scale));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    const QRect outline = fillOutline();
+    if (!outline.isNull())
+        drawOutline(painter, grid.rect(outline), line, InkColour);
+
+    const QColor highlight = palette().color(QPalette::Highlight);
+    if (mMoveBall) {
+        const QPoint at =
+            grid.point(boardRect().topLeft() + QPoint(BallColumnToBoard(mCrossHair.x()).value_or(0),
+                                                      BallRowToBoard(mCrossHair.y()).value_or(0)));
+        painter.fillRect(QRect(board.left(), at.y(), board.width(), line), highlight);
+        painter.fillRect(QRect(at.x(), board.top(), line, board.height()), highlight);
+    } else if (hasFocus()) {
+        const QRect cell = cellRect(mCursor);
+        drawOutline(painter,
+                    QRect(grid.point(cell.topLeft()),
+                          QSize(grid.length(CellWidth), grid.length(CellHeight))),
+                    2 * line, highlight);
+    }
+}
+
+// --- the mouse ---------------------------------------------------------------------------------
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    // A gesture whose button went up unseen (the mouse taken away meanwhile) is over.
+    if (mGesture != Gesture::None && !(event->buttons() & mButton))
+        endGesture();
+    press(boardPos(event->position()), event->button(), event->modifiers());
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (mGesture != Gesture::None && (event->buttons() & mButton))
+        drag(boardPos(event->position()));
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    if (mGesture != Gesture::None && event->button() == mButton)
+        release(boardPos(event->position()));
+}
+
+void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click came as a press of its own already.
+    event->accept();
+}
+
+void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+    if (mMoveBall) {
+        // Any button puts the ball's corner where the board was pressed.
+        if (boardArea().contains(pos))
+            placeBall(pos, QPoint(BoardToBallColumn(pos.x()), BoardToBallRow(pos.y())));
+        return;
+    }
+    if (mGesture != Gesture::None || (button != Qt::LeftButton && button != Qt::RightButton))
+        return;
+    // The marker takes the presses inside its square, so that the cells beneath are not painted
+    // by accident.
+    if (mBallShown && QRect(mMarker, QSize(BallMarkerSize, BallMarkerSize)).contains(pos))
+        return;
+    const int cell = CellAt(pos);
+    if (cell < 0)
+        return;
+    dropSelection();
+    setCursorCell(cell);
+    if (modifiers & Qt::ControlModifier) {
+        const TCellKind kind = mEditor.board()[cell];
+        mRun([&] { mEditor.SelectTool(kind); });
+        return;
+    }
+    mButton = button;
+    mKind = button == Qt::LeftButton ? mEditor.curTool() : ckNone;
+    if (modifiers & Qt::ShiftModifier) {
+        mGesture = Gesture::Fill;
+        showOutline(cell, cell);
+        return;
+    }
+    mGesture = Gesture::Stroke;
+    mEditKind = button == Qt::LeftButton ? EditKind::Paint : EditKind::Erase;
+    mStrokeKey = mEditor.newStrokeKey();
+    mPainted.clear();
+    mLast = pos;
+    paintStroke({cell});
+}
+
+void BoardView::drag(QPoint pos) {
+    if (mGesture == Gesture::Fill) {
+        showOutline(mFillAnchor, NearestCell(pos));
+        return;
+    }
+    QList<int> fresh;
+    for (const int cell : CellsAlong(mLast, pos)) {
+        if (!mPainted.contains(cell))
+            fresh.append(cell);
+    }
+    mLast = pos;
+    if (!fresh.isEmpty())
+        paintStroke(fresh);
+}
+
+void BoardView::release(QPoint pos) {
+    if (mGesture == Gesture::Stroke) {
+        drag(pos);
+    } else if (mGesture == Gesture::Fill) {
+        const QList<int> cells = CellRectangle(mFillAnchor, NearestCell(pos));
+        const TCellKind kind = mKind;
+        mRun([&] { mEditor.paintCells(cells, kind, EditKind::Fill); });
+    }
+    endGesture();
+}
+
+void BoardView::paintStroke(const QList<int>& cells) {
+    for (const int cell : cells)
+        mPainted.insert(cell);
+    const bool painted = mRun([&] { mEditor.paintCells(cells, mKind, mEditKind, mStrokeKey); });
+    if (!painted)
+        endGesture();
+}
+
+void BoardView::showOutline(int corner, int opposite) {
+    const QRect before = fillOutline();
+    mFillAnchor = corner;
+    mFillOpposite = opposite;
+    if (!before.isNull())
+        update(before.adjusted(-1, -1, 1, 1));
+    update(fillOutline().adjusted(-1, -1, 1, 1));
+}
+
+QRect BoardView::fillOutline() const {
+    int corner = -1;
+    int opposite = -1;
+    if (mGesture == Gesture::Fill) {
+        corner = mFillAnchor;
+        opposite = mFillOpposite;
+    } else if (mSelectionAnchor >= 0) {
+        corner = mSelectionAnchor;
+        opposite = mCursor;
+    }
+    if (corner < 0 || opposite < 0)
+        return QRect();
+    return cellRect(corner).united(cellRect(opposite));
+}
+
+void BoardView::endGesture() {
+    const QRect outline = fillOutline();
+    mGesture = Gesture::None;
+    mButton = Qt::NoButton;
+    mFillAnchor = mFillOpposite = -1;
+    mPainted.clear();
+    if (!outline.isNull())
+        update(outline.adjusted(-1, -1, 1, 1));
+    mEditor.closeStep();
+}
+
+// --- the keyboard ------------------------------------------------------------------------------
+
+bool BoardView::handlesKey(const QKeyEvent* event) const {
+    const QString text = event->text();
+    if (!mMoveBall && (text == QLatin1String("]") || text == QLatin1String("[")))
+        return true;
+    // With Ctrl or Alt a key belongs to the menus (Alt+Up moves the level, for one).
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return mMoveBall;
+    case Qt::Key_Escape:
+        return mMoveBall || mSelectionAnchor >= 0;
+    case Qt::Key_Space:
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        return !mMoveBall;
+    default:
+        return false;
+    }
+}
+
+bool BoardView::event(QEvent* event) {
+    // The keys the board uses are its own while it has the focus, before any shortcut.
+    if (event->type() == QEvent::ShortcutOverride && handlesKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event) {
+    if (!handlesKey(event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const int key = event->key();
+    if (mMoveBall) {
+        const int step = shift ? LongStep : 1;
+        if (key == Qt::Key_Left)
+            moveCrossHair(-step, 0);
+        else if (key == Qt::Key_Right)
+            moveCrossHair(step, 0);
+        else if (key == Qt::Key_Up)
+            moveCrossHair(0, -step);
+        else if (key == Qt::Key_Down)
+            moveCrossHair(0, step);
+        else if (key == Qt::Key_Escape)
+            cancelMoveBall();
+        else
+            placeBall(QPoint(*BallColumnToBoard(mCrossHair.x()), *BallRowToBoard(mCrossHair.y())),
+                      mCrossHair);
+        return;
+    }
+    if (event->text() == QLatin1String("]")) {
+        stepTool(1);
+        return;
+    }
+    if (event->text() == QLatin1String("[")) {
+        stepTool(-1);
+        return;
+    }
+    switch (key) {
+    case Qt::Key_Left:
+        moveCursor(0, -1, shift);
+        break;
+    case Qt::Key_Right:
+        moveCursor(0, 1, shift);
+        break;
+    case Qt::Key_Up:
+        moveCursor(-1, 0, shift);
+        break;
+    case Qt::Key_Down:
+        moveCursor(1, 0, shift);
+        break;
+    case Qt::Key_Escape:
+        dropSelection();
+        break;
+    case Qt::Key_Space:
+        // A held key paints once: its repeats would only add steps that change nothing.
+        if (!event->isAutoRepeat())
+            paintAtCursor(mEditor.curTool(), EditKind::Paint);
+        break;
+    default: // Delete and Backspace
+        if (!event->isAutoRepeat())
+            paintAtCursor(ckNone, EditKind::Erase);
+        break;
+    }
+}
+
+void BoardView::moveCursor(int rows, int columns, bool stretch) {
+    if (stretch && mSelectionAnchor < 0) {
+        mSelectionAnchor = mCursor;
+    } else if (!stretch) {
+        dropSelection();
+    }
+    const int row = std::clamp(mCursor / BoardColumns + rows, 0, BoardRows - 1);
+    const int column = std::clamp(mCursor % BoardColumns + columns, 0, BoardColumns - 1);
+    setCursorCell(row * BoardColumns + column);
+}
+
+void BoardView::setCursorCell(int index) {
+    if (index < 0 || index >= BoardCells || index == mCursor)
+        return;
+    const QRect selectionBefore = fillOutline();
+    updateBoard(boardCellRect(mCursor));
+    mCursor = index;
+    updateBoard(boardCellRect(mCursor));
+    if (mSelectionAnchor >= 0) {
+        update(selectionBefore.adjusted(-1, -1, 1, 1));
+        update(fillOutline().adjusted(-1, -1, 1, 1));
+    }
+    announceCursor();
+}
+
+QList<int> BoardView::selectedCells() const {
+    if (mSelectionAnchor < 0)
+        return {};
+    return CellRectangle(mSelectionAnchor, mCursor);
+}
+
+void BoardView::dropSelection() {
+    if (mSelectionAnchor < 0)
+        return;
+    update(fillOutline().adjusted(-1, -1, 1, 1));
+    mSelectionAnchor = -1;
+}
+
+void BoardView::paintAtCursor(TCellKind kind, EditKind editKind) {
+    if (mGesture != Gesture::None)
+        return;
+    const QList<int> selection = selectedCells();
+    if (selection.isEmpty()) {
+        mRun([&] { mEditor.paintCells({mCursor}, kind, editKind); });
+    } else {
+        mRun([&] { mEditor.paintCells(selection, kind, EditKind::Fill); });
+        dropSelection();
+    }
+    mEditor.closeStep();
+}
+
+void BoardView::stepTool(int step) {
+    const int image = (CellToImage(mEditor.curTool()) + step + CellKindCount) % CellKindCount;
+    mRun([&] { mEditor.SelectTool(ImageToCell(image)); });
+}
+
+// --- move-ball mode ----------------------------------------------------------------------------
+
+void BoardView::setMoveBallMode(bool on) {
+    if (on == mMoveBall)
+        return;
+    if (!on) {
+        leaveMoveBall();
+        return;
+    }
+    if (mGesture != Gesture::None)
+        endGesture();
+    dropSelection();
+    mMoveBall = true;
+    // The cross-hair starts at the ball, or at the nearest point of the board when the ball lies
+    // off it.
+    const TLevelRec& level = mEditor.currentLevel();
+    mCrossHair =
+        QPoint(std::min(int(level.BallX), MaxBallColumn), std::min(int(level.BallY), MaxBallRow));
+    setCursor(Qt::CrossCursor);
+    setFocus(Qt::OtherFocusReason);
+    update();
+}
+
+void BoardView::moveCrossHair(int across, int down) {
+    mCrossHair = QPoint(std::clamp(mCrossHair.x() + across, 0, MaxBallColumn),
+                        std::clamp(mCrossHair.y() + down, 0, MaxBallRow));
+    update();
+}
+
+void BoardView::placeBall(QPoint boardPos, QPoint calculatorPos) {
+    mRun([&] {
+        // The marker's corner goes to the chosen point; a ball text that changes then places it
+        // on the calculator's grid.
+        moveMarker(boardPos);
+        mEditor.setBall(calculatorPos.x(), calculatorPos.y());
+    });
+    leaveMoveBall();
+    Q_EMIT ballPlaced();
+}
+
+void BoardView::cancelMoveBall() {
+    leaveMoveBall();
+    Q_EMIT moveBallCancelled();
+}
+
+void BoardView::leaveMoveBall() {
+    mMoveBall = false;
+    unsetCursor();
+    update();
+}
+
+// --- focus and screen readers ------------------------------------------------------------------
+
+void BoardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    updateBoard(boardCellRect(mCursor));
+    announceCursor();
+}
+
+void BoardView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    updateBoard(boardCellRect(mCursor));
+}
+
+// Only while a screen reader listens: the events would make the table's interfaces for nothing.
+void BoardView::announceCells(int first, int last) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::DataChanged);
+    change.setFirstRow(first / BoardColumns);
+    change.setLastRow(last / BoardColumns);
+    change.setFirstColumn(first == last ? first % BoardColumns : 0);
+    change.setLastColumn(first == last ? last % BoardColumns : BoardColumns - 1);
+    QAccessible::updateAccessibility(&change);
+    if (first == last) {
+        // The kind is part of the cell's name.
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        renamed.setChild(first);
+        QAccessible::updateAccessibility(&renamed);
+    }
+}
+
+void BoardView::announceCursor() {
+    if (!hasFocus() || !QAccessible::isActive())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(mCursor);
+    QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace krv

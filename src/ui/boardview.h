@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "boardgeometry.h"
+#include "model/cellkind.h"
+#include "model/history.h"
+
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QWidget>
+
+#include <functional>
+
+namespace krv {
+
+class Editor;
+
+/**
+ * The board of the current level, painted as one widget: the board background with its frame,
+ * the 80 cell pictures, the ball marker, the outline of a rectangle being filled, the cross-hair
+ * of move-ball mode and the keyboard cursor. It only shows the editor's level: every gesture is an
+ * edit of the editor, one step of its history each, and what the editor announces is drawn.
+ *
+ * The mouse: the left button paints the cell pressed and every cell a drag crosses with the
+ * current tool, the right button erases them; with Shift either button fills the rectangle from
+ * the pressed to the released cell; with Ctrl it picks the kind under the pointer as the tool. A
+ * press inside the shown ball marker's square does nothing. A gesture paints the level it began
+ * on; another level brought onto the board ends it.
+ *
+ * The keyboard (the view takes the focus on a click and with Tab): the arrows move the cursor
+ * cell, Space paints it with the current tool, Delete and Backspace erase it; Shift with the
+ * arrows stretches a rectangle from the cursor, which Space fills and Delete empties; "]" and "["
+ * choose the next and the previous tool in palette order, wrapping round; Esc drops the
+ * rectangle.
+ *
+ * Move-ball mode: a press with any button on the board puts the ball there; or the arrows move a
+ * cross-hair over the board by one calculator pixel (ten with Shift), Enter puts the ball there
+ * and Esc leaves the mode with the ball where it was.
+ *
+ * The pixels: at scale 1 the board is drawn exactly as the window always drew it, so that it
+ * stands where the board stood with nothing moved. At other scales everything is placed on whole
+ * device pixels, so the frame keeps its four edges and every cell shows the same picture.
+ *
+ * For screen readers the view is a table of 10 rows and 8 columns whose cells are named by row,
+ * column and kind ("Row 3, column 5: Lock").
+ */
+class BoardView : public QWidget {
+    Q_OBJECT
+
+public:
+    /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
+    using Runner = std::function<bool(const std::function<void()>&)>;
+
+    /**
+     * The transparent room around the board: the edges of the frame fall inside the widget's own
+     * pixels at every scale, and on the right and below there is room for the marker of a ball
+     * at the board's far edge.
+     */
+    static constexpr int Margin = 2;
+
+    /** Shows the current level of `editor`, which must outlive the view; edits go through `run`. */
+    BoardView(Editor& editor, Runner run, QWidget* parent = nullptr);
+    ~BoardView() override;
+
+    /** The document the view shows. */
+    const Editor& editor() const { return mEditor; }
+
+    /** Places the view so that the board's top-left corner stands at `topLeft` of its parent. */
+    void setBoardPosition(QPoint topLeft);
+    /** The board background, 242 x 152, in the view's coordinates. */
+    QRect boardRect() const;
+    /** Cell `index` (row * 8 + column) in the view's coordinates. */
+    QRect cellRect(int index) const;
+
+    /** Whether the ball marker shows (the window's "Show Ball"); showing it is no edit. */
+    void setBallShown(bool shown);
+    bool isBallShown() const { return mBallShown; }
+    /** The marker's square in the view's coordinates: its corner is the ball's place. */
+    QRect ballMarkerRect() const;
+
+    /**
+     * Enters or leaves move-ball mode. Entering takes the keyboard focus, so that the arrows move
+     * the cross-hair; leaving by this call announces nothing.
+     */
+    void setMoveBallMode(bool on);
+    bool isMoveBallMode() const { return mMoveBall; }
+    /** The calculator position the cross-hair of move-ball mode points at. */
+    QPoint crossHair() const { return mCrossHair; }
+
+    /** The keyboard cursor's cell. */
+    int cursorCell() const { return mCursor; }
+    void setCursorCell(int index);
+    /** The cells of the rectangle stretched by Shift and the arrows; empty when there is none. */
+    QList<int> selectedCells() const;
+    /** The outline drawn round the rectangle a fill gesture would fill; null when none is shown. */
+    QRect fillOutline() const;
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /** Move-ball mode ended with the ball put where the user chose. */
+    void ballPlaced();
+    /** Move-ball mode was left with Esc, the ball where it was. */
+    void moveBallCancelled();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    enum class Gesture { None, Stroke, Fill };
+
+    /** The board pixel under a point of the view. */
+    QPoint boardPos(QPointF viewPos) const;
+
+    // What the editor announces.
+    void showCell(int index);
+    void showBoard();
+    bool placeBallAcross(const QString& text);
+    bool placeBallDown(const QString& text);
+    void moveMarker(QPoint boardPos);
+
+    // The mouse.
+    void press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+    void drag(QPoint pos);
+    void release(QPoint pos);
+    void paintStroke(const QList<int>& cells);
+    void showOutline(int corner, int opposite);
+    void endGesture();
+
+    // The keyboard.
+    /** Whether the view acts on `event`, so that no shortcut of the window takes it. */
+    bool handlesKey(const QKeyEvent* event) const;
+    void moveCursor(int rows, int columns, bool stretch);
+    void paintAtCursor(TCellKind kind, EditKind editKind);
+    void stepTool(int step);
+    void moveCrossHair(int across, int down);
+    void dropSelection();
+
+    // Move-ball mode.
+    void placeBall(QPoint boardPos, QPoint calculatorPos);
+    void cancelMoveBall();
+    void leaveMoveBall();
+
+    // Screen readers.
+    void announceCells(int first, int last);
+    void announceCursor();
+
+    /** The middle band of picture `image` at `scale` device pixels to a board pixel. */
+    const QImage& brickStrip(int image, qreal scale);
+    void updateBoard(QRect boardRect);
+
+    Editor& mEditor;
+    Runner mRun;
+
+    QPoint mMarker{5, 5};
+    bool mBallShown = true;
+    bool mMoveBall = false;
+    QPoint mCrossHair;
+
+    int mCursor = 0;
+    int mSelectionAnchor = -1;
+
+    Gesture mGesture = Gesture::None;
+    Qt::MouseButton mButton = Qt::NoButton;
+    TCellKind mKind = ckNone;
+    EditKind mEditKind = EditKind::Paint;
+    quint64 mStrokeKey = 0;
+    QPoint mLast;
+    int mFillAnchor = -1;
+    int mFillOpposite = -1;
+    QSet<int> mPainted;
+
+    QHash<quint64, QImage> mStrips;
+};
+
+} // namespace krv

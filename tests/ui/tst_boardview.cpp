@@ -1,0 +1,901 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The board view on its own: the mouse and the keyboard as the window system delivers them, each
+// gesture one step of the history; the table a screen reader sees; and the pixels, against the
+// board as the window has always drawn it and at fractional scales.
+
+#include "boardview.h"
+#include "errorbox.h"
+#include "model/ballscale.h"
+#include "model/editor.h"
+#include "uistyle.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QDir>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+
+using namespace krv;
+
+namespace {
+
+int cell(int row, int column) {
+    return row * BoardColumns + column;
+}
+
+QList<int> cellsHolding(const Editor& editor, TCellKind kind) {
+    QList<int> cells;
+    for (int index = 0; index < BoardCells; ++index) {
+        if (editor.board()[index] == kind)
+            cells.append(index);
+    }
+    return cells;
+}
+
+QList<int> range(int first, int last) {
+    QList<int> cells;
+    for (int index = first; index <= last; ++index)
+        cells.append(index);
+    return cells;
+}
+
+/** Undo takes the whole gesture back in one step, and Redo does it again. */
+void checkOneStep(Editor& editor, const QString& name, const TBoard& before) {
+    const TBoard after = editor.board();
+    QCOMPARE(editor.undoName(), name);
+    editor.undo();
+    QCOMPARE(editor.board(), before);
+    editor.redo();
+    QCOMPARE(editor.board(), after);
+    QVERIFY(!editor.canRedo());
+}
+
+/**
+ * A board view where the window has its board: in a client area of the window's size and colour,
+ * the board's corner at (15, 60), with a button before it in the Tab chain. Shown and active.
+ */
+struct BoardWindow {
+    Editor editor{QDir::tempPath() + QLatin1Char('/')};
+    QWidget client;
+    QPushButton* before = nullptr;
+    BoardView* view = nullptr;
+
+    BoardWindow() {
+        client.setFixedSize(546, 277);
+        QPalette grey = client.palette();
+        grey.setColor(QPalette::Window, FormColor());
+        grey.setColor(QPalette::Button, FormColor());
+        client.setPalette(grey);
+        client.setAutoFillBackground(true);
+        before = new QPushButton(QStringLiteral("before"), &client);
+        before->setGeometry(300, 10, 80, 21);
+        view = new BoardView(
+            editor,
+            [](const std::function<void()>& action) { return RunUserAction(nullptr, action); },
+            &client);
+        view->setBoardPosition(QPoint(15, 60));
+        client.show();
+        client.activateWindow();
+        if (!QTest::qWaitForWindowActive(&client))
+            qWarning("the board's window did not become active");
+    }
+
+    /** A point of the view, in the window's coordinates. */
+    QPoint at(QPoint viewPos) const { return view->mapTo(&client, viewPos); }
+    /** A point of the board, `boardPos` board pixels from its corner, in the window. */
+    QPoint onBoard(QPoint boardPos) const { return at(view->boardRect().topLeft() + boardPos); }
+    QPoint centreOf(int index) const { return at(view->cellRect(index).center()); }
+
+    void press(QPoint pos, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mousePress(client.windowHandle(), button, modifiers, pos);
+    }
+    void move(QPoint pos) { QTest::mouseMove(client.windowHandle(), pos); }
+    void release(QPoint pos, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseRelease(client.windowHandle(), button, modifiers, pos);
+    }
+    void click(QPoint pos, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(client.windowHandle(), button, modifiers, pos);
+    }
+    /** A press at `from`, one motion event at `to` and the release there. */
+    void drag(QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton,
+              Qt::KeyboardModifiers modifiers = {}) {
+        press(from, button, modifiers);
+        move(to);
+        release(to, button, modifiers);
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(client.windowHandle(), key, modifiers);
+    }
+    void key(char character) { QTest::keyClick(client.windowHandle(), character); }
+
+    /** The board as drawn on a device of `scale` device pixels to a pixel. */
+    QImage render(qreal scale) {
+        QImage image(client.size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        client.render(&image);
+        return image;
+    }
+};
+
+/** How many pixels of two pictures of the same size differ by more than `tolerance` in a channel.
+ */
+int pixelsApart(const QImage& a, const QImage& b, int tolerance) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    int apart = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance ||
+                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance)
+                ++apart;
+        }
+    }
+    return apart;
+}
+
+/** The events a screen reader would have been told of. */
+struct Heard {
+    QAccessible::Event type;
+    QAccessibleInterface* about;
+    int firstRow;
+    int firstColumn;
+    int lastRow;
+    int lastColumn;
+};
+QList<Heard> heard;
+
+void listen(QAccessibleEvent* event) {
+    Heard h{event->type(), event->accessibleInterface(), -1, -1, -1, -1};
+    if (event->type() == QAccessible::TableModelChanged) {
+        const auto* change = static_cast<QAccessibleTableModelChangeEvent*>(event);
+        h.firstRow = change->firstRow();
+        h.firstColumn = change->firstColumn();
+        h.lastRow = change->lastRow();
+        h.lastColumn = change->lastColumn();
+    }
+    heard.append(h);
+}
+
+/** Records every paint event of a widget, in its coordinates. */
+class PaintWatcher : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+} // namespace
+
+class TestBoardView : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void geometry();
+    void dragPaintsEveryCell_data();
+    void dragPaintsEveryCell();
+    void clickTakesFocusAndCursor();
+    void rightDragErases();
+    void shiftDragFills_data();
+    void shiftDragFills();
+    void ctrlClickPicks();
+    void ballMarkerTakesPresses();
+    void gestureEndsWithItsLevel();
+    void moveBallByMouse();
+    void moveBallByKeyboard();
+
+    void tabReachesTheBoard();
+    void keyboardPaintsAndErases_data();
+    void keyboardPaintsAndErases();
+    void cursorStaysOnTheBoard();
+    void keyboardFills_data();
+    void keyboardFills();
+    void kindStepping_data();
+    void kindStepping();
+    void menuKeysPassThrough();
+
+    void accessibleTable();
+    void accessibleNotifications();
+
+    void looksAsItAlwaysDid_data();
+    void looksAsItAlwaysDid();
+    void wholeFrameAtEveryScale_data();
+    void wholeFrameAtEveryScale();
+    void evenCellsAtEveryScale_data();
+    void evenCellsAtEveryScale();
+    void editRepaintsItsCellOnly();
+};
+
+void TestBoardView::init() {
+    heard.clear();
+}
+
+void TestBoardView::cleanup() {
+    QAccessible::installUpdateHandler(nullptr);
+    if (QPlatformAccessibility* platform =
+            QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(false);
+}
+
+// The board's corner stands where it was placed; the cells are those the window has always had.
+void TestBoardView::geometry() {
+    BoardWindow w;
+    QCOMPARE(w.view->mapTo(&w.client, w.view->boardRect().topLeft()), QPoint(15, 60));
+    QCOMPARE(w.view->boardRect().size(), QSize(BoardWidth, BoardHeight));
+    QCOMPARE(w.view->mapTo(&w.client, w.view->cellRect(cell(3, 3)).topLeft()),
+             QPoint(15 + 30 * 3, 60 + 15 * 3));
+    QCOMPARE(w.view->cellRect(79).size(), QSize(32, 16));
+    // A ball at the far corner still has its whole marker inside the view.
+    w.editor.setBall(MaxBallColumn, MaxBallRow);
+    QVERIFY(w.view->rect().contains(w.view->ballMarkerRect()));
+    QCOMPARE(w.view->focusPolicy(), Qt::StrongFocus);
+}
+
+void TestBoardView::dragPaintsEveryCell_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("painted");
+    QTest::newRow("four columns") << cell(3, 0) << cell(3, 3) << range(cell(3, 0), cell(3, 3));
+    QTest::newRow("right to left") << cell(6, 7) << cell(6, 4) << range(cell(6, 4), cell(6, 7));
+    QTest::newRow("seven rows down")
+        << cell(2, 5) << cell(8, 5) << QList<int>{cell(2, 5), cell(3, 5), cell(4, 5), cell(5, 5),
+                                                  cell(6, 5), cell(7, 5), cell(8, 5)};
+}
+
+// A fast drag comes as a press, one motion event far away and the release: every cell between is
+// painted all the same, in one step.
+void TestBoardView::dragPaintsEveryCell() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, painted);
+    BoardWindow w;
+    w.editor.SelectTool(ckLock);
+    const TBoard before = w.editor.board();
+
+    w.drag(w.centreOf(from), w.centreOf(to));
+    QCOMPARE(cellsHolding(w.editor, ckLock), painted);
+    QVERIFY(w.editor.isModified());
+    checkOneStep(w.editor, QStringLiteral("Paint"), before);
+}
+
+// A click paints, takes the keyboard focus and puts the cursor on the cell; each click is a step.
+void TestBoardView::clickTakesFocusAndCursor() {
+    BoardWindow w;
+    w.before->setFocus();
+    w.editor.SelectTool(ckKey);
+    w.click(w.centreOf(cell(4, 4)));
+    QVERIFY(w.view->hasFocus());
+    QCOMPARE(w.view->cursorCell(), cell(4, 4));
+    w.click(w.centreOf(cell(4, 5)));
+    QCOMPARE(w.view->cursorCell(), cell(4, 5));
+    QCOMPARE(cellsHolding(w.editor, ckKey), (QList<int>{cell(4, 4), cell(4, 5)}));
+    w.editor.undo();
+    QCOMPARE(cellsHolding(w.editor, ckKey), QList<int>{cell(4, 4)});
+    // In the strips where two cells overlap, the one to the right or below takes the press.
+    w.click(w.onBoard(QPoint(30 * 2 + 1, 15 * 6 + 5)));
+    w.click(w.onBoard(QPoint(5, 15 * 8)));
+    QCOMPARE(cellsHolding(w.editor, ckKey), (QList<int>{cell(4, 4), cell(6, 2), cell(8, 0)}));
+    // Below the last row, on the board's last line, and in the margin, nothing is painted.
+    w.editor.setModified(false);
+    w.click(w.onBoard(QPoint(100, 151)));
+    w.click(w.onBoard(QPoint(-1, 20)));
+    QCOMPARE(cellsHolding(w.editor, ckKey).size(), 3);
+    QVERIFY(!w.editor.isModified());
+}
+
+void TestBoardView::rightDragErases() {
+    BoardWindow w;
+    w.editor.paintCells(range(0, BoardCells - 1), ckBlocker, EditKind::Fill);
+    w.editor.closeStep();
+    w.editor.SelectTool(ckKey);
+    const TBoard before = w.editor.board();
+
+    w.drag(w.centreOf(cell(5, 7)), w.centreOf(cell(5, 1)), Qt::RightButton);
+    QCOMPARE(cellsHolding(w.editor, ckNone), range(cell(5, 1), cell(5, 7)));
+    QCOMPARE(w.editor.curTool(), ckKey);
+    checkOneStep(w.editor, QStringLiteral("Erase"), before);
+}
+
+void TestBoardView::shiftDragFills_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("left") << Qt::LeftButton << int(ckSpot);
+    QTest::newRow("right") << Qt::RightButton << int(ckNone);
+}
+
+// Shift with either button fills the rectangle from the pressed cell to the released one,
+// outlined while the button is held; the cells the pointer crossed on its way do not count.
+void TestBoardView::shiftDragFills() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, kind);
+    BoardWindow w;
+    w.editor.paintCells(range(0, BoardCells - 1), ckBlocker, EditKind::Fill);
+    w.editor.closeStep();
+    w.editor.SelectTool(ckSpot);
+    const TBoard before = w.editor.board();
+
+    w.press(w.centreOf(cell(4, 4)), button, Qt::ShiftModifier);
+    w.move(w.centreOf(cell(9, 7)));
+    w.move(w.centreOf(cell(2, 1)));
+    QCOMPARE(w.view->fillOutline(),
+             w.view->cellRect(cell(2, 1)).united(w.view->cellRect(cell(4, 4))));
+    QCOMPARE(w.editor.board(), before);
+    w.release(w.centreOf(cell(2, 1)), button, Qt::ShiftModifier);
+    QVERIFY(w.view->fillOutline().isNull());
+
+    QCOMPARE(cellsHolding(w.editor, TCellKind(kind)), CellRectangle(cell(2, 1), cell(4, 4)));
+    QCOMPARE(cellsHolding(w.editor, ckBlocker).size(), BoardCells - 12);
+    checkOneStep(w.editor, QStringLiteral("Fill Rectangle"), before);
+}
+
+void TestBoardView::ctrlClickPicks() {
+    BoardWindow w;
+    w.editor.paintCells({cell(7, 2)}, ckChSlash, EditKind::Paint);
+    w.editor.setModified(false);
+    const QString undoName = w.editor.undoName();
+
+    w.click(w.centreOf(cell(7, 2)), Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(w.editor.curTool(), ckChSlash);
+    // Picking is no edit.
+    QCOMPARE(w.editor.board()[cell(7, 2)], ckChSlash);
+    QCOMPARE(w.editor.undoName(), undoName);
+    QVERIFY(!w.editor.isModified());
+
+    // An empty cell picks the empty kind, with the right button too; a drag picks no more.
+    w.drag(w.centreOf(cell(0, 0)), w.centreOf(cell(7, 2)), Qt::RightButton, Qt::ControlModifier);
+    QCOMPARE(w.editor.curTool(), ckNone);
+    QCOMPARE(w.editor.board()[cell(7, 2)], ckChSlash);
+    QVERIFY(!w.editor.isModified());
+}
+
+// The marker takes the presses inside its square: no gesture starts there. A stroke started on
+// a cell paints the cells under the marker as it passes. A hidden marker takes nothing.
+void TestBoardView::ballMarkerTakesPresses() {
+    BoardWindow w;
+    w.editor.SelectTool(ckLock);
+    const QRect ball = w.view->ballMarkerRect();
+    QVERIFY(ball.intersects(w.view->cellRect(0)));
+    const QPoint inside = w.at(ball.center());
+
+    w.drag(inside, w.centreOf(cell(0, 3)));
+    w.drag(inside, w.centreOf(cell(0, 3)), Qt::LeftButton, Qt::ShiftModifier);
+    w.click(inside, Qt::LeftButton, Qt::ControlModifier);
+    QCOMPARE(cellsHolding(w.editor, ckNone).size(), BoardCells);
+    QCOMPARE(w.editor.curTool(), ckLock);
+    QVERIFY(!w.editor.isModified());
+
+    w.drag(w.centreOf(cell(0, 2)), w.at(ball.topLeft() + QPoint(1, 1)));
+    QCOMPARE(cellsHolding(w.editor, ckLock), range(0, 2));
+
+    w.editor.undo();
+    w.view->setBallShown(false);
+    w.click(inside);
+    QCOMPARE(cellsHolding(w.editor, ckLock),
+             QList<int>{CellAt(ball.center() - w.view->boardRect().topLeft())});
+}
+
+// Another level brought onto the board halfway through a gesture ends it: the rest of the drag
+// paints nothing there.
+void TestBoardView::gestureEndsWithItsLevel() {
+    BoardWindow w;
+    w.editor.SelectTool(ckLock);
+    w.press(w.centreOf(cell(2, 0)));
+    w.editor.AddLevel();
+    w.move(w.centreOf(cell(2, 7)));
+    w.release(w.centreOf(cell(2, 7)));
+    QVERIFY(cellsHolding(w.editor, ckLock).isEmpty());
+    w.editor.PreviousLevel();
+    QCOMPARE(cellsHolding(w.editor, ckLock), QList<int>{cell(2, 0)});
+
+    w.press(w.centreOf(cell(3, 0)), Qt::LeftButton, Qt::ShiftModifier);
+    w.editor.NextLevel();
+    QVERIFY(w.view->fillOutline().isNull());
+    w.release(w.centreOf(cell(4, 3)), Qt::LeftButton, Qt::ShiftModifier);
+    QVERIFY(cellsHolding(w.editor, ckLock).isEmpty());
+}
+
+void TestBoardView::moveBallByMouse() {
+    BoardWindow w;
+    QSignalSpy placed(w.view, &BoardView::ballPlaced);
+    QSignalSpy cancelled(w.view, &BoardView::moveBallCancelled);
+    w.before->setFocus();
+    w.view->setMoveBallMode(true);
+    QVERIFY(w.view->isMoveBallMode());
+    QVERIFY(w.view->hasFocus());
+    QCOMPARE(w.view->cursor().shape(), Qt::CrossCursor);
+
+    // Outside the board nothing happens; a press on the marker places the ball like any other.
+    w.click(w.onBoard(QPoint(-2, 40)));
+    QVERIFY(w.view->isMoveBallMode());
+    QVERIFY(!w.editor.canUndo());
+
+    w.click(w.onBoard(QPoint(100, 50)), Qt::RightButton);
+    QCOMPARE(w.editor.ballXText(), QStringLiteral("34"));
+    QCOMPARE(w.editor.ballYText(), QStringLiteral("21"));
+    QCOMPARE(w.editor.undoName(), QStringLiteral("Move Ball"));
+    QCOMPARE(w.view->ballMarkerRect().topLeft() - w.view->boardRect().topLeft(), QPoint(99, 49));
+    QCOMPARE(placed.size(), 1);
+    QCOMPARE(cancelled.size(), 0);
+    QVERIFY(!w.view->isMoveBallMode());
+    QCOMPARE(w.view->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(w.editor.board(), TBoard{});
+
+    // The same calculator position again changes no text: the marker keeps the pressed point.
+    w.view->setMoveBallMode(true);
+    w.click(w.onBoard(QPoint(99, 49)));
+    QCOMPARE(w.editor.ballXText(), QStringLiteral("34"));
+    QCOMPARE(w.view->ballMarkerRect().topLeft() - w.view->boardRect().topLeft(), QPoint(99, 49));
+    QCOMPARE(placed.size(), 2);
+
+    // Left by the window: no signal, and the board paints again.
+    w.view->setMoveBallMode(true);
+    w.view->setMoveBallMode(false);
+    QCOMPARE(placed.size() + cancelled.size(), 2);
+    w.click(w.centreOf(cell(5, 5)));
+    QCOMPARE(w.editor.undoName(), QStringLiteral("Paint"));
+}
+
+void TestBoardView::moveBallByKeyboard() {
+    BoardWindow w;
+    QSignalSpy placed(w.view, &BoardView::ballPlaced);
+    QSignalSpy cancelled(w.view, &BoardView::moveBallCancelled);
+    // A window shortcut on Esc, as the window has for the mode, does not take the key from the
+    // board.
+    QShortcut escape(QKeySequence(Qt::Key_Escape), &w.client);
+    QSignalSpy escaped(&escape, &QShortcut::activated);
+    const QRect marker = w.view->ballMarkerRect();
+
+    w.view->setMoveBallMode(true);
+    QCOMPARE(w.view->crossHair(), QPoint(5, 5));
+    w.key(Qt::Key_Left);
+    w.key(Qt::Key_Up);
+    w.key(Qt::Key_Escape);
+    QCOMPARE(cancelled.size(), 1);
+    QCOMPARE(escaped.size(), 0);
+    QVERIFY(!w.view->isMoveBallMode());
+    QCOMPARE(w.view->ballMarkerRect(), marker);
+    QVERIFY(!w.editor.canUndo());
+
+    w.view->setMoveBallMode(true);
+    QCOMPARE(w.view->crossHair(), QPoint(5, 5));
+    for (int i = 0; i < 3; ++i)
+        w.key(Qt::Key_Right);
+    w.key(Qt::Key_Down);
+    w.key(Qt::Key_Down);
+    w.key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(w.view->crossHair(), QPoint(18, 7));
+    // Space and Delete paint nothing meanwhile.
+    w.key(Qt::Key_Space);
+    w.key(Qt::Key_Delete);
+    QVERIFY(!w.editor.canUndo());
+    w.key(Qt::Key_Return);
+    QCOMPARE(placed.size(), 1);
+    QVERIFY(!w.view->isMoveBallMode());
+    QCOMPARE(w.editor.ballXText(), QStringLiteral("18"));
+    QCOMPARE(w.editor.ballYText(), QStringLiteral("7"));
+    QCOMPARE(w.editor.undoName(), QStringLiteral("Move Ball"));
+    QCOMPARE(w.view->ballMarkerRect().topLeft() - w.view->boardRect().topLeft(),
+             QPoint(*BallColumnToBoard(18), *BallRowToBoard(7)));
+
+    // The cross-hair stops at the board's edges.
+    w.view->setMoveBallMode(true);
+    for (int i = 0; i < 3; ++i) {
+        w.key(Qt::Key_Left, Qt::ShiftModifier);
+        w.key(Qt::Key_Down, Qt::ShiftModifier);
+    }
+    for (int i = 0; i < 6; ++i)
+        w.key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(w.view->crossHair(), QPoint(0, MaxBallRow));
+    w.key(Qt::Key_Enter);
+    QCOMPARE(w.editor.ballYText(), QString::number(MaxBallRow));
+    QCOMPARE(placed.size(), 2);
+    QCOMPARE(escaped.size(), 0);
+}
+
+void TestBoardView::tabReachesTheBoard() {
+    BoardWindow w;
+    w.before->setFocus();
+    w.key(Qt::Key_Tab);
+    QVERIFY(w.view->hasFocus());
+    QCOMPARE(w.view->cursorCell(), 0);
+}
+
+void TestBoardView::keyboardPaintsAndErases_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("Space") << Qt::Key_Space << int(ckHole) << QStringLiteral("Paint");
+    QTest::newRow("Delete") << Qt::Key_Delete << int(ckNone) << QStringLiteral("Erase");
+    QTest::newRow("Backspace") << Qt::Key_Backspace << int(ckNone) << QStringLiteral("Erase");
+}
+
+// The key acts on the cursor's cell, one step each time, also where the ball marker lies.
+void TestBoardView::keyboardPaintsAndErases() {
+    QFETCH(Qt::Key, key);
+    QFETCH(int, kind);
+    QFETCH(QString, step);
+    BoardWindow w;
+    w.editor.paintCells({cell(1, 2), cell(0, 0)}, ckBlank, EditKind::Fill);
+    w.editor.closeStep();
+    w.editor.SelectTool(ckHole);
+    w.view->setFocus();
+    const TBoard before = w.editor.board();
+
+    w.key(Qt::Key_Right);
+    w.key(Qt::Key_Right);
+    w.key(Qt::Key_Down);
+    QCOMPARE(w.view->cursorCell(), cell(1, 2));
+    QCOMPARE(w.editor.board(), before);
+    w.key(key);
+    QCOMPARE(w.editor.board()[cell(1, 2)], TCellKind(kind));
+    checkOneStep(w.editor, step, before);
+
+    const TBoard second = w.editor.board();
+    w.key(Qt::Key_Up);
+    w.key(Qt::Key_Left);
+    w.key(Qt::Key_Left);
+    QVERIFY(w.view->ballMarkerRect().intersects(w.view->cellRect(w.view->cursorCell())));
+    w.key(key);
+    QCOMPARE(w.editor.board()[cell(0, 0)], TCellKind(kind));
+    checkOneStep(w.editor, step, second);
+}
+
+void TestBoardView::cursorStaysOnTheBoard() {
+    BoardWindow w;
+    w.view->setFocus();
+    w.key(Qt::Key_Up);
+    w.key(Qt::Key_Left);
+    QCOMPARE(w.view->cursorCell(), 0);
+    for (int i = 0; i < 12; ++i) {
+        w.key(Qt::Key_Right);
+        w.key(Qt::Key_Down);
+    }
+    QCOMPARE(w.view->cursorCell(), BoardCells - 1);
+}
+
+void TestBoardView::keyboardFills_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("Space") << Qt::Key_Space << int(ckSlash);
+    QTest::newRow("Delete") << Qt::Key_Delete << int(ckNone);
+}
+
+// Shift with the arrows stretches a rectangle from the cursor; the key then fills it in one step.
+void TestBoardView::keyboardFills() {
+    QFETCH(Qt::Key, key);
+    QFETCH(int, kind);
+    BoardWindow w;
+    w.editor.paintCells(range(0, BoardCells - 1), ckBlocker, EditKind::Fill);
+    w.editor.closeStep();
+    w.editor.SelectTool(ckSlash);
+    w.click(w.centreOf(cell(2, 6)), Qt::LeftButton, Qt::ControlModifier);
+    w.editor.SelectTool(ckSlash);
+    const TBoard before = w.editor.board();
+
+    // A plain arrow or Esc drops a rectangle.
+    w.key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(w.view->selectedCells(), (QList<int>{cell(2, 6), cell(3, 6)}));
+    w.key(Qt::Key_Up);
+    QVERIFY(w.view->selectedCells().isEmpty());
+    QCOMPARE(w.view->cursorCell(), cell(2, 6));
+    w.key(Qt::Key_Down, Qt::ShiftModifier);
+    w.key(Qt::Key_Escape);
+    QVERIFY(w.view->selectedCells().isEmpty());
+    QVERIFY(w.view->fillOutline().isNull());
+    w.key(Qt::Key_Up);
+
+    w.key(Qt::Key_Left, Qt::ShiftModifier);
+    w.key(Qt::Key_Left, Qt::ShiftModifier);
+    w.key(Qt::Key_Down, Qt::ShiftModifier);
+    w.key(Qt::Key_Down, Qt::ShiftModifier);
+    const QList<int> rectangle = CellRectangle(cell(2, 6), cell(4, 4));
+    QCOMPARE(w.view->selectedCells(), rectangle);
+    QCOMPARE(w.view->fillOutline(),
+             w.view->cellRect(cell(2, 6)).united(w.view->cellRect(cell(4, 4))));
+    QCOMPARE(w.editor.board(), before);
+    w.key(key);
+    QCOMPARE(cellsHolding(w.editor, TCellKind(kind)), rectangle);
+    QCOMPARE(cellsHolding(w.editor, ckBlocker).size(), BoardCells - 9);
+    QVERIFY(w.view->selectedCells().isEmpty());
+    checkOneStep(w.editor, QStringLiteral("Fill Rectangle"), before);
+}
+
+void TestBoardView::kindStepping_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("to");
+    // Palette order is picture order: None, Blocker, Cross, ..., Slash, Change Slash.
+    QTest::newRow("next") << int(ckNone) << ']' << int(ckBlocker);
+    QTest::newRow("next of Lock") << int(ckLock) << ']' << int(ckChHole);
+    QTest::newRow("previous") << int(ckBlocker) << '[' << int(ckNone);
+    QTest::newRow("previous wraps") << int(ckNone) << '[' << int(ckChSlash);
+    QTest::newRow("next wraps") << int(ckChSlash) << ']' << int(ckNone);
+}
+
+void TestBoardView::kindStepping() {
+    QFETCH(int, from);
+    QFETCH(char, key);
+    QFETCH(int, to);
+    BoardWindow w;
+    w.editor.SelectTool(TCellKind(from));
+    w.view->setFocus();
+    w.key(key);
+    QCOMPARE(w.editor.curTool(), TCellKind(to));
+    // Choosing a tool is no edit.
+    QVERIFY(!w.editor.canUndo());
+}
+
+// The keys the menus use, with Ctrl or Alt, reach the window's shortcuts past the board.
+void TestBoardView::menuKeysPassThrough() {
+    BoardWindow w;
+    QAction moveLater(&w.client);
+    moveLater.setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down));
+    w.client.addAction(&moveLater);
+    QSignalSpy triggered(&moveLater, &QAction::triggered);
+    w.view->setFocus();
+    w.key(Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(triggered.size(), 1);
+    QCOMPARE(w.view->cursorCell(), 0);
+}
+
+void TestBoardView::accessibleTable() {
+    BoardWindow w;
+    w.editor.paintCells({cell(2, 4)}, ckLock, EditKind::Paint);
+    w.editor.paintCells({cell(9, 7)}, ckChHole, EditKind::Paint);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.view);
+    QVERIFY(board);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+    QAccessibleTableInterface* table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), BoardRows);
+    QCOMPARE(table->columnCount(), BoardColumns);
+    QCOMPARE(board->childCount(), BoardCells);
+
+    QAccessibleInterface* lock = table->cellAt(2, 4);
+    QVERIFY(lock);
+    QCOMPARE(lock->role(), QAccessible::Cell);
+    QCOMPARE(lock->text(QAccessible::Name), QStringLiteral("Row 3, column 5: Lock"));
+    QCOMPARE(table->cellAt(9, 7)->text(QAccessible::Name),
+             QStringLiteral("Row 10, column 8: Change Hole"));
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Row 1, column 1: None"));
+    QVERIFY(!table->cellAt(10, 0));
+    QVERIFY(!table->cellAt(0, 8));
+    QAccessibleTableCellInterface* lockCell = lock->tableCellInterface();
+    QVERIFY(lockCell);
+    QCOMPARE(lockCell->rowIndex(), 2);
+    QCOMPARE(lockCell->columnIndex(), 4);
+    QCOMPARE(lockCell->table(), board);
+    QCOMPARE(lock->parent(), board);
+    QCOMPARE(board->child(cell(2, 4)), lock);
+    QCOMPARE(board->indexOfChild(lock), cell(2, 4));
+
+    // The cell lies where it is drawn, for a screen reader that points.
+    const QRect onScreen(w.view->mapToGlobal(w.view->cellRect(cell(2, 4)).topLeft()),
+                         QSize(32, 16));
+    QCOMPARE(lock->rect(), onScreen);
+    QCOMPARE(board->childAt(onScreen.center().x(), onScreen.center().y()), lock);
+
+    // A painted cell reads its new kind; the cursor's cell is the focused one.
+    w.editor.paintCells({cell(2, 4)}, ckSpot, EditKind::Paint);
+    QCOMPARE(lock->text(QAccessible::Name), QStringLiteral("Row 3, column 5: Spot"));
+    QVERIFY(!lock->state().focused);
+    w.click(w.centreOf(cell(2, 4)), Qt::LeftButton, Qt::ControlModifier);
+    QVERIFY(lock->state().focused);
+    QCOMPARE(board->focusChild(), lock);
+    w.key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(table->selectedCellCount(), 2);
+    QVERIFY(lock->state().selected);
+    QVERIFY(table->cellAt(2, 5)->tableCellInterface()->isSelected());
+    QVERIFY(!table->cellAt(2, 6)->tableCellInterface()->isSelected());
+}
+
+// A painted cell is announced as a change of the table and of the cell's name; a cursor that
+// moves moves the focus to its cell.
+void TestBoardView::accessibleNotifications() {
+    BoardWindow w;
+    // Qt tells of accessibility events only while a screen reader listens; here the test is the
+    // screen reader.
+    QPlatformAccessibility* platform =
+        QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!platform)
+        QSKIP("SKIP: this platform has no accessibility to turn on");
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(listen);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.view);
+    QAccessibleTableInterface* table = board->tableInterface();
+
+    heard.clear();
+    w.editor.paintCells({cell(6, 3)}, ckKey, EditKind::Paint);
+    QVERIFY(!heard.isEmpty());
+    auto find = [](QAccessible::Event type) {
+        for (const Heard& h : std::as_const(heard)) {
+            if (h.type == type)
+                return h;
+        }
+        return Heard{QAccessible::InvalidEvent, nullptr, -1, -1, -1, -1};
+    };
+    const Heard change = find(QAccessible::TableModelChanged);
+    QCOMPARE(change.about, board);
+    QCOMPARE(change.firstRow, 6);
+    QCOMPARE(change.lastRow, 6);
+    QCOMPARE(change.firstColumn, 3);
+    QCOMPARE(change.lastColumn, 3);
+    QCOMPARE(find(QAccessible::NameChanged).about, table->cellAt(6, 3));
+
+    // Another level on the board: the whole table changed.
+    heard.clear();
+    w.editor.AddLevel();
+    const Heard all = find(QAccessible::TableModelChanged);
+    QCOMPARE(all.about, board);
+    QCOMPARE(all.firstRow, 0);
+    QCOMPARE(all.lastRow, BoardRows - 1);
+    QCOMPARE(all.firstColumn, 0);
+    QCOMPARE(all.lastColumn, BoardColumns - 1);
+
+    w.view->setFocus();
+    heard.clear();
+    w.key(Qt::Key_Down);
+    QCOMPARE(find(QAccessible::Focus).about, table->cellAt(1, 0));
+    QVERIFY(table->cellAt(1, 0)->state().focused);
+}
+
+void TestBoardView::looksAsItAlwaysDid_data() {
+    QTest::addColumn<QString>("golden");
+    QTest::addColumn<bool>("filling");
+    QTest::newRow("cells and ball") << QStringLiteral("board-cells.png") << false;
+    QTest::newRow("fill outline") << QStringLiteral("board-fill-outline.png") << true;
+}
+
+// The board at scale 1 against the board the window drew before the view: the pictures were
+// taken from the window with every kind on its board, bricks side by side and one above the
+// other, the ball marker over bricks and, in the second, the outline of a Shift drag.
+void TestBoardView::looksAsItAlwaysDid() {
+    QFETCH(QString, golden);
+    QFETCH(bool, filling);
+    BoardWindow w;
+    for (int image = 0; image < CellKindCount; ++image)
+        w.editor.paintCells({image}, ImageToCell(image), EditKind::Paint);
+    for (int row = 2; row < BoardRows; ++row)
+        w.editor.paintCells({cell(row, 7)}, ImageToCell(row % 2 ? 5 : 11), EditKind::Paint);
+    for (int column = 0; column < 7; ++column)
+        w.editor.paintCells({cell(9, column)}, ImageToCell(column + 1), EditKind::Paint);
+    w.editor.paintCells({cell(3, 3), cell(3, 4), cell(4, 3), cell(4, 4)}, ckSpot, EditKind::Fill);
+    w.editor.setBall(40, 30);
+    if (filling) {
+        w.press(w.centreOf(cell(6, 1)), Qt::LeftButton, Qt::ShiftModifier);
+        w.move(w.centreOf(cell(8, 3)));
+        // The keyboard cursor is not part of the old picture.
+        w.view->clearFocus();
+    }
+    const QImage expected(QStringLiteral(KRV_TEST_DATA "/") + golden);
+    QVERIFY(!expected.isNull());
+    const QImage actual = w.client.grab(QRect(15, 60, BoardWidth, BoardHeight)).toImage();
+    QCOMPARE(actual.size(), expected.size());
+    const int apart = pixelsApart(actual, expected, 16);
+    if (apart > 0)
+        actual.save(QDir::temp().filePath(QStringLiteral("actual-") + golden));
+    QVERIFY2(apart <= 4, qPrintable(QStringLiteral("%1 pixels differ").arg(apart)));
+    if (filling)
+        w.release(w.centreOf(cell(8, 3)), Qt::LeftButton, Qt::ShiftModifier);
+}
+
+void TestBoardView::wholeFrameAtEveryScale_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.25") << 1.25;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+// The frame's four edges are whole lines of black device pixels, as wide on one side as on the
+// other, wherever the scale puts the board's corner.
+void TestBoardView::wholeFrameAtEveryScale() {
+    QFETCH(qreal, scale);
+    BoardWindow w;
+    w.view->setBallShown(false);
+    const QImage image = w.render(scale);
+    const QRectF board = QRectF(w.view->mapTo(&w.client, w.view->boardRect().topLeft()),
+                                QSizeF(BoardWidth, BoardHeight));
+    const QRectF device(board.topLeft() * scale, board.size() * scale);
+    auto black = [&](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); };
+    auto columnBlack = [&](int x) {
+        for (int y = int(device.top()) + 3; y < int(device.bottom()) - 3; ++y) {
+            if (!black(x, y))
+                return false;
+        }
+        return true;
+    };
+    auto rowBlack = [&](int y) {
+        for (int x = int(device.left()) + 3; x < int(device.right()) - 3; ++x) {
+            if (!black(x, y))
+                return false;
+        }
+        return true;
+    };
+    // Counting the black lines from just outside each edge inwards, up to the grey inside.
+    auto lines = [&](int from, int step, auto isBlack) {
+        int count = 0;
+        for (int at = from; std::abs(at - from) < 6; at += step) {
+            if (isBlack(at))
+                ++count;
+        }
+        return count;
+    };
+    const int left = lines(int(device.left()) - 2, 1, columnBlack);
+    const int right = lines(int(std::ceil(device.right())) + 1, -1, columnBlack);
+    const int top = lines(int(device.top()) - 2, 1, rowBlack);
+    const int bottom = lines(int(std::ceil(device.bottom())) + 1, -1, rowBlack);
+    QVERIFY2(left >= 1 && left == right && left == top && left == bottom,
+             qPrintable(QStringLiteral("left %1, right %2, top %3, bottom %4")
+                            .arg(left)
+                            .arg(right)
+                            .arg(top)
+                            .arg(bottom)));
+}
+
+void TestBoardView::evenCellsAtEveryScale_data() {
+    wholeFrameAtEveryScale_data();
+}
+
+// Every cell of the same kind comes out as the same device pixels, wherever it lies.
+void TestBoardView::evenCellsAtEveryScale() {
+    QFETCH(qreal, scale);
+    BoardWindow w;
+    w.view->setBallShown(false);
+    w.editor.paintCells(range(0, BoardCells - 1), ckLock, EditKind::Fill);
+    const QImage image = w.render(scale);
+    auto deviceRect = [&](int index) {
+        // The brick within its edges, which the neighbours' borders overlap.
+        const QPoint cellInWindow = w.view->mapTo(&w.client, w.view->cellRect(index).topLeft());
+        const int x = int(std::floor(cellInWindow.x() * scale + 0.5));
+        const int y = int(std::floor(cellInWindow.y() * scale + 0.5));
+        const int edge = 2 * int(std::ceil(scale));
+        return QRect(x + edge, y + edge, qRound(CellWidth * scale) - 2 * edge,
+                     qRound(CellHeight * scale) - 2 * edge);
+    };
+    const QImage first = image.copy(deviceRect(0));
+    for (int index = 1; index < BoardCells; ++index)
+        QVERIFY2(image.copy(deviceRect(index)) == first, qPrintable(QString::number(index)));
+}
+
+// A painted cell repaints its own rectangle, not the board.
+void TestBoardView::editRepaintsItsCellOnly() {
+    BoardWindow w;
+    PaintWatcher watcher;
+    w.view->installEventFilter(&watcher);
+    QCoreApplication::processEvents();
+    watcher.painted = QRegion();
+
+    w.editor.paintCells({cell(4, 4)}, ckLock, EditKind::Paint);
+    QTRY_VERIFY(!watcher.painted.isEmpty());
+    const QRect changed = w.view->cellRect(cell(4, 4));
+    QVERIFY2(changed.adjusted(-1, -1, 1, 1).contains(watcher.painted.boundingRect()),
+             qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                            .arg(watcher.painted.boundingRect().x())
+                            .arg(watcher.painted.boundingRect().y())
+                            .arg(watcher.painted.boundingRect().width())
+                            .arg(watcher.painted.boundingRect().height())));
+}
+
+QTEST_MAIN(TestBoardView)
+#include "tst_boardview.moc"
