@@ -155,14 +155,14 @@ private:
 
     bool isOne(size_t position) const { return position < mLine.size() && mLine[position] == '1'; }
 
-    // "%0bbnnnlf": the character after "%" is not looked at; each digit counts only as "1".
+    // "%0bbnnnlf", the settings byte in binary: the character after "%" is not looked at; each
+    // digit counts only as "1".
     void readSettings() {
-        LevelSet& set = mContents.Levels;
         const size_t p = mLine.find('%');
-        set.Bonus = (isOne(p + 2) ? 3 : 1) + (isOne(p + 3) ? 1 : 0);
-        set.NewLife = 1 + (isOne(p + 4) ? 4 : 0) + (isOne(p + 5) ? 2 : 0) + (isOne(p + 6) ? 1 : 0);
-        set.LoopLevels = isOne(p + 7);
-        set.FlipBreak = isOne(p + 8);
+        int settings = 0;
+        for (size_t bit = 0; bit < 7; ++bit)
+            settings = settings << 1 | (isOne(p + 2 + bit) ? 1 : 0);
+        applySettingsByte(mContents.Levels, settings);
     }
 
     void readName() {
