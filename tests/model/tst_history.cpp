@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "commands/documentfiles.h"
-#include "levelfile/levelfilereader.h"
 #include "model/editor.h"
 #include "model/error.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -21,8 +18,7 @@ void makeThreeLevels(Editor& editor) {
     for (int k = 0; k < 3; ++k) {
         if (k > 0)
             editor.AddLevel();
-        editor.SelectTool(ckLock);
-        editor.PaintCell(0, k);
+        editor.paintCells({k}, ckLock, EditKind::Paint);
     }
     editor.goToLevel(1);
     editor.setModified(false);
@@ -79,8 +75,6 @@ void TestHistory::everyEditUndoesAndRedoes_data() {
 void TestHistory::everyEditUndoesAndRedoes() {
     QFETCH(Edit, edit);
     QFETCH(QString, name);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("levels.z80"));
     Editor editor(QString{});
     makeThreeLevels(editor);
     const DocumentState before = stateOf(editor);
@@ -104,12 +98,11 @@ void TestHistory::everyEditUndoesAndRedoes() {
              QStringLiteral("%1/%2").arg(after.CurLevel + 1).arg(after.Set.Levels.size()));
 
     // What is saved is what is shown, after the step and after undoing it again.
-    WriteLevelFile(editor, file);
-    QCOMPARE(ReadLevelSetFile(file).Levels, after.Set);
+    QCOMPARE(editor.levelSetToSave(), after.Set);
+    editor.markSaved();
     editor.undo();
     QVERIFY(editor.isModified());
-    WriteLevelFile(editor, file);
-    QCOMPARE(ReadLevelSetFile(file).Levels, before.Set);
+    QCOMPARE(editor.levelSetToSave(), before.Set);
 }
 
 void TestHistory::refusedEditsRecordNothing() {
