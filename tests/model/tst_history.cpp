@@ -53,10 +53,7 @@ void TestHistory::everyEditUndoesAndRedoes_data() {
     auto row = [](const char* name, Edit edit) {
         QTest::newRow(name) << edit << QString::fromLatin1(name);
     };
-    row("Paint", [](Editor& e) {
-        e.SelectTool(ckFlip);
-        e.PaintCell(4, 4);
-    });
+    row("Paint", [](Editor& e) { e.paintCells({36}, ckFlip, EditKind::Paint); });
     row("Add Level", [](Editor& e) { e.AddLevel(); });
     row("Delete Level", [](Editor& e) { e.DeleteLevel(); });
     row("Ball X", [](Editor& e) { e.setBallXText(QStringLiteral("300")); });
@@ -119,7 +116,7 @@ void TestHistory::refusedEditsRecordNothing() {
         [&] { editor.moveLevel(2); },
         [&] { editor.goToLevel(0); },
         [&] { editor.setName(QStringLiteral("a \"quote\"")); },
-        [&] { editor.PaintCell(10, 0); },
+        [&] { editor.paintCells({80}, editor.curTool(), EditKind::Paint); },
         [&] { editor.ShowLevel(3); },
     };
     for (const auto& edit : refused) {
@@ -172,8 +169,7 @@ void TestHistory::strokesMergeByKey() {
 void TestHistory::undoShowsTheLevelItChanges() {
     Editor editor(QString{});
     makeThreeLevels(editor);
-    editor.SelectTool(ckKey);
-    editor.PaintCell(5, 5); // on level 2
+    editor.paintCells({45}, ckKey, EditKind::Paint); // on level 2
     editor.goToLevel(0);
     QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
 
