@@ -232,7 +232,7 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     // Saving under a new name announces nothing beyond "Up To Date".
     QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("new level file created"));
 
-    mSetup.editor->paintCells({37}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({37}, ckLock, EditKind::Paint);
     VERIFY_NO_ERROR(mSetup.commands->Save());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});

@@ -116,7 +116,7 @@ void TestHistory::refusedEditsRecordNothing() {
         [&] { editor.moveLevel(2); },
         [&] { editor.goToLevel(0); },
         [&] { editor.setName(QStringLiteral("a \"quote\"")); },
-        [&] { editor.paintCells({80}, editor.curTool(), EditKind::Paint); },
+        [&] { editor.paintCells({80}, ckLock, EditKind::Paint); },
         [&] { editor.ShowLevel(3); },
     };
     for (const auto& edit : refused) {
