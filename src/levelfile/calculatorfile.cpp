@@ -15,28 +15,38 @@ namespace krv {
 
 namespace {
 
+// The file: the signature, the comment, the data section's length word, the data section and
+// the checksum word.
 constexpr char signature[] = "**TI83**\x1a\x0a"; // then a NUL
 constexpr qsizetype signatureSize = 11;          // the NUL included
+constexpr qsizetype commentAt = signatureSize;
 constexpr qsizetype commentSize = 42;
-constexpr qsizetype dataSectionStart = signatureSize + commentSize + 2; // after D
-constexpr qsizetype entryHeaderSize = 11; // L + 2, the type and the name
-constexpr qsizetype programNameSize = 8;
+constexpr qsizetype dataSizeAt = commentAt + commentSize;
+constexpr qsizetype dataSectionStart = dataSizeAt + 2;
 constexpr qsizetype checksumSize = 2;
-// The data section around the program's bytes: the entry header's length word, the header,
-// the second L + 2 and the program's length word.
-constexpr qsizetype dataSectionOverhead = 2 + entryHeaderSize + 2 + 2;
+
+// The data section's one variable entry, as offsets from its start: the length word of the
+// entry's header, the header (the variable's length L + 2, its type and its name), the length
+// L + 2 again, and the variable's data, which is the program's length word L and its L bytes.
+constexpr qsizetype entryHeaderSizeAt = 0;
+constexpr qsizetype variableSizeAt = 2;
+constexpr qsizetype typeAt = 4;
+constexpr qsizetype programNameAt = 5;
+constexpr qsizetype programNameSize = 8;
+constexpr qsizetype entryHeaderSize = 2 + 1 + programNameSize; // L + 2, the type and the name
+constexpr qsizetype variableSizeAgainAt = variableSizeAt + entryHeaderSize;
+constexpr qsizetype programSizeAt = variableSizeAgainAt + 2;
+constexpr qsizetype programStart = programSizeAt + 2;
+// The data section around the program's bytes.
+constexpr qsizetype dataSectionOverhead = programStart;
 constexpr qsizetype maxProgramSize = 0xFFFF - dataSectionOverhead;
+// The variable's data: the program's length word and the program.
+constexpr qsizetype programSizeWordSize = 2;
 
 constexpr char protectedProgramType = 0x06;
 constexpr char programType = 0x05;
 
 constexpr char commentPrefix[] = "Karvelin levels: ";
-constexpr qsizetype signatureTextSize = sizeof GameSignature - 1;
-// The game data before the name: the signature text, the settings byte and N + 5.
-constexpr qsizetype nameStart = signatureTextSize + 2;
-// The bytes around the name: 0, N + 1, 0, 0 and the level count.
-constexpr qsizetype afterName = 5;
-constexpr qsizetype levelSize = BoardCells / 2 + 4;
 
 void appendWord(QByteArray& out, qsizetype value) {
     out += char(value & 0xFF);
@@ -64,10 +74,6 @@ QString hexByte(int value) {
 
 [[noreturn]] void fail(const QString& message) {
     throw Error(message);
-}
-
-TCellKind cellFromDigit(int value) {
-    return HexToCell("0123456789ABCDEF"[value]);
 }
 
 } // namespace
@@ -107,7 +113,7 @@ QByteArray CalculatorProgramFileBytes(const QByteArray& program, const QString& 
                  .arg(maxProgramSize));
     }
 
-    const qsizetype variableSize = program.size() + 2;
+    const qsizetype variableSize = program.size() + programSizeWordSize;
     QByteArray data;
     data.reserve(dataSectionOverhead + program.size());
     appendWord(data, entryHeaderSize);
@@ -128,8 +134,7 @@ QByteArray CalculatorProgramFileBytes(const QByteArray& program, const QString& 
 
 QByteArray CalculatorFileBytes(const LevelSet& levelSet, const QString& programName) {
     const QByteArray data = GameDataBytes(levelSet);
-    // The name as the game data has it: the one after the length byte N + 5.
-    const QByteArray name = data.mid(nameStart, byteAt(data, nameStart - 1) - 5);
+    const QByteArray name = savedLevelSetName(levelSet.Name).toLatin1();
     return CalculatorProgramFileBytes(data, programName, commentPrefix + name);
 }
 
@@ -149,7 +154,7 @@ LevelFileContents ParseCalculatorFile(const QByteArray& bytes) {
                             "followed by 1A 0A 00"));
     }
 
-    const qsizetype dataSize = wordAt(bytes, dataSectionStart - 2);
+    const qsizetype dataSize = wordAt(bytes, dataSizeAt);
     const qsizetype expectedSize = dataSectionStart + dataSize + checksumSize;
     if (bytes.size() != expectedSize) {
         fail(QStringLiteral("The calculator file is %1 bytes long, but its data-section length "
@@ -173,28 +178,28 @@ LevelFileContents ParseCalculatorFile(const QByteArray& bytes) {
                  .arg(dataSize));
     }
     const qsizetype entry = dataSectionStart;
-    const int headerSize = wordAt(bytes, entry);
+    const int headerSize = wordAt(bytes, entry + entryHeaderSizeAt);
     if (headerSize != entryHeaderSize) {
         fail(QStringLiteral("The calculator file's variable header is %1 bytes long; a TI-83 "
                             "file has %2")
                  .arg(headerSize)
                  .arg(entryHeaderSize));
     }
-    const int variableSize = wordAt(bytes, entry + 2);
-    const int variableSizeAgain = wordAt(bytes, entry + 2 + entryHeaderSize);
+    const int variableSize = wordAt(bytes, entry + variableSizeAt);
+    const int variableSizeAgain = wordAt(bytes, entry + variableSizeAgainAt);
     if (variableSize != variableSizeAgain) {
         fail(QStringLiteral("The calculator file's two variable lengths differ: %1 and %2")
                  .arg(variableSize)
                  .arg(variableSizeAgain));
     }
-    const qsizetype variableStart = entry + 2 + entryHeaderSize + 2;
+    const qsizetype variableStart = entry + programSizeAt;
     if (variableStart + variableSize != dataSectionStart + dataSize) {
         fail(QStringLiteral("The calculator file's variable is %1 bytes long, but its data "
                             "section holds %2; the file must hold one variable alone")
                  .arg(variableSize)
                  .arg(dataSectionStart + dataSize - variableStart));
     }
-    const int type = byteAt(bytes, entry + 4);
+    const int type = byteAt(bytes, entry + typeAt);
     if (type != programType && type != protectedProgramType) {
         fail(QStringLiteral("The calculator file holds a variable of type %1, not a program "
                             "(type 05 or 06)")
@@ -202,94 +207,27 @@ LevelFileContents ParseCalculatorFile(const QByteArray& bytes) {
     }
     // The name as messages quote it: any byte that is no printable ASCII character shows as "?".
     QString programName = QStringLiteral("\"");
-    for (const char c : bytes.mid(entry + 5, programNameSize)) {
+    for (const char c : bytes.mid(entry + programNameAt, programNameSize)) {
         if (c == '\0')
             break;
         programName += c >= ' ' && c <= '~' ? QChar::fromLatin1(c) : QChar(u'?');
     }
     programName += u'"';
-    const int programSize = wordAt(bytes, variableStart);
-    if (programSize != variableSize - 2) {
+    const int programSize = wordAt(bytes, entry + programSizeAt);
+    if (programSize != variableSize - programSizeWordSize) {
         fail(QStringLiteral("The program %1 says it is %2 bytes long, but its variable holds %3")
                  .arg(programName)
                  .arg(programSize)
-                 .arg(variableSize - 2));
-    }
-
-    const std::string_view data(bytes.constData() + variableStart + 2, size_t(programSize));
-    if (data.substr(0, signatureTextSize) != GameSignature) {
-        fail(QStringLiteral("The program %1 does not hold Karvelin levels: it does not begin "
-                            "with \"%2\"")
-                 .arg(programName, QString::fromLatin1(GameSignature)));
-    }
-    if (data.size() < size_t(nameStart)) {
-        fail(QStringLiteral("The levels of program %1 end within their settings").arg(programName));
-    }
-    const auto at = [&data](size_t i) { return int(quint8(data[i])); };
-    const int nameBlock = at(nameStart - 1);
-    if (nameBlock < 5) {
-        fail(QStringLiteral("The name block of program %1 is damaged: its length byte is %2, "
-                            "below 5")
-                 .arg(programName)
-                 .arg(nameBlock));
-    }
-    const size_t n = size_t(nameBlock - 5);
-    if (data.size() < size_t(nameStart) + n + afterName) {
-        fail(QStringLiteral("The levels of program %1 end within the level set's name")
-                 .arg(programName));
-    }
-    const size_t end = size_t(nameStart) + n;
-    if (at(end) != 0 || at(end + 1) != int(n + 1) || at(end + 2) != 0 || at(end + 3) != 0) {
-        fail(QStringLiteral("The name block of program %1 is damaged: the name of %2 bytes must "
-                            "be followed by 0, %3, 0, 0")
-                 .arg(programName)
-                 .arg(n)
-                 .arg(n + 1));
-    }
-    const int count = at(end + 4);
-    if (count < 1)
-        fail(QStringLiteral("The program %1 holds no levels").arg(programName));
-    const size_t levelsStart = end + afterName;
-    const size_t levelBytes = data.size() - levelsStart;
-    if (levelBytes != size_t(count) * size_t(levelSize)) {
-        fail(QStringLiteral("The program %1 announces %2 levels of %3 bytes, but holds %4 bytes "
-                            "of levels")
-                 .arg(programName)
-                 .arg(count)
-                 .arg(levelSize)
-                 .arg(levelBytes));
+                 .arg(variableSize - programSizeWordSize));
     }
 
     LevelFileContents contents;
-    LevelSet& set = contents.Levels;
-    set.Name = QString::fromLatin1(data.data() + nameStart, qsizetype(n));
-    const QString nameProblem = LevelSetNameProblem(set.Name);
-    if (!nameProblem.isEmpty())
-        fail(nameProblem);
+    contents.Levels = parseGameData(
+        std::string_view(bytes.constData() + entry + programStart, size_t(programSize)),
+        programName);
+    // The file always carries a name.
     contents.NameLineFound = true;
     contents.CalculatorFile = true;
-
-    // The settings byte is 0bbnnnlf, read bit by bit as a level file's "%0bbnnnlf".
-    const int settings = at(nameStart - 2);
-    const auto bit = [settings](int b) { return (settings >> b & 1) != 0; };
-    set.Bonus = (bit(6) ? 3 : 1) + (bit(5) ? 1 : 0);
-    set.NewLife = 1 + (bit(4) ? 4 : 0) + (bit(3) ? 2 : 0) + (bit(2) ? 1 : 0);
-    set.LoopLevels = bit(1);
-    set.FlipBreak = bit(0);
-
-    set.Levels.resize(count);
-    for (int k = 0; k < count; ++k) {
-        const size_t start = levelsStart + size_t(k) * size_t(levelSize);
-        TLevelRec& level = set.Levels[k];
-        for (int i = 0; i < BoardCells / 2; ++i) {
-            const int pair = at(start + size_t(i));
-            level.Cells[2 * i] = cellFromDigit(pair >> 4);
-            level.Cells[2 * i + 1] = cellFromDigit(pair & 0xF);
-        }
-        // B and L follow; they are counted afresh from the cells when the set is saved.
-        level.BallX = std::uint8_t(at(start + BoardCells / 2));
-        level.BallY = std::uint8_t(at(start + BoardCells / 2 + 1));
-    }
     return contents;
 }
 

@@ -12,10 +12,7 @@
 // NUL-padded, the word L + 2 again, and the variable's L + 2 data bytes, which are the
 // program's length word L and its L bytes; last, the checksum, one word, the sum modulo 65536 of
 // every byte of the data section. The program's bytes are the game data that assembling the
-// level file gives (GameDataBytes): the text "Karvelin v1.7 by Tam R", the settings byte, the
-// name block N + 5, the N name bytes (Latin-1), 0, N + 1, 0, 0, the level count 1..255, then
-// 44 bytes a level: 40 bytes of cells, two a byte, whose hex digits are the cells' file digits,
-// and BallX, BallY, B, L. A program holding the single byte C9 named "A" is 75 bytes long.
+// level file gives (gamedata.h). A program holding the single byte C9 named "A" is 75 bytes long.
 
 #include "levelfilereader.h"
 #include "model/levelset.h"
@@ -54,10 +51,9 @@ bool IsCalculatorFile(const QByteArray& head);
  * Reads a calculator file holding a level set. Everything is checked: the signature, both length
  * fields, the checksum, one program variable (type 05 or 06) whose data starts with the game's
  * signature text, the name block and a level count of 1..255 with exactly that many levels.
- * Throws Error saying what is wrong otherwise, and for a name a level file cannot hold. Cells
- * come from each byte's two hex digits as a level file's row digits do, the ball as stored, the
- * settings from the settings byte's bits as a level file's settings digits. The file always
- * carries a name, so NameLineFound is true.
+ * Throws Error saying what is wrong otherwise, and for a name a level file cannot hold. The
+ * program's game data is read by parseGameData. The file always carries a name, so NameLineFound
+ * is true.
  */
 LevelFileContents ParseCalculatorFile(const QByteArray& bytes);
 

@@ -12,7 +12,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -42,7 +44,7 @@ public:
     bool next(Line* line) {
         if (mPos >= mText.size())
             return false;
-        size_t stop = std::min(nextOf('\r', mNextCR), nextOf('\n', mNextLF));
+        size_t stop = lineEnd(mPos);
         *line = mText.substr(mPos, stop - mPos);
         if (stop + 1 < mText.size() && mText[stop] == '\r' && mText[stop + 1] == '\n')
             ++stop;
@@ -55,21 +57,38 @@ public:
     int lineNumber() const { return mLineNumber; }
 
 private:
-    // The next `c` at or after the read position. Both line-end characters are searched for
-    // with memchr and the finds kept until passed, so the text is scanned about once.
-    size_t nextOf(char c, size_t& cached) const {
-        if (cached == Line::npos || cached < mPos) {
-            const void* found = std::memchr(mText.data() + mPos, c, mText.size() - mPos);
-            cached = found ? size_t(static_cast<const char*>(found) - mText.data()) : mText.size();
+    // The position of the first CR or LF at or after `from`, or the end of the text. Lines are
+    // short, so a search call for each line end cost more than the search: eight bytes are
+    // looked at together, a byte equal to CR or LF showing as the high bit of its place in the
+    // word (the lowest such place is exact).
+    size_t lineEnd(size_t from) const {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        constexpr std::uint64_t highs = 0x8080808080808080u;
+        const auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+        size_t at = from;
+        while (at + 8 <= mText.size()) {
+            // The first byte lowest, whatever the machine's byte order.
+            std::uint64_t word = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(&word, mText.data() + at, 8);
+            } else {
+                for (size_t i = 0; i < 8; ++i)
+                    word |= std::uint64_t(std::uint8_t(mText[at + i])) << (8 * i);
+            }
+            const std::uint64_t found =
+                hasZeroByte(word ^ (ones * '\r')) | hasZeroByte(word ^ (ones * '\n'));
+            if (found != 0)
+                return at + size_t(std::countr_zero(found) / 8);
+            at += 8;
         }
-        return cached;
+        while (at < mText.size() && mText[at] != '\r' && mText[at] != '\n')
+            ++at;
+        return at;
     }
 
     Line mText;
     size_t mPos = 0;
     int mLineNumber = 0;
-    size_t mNextCR = Line::npos;
-    size_t mNextLF = Line::npos;
 };
 
 QString latin1(Line text) {
@@ -155,14 +174,14 @@ private:
 
     bool isOne(size_t position) const { return position < mLine.size() && mLine[position] == '1'; }
 
-    // "%0bbnnnlf": the character after "%" is not looked at; each digit counts only as "1".
+    // "%0bbnnnlf", the settings byte in binary: the character after "%" is not looked at; each
+    // digit counts only as "1".
     void readSettings() {
-        LevelSet& set = mContents.Levels;
         const size_t p = mLine.find('%');
-        set.Bonus = (isOne(p + 2) ? 3 : 1) + (isOne(p + 3) ? 1 : 0);
-        set.NewLife = 1 + (isOne(p + 4) ? 4 : 0) + (isOne(p + 5) ? 2 : 0) + (isOne(p + 6) ? 1 : 0);
-        set.LoopLevels = isOne(p + 7);
-        set.FlipBreak = isOne(p + 8);
+        int settings = 0;
+        for (size_t bit = 0; bit < 7; ++bit)
+            settings = settings << 1 | (isOne(p + 2 + bit) ? 1 : 0);
+        applySettingsByte(mContents.Levels, settings);
     }
 
     void readName() {

@@ -6,7 +6,6 @@
 #include "model/error.h"
 #include "safesave.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -36,16 +35,16 @@ public:
         put("level");
         put(number);
         put(":\r\n");
+        const LevelRecord record = levelRecord(level);
         for (int row = 0; row < BoardRows; ++row)
-            putRow(level.Cells, row);
+            putRow(record, row);
+        // BallX, BallY, B and L.
         put("\t.db\t\t");
-        put(level.BallX);
-        put(",");
-        put(level.BallY);
-        put(",");
-        put(CountBreakables(level.Cells));
-        put(",");
-        put(CountLasts(level.Cells));
+        for (int i = LevelCellBytes; i < LevelRecordSize; ++i) {
+            if (i > LevelCellBytes)
+                put(",");
+            put(record[size_t(i)]);
+        }
         put("\r\n");
     }
 
@@ -60,12 +59,16 @@ private:
 
     void put(int value) { mEnd = std::to_chars(mEnd, mText + sizeof mText, value).ptr; }
 
-    // "\t.db\t\t$12,$0F,$66,$9C": each pair of neighbouring cells makes one byte, left cell high.
-    void putRow(const TBoard& cells, int row) {
+    // "\t.db\t\t$12,$0F,$66,$9C": the row's four bytes of the level record in hexadecimal.
+    void putRow(const LevelRecord& record, int row) {
+        static constexpr char hexDigits[] = "0123456789ABCDEF";
         char* line = mEnd;
         put("\t.db\t\t$00,$00,$00,$00\r\n");
-        for (int column = 0; column < BoardColumns; ++column)
-            line[RowDigitPositions[column]] = CellToHex(cells[row * BoardColumns + column]);
+        for (int column = 0; column < BoardColumns; column += 2) {
+            const int byte = record[size_t((row * BoardColumns + column) / 2)];
+            line[RowDigitPositions[column]] = hexDigits[byte >> 4];
+            line[RowDigitPositions[column + 1]] = hexDigits[byte & 0xF];
+        }
     }
 
     // The label, ten rows of 23 characters and the ball line fit with room to spare.
@@ -87,24 +90,20 @@ QByteArray LevelFileText(const LevelSet& levelSet) {
     const qsizetype levelCount = levelSet.Levels.size();
 
     const QByteArray name = levelSet.Name.toLatin1();
-    const int bonus = std::clamp(levelSet.Bonus, LevelSet::MinBonus, LevelSet::MaxBonus);
-    const int newLife = std::clamp(levelSet.NewLife, LevelSet::MinNewLife, LevelSet::MaxNewLife);
+    const int nameSize = int(name.size());
 
     QByteArray out;
     out.reserve(300 + name.size() + levelCount * 300);
     appendLine(out, "\t.org\t\t9327h\t; Needed only to make the linker happy.");
     appendLine(out, QByteArray("\t.db\t\t\"") + GameSignature + '"');
-    QByteArray settings = "\t.db\t\t%0";
-    appendBinary(settings, bonus - 1, 2);
-    appendBinary(settings, newLife - 1, 3);
-    appendBinary(settings, levelSet.LoopLevels ? 1 : 0, 1);
-    appendBinary(settings, levelSet.FlipBreak ? 1 : 0, 1);
+    QByteArray settings = "\t.db\t\t%";
+    appendBinary(settings, settingsByte(levelSet), 8);
     appendLine(out, settings);
-    appendLine(out, "\t.db\t\t" + number(int(name.size()) + 5));
+    appendLine(out, "\t.db\t\t" + number(nameBlockLengthByte(nameSize)));
     appendLine(out, QByteArray());
     appendLine(out, "\t.db\t\t\"" + name + '"');
     appendLine(out, "\t.db\t\t0");
-    appendLine(out, "\t.db\t\t" + number(int(name.size()) + 1));
+    appendLine(out, "\t.db\t\t" + number(nameEndLengthByte(nameSize)));
     appendLine(out, "\t.db\t\t0,0");
     appendLine(out, "\t.db\t\t" + number(int(levelCount)));
     appendLine(out, "\t;");

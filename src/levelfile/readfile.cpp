@@ -86,7 +86,9 @@ QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
         failTooLarge();
 
     // The size is a hint only: a file may grow or shrink while it is read, or report 0 (/proc).
-    QByteArray bytes(qsizetype(opened.st_size), Qt::Uninitialized);
+    // One byte more than the size leaves room for the read that finds the end, so a file that
+    // keeps its size is read without growing the buffer.
+    QByteArray bytes(qsizetype(opened.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size())

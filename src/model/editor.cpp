@@ -141,12 +141,6 @@ void Editor::setSetting(T LevelSet::*setting, T value, EditKind kind, quint64 me
     commit(kind, after, mergeKey);
 }
 
-void Editor::PaintCell(int row, int column) {
-    if (row < 0 || row >= BoardRows || column < 0 || column >= BoardColumns)
-        throw Error(QStringLiteral("There is no cell at row %1, column %2").arg(row).arg(column));
-    paintCells({row * BoardColumns + column}, mCurTool, EditKind::Paint);
-}
-
 void Editor::paintCells(const QList<int>& cells, TCellKind kind, EditKind editKind,
                         quint64 strokeKey) {
     for (const int cell : cells) {
@@ -304,8 +298,8 @@ void Editor::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
 
 LevelSet Editor::levelSetToSave() {
     StoreLevel();
-    if (mState.Set.Name.isEmpty()) {
-        mState.Set.Name = LevelSet::DefaultName;
+    if (const QString saved = savedLevelSetName(mState.Set.Name); saved != mState.Set.Name) {
+        mState.Set.Name = saved;
         Q_EMIT nameChanged(mState.Set.Name);
     }
     return mState.Set;

@@ -88,8 +88,6 @@ public:
     void setLoopLevels(bool on);
     void setFlipBreak(bool on);
 
-    /** Paints the cell at `row`, `column` with the current tool; an edit even when it held it. */
-    void PaintCell(int row, int column);
     /**
      * Paints `cells` (indexes row * 8 + column) of the current level with `kind`, as a step of
      * `editKind`; steps of the same non-zero `strokeKey` merge into one.

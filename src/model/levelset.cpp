@@ -26,6 +26,10 @@ QString LevelSetNameProblem(const QString& name) {
     return {};
 }
 
+QString savedLevelSetName(const QString& name) {
+    return name.isEmpty() ? LevelSet::DefaultName : name;
+}
+
 QString LevelSetProblem(const LevelSet& levelSet) {
     const QString problem = LevelSetNameProblem(levelSet.Name);
     if (!problem.isEmpty())

@@ -38,6 +38,9 @@ struct LevelSet {
  */
 QString LevelSetNameProblem(const QString& name);
 
+/** The name a save writes for a level set named `name`: DefaultName for an empty name. */
+QString savedLevelSetName(const QString& name);
+
 /**
  * Why `levelSet` cannot be written to a file, or an empty text when it can: its name, or a count
  * of levels outside 1 to 255, since the count is one byte in the game data.

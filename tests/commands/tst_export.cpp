@@ -22,11 +22,9 @@ namespace {
 void paintSomething(Editor& editor) {
     editor.setName(QStringLiteral("Castle"));
     editor.setBonus(3);
-    editor.SelectTool(ckLast);
-    editor.PaintCell(9, 7);
+    editor.paintCells({79}, ckLast, EditKind::Paint);
     editor.AddLevel();
-    editor.SelectTool(ckKey);
-    editor.PaintCell(0, 0);
+    editor.paintCells({0}, ckKey, EditKind::Paint);
     editor.setBall(40, 12);
 }
 

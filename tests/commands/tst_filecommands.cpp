@@ -157,8 +157,7 @@ void TestFileCommands::newWithChanges() {
         mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
         VERIFY_NO_ERROR(mSetup.commands->SaveAs());
     }
-    mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->PaintCell(1, 1);
+    mSetup.editor->paintCells({9}, ckLock, EditKind::Paint);
     mSetup.editor->AddLevel();
     const Snapshot before(*mSetup.editor);
     const LevelSet unsaved = mSetup.editor->levelSet();
@@ -199,8 +198,7 @@ void TestFileCommands::loadStopsWithoutASave_data() {
 void TestFileCommands::loadStopsWithoutASave() {
     QFETCH(Answer, answer);
     QFETCH(QStringList, asked);
-    mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->PaintCell(2, 2);
+    mSetup.editor->paintCells({18}, ckLock, EditKind::Paint);
     const Snapshot before(*mSetup.editor);
     mSetup.prompts.saveAnswers = {answer};
     if (answer == Answer::Yes)
@@ -215,8 +213,7 @@ void TestFileCommands::loadStopsWithoutASave() {
 
 void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     const QString file = path(QStringLiteral("castle.z80"));
-    mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->PaintCell(2, 3);
+    mSetup.editor->paintCells({19}, ckLock, EditKind::Paint);
     mSetup.prompts.fileAnswers = {file};
 
     VERIFY_NO_ERROR(mSetup.commands->Save());
@@ -235,7 +232,7 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     // Saving under a new name announces nothing beyond "Up To Date".
     QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("new level file created"));
 
-    mSetup.editor->PaintCell(4, 5);
+    mSetup.editor->paintCells({37}, ckLock, EditKind::Paint);
     VERIFY_NO_ERROR(mSetup.commands->Save());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
@@ -275,8 +272,7 @@ void TestFileCommands::saveAsWritesNothing() {
         mSetup.prompts.asked.clear();
     }
     const QByteArray earlierText = readBytes(earlier);
-    mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->PaintCell(0, 0);
+    mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
     const Snapshot before(*mSetup.editor);
 
     mSetup.prompts.fileAnswers = {chosen.isEmpty() ? QString() : path(chosen)};
@@ -312,8 +308,7 @@ void TestFileCommands::saveAsOverwritesWhenAllowed() {
 
 void TestFileCommands::failedSaveAsKeepsTheChanges() {
     const QString unreachable = path(QStringLiteral("missing/castle.z80"));
-    mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->PaintCell(0, 0);
+    mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
     mSetup.prompts.fileAnswers = {unreachable};
 
     try {
@@ -367,8 +362,7 @@ void TestFileCommands::load() {
         mSetup.prompts.requests.clear();
     }
     if (modified) {
-        mSetup.editor->SelectTool(ckBlocker);
-        mSetup.editor->PaintCell(9, 7);
+        mSetup.editor->paintCells({79}, ckBlocker, EditKind::Paint);
     }
     const LevelSet unsaved = [this] {
         LevelSet set = mSetup.editor->levelSet();
@@ -414,8 +408,7 @@ void TestFileCommands::cancelledLoadChangesNothing() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
     VERIFY_NO_ERROR(mSetup.commands->SaveAs());
     mSetup.editor->AddLevel();
-    mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->PaintCell(3, 3);
+    mSetup.editor->paintCells({27}, ckLock, EditKind::Paint);
     mSetup.editor->setBallXText(QStringLiteral("40"));
     const Snapshot before(*mSetup.editor);
     const QByteArray savedText = readBytes(mSetup.editor->levelFile());
@@ -463,8 +456,7 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("mine.z80"))};
     VERIFY_NO_ERROR(mSetup.commands->SaveAs());
     mSetup.editor->AddLevel();
-    mSetup.editor->SelectTool(ckFlip);
-    mSetup.editor->PaintCell(5, 2);
+    mSetup.editor->paintCells({42}, ckFlip, EditKind::Paint);
     mSetup.editor->setStatusMessage(QStringLiteral("before the load"));
     const Snapshot before(*mSetup.editor);
     QVERIFY(before.modified);
@@ -491,8 +483,7 @@ void TestFileCommands::failedSaveStopsLoad() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("gone/castle.z80"))};
     VERIFY_NO_ERROR(mSetup.commands->SaveAs());
     QVERIFY(QDir(path(QStringLiteral("gone"))).removeRecursively());
-    mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->PaintCell(0, 0);
+    mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
     const Snapshot before(*mSetup.editor);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::Yes};
@@ -576,8 +567,7 @@ void TestFileCommands::exit() {
         mSetup.prompts.asked.clear();
     }
     if (modified) {
-        mSetup.editor->SelectTool(ckBlocker);
-        mSetup.editor->PaintCell(9, 7);
+        mSetup.editor->paintCells({79}, ckBlocker, EditKind::Paint);
     }
     const QString target =
         savedBefore ? mSetup.editor->levelFile()
@@ -609,8 +599,7 @@ void TestFileCommands::failedSaveStopsExit() {
     VERIFY_NO_ERROR(mSetup.commands->SaveAs());
     QVERIFY(QFile::remove(blocked));
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("blocked.z80")));
-    mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->PaintCell(0, 0);
+    mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
     const Snapshot before(*mSetup.editor);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::Yes};

@@ -66,10 +66,7 @@ private:
             .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
     /** Paints a cell, so that what is saved is not a new level set. */
-    void edit() {
-        mSetup.editor->SelectTool(ckLock);
-        mSetup.editor->PaintCell(1, 2);
-    }
+    void edit() { mSetup.editor->paintCells({10}, ckLock, EditKind::Paint); }
 
     std::unique_ptr<QTemporaryDir> mDir;
     QString mRoot;

@@ -6,6 +6,7 @@
 #include "calculatorbytes.h"
 #include "levelsetcheck.h"
 #include "randomlevels.h"
+#include "smalltmpfs.h"
 #include "testfiles.h"
 
 #include "levelfile/calculatorfile.h"
@@ -18,10 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/mount.h>
-
-#include <cerrno>
-#include <cstring>
 #include <functional>
 #include <random>
 
@@ -477,33 +474,28 @@ void TestCalculatorFile::unsavableSetsAreRefused() {
 
 void TestCalculatorFile::fullDiskKeepsTheOldFile() {
     // A real full file system: a small tmpfs of our own, filled up before the export.
-    QTemporaryDir dir;
-    const QByteArray mountPoint = QFile::encodeName(dir.path());
-    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=128k") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here (%1); run as root")
-                             .arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { umount2(path.constData(), MNT_DETACH); }
-    } unmount{mountPoint};
+    SmallTmpfs disk(128);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.problem));
 
-    const QString path = dir.filePath(QStringLiteral("levels.83p"));
+    const QString path = disk.path(QStringLiteral("levels.83p"));
     const QByteArray old = CalculatorFileBytes(sampleSet(), QStringLiteral("LEVELS"));
     QVERIFY(writeBytes(path, old));
-    QFile filler(dir.filePath(QStringLiteral("filler")));
-    QVERIFY(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    filler.close();
+    QVERIFY(disk.fill());
 
     const LevelSet big = RandomLevelSet(3, LevelSet::MaxLevels, LevelSet::MaxNameLength);
     const QString message = errorOf([&] { SaveCalculatorFile(big, path); });
     QCOMPARE(message, QStringLiteral("I/O error 28"));
     QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("filler"), QStringLiteral("levels.83p")}));
 }
 
-QTEST_GUILESS_MAIN(TestCalculatorFile)
+int main(int argc, char** argv) {
+    ReexecInUserNamespace(argv);
+    QCoreApplication app(argc, argv);
+    TestCalculatorFile test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_calculatorfile.moc"

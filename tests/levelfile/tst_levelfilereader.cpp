@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "commands/activity.h"
-#include "commands/documentfiles.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
-#include "model/editor.h"
 #include "model/error.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -94,10 +90,6 @@ private Q_SLOTS:
     void withoutMarkersGivesTheNewLevelSet();
     void malformedFilesFail_data();
     void malformedFilesFail();
-    void loadIntoTheEditor_data();
-    void loadIntoTheEditor();
-    void failedLoadKeepsTheLevelSet_data();
-    void failedLoadKeepsTheLevelSet();
 };
 
 void TestLevelFileReader::readsWhatTheEditorWrote_data() {
@@ -341,99 +333,6 @@ void TestLevelFileReader::malformedFilesFail() {
         QCOMPARE(error.message(), message);
         QCOMPARE(error.line(), line);
     }
-}
-
-void TestLevelFileReader::loadIntoTheEditor_data() {
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("counter");
-    QTest::addColumn<QString>("status");
-    QTest::addColumn<QStringList>("ball");
-    QTest::newRow("one level") << dataFile("new-level-set.z80") << QStringLiteral("1/1")
-                               << QStringLiteral("new level file created")
-                               << QStringList{QStringLiteral("5"), QStringLiteral("5")};
-    QTest::newRow("three levels") << dataFile("three-levels.z80") << QStringLiteral("1/3")
-                                  << QStringLiteral("level added")
-                                  << QStringList{QStringLiteral("10"), QStringLiteral("20")};
-}
-
-void TestLevelFileReader::loadIntoTheEditor() {
-    QFETCH(QString, file);
-    QFETCH(QString, counter);
-    QFETCH(QString, status);
-    QFETCH(QStringList, ball);
-    Editor editor(QString{});
-    editor.AddLevel();
-    editor.SelectTool(ckKey);
-    editor.PaintCell(1, 1);
-    editor.setLevelFile(QStringLiteral("/somewhere/else.z80"));
-    Activity activity;
-    QSignalSpy reading(&activity, &Activity::readingChanged);
-    QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
-
-    ReadLevelFile(editor, file, &activity);
-    const LevelSet expected = ReadLevelSetFile(file).Levels;
-    QCOMPARE(editor.levelSet(), expected);
-    QCOMPARE(editor.curLevel(), 0);
-    QCOMPARE(editor.board(), expected.Levels.first().Cells);
-    QCOMPARE(editor.levelCounter(), counter);
-    QCOMPARE((QStringList{editor.ballXText(), editor.ballYText()}), ball);
-    QCOMPARE(editor.statusMessage(), status);
-    // A name line always counts as an edit; the Load command clears it afterwards.
-    QVERIFY(editor.isModified());
-    QVERIFY(refreshed.size() >= 1);
-    QCOMPARE(reading.size(), 2);
-    QCOMPARE(reading.last().first().toBool(), false);
-}
-
-void TestLevelFileReader::failedLoadKeepsTheLevelSet_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("missing file") << QStringLiteral("missing.z80")
-                                  << QStringLiteral("File not found");
-    QTest::newRow("missing folder")
-        << QStringLiteral("nowhere/missing.z80") << QStringLiteral("Invalid filename");
-    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("File access denied");
-    QTest::newRow("bad ball in level 2")
-        << QStringLiteral("bad.z80")
-        << QStringLiteral("Line 35: 'abc' is not a valid integer value");
-}
-
-void TestLevelFileReader::failedLoadKeepsTheLevelSet() {
-    QFETCH(QString, path);
-    QFETCH(QString, message);
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-    QFile bad(dir.filePath(QStringLiteral("bad.z80")));
-    QVERIFY(bad.open(QIODevice::WriteOnly));
-    QByteArray text = LevelFileText(threeLevels());
-    text.replace("\t.db\t\t83,65,", "\t.db\t\tabc,65,");
-    bad.write(text);
-    bad.close();
-
-    Editor editor(QString{});
-    editor.AddLevel();
-    editor.SelectTool(ckKey);
-    editor.PaintCell(1, 1);
-    editor.setName(QStringLiteral("Mine"));
-    editor.setLevelFile(QStringLiteral("/somewhere/mine.z80"));
-    const LevelSet before = editor.levelSet();
-    const TBoard board = editor.board();
-    Activity activity;
-    QSignalSpy reading(&activity, &Activity::readingChanged);
-
-    try {
-        ReadLevelFile(editor, dir.filePath(path), &activity);
-        QFAIL("no error");
-    } catch (const Error& error) {
-        QCOMPARE(error.text(), message);
-    }
-    QCOMPARE(editor.levelSet(), before);
-    QCOMPARE(editor.board(), board);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("2/2"));
-    QCOMPARE(editor.levelFile(), QStringLiteral("/somewhere/mine.z80"));
-    QVERIFY(editor.isModified());
-    QCOMPARE(reading.size(), 2);
-    QCOMPARE(reading.last().first().toBool(), false);
 }
 
 QTEST_GUILESS_MAIN(TestLevelFileReader)

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "commands/activity.h"
-#include "commands/documentfiles.h"
 #include "levelfile/levelfilewriter.h"
-#include "model/editor.h"
 #include "model/error.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,22 +35,17 @@ private Q_SLOTS:
     void settingsByte_data();
     void settingsByte();
     void rowBytes();
-    void emptyNameIsWrittenAsUnnamed();
     void nameIsEightBit();
-    void writingKeepsTheCurrentLevel();
-    void ballValuesAreStoredBytes();
     void refusedLevelSets_data();
     void refusedLevelSets();
-    void failedSaveKeepsTheOldFile_data();
-    void failedSaveKeepsTheOldFile();
     void saveReplacesTheOldFile();
 };
 
 void TestLevelFileWriter::newLevelSetGolden() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("new.z80"));
-    Editor editor(QString{});
-    WriteLevelFile(editor, path);
+    // What a new editor saves.
+    SaveLevelSet(LevelSet(), path);
 
     const QByteArray text = readBytes(path);
     QCOMPARE(text, readBytes(QStringLiteral(KRV_TEST_DATA "/new-level-set.z80")));
@@ -104,21 +95,6 @@ void TestLevelFileWriter::rowBytes() {
     QCOMPARE(lines.at(22), QByteArray("\t.db\t\t5,5,4,2"));
 }
 
-void TestLevelFileWriter::emptyNameIsWrittenAsUnnamed() {
-    QTemporaryDir dir;
-    Editor editor(QString{});
-    editor.setName(QString());
-    QSignalSpy names(&editor, &Editor::nameChanged);
-    WriteLevelFile(editor, dir.filePath(QStringLiteral("a.z80")));
-
-    const QList<QByteArray> lines = linesOf(readBytes(dir.filePath(QStringLiteral("a.z80"))));
-    QCOMPARE(lines.at(3), QByteArray("\t.db\t\t12"));
-    QCOMPARE(lines.at(5), QByteArray("\t.db\t\t\"unnamed\""));
-    QCOMPARE(lines.at(7), QByteArray("\t.db\t\t8"));
-    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
-    QCOMPARE(names.size(), 1);
-}
-
 void TestLevelFileWriter::nameIsEightBit() {
     LevelSet set;
     set.Name = QStringLiteral("Caf\u00e9, \u00bfs\u00ed?");
@@ -126,52 +102,6 @@ void TestLevelFileWriter::nameIsEightBit() {
     QCOMPARE(lines.at(3), QByteArray("\t.db\t\t15"));
     QCOMPARE(lines.at(5), QByteArray("\t.db\t\t\"Caf\xe9, \xbfs\xed?\""));
     QCOMPARE(lines.at(7), QByteArray("\t.db\t\t11"));
-}
-
-void TestLevelFileWriter::writingKeepsTheCurrentLevel() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("five.z80"));
-    Editor editor(QString{});
-    for (int i = 1; i < 5; ++i)
-        editor.AddLevel();
-    editor.PreviousLevel();
-    editor.PreviousLevel();
-    QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
-    // Edits on level 3 that have not been stored yet.
-    editor.SelectTool(ckHole);
-    editor.PaintCell(0, 0);
-    editor.setBallXText(QStringLiteral("40"));
-    Activity activity;
-    QSignalSpy busy(&activity, &Activity::busyChanged);
-
-    WriteLevelFile(editor, path, &activity);
-    const QList<QByteArray> lines = linesOf(readBytes(path));
-    const int level3 = int(lines.indexOf(QByteArray("level3:")));
-    QVERIFY(level3 > 0);
-    QCOMPARE(lines.at(level3 + 1), QByteArray("\t.db\t\t$40,$00,$00,$00"));
-    QCOMPARE(lines.at(level3 + 11), QByteArray("\t.db\t\t40,5,1,0"));
-    QCOMPARE(lines.at(9), QByteArray("\t.db\t\t5"));
-
-    QCOMPARE(editor.curLevel(), 2);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
-    QCOMPARE(editor.board()[0], ckHole);
-    QCOMPARE(editor.modifiedText(), QStringLiteral("Up To Date"));
-    QCOMPARE(busy.size(), 2);
-    QCOMPARE(busy.at(0).first().toBool(), true);
-    QCOMPARE(busy.at(1).first().toBool(), false);
-}
-
-void TestLevelFileWriter::ballValuesAreStoredBytes() {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ball.z80"));
-    Editor editor(QString{});
-    editor.setBallXText(QStringLiteral("300"));
-    editor.setBallYText(QStringLiteral("$10"));
-    WriteLevelFile(editor, path);
-    QCOMPARE(linesOf(readBytes(path)).at(22), QByteArray("\t.db\t\t44,16,0,0"));
-    QCOMPARE(editor.ballXText(), QStringLiteral("44"));
-    QCOMPARE(editor.ballYText(), QStringLiteral("16"));
-    QVERIFY(!editor.isModified());
 }
 
 void TestLevelFileWriter::refusedLevelSets_data() {
@@ -215,49 +145,6 @@ void TestLevelFileWriter::refusedLevelSets() {
     set.Levels = QList<TLevelRec>(255);
     SaveLevelSet(set, path);
     QVERIFY(QFile::exists(path));
-}
-
-void TestLevelFileWriter::failedSaveKeepsTheOldFile_data() {
-    QTest::addColumn<QString>("target");
-    QTest::addColumn<QString>("ballX");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("bad ball text") << QStringLiteral("old.z80") << QStringLiteral("abc")
-                                   << QStringLiteral("'abc' is not a valid integer value");
-    QTest::newRow("target is a folder")
-        << QStringLiteral("folder") << QStringLiteral("5") << QStringLiteral("File access denied");
-    QTest::newRow("folder missing") << QStringLiteral("missing/new.z80") << QStringLiteral("5")
-                                    << QStringLiteral("Invalid filename");
-}
-
-void TestLevelFileWriter::failedSaveKeepsTheOldFile() {
-    QFETCH(QString, target);
-    QFETCH(QString, ballX);
-    QFETCH(QString, message);
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
-    const QByteArray oldText = "\t.db\t\t\"the file that was there\"\r\n";
-    QFile old(dir.filePath(QStringLiteral("old.z80")));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(oldText);
-    old.close();
-
-    Editor editor(QString{});
-    editor.PaintCell(0, 0);
-    editor.setBallXText(ballX);
-    Activity activity;
-    QSignalSpy busy(&activity, &Activity::busyChanged);
-    try {
-        WriteLevelFile(editor, dir.filePath(target), &activity);
-        QFAIL("no error");
-    } catch (const Error& error) {
-        QCOMPARE(error.text(), message);
-    }
-    QVERIFY(editor.isModified());
-    QCOMPARE(busy.size(), 2);
-    QCOMPARE(busy.last().first().toBool(), false);
-    QCOMPARE(readBytes(old.fileName()), oldText);
-    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    QCOMPARE(left, (QStringList{QStringLiteral("folder"), QStringLiteral("old.z80")}));
 }
 
 void TestLevelFileWriter::saveReplacesTheOldFile() {

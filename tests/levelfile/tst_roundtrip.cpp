@@ -6,7 +6,6 @@
 #include "randomlevels.h"
 #include "testfiles.h"
 
-#include "commands/documentfiles.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
@@ -29,19 +28,6 @@ constexpr int setCount = 2000;
 // calls in this process, which is many times faster than starting a program.
 constexpr int toolEvery = 100;
 
-/**
- * Every byte a name can hold: all 256 but the double quote, which would end the name, and the
- * three that end a line or the file for the reader (CR, LF, Ctrl+Z).
- */
-QString nameAlphabet() {
-    QString alphabet;
-    for (int c = 0; c < 256; ++c) {
-        if (c != '"' && c != '\r' && c != '\n' && c != 0x1a)
-            alphabet += QChar(c);
-    }
-    return alphabet;
-}
-
 // The characters the reader looks for, so that names full of them are common, not rare.
 const QString markerAlphabet = QStringLiteral(",,,,0%;$ \t\\:1level\u00ff") + QChar(0);
 
@@ -52,10 +38,7 @@ public:
 
     LevelSet next() {
         LevelSet set;
-        set.NewLife = pick(LevelSet::MinNewLife, LevelSet::MaxNewLife);
-        set.Bonus = pick(LevelSet::MinBonus, LevelSet::MaxBonus);
-        set.LoopLevels = pick(0, 1);
-        set.FlipBreak = pick(0, 1);
+        RandomSettings(mRandom, set);
         set.Name = name();
         // Both ends of the range are sure to come up; most sets are small, which keeps the run
         // short without losing a case: the levels of a set are read one like the other.
@@ -84,13 +67,12 @@ private:
     }
 
     std::mt19937 mRandom;
-    const QString mAlphabet = nameAlphabet();
+    const QString mAlphabet = NameAlphabet();
 };
 
 /** What Save writes for `set`: an empty name is saved as "unnamed". */
 QByteArray savedText(LevelSet set) {
-    if (set.Name.isEmpty())
-        set.Name = LevelSet::DefaultName;
+    set.Name = savedLevelSetName(set.Name);
     return LevelFileText(set);
 }
 
@@ -135,7 +117,8 @@ void TestRoundTrip::randomLevelSets() {
         QVERIFY(writeBytes(path, text));
         Editor editor(QString{});
         try {
-            ReadLevelFile(editor, path);
+            const LevelFileContents read = ReadLevelSetFile(path);
+            editor.adoptLevelSet(read.Levels, read.NameLineFound);
         } catch (const Error& error) {
             QFAIL(qPrintable(which + error.text()));
         }

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "commands/levelcommands.h"
-#include "fakeprompts.h"
 #include "model/editor.h"
 #include "model/error.h"
 
@@ -8,20 +6,15 @@
 #include <QTest>
 
 using namespace krv;
-using krv::test::FakePrompts;
 
 namespace {
-
-const QString lastLevelQuestion =
-    QStringLiteral("confirm: You are at the last level, would you like to \r\nadd another?");
 
 /** An editor with `count` levels, level k (from 0) marked by cell k holding a lock. */
 void makeLevels(Editor& editor, int count) {
     for (int k = 0; k < count; ++k) {
         if (k > 0)
             editor.AddLevel();
-        editor.SelectTool(ckLock);
-        editor.PaintCell(0, k);
+        editor.paintCells({k}, ckLock, EditKind::Paint);
     }
 }
 
@@ -45,9 +38,6 @@ private Q_SLOTS:
     void deleteTheOnlyLevel();
     void deleteLevel_data();
     void deleteLevel();
-    void nextLevelOnTheLastAsks_data();
-    void nextLevelOnTheLastAsks();
-    void nextLevelOnAFullSetSaysItIsFull();
     void previousLevelOnTheFirstDoesNothing();
     void steppingStoresAndShows();
     void steppingIsNoEdit_data();
@@ -88,12 +78,11 @@ void TestEditor::paintCell() {
     Editor editor(QString{});
     QSignalSpy cells(&editor, &Editor::cellChanged);
     // Painting "nothing" over nothing still counts as an edit.
-    editor.PaintCell(5, 5);
+    editor.paintCells({45}, ckNone, EditKind::Paint);
     QVERIFY(editor.isModified());
     QCOMPARE(editor.modifiedText(), QStringLiteral("Modified"));
 
-    editor.SelectTool(ckLock);
-    editor.PaintCell(3, 3);
+    editor.paintCells({27}, ckLock, EditKind::Paint);
     QCOMPARE(editor.board()[27], ckLock);
     // Only a cell that changes is redrawn, and the level holds it at once.
     QCOMPARE(cells.size(), 1);
@@ -149,47 +138,6 @@ void TestEditor::deleteLevel() {
         QCOMPARE(markedLevel(editor.levels().at(i).Cells), remaining.at(i));
 }
 
-void TestEditor::nextLevelOnTheLastAsks_data() {
-    QTest::addColumn<bool>("answer");
-    QTest::newRow("No") << false;
-    QTest::newRow("Yes") << true;
-}
-
-void TestEditor::nextLevelOnTheLastAsks() {
-    QFETCH(bool, answer);
-    FakePrompts prompts;
-    prompts.confirmAnswers = {answer};
-    Editor editor(QString{});
-    LevelCommands commands(editor, prompts);
-
-    commands.NextLevel();
-    QCOMPARE(prompts.asked, QStringList{lastLevelQuestion});
-    QCOMPARE(editor.levels().size(), answer ? 2 : 1);
-    QCOMPARE(editor.curLevel(), answer ? 1 : 0);
-    QCOMPARE(editor.levelCounter(), answer ? QStringLiteral("2/2") : QStringLiteral("1/1"));
-    QCOMPARE(editor.isModified(), answer);
-    QCOMPARE(editor.statusMessage(),
-             answer ? QStringLiteral("level added") : QStringLiteral("new level file created"));
-}
-
-// At 255 of 255 no level can be added: the up arrow says so at once instead of asking.
-void TestEditor::nextLevelOnAFullSetSaysItIsFull() {
-    FakePrompts prompts;
-    Editor editor(QString{});
-    LevelCommands commands(editor, prompts);
-    while (editor.levels().size() < LevelSet::MaxLevels)
-        editor.AddLevel();
-    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
-
-    commands.NextLevel();
-
-    QVERIFY(prompts.asked.isEmpty());
-    QCOMPARE(editor.levels().size(), LevelSet::MaxLevels);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
-    QCOMPARE(editor.statusMessage(),
-             QStringLiteral("Can't add; a level set holds at most 255 levels!"));
-}
-
 void TestEditor::previousLevelOnTheFirstDoesNothing() {
     Editor editor(QString{});
     makeLevels(editor, 2);
@@ -209,8 +157,7 @@ void TestEditor::steppingStoresAndShows() {
     Editor editor(QString{});
     editor.AddLevel();
     editor.ShowLevel(0);
-    editor.SelectTool(ckSpot);
-    editor.PaintCell(9, 7);
+    editor.paintCells({79}, ckSpot, EditKind::Paint);
     editor.setBallXText(QStringLiteral("40"));
 
     editor.NextLevel();
@@ -293,8 +240,7 @@ void TestEditor::addLevelStoresFirst() {
     Editor editor(QString{});
     editor.AddLevel();
     editor.setModified(false);
-    editor.SelectTool(ckHole);
-    editor.PaintCell(0, 0);
+    editor.paintCells({0}, ckHole, EditKind::Paint);
     editor.setBallXText(QStringLiteral("x"));
 
     QVERIFY_THROWS_EXCEPTION(Error, editor.AddLevel());

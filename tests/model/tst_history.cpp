@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "commands/documentfiles.h"
-#include "levelfile/levelfilereader.h"
 #include "model/editor.h"
 #include "model/error.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -21,8 +18,7 @@ void makeThreeLevels(Editor& editor) {
     for (int k = 0; k < 3; ++k) {
         if (k > 0)
             editor.AddLevel();
-        editor.SelectTool(ckLock);
-        editor.PaintCell(0, k);
+        editor.paintCells({k}, ckLock, EditKind::Paint);
     }
     editor.goToLevel(1);
     editor.setModified(false);
@@ -57,10 +53,7 @@ void TestHistory::everyEditUndoesAndRedoes_data() {
     auto row = [](const char* name, Edit edit) {
         QTest::newRow(name) << edit << QString::fromLatin1(name);
     };
-    row("Paint", [](Editor& e) {
-        e.SelectTool(ckFlip);
-        e.PaintCell(4, 4);
-    });
+    row("Paint", [](Editor& e) { e.paintCells({36}, ckFlip, EditKind::Paint); });
     row("Add Level", [](Editor& e) { e.AddLevel(); });
     row("Delete Level", [](Editor& e) { e.DeleteLevel(); });
     row("Ball X", [](Editor& e) { e.setBallXText(QStringLiteral("300")); });
@@ -79,8 +72,6 @@ void TestHistory::everyEditUndoesAndRedoes_data() {
 void TestHistory::everyEditUndoesAndRedoes() {
     QFETCH(Edit, edit);
     QFETCH(QString, name);
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("levels.z80"));
     Editor editor(QString{});
     makeThreeLevels(editor);
     const DocumentState before = stateOf(editor);
@@ -104,12 +95,11 @@ void TestHistory::everyEditUndoesAndRedoes() {
              QStringLiteral("%1/%2").arg(after.CurLevel + 1).arg(after.Set.Levels.size()));
 
     // What is saved is what is shown, after the step and after undoing it again.
-    WriteLevelFile(editor, file);
-    QCOMPARE(ReadLevelSetFile(file).Levels, after.Set);
+    QCOMPARE(editor.levelSetToSave(), after.Set);
+    editor.markSaved();
     editor.undo();
     QVERIFY(editor.isModified());
-    WriteLevelFile(editor, file);
-    QCOMPARE(ReadLevelSetFile(file).Levels, before.Set);
+    QCOMPARE(editor.levelSetToSave(), before.Set);
 }
 
 void TestHistory::refusedEditsRecordNothing() {
@@ -126,7 +116,7 @@ void TestHistory::refusedEditsRecordNothing() {
         [&] { editor.moveLevel(2); },
         [&] { editor.goToLevel(0); },
         [&] { editor.setName(QStringLiteral("a \"quote\"")); },
-        [&] { editor.PaintCell(10, 0); },
+        [&] { editor.paintCells({80}, ckLock, EditKind::Paint); },
         [&] { editor.ShowLevel(3); },
     };
     for (const auto& edit : refused) {
@@ -179,8 +169,7 @@ void TestHistory::strokesMergeByKey() {
 void TestHistory::undoShowsTheLevelItChanges() {
     Editor editor(QString{});
     makeThreeLevels(editor);
-    editor.SelectTool(ckKey);
-    editor.PaintCell(5, 5); // on level 2
+    editor.paintCells({45}, ckKey, EditKind::Paint); // on level 2
     editor.goToLevel(0);
     QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
 

@@ -10,16 +10,13 @@
 #include <QToolButton>
 
 using namespace krv;
+using krv::test::cellName;
 using krv::test::EditorWindows;
 
 namespace {
 
 int cell(int row, int columnDigit) {
     return row * BoardColumns + columnDigit - 1;
-}
-
-QString cellName(int index) {
-    return QStringLiteral("dia%1%2").arg(index / BoardColumns).arg(index % BoardColumns + 1);
 }
 
 /** The mouse of the window, at positions of the client area. */

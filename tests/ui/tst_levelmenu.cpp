@@ -24,11 +24,10 @@ const QString errorCaption = QStringLiteral("KRV - Karvelin Level Editor|");
 /** `count` levels, level k (from 1) marked by a lock in column k - 1 of row 0, ball at k, k. */
 void makeLevels(EditorWindows& w, int count, int current) {
     Editor& editor = w.window.editor();
-    editor.SelectTool(ckLock);
     for (int k = 1; k <= count; ++k) {
         if (k > 1)
             editor.AddLevel();
-        editor.PaintCell(0, k - 1);
+        editor.paintCells({k - 1}, ckLock, EditKind::Paint);
         editor.setBall(k, k);
     }
     editor.goToLevel(current - 1);
@@ -174,10 +173,8 @@ void TestLevelMenu::operations() {
 void TestLevelMenu::mirror() {
     EditorWindows w;
     Editor& editor = w.window.editor();
-    editor.SelectTool(ckKey);
-    editor.PaintCell(2, 0);
-    editor.SelectTool(ckFlip);
-    editor.PaintCell(2, 1);
+    editor.paintCells({16}, ckKey, EditKind::Paint);
+    editor.paintCells({17}, ckFlip, EditKind::Paint);
     editor.setBall(10, 20);
 
     QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);

@@ -30,6 +30,27 @@ QStringList buttonTexts(QWidget* widget) {
     return texts;
 }
 
+/**
+ * A handler that notes the box's buttons in `buttons` and answers it as `how` says: "Enter",
+ * "Esc", "Alt+" and a letter, "close" (the title-bar button) or a button's text to click.
+ */
+ModalWatcher::Handler answerBox(const QString& how, QStringList& buttons) {
+    return [how, &buttons](QWidget* box) {
+        buttons = buttonTexts(box);
+        if (how == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how.startsWith(QLatin1String("Alt+")))
+            QTest::keyClick(box, Qt::Key(Qt::Key_A + (how.back().unicode() - u'A')),
+                            Qt::AltModifier);
+        else if (how == QLatin1String("close"))
+            box->close();
+        else
+            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
+    };
+}
+
 FileRequest levelFileRequest(const QString& title, const QString& initialName) {
     FileRequest request;
     request.Title = title;
@@ -96,19 +117,7 @@ void TestQtPrompts::confirm() {
     QtPrompts prompts;
     ModalWatcher watcher;
     QStringList buttons;
-    watcher.handlers << [&](QWidget* box) {
-        buttons = buttonTexts(box);
-        if (how == QLatin1String("Enter"))
-            QTest::keyClick(box, Qt::Key_Return);
-        else if (how == QLatin1String("Esc"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else if (how == QLatin1String("Alt+Y"))
-            QTest::keyClick(box, Qt::Key_Y, Qt::AltModifier);
-        else if (how == QLatin1String("close"))
-            box->close();
-        else
-            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
-    };
+    watcher.handlers << answerBox(how, buttons);
     const bool result =
         prompts.confirm(QStringLiteral("You are at the last level, would you like to \r\nadd "
                                        "another?"));
@@ -138,19 +147,7 @@ void TestQtPrompts::askSave() {
     QtPrompts prompts;
     ModalWatcher watcher;
     QStringList buttons;
-    watcher.handlers << [&](QWidget* box) {
-        buttons = buttonTexts(box);
-        if (how == QLatin1String("Enter"))
-            QTest::keyClick(box, Qt::Key_Return);
-        else if (how == QLatin1String("Esc"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else if (how == QLatin1String("Alt+N"))
-            QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
-        else if (how == QLatin1String("close"))
-            box->close();
-        else
-            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
-    };
+    watcher.handlers << answerBox(how, buttons);
     const Prompts::Answer result =
         prompts.askSave(QStringLiteral("File has been modified, do you want to save?"));
     QCOMPARE(result, answer);
@@ -174,15 +171,7 @@ void TestQtPrompts::warn() {
     QtPrompts prompts;
     ModalWatcher watcher;
     QStringList buttons;
-    watcher.handlers << [&](QWidget* box) {
-        buttons = buttonTexts(box);
-        if (how == QLatin1String("Enter"))
-            QTest::keyClick(box, Qt::Key_Return);
-        else if (how == QLatin1String("Esc"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else
-            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
-    };
+    watcher.handlers << answerBox(how, buttons);
     prompts.warn(QStringLiteral("Tasm not found in KRV directory\r\nif you need Tasm you can get "
                                 "it at https://www.ticalc.org/"));
     QCOMPARE(watcher.seen, QStringList{QStringLiteral("Warning|Tasm not found in KRV directory\nif "
@@ -306,10 +295,7 @@ void TestQtPrompts::errorBoxText() {
 void TestQtPrompts::errorBox() {
     ModalWatcher watcher;
     QStringList buttons;
-    watcher.handlers << [&](QWidget* box) {
-        buttons = buttonTexts(box);
-        QTest::keyClick(box, Qt::Key_Return);
-    };
+    watcher.handlers << answerBox(QStringLiteral("Enter"), buttons);
     ShowErrorBox(nullptr, QStringLiteral("File access denied"));
     QCOMPARE(watcher.seen, QStringList{QStringLiteral("KRV - Karvelin Level Editor|File access "
                                                       "denied.|%1")

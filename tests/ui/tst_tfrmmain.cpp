@@ -23,6 +23,7 @@
 #include <QToolButton>
 
 using namespace krv;
+using krv::test::cellName;
 using krv::test::EditorWindows;
 using krv::test::ModalWatcher;
 
@@ -60,10 +61,6 @@ int paintedCells(const Editor& editor) {
     for (TCellKind kind : editor.board())
         painted += kind != ckNone;
     return painted;
-}
-
-QString cellName(int index) {
-    return QStringLiteral("dia%1%2").arg(index / BoardColumns).arg(index % BoardColumns + 1);
 }
 
 } // namespace
@@ -114,7 +111,7 @@ void TestFrmMain::frame() {
     QCOMPARE(w.client()->palette().color(QPalette::Window), QColor(192, 192, 192));
     QVERIFY(!w.window.windowIcon().isNull());
     QCOMPARE(w.find<QLabel>(QStringLiteral("VersionLabel1"))->text(),
-             QStringLiteral("KRV Version: 0.1.1.2"));
+             QStringLiteral("KRV Version: " KRV_VERSION));
 }
 
 void TestFrmMain::layout_data() {

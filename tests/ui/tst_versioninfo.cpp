@@ -23,7 +23,6 @@ private Q_SLOTS:
     void flagsInWords();
     void label_data();
     void label();
-    void labelFollowsItsSettings();
     void aboutBoxLayout_data();
     void aboutBoxLayout();
     void aboutBoxTexts_data();
@@ -34,7 +33,7 @@ private Q_SLOTS:
 };
 
 void TestVersionInfo::fileVersion() {
-    QCOMPARE(VersionInfo::fileVersion(), QStringLiteral("0.1.1.2"));
+    QCOMPARE(VersionInfo::fileVersion(), QStringLiteral(KRV_VERSION));
     QCOMPARE(VersionInfo::value(QStringLiteral("FileVersion")), VersionInfo::fileVersion());
     QVERIFY(VersionInfo::fileFlags() & VersionInfo::Debug);
 }
@@ -46,8 +45,7 @@ void TestVersionInfo::stringTable_data() {
                                  << "Anselm Rudd";
     QTest::newRow("FileDescription") << "FileDescription"
                                      << "Level editor for the TI-83 game \"Karvelin\"";
-    QTest::newRow("FileVersion") << "FileVersion"
-                                 << "0.1.1.2";
+    QTest::newRow("FileVersion") << "FileVersion" << KRV_VERSION;
     QTest::newRow("InternalName") << "InternalName"
                                   << "KRV";
     QTest::newRow("LegalTrademarks") << "LegalTrademarks"
@@ -97,7 +95,7 @@ void TestVersionInfo::label_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("with a prefix") << "FileVersion"
                                    << "KRV Version:"
-                                   << "KRV Version: 0.1.1.2";
+                                   << "KRV Version: " KRV_VERSION;
     QTest::newRow("without a prefix") << "ProductName"
                                       << ""
                                       << "KRV - Karvelin Level Editor";
@@ -111,19 +109,6 @@ void TestVersionInfo::label() {
     QFETCH(QString, text);
     VersionLabel label(entry, prefix);
     QCOMPARE(label.text(), text);
-}
-
-void TestVersionInfo::labelFollowsItsSettings() {
-    VersionLabel label;
-    label.setInfoString(QStringLiteral("InternalName"));
-    QCOMPARE(label.text(), QStringLiteral("KRV"));
-    label.setInfoPrefix(QStringLiteral("Name:"));
-    QCOMPARE(label.text(), QStringLiteral("Name: KRV"));
-    label.setShowInfoPrefix(false);
-    QCOMPARE(label.text(), QStringLiteral("KRV"));
-    label.setShowInfoPrefix(true);
-    label.setInfoString(QStringLiteral("ProductVersion"));
-    QCOMPARE(label.text(), QStringLiteral("Name: 1.0.0.0"));
 }
 
 void TestVersionInfo::aboutBoxLayout_data() {
@@ -155,7 +140,7 @@ void TestVersionInfo::aboutBoxTexts_data() {
     QTest::newRow("VersionLabel1") << "VersionLabel1"
                                    << "KRV - Karvelin Level Editor" << QPoint(95, 15);
     QTest::newRow("VersionLabel2") << "VersionLabel2"
-                                   << "File Version: 0.1.1.2" << QPoint(95, 35);
+                                   << "File Version: " KRV_VERSION << QPoint(95, 35);
     QTest::newRow("VersionLabel3") << "VersionLabel3"
                                    << "Debug Build" << QPoint(95, 50);
     QTest::newRow("VersionLabel4") << "VersionLabel4"

@@ -4,6 +4,7 @@
 #include "fakelauncher.h"
 #include "fakeprompts.h"
 #include "modalwatcher.h"
+#include "model/levelrec.h"
 #include "statusbar.h"
 #include "taboutbox.h"
 #include "tfrmmain.h"
@@ -51,6 +52,12 @@ struct EditorWindows {
     /** The client area, where the controls have their positions. */
     QWidget* client() const { return window.centralWidget(); }
 };
+
+/** The object name of the board cell at `index` (row * 8 + column): "dia" and its row and column
+ *  digit, the columns counted from 1. */
+inline QString cellName(int index) {
+    return QStringLiteral("dia%1%2").arg(index / BoardColumns).arg(index % BoardColumns + 1);
+}
 
 /** A press and release at `pos` of the client area, delivered as the window system delivers it: to
  *  the topmost control there. */

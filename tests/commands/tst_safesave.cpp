@@ -267,7 +267,7 @@ void TestSafeSave::readingRefusesAFifo() {
 
     CommandSetup setup;
     setup.make(QString());
-    setup.editor->PaintCell(1, 1);
+    setup.editor->paintCells({9}, ckNone, EditKind::Paint);
     setup.editor->setName(QStringLiteral("unsaved"));
     const LevelSet before = setup.editor->levelSet();
     const TBoard board = setup.editor->board();

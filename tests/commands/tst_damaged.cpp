@@ -128,8 +128,7 @@ void TestDamaged::setUpEditor() {
     mSetup.prompts.fileAnswers = {QStringLiteral(KRV_TEST_DATA "/hand-edited.z80")};
     mSetup.commands->Load();
     mSetup.editor->NextLevel();
-    mSetup.editor->SelectTool(ckKey);
-    mSetup.editor->PaintCell(9, 7);
+    mSetup.editor->paintCells({79}, ckKey, EditKind::Paint);
     mSetup.editor->setBallXText(QStringLiteral("77"));
     mBefore = stateOf(*mSetup.editor);
     QVERIFY(mBefore.Modified);

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Reading a file into the editor and saving the editor to a file: all or nothing, with the
+// progress shown, the current level kept and what the file holds shown afterwards.
+
+#include "commands/activity.h"
+#include "commands/documentfiles.h"
+#include "levelfile/levelfilereader.h"
+#include "model/editor.h"
+#include "model/error.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krv;
+using krv::test::readBytes;
+
+namespace {
+
+QString dataFile(const char* name) {
+    return QStringLiteral(KRV_TEST_DATA "/") + QString::fromLatin1(name);
+}
+
+QList<QByteArray> linesOf(const QByteArray& text) {
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (!line.endsWith('\r'))
+            return {};
+        line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace
+
+class TestDocumentFiles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyNameIsWrittenAsUnnamed();
+    void writingKeepsTheCurrentLevel();
+    void ballValuesAreStoredBytes();
+    void failedSaveKeepsTheOldFile_data();
+    void failedSaveKeepsTheOldFile();
+    void loadIntoTheEditor_data();
+    void loadIntoTheEditor();
+    void failedLoadKeepsTheLevelSet_data();
+    void failedLoadKeepsTheLevelSet();
+};
+
+void TestDocumentFiles::emptyNameIsWrittenAsUnnamed() {
+    QTemporaryDir dir;
+    Editor editor(QString{});
+    editor.setName(QString());
+    QSignalSpy names(&editor, &Editor::nameChanged);
+    WriteLevelFile(editor, dir.filePath(QStringLiteral("a.z80")));
+
+    const QList<QByteArray> lines = linesOf(readBytes(dir.filePath(QStringLiteral("a.z80"))));
+    QCOMPARE(lines.at(3), QByteArray("\t.db\t\t12"));
+    QCOMPARE(lines.at(5), QByteArray("\t.db\t\t\"unnamed\""));
+    QCOMPARE(lines.at(7), QByteArray("\t.db\t\t8"));
+    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
+    QCOMPARE(names.size(), 1);
+}
+
+void TestDocumentFiles::writingKeepsTheCurrentLevel() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("five.z80"));
+    Editor editor(QString{});
+    for (int i = 1; i < 5; ++i)
+        editor.AddLevel();
+    editor.PreviousLevel();
+    editor.PreviousLevel();
+    QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
+    // Edits on level 3 that have not been stored yet.
+    editor.paintCells({0}, ckHole, EditKind::Paint);
+    editor.setBallXText(QStringLiteral("40"));
+    Activity activity;
+    QSignalSpy busy(&activity, &Activity::busyChanged);
+
+    WriteLevelFile(editor, path, &activity);
+    const QList<QByteArray> lines = linesOf(readBytes(path));
+    const int level3 = int(lines.indexOf(QByteArray("level3:")));
+    QVERIFY(level3 > 0);
+    QCOMPARE(lines.at(level3 + 1), QByteArray("\t.db\t\t$40,$00,$00,$00"));
+    QCOMPARE(lines.at(level3 + 11), QByteArray("\t.db\t\t40,5,1,0"));
+    QCOMPARE(lines.at(9), QByteArray("\t.db\t\t5"));
+
+    QCOMPARE(editor.curLevel(), 2);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
+    QCOMPARE(editor.board()[0], ckHole);
+    QCOMPARE(editor.modifiedText(), QStringLiteral("Up To Date"));
+    QCOMPARE(busy.size(), 2);
+    QCOMPARE(busy.at(0).first().toBool(), true);
+    QCOMPARE(busy.at(1).first().toBool(), false);
+}
+
+void TestDocumentFiles::ballValuesAreStoredBytes() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ball.z80"));
+    Editor editor(QString{});
+    editor.setBallXText(QStringLiteral("300"));
+    editor.setBallYText(QStringLiteral("$10"));
+    WriteLevelFile(editor, path);
+    QCOMPARE(linesOf(readBytes(path)).at(22), QByteArray("\t.db\t\t44,16,0,0"));
+    QCOMPARE(editor.ballXText(), QStringLiteral("44"));
+    QCOMPARE(editor.ballYText(), QStringLiteral("16"));
+    QVERIFY(!editor.isModified());
+}
+
+void TestDocumentFiles::failedSaveKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("ballX");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("bad ball text") << QStringLiteral("old.z80") << QStringLiteral("abc")
+                                   << QStringLiteral("'abc' is not a valid integer value");
+    QTest::newRow("target is a folder")
+        << QStringLiteral("folder") << QStringLiteral("5") << QStringLiteral("File access denied");
+    QTest::newRow("folder missing") << QStringLiteral("missing/new.z80") << QStringLiteral("5")
+                                    << QStringLiteral("Invalid filename");
+}
+
+void TestDocumentFiles::failedSaveKeepsTheOldFile() {
+    QFETCH(QString, target);
+    QFETCH(QString, ballX);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QByteArray oldText = "\t.db\t\t\"the file that was there\"\r\n";
+    QFile old(dir.filePath(QStringLiteral("old.z80")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(oldText);
+    old.close();
+
+    Editor editor(QString{});
+    editor.paintCells({0}, ckNone, EditKind::Paint);
+    editor.setBallXText(ballX);
+    Activity activity;
+    QSignalSpy busy(&activity, &Activity::busyChanged);
+    try {
+        WriteLevelFile(editor, dir.filePath(target), &activity);
+        QFAIL("no error");
+    } catch (const Error& error) {
+        QCOMPARE(error.text(), message);
+    }
+    QVERIFY(editor.isModified());
+    QCOMPARE(busy.size(), 2);
+    QCOMPARE(busy.last().first().toBool(), false);
+    QCOMPARE(readBytes(old.fileName()), oldText);
+    const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    QCOMPARE(left, (QStringList{QStringLiteral("folder"), QStringLiteral("old.z80")}));
+}
+
+void TestDocumentFiles::loadIntoTheEditor_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("ball");
+    QTest::newRow("one level") << dataFile("new-level-set.z80") << QStringLiteral("1/1")
+                               << QStringLiteral("new level file created")
+                               << QStringList{QStringLiteral("5"), QStringLiteral("5")};
+    QTest::newRow("three levels") << dataFile("three-levels.z80") << QStringLiteral("1/3")
+                                  << QStringLiteral("level added")
+                                  << QStringList{QStringLiteral("10"), QStringLiteral("20")};
+}
+
+void TestDocumentFiles::loadIntoTheEditor() {
+    QFETCH(QString, file);
+    QFETCH(QString, counter);
+    QFETCH(QString, status);
+    QFETCH(QStringList, ball);
+    Editor editor(QString{});
+    editor.AddLevel();
+    editor.paintCells({9}, ckKey, EditKind::Paint);
+    editor.setLevelFile(QStringLiteral("/somewhere/else.z80"));
+    Activity activity;
+    QSignalSpy reading(&activity, &Activity::readingChanged);
+    QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
+
+    ReadLevelFile(editor, file, &activity);
+    const LevelSet expected = ReadLevelSetFile(file).Levels;
+    QCOMPARE(editor.levelSet(), expected);
+    QCOMPARE(editor.curLevel(), 0);
+    QCOMPARE(editor.board(), expected.Levels.first().Cells);
+    QCOMPARE(editor.levelCounter(), counter);
+    QCOMPARE((QStringList{editor.ballXText(), editor.ballYText()}), ball);
+    QCOMPARE(editor.statusMessage(), status);
+    // A name line always counts as an edit; the Load command clears it afterwards.
+    QVERIFY(editor.isModified());
+    QVERIFY(refreshed.size() >= 1);
+    QCOMPARE(reading.size(), 2);
+    QCOMPARE(reading.last().first().toBool(), false);
+}
+
+void TestDocumentFiles::failedLoadKeepsTheLevelSet_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QStringLiteral("missing.z80")
+                                  << QStringLiteral("File not found");
+    QTest::newRow("missing folder")
+        << QStringLiteral("nowhere/missing.z80") << QStringLiteral("Invalid filename");
+    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("File access denied");
+    QTest::newRow("bad ball in level 2")
+        << QStringLiteral("bad.z80")
+        << QStringLiteral("Line 35: 'abc' is not a valid integer value");
+}
+
+void TestDocumentFiles::failedLoadKeepsTheLevelSet() {
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QFile bad(dir.filePath(QStringLiteral("bad.z80")));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    QByteArray text = readBytes(dataFile("three-levels.z80"));
+    text.replace("\t.db\t\t83,65,", "\t.db\t\tabc,65,");
+    bad.write(text);
+    bad.close();
+
+    Editor editor(QString{});
+    editor.AddLevel();
+    editor.paintCells({9}, ckKey, EditKind::Paint);
+    editor.setName(QStringLiteral("Mine"));
+    editor.setLevelFile(QStringLiteral("/somewhere/mine.z80"));
+    const LevelSet before = editor.levelSet();
+    const TBoard board = editor.board();
+    Activity activity;
+    QSignalSpy reading(&activity, &Activity::readingChanged);
+
+    try {
+        ReadLevelFile(editor, dir.filePath(path), &activity);
+        QFAIL("no error");
+    } catch (const Error& error) {
+        QCOMPARE(error.text(), message);
+    }
+    QCOMPARE(editor.levelSet(), before);
+    QCOMPARE(editor.board(), board);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("2/2"));
+    QCOMPARE(editor.levelFile(), QStringLiteral("/somewhere/mine.z80"));
+    QVERIFY(editor.isModified());
+    QCOMPARE(reading.size(), 2);
+    QCOMPARE(reading.last().first().toBool(), false);
+}
+
+QTEST_GUILESS_MAIN(TestDocumentFiles)
+#include "tst_documentfiles.moc"

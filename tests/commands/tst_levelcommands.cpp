@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The level commands that ask before they act: stepping past the last level.
+
+#include "commands/levelcommands.h"
+#include "fakeprompts.h"
+#include "model/editor.h"
+
+#include <QTest>
+
+using namespace krv;
+using krv::test::FakePrompts;
+
+namespace {
+
+const QString lastLevelQuestion =
+    QStringLiteral("confirm: You are at the last level, would you like to \r\nadd another?");
+
+} // namespace
+
+class TestLevelCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nextLevelOnTheLastAsks_data();
+    void nextLevelOnTheLastAsks();
+    void nextLevelOnAFullSetSaysItIsFull();
+};
+
+void TestLevelCommands::nextLevelOnTheLastAsks_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("No") << false;
+    QTest::newRow("Yes") << true;
+}
+
+void TestLevelCommands::nextLevelOnTheLastAsks() {
+    QFETCH(bool, answer);
+    FakePrompts prompts;
+    prompts.confirmAnswers = {answer};
+    Editor editor(QString{});
+    LevelCommands commands(editor, prompts);
+
+    commands.NextLevel();
+    QCOMPARE(prompts.asked, QStringList{lastLevelQuestion});
+    QCOMPARE(editor.levels().size(), answer ? 2 : 1);
+    QCOMPARE(editor.curLevel(), answer ? 1 : 0);
+    QCOMPARE(editor.levelCounter(), answer ? QStringLiteral("2/2") : QStringLiteral("1/1"));
+    QCOMPARE(editor.isModified(), answer);
+    QCOMPARE(editor.statusMessage(),
+             answer ? QStringLiteral("level added") : QStringLiteral("new level file created"));
+}
+
+// At 255 of 255 no level can be added: the up arrow says so at once instead of asking.
+void TestLevelCommands::nextLevelOnAFullSetSaysItIsFull() {
+    FakePrompts prompts;
+    Editor editor(QString{});
+    LevelCommands commands(editor, prompts);
+    while (editor.levels().size() < LevelSet::MaxLevels)
+        editor.AddLevel();
+    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
+
+    commands.NextLevel();
+
+    QVERIFY(prompts.asked.isEmpty());
+    QCOMPARE(editor.levels().size(), LevelSet::MaxLevels);
+    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
+    QCOMPARE(editor.statusMessage(),
+             QStringLiteral("Can't add; a level set holds at most 255 levels!"));
+}
+
+QTEST_GUILESS_MAIN(TestLevelCommands)
+#include "tst_levelcommands.moc"
