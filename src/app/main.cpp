@@ -8,6 +8,7 @@
 #include "tfrmwait.h"
 #include "uistyle.h"
 #include "versioninfo.h"
+#include "workrecovery.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -97,6 +98,11 @@ int main(int argc, char* argv[]) {
     krv::TfrmWait frmWait;
     frmWait.follow(frmMain.commands().activity());
 
+    // Work left by an editor that ended unexpectedly is offered before a file named on the
+    // command line is read.
+    krv::WorkRecovery recovery(frmMain, prompts);
+    if (!recovery.offerLeftCopies())
+        return recovery.exitCode();
     frmMain.openCommandLineFile(parser.positionalArguments());
 
     frmMain.show();

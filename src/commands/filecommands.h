@@ -2,6 +2,7 @@
 #pragma once
 
 #include "activity.h"
+#include "filewatch.h"
 #include "model/prompts.h"
 
 #include <QString>
@@ -51,6 +52,9 @@ public:
     /** The hourglass and the progress window of the commands that save and read. */
     Activity& activity() { return mActivity; }
 
+    /** The level file on disk: the version loaded or saved last, and another program's change. */
+    LevelFileWatch& fileWatch() { return mWatch; }
+
     /** The two file dialogs' settings; each remembers the file chosen in it last. */
     const FileRequest& loadRequest() const { return mLoadRequest; }
     const FileRequest& saveRequest() const { return mSaveRequest; }
@@ -68,6 +72,8 @@ private:
      */
     QString chooseSaveTarget(FileRequest& request);
     void saveTo(const QString& path);
+    /** Writes the level set to `path` and remembers the version written as the file's. */
+    void writeTo(const QString& path);
 
     Editor& mEditor;
     Prompts& mPrompts;
@@ -77,6 +83,7 @@ private:
     FileRequest mExportRequest;
     QString mDownloadPage;
     Activity mActivity;
+    LevelFileWatch mWatch;
 };
 
 } // namespace krv
