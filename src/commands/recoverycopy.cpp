@@ -247,9 +247,14 @@ void RecoveryCopy::onDisk(const std::function<void()>& job, bool wait) {
 }
 
 bool RecoveryCopy::store(const QByteArray& bytes) {
-    if (!QDir().mkpath(mFolder)) {
-        qWarning("recovery copy not made: cannot create %s", qPrintable(mFolder));
-        return false;
+    if (!QFileInfo::exists(mFolder)) {
+        // The copies hold the user's work: the folder is the user's alone.
+        if (!QDir().mkpath(mFolder) ||
+            !QFile::setPermissions(mFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner)) {
+            qWarning("recovery copy not made: cannot create %s", qPrintable(mFolder));
+            return false;
+        }
     }
     // The lock comes before the copy, so no other editor ever sees this copy unguarded.
     if (!mLock.isLocked() && !mLock.tryLock(0)) {

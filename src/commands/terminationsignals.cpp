@@ -3,6 +3,8 @@
 
 #include <QSocketNotifier>
 
+#include <iterator>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>

@@ -2,6 +2,7 @@
 #include "workrecovery.h"
 
 #include "errorbox.h"
+#include "taboutbox.h"
 #include "tfrmmain.h"
 
 #include <QCoreApplication>

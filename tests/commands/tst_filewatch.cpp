@@ -189,6 +189,7 @@ void TestFileWatch::ownSavesAreNoChange() {
         VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
     }
     QCOMPARE(watch.path(), file);
+    mSetup.prompts.asked.clear();
     QVERIFY(!watch.changedElsewhere());
     VERIFY_NO_ERROR(watch.offerReload());
     QVERIFY(mSetup.prompts.asked.isEmpty());

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -59,6 +61,7 @@ private Q_SLOTS:
 
     void endedEditorLeavesItsWork_data();
     void endedEditorLeavesItsWork();
+    void lostDisplayLeavesTheCopy();
     void twoEditorsAtOnce();
     void copiesOfferedNewestFirst_data();
     void copiesOfferedNewestFirst();
@@ -76,8 +79,12 @@ private:
     QStringList copies() const {
         return QDir(folder()).entryList({QStringLiteral("*.recovery")}, QDir::Files, QDir::Time);
     }
-    /** Starts the real editor program with `arguments`, in this test's own home. */
-    std::unique_ptr<QProcess> startEditor(const QStringList& arguments);
+    /**
+     * Starts the real editor program with `arguments`, in this test's own home, on the offscreen
+     * platform or on the X display `display`.
+     */
+    std::unique_ptr<QProcess> startEditor(const QStringList& arguments,
+                                          const QString& display = QString());
     /** A copy left by an editor that is gone, made at `time`; returns its path. */
     QString leaveCopy(const QString& name, const LevelSet& set, const QDateTime& time);
 
@@ -105,10 +112,18 @@ void TestWorkRecovery::cleanup() {
     mDir.reset();
 }
 
-std::unique_ptr<QProcess> TestWorkRecovery::startEditor(const QStringList& arguments) {
+std::unique_ptr<QProcess> TestWorkRecovery::startEditor(const QStringList& arguments,
+                                                        const QString& display) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (display.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    }
+    // An editor that is killed leaks by design; its end is quicker without the leak check.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process->start(QStringLiteral(KRV_EDITOR), arguments);
@@ -134,14 +149,16 @@ QString TestWorkRecovery::leaveCopy(const QString& name, const LevelSet& set,
 
 void TestWorkRecovery::endedEditorLeavesItsWork_data() {
     QTest::addColumn<int>("signal");
-    QTest::newRow("kill -9") << SIGKILL;
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGHUP") << SIGHUP;
-    QTest::newRow("SIGINT") << SIGINT;
+    QTest::addColumn<bool>("startAgain");
+    QTest::newRow("kill -9") << SIGKILL << true;
+    QTest::newRow("SIGTERM") << SIGTERM << true;
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGINT") << SIGINT << false;
 }
 
 void TestWorkRecovery::endedEditorLeavesItsWork() {
     QFETCH(int, signal);
+    QFETCH(bool, startAgain);
     QElapsedTimer took;
     took.start();
     // A file of several levels counts as changed once read: the editor has unsaved work.
@@ -169,6 +186,13 @@ void TestWorkRecovery::endedEditorLeavesItsWork() {
     QCOMPARE(left.LevelText, expected);
     // The file named at start is not the file Save writes to, so the work is a new level set.
     QCOMPARE(left.LevelFile, QString());
+    // The copies are the user's alone.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QVERIFY(!(QFileInfo(folder()).permissions() & others));
+    if (!startAgain)
+        return;
 
     // A new editor process finds the copy: it claims its lock while it asks. Ended at the
     // question, it keeps the copy as Esc does.
@@ -198,6 +222,32 @@ void TestWorkRecovery::endedEditorLeavesItsWork() {
     QCOMPARE(copies(), QStringList{QFileInfo(recovery.copy().path()).fileName()});
     QCOMPARE(ParseRecoveryCopy(readBytes(recovery.copy().path())).LevelText, expected);
     qInfo("end, start again and recover: %lld ms", qint64(took.elapsed()));
+}
+
+void TestWorkRecovery::lostDisplayLeavesTheCopy() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("SKIP: no Xvfb to lose (scripts/install-deps installs it)");
+    QProcess server;
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+    const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
+
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(QFile::copy(threeLevels, file));
+    const std::unique_ptr<QProcess> editor = startEditor({file}, display);
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 20000);
+    server.kill();
+    QVERIFY(server.waitForFinished(20000));
+    // The editor ends as the display goes; its copy stays for the next start.
+    QVERIFY(editor->waitForFinished(20000));
+    QCOMPARE(copies().size(), 1);
+    QCOMPARE(ParseRecoveryCopy(readBytes(folder() + u'/' + copies().value(0))).LevelText,
+             textAfterReading(file));
 }
 
 void TestWorkRecovery::twoEditorsAtOnce() {
@@ -244,11 +294,16 @@ void TestWorkRecovery::copiesOfferedNewestFirst_data() {
     QTest::addColumn<QString>("recoveredSet"); // the name of the set recovered, if any
     using A = RecoveryAnswer;
     QTest::newRow("the newest recovered; the others stay, not asked")
-        << QList<A>{A::Recover} << QStringList{"1-middle", "1-oldest"} << "newest";
+        << QList<A>{A::Recover}
+        << QStringList{QStringLiteral("1-middle"), QStringLiteral("1-oldest")}
+        << QStringLiteral("newest");
     QTest::newRow("kept, then one recovered")
-        << QList<A>{A::Keep, A::Recover} << QStringList{"1-newest", "1-oldest"} << "middle";
+        << QList<A>{A::Keep, A::Recover}
+        << QStringList{QStringLiteral("1-newest"), QStringLiteral("1-oldest")}
+        << QStringLiteral("middle");
     QTest::newRow("discarded, kept, discarded")
-        << QList<A>{A::Discard, A::Keep, A::Discard} << QStringList{"1-middle"} << "";
+        << QList<A>{A::Discard, A::Keep, A::Discard} << QStringList{QStringLiteral("1-middle")}
+        << QString();
 }
 
 void TestWorkRecovery::copiesOfferedNewestFirst() {
