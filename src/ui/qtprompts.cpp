@@ -107,8 +107,10 @@ QString QtPrompts::chooseSaveFile(const FileRequest& request) {
 }
 
 Prompts::RecoveryAnswer QtPrompts::askRecover(const QString& question) {
+    // Asked at start-up, before the window is shown: the box then stands centred on its own.
+    QWidget* parent = mParent && mParent->isVisible() ? mParent.data() : nullptr;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Recover Unsaved Work"),
-                    MessageBoxText(question), QMessageBox::NoButton, mParent);
+                    MessageBoxText(question), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("recoverBox"));
     box.setTextFormat(Qt::PlainText);
     QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
