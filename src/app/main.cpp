@@ -101,9 +101,8 @@ int main(int argc, char* argv[]) {
     // Work left by an editor that ended unexpectedly is offered before a file named on the
     // command line is read.
     krv::WorkRecovery recovery(frmMain, prompts);
-    if (!recovery.offerLeftCopies())
+    if (!recovery.startUp(parser.positionalArguments()))
         return recovery.exitCode();
-    frmMain.openCommandLineFile(parser.positionalArguments());
 
     frmMain.show();
     return QApplication::exec();

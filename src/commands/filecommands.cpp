@@ -244,9 +244,6 @@ bool FileCommands::Exit() {
 void FileCommands::OpenCommandLineFile(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.first().isEmpty())
         return;
-    // Only work recovered at start-up can be unsaved here; the file would replace it.
-    if (!offerToSave())
-        return;
     // Unlike Load, the file does not become LevelFile: the first Save asks where to save.
     ReadLevelFile(mEditor, arguments.first(), &mActivity);
 }

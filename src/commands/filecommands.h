@@ -60,12 +60,13 @@ public:
     const FileRequest& saveRequest() const { return mSaveRequest; }
     const FileRequest& exportRequest() const { return mExportRequest; }
 
-private:
     /**
      * With unsaved changes, asks whether to save them first; true when the command may go on:
      * after No, or after Yes and a save that was done. A failed save throws.
      */
     bool offerToSave();
+
+private:
     /**
      * The file to write, chosen in the save dialog of `request` (which remembers it) and, when it
      * exists, agreed to by the overwrite question; empty when declined.

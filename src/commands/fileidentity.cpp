@@ -24,12 +24,12 @@ QByteArray hashOf(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-/** The stat part of the identity; Exists false when there is no file at `path`. */
+/** The stat part of the identity; Exists false when there is no regular file at `path`. */
 FileIdentity statOf(const QString& path) {
     FileIdentity identity;
 #ifdef Q_OS_UNIX
     struct stat info;
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return identity;
     identity.Exists = true;
     identity.Size = qint64(info.st_size);
@@ -38,7 +38,7 @@ FileIdentity statOf(const QString& path) {
     identity.Inode = quint64(info.st_ino);
 #else
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.isFile())
         return identity;
     identity.Exists = true;
     identity.Size = info.size();

@@ -12,6 +12,10 @@ namespace krv {
  * tells whether another program changed the file in between.
  */
 struct FileIdentity {
+    /**
+     * Whether a regular file is there. Anything else counts as no file: the editor neither reads
+     * nor writes over it, and a save there fails with its own message.
+     */
     bool Exists = false;
     qint64 Size = 0;
     qint64 ModifiedNs = 0; // since 1970, UTC

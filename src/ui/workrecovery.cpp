@@ -34,6 +34,19 @@ bool WorkRecovery::offerLeftCopies() {
     return mExitCode == 0;
 }
 
+bool WorkRecovery::startUp(const QStringList& arguments) {
+    if (!offerLeftCopies())
+        return false;
+    if (!arguments.isEmpty() && !arguments.first().isEmpty() && mWindow.editor().isModified()) {
+        bool mayRead = false;
+        RunUserAction(nullptr, [&] { mayRead = mWindow.commands().offerToSave(); });
+        if (!mayRead || mExitCode != 0)
+            return mExitCode == 0;
+    }
+    mWindow.openCommandLineFile(arguments);
+    return mExitCode == 0;
+}
+
 void WorkRecovery::endBySignal(int signal) {
     if (mExitCode != 0)
         return;

@@ -34,6 +34,13 @@ public:
      */
     bool offerLeftCopies();
 
+    /**
+     * The start-up: offers the left copies, then reads the file named first in `arguments`, if
+     * any. Work recovered meanwhile is offered for saving first, as Load does, so that the file
+     * does not silently replace it. Returns false when a termination signal came meanwhile.
+     */
+    bool startUp(const QStringList& arguments);
+
     /** The status the program ends with after a termination signal; 0 before one. */
     int exitCode() const { return mExitCode; }
 

@@ -419,10 +419,9 @@ void TestWorkRecovery::commandLineFileAfterTheQuestion() {
     EditorWindows w;
     WorkRecovery recovery(w.window, w.prompts, folder());
     w.prompts.recoverAnswers = {answer};
-    QVERIFY(recovery.offerLeftCopies());
     if (answer == RecoveryAnswer::Recover)
         w.prompts.saveAnswers = {saveAnswer};
-    w.window.openCommandLineFile({threeLevels});
+    QVERIFY(recovery.startUp({threeLevels}));
 
     QCOMPARE(w.prompts.asked.size(), answer == RecoveryAnswer::Recover ? 2 : 1);
     QVERIFY(w.prompts.asked.first().startsWith(QStringLiteral("recover: ")));
