@@ -10,6 +10,7 @@
 #include "tfrmwait.h"
 #include "uistyle.h"
 #include "versioninfo.h"
+#include "workrecovery.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -100,9 +101,14 @@ int main(int argc, char* argv[]) {
     frmWait.follow(frmMain.commands().activity());
 
     // A file name that cannot reach the file system byte for byte is refused, not opened as
-    // another file.
-    if (krv::RunUserAction(nullptr, [&] { krv::ExactArguments(argc, argv); }))
-        frmMain.openCommandLineFile(parser.positionalArguments());
+    // another file. Work left by an editor that ended unexpectedly is offered before a file named
+    // on the command line is read.
+    QStringList arguments = parser.positionalArguments();
+    if (!krv::RunUserAction(nullptr, [&] { krv::ExactArguments(argc, argv); }))
+        arguments.clear();
+    krv::WorkRecovery recovery(frmMain, prompts);
+    if (!recovery.startUp(arguments))
+        return recovery.exitCode();
 
     frmMain.show();
     return QApplication::exec();

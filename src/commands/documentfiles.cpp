@@ -4,6 +4,7 @@
 #include "activity.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
+#include "levelfile/safesave.h"
 #include "model/editor.h"
 
 namespace krv {
@@ -16,10 +17,12 @@ LevelFileContents ReadLevelFile(Editor& editor, const QString& path, Activity* a
     return contents;
 }
 
-void WriteLevelFile(Editor& editor, const QString& path, Activity* activity) {
+QByteArray WriteLevelFile(Editor& editor, const QString& path, Activity* activity) {
     const Activity::BusyScope busy(activity);
-    SaveLevelSet(editor.levelSetToSave(), path);
+    QByteArray text = LevelFileText(editor.levelSetToSave());
+    SaveFileSafely(text, path);
     editor.markSaved();
+    return text;
 }
 
 } // namespace krv

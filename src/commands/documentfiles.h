@@ -3,6 +3,7 @@
 
 #include "levelfile/levelfilereader.h"
 
+#include <QByteArray>
 #include <QString>
 
 namespace krv {
@@ -21,8 +22,9 @@ LevelFileContents ReadLevelFile(Editor& editor, const QString& path, Activity* a
 /**
  * Saves the editor's level set to `path`, with the hourglass of `activity`. The ball texts must
  * be integers and an empty name becomes "unnamed"; afterwards the ball fields show the stored
- * values and the state is the saved one. On failure Modified stays as it was.
+ * values and the state is the saved one. On failure Modified stays as it was. Returns the bytes
+ * written.
  */
-void WriteLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
+QByteArray WriteLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
 
 } // namespace krv

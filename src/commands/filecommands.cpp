@@ -66,7 +66,8 @@ FileCommands::FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& laun
     : mEditor(editor)
     , mPrompts(prompts)
     , mLauncher(launcher)
-    , mDownloadPage(DefaultDownloadPage) {
+    , mDownloadPage(DefaultDownloadPage)
+    , mWatch(editor, prompts, &mActivity) {
     mLoadRequest.Title = QStringLiteral("Open Level File");
     mLoadRequest.Filter = levelFileFilter;
     mLoadRequest.Patterns = levelFilePatterns;
@@ -102,8 +103,10 @@ bool FileCommands::offerToSave() {
 }
 
 void FileCommands::New() {
-    if (offerToSave())
-        mEditor.NewLevelSet();
+    if (!offerToSave())
+        return;
+    mEditor.NewLevelSet();
+    mWatch.follow(QString(), FileIdentity());
 }
 
 void FileCommands::Load() {
@@ -115,12 +118,16 @@ void FileCommands::Load() {
         return;
     mLoadRequest.InitialName = path;
 
+    // The version of the file is taken before it is read: should another program change it
+    // meanwhile, Save asks rather than writing over that change.
+    const FileIdentity identity = IdentityOfFile(path);
     // The reader replaces the level set only once the whole file has been read, so a failure
     // leaves the editor, its LevelFile and its modified state as they were.
     const LevelFileContents read = ReadLevelFile(mEditor, path, &mActivity);
     // Save writes level source text, so a calculator file read is not the file to save to: the
     // first Save asks where.
     mEditor.setLevelFile(read.CalculatorFile ? QString() : path);
+    mWatch.follow(mEditor.levelFile(), identity);
     mEditor.setModified(false);
     mEditor.setStatusMessage(
         QStringLiteral("Level %1 loaded").arg(EscapeForMessage(QFileInfo(path).fileName())));
@@ -129,7 +136,10 @@ void FileCommands::Load() {
 bool FileCommands::Save() {
     if (mEditor.levelFile().isEmpty())
         return SaveAs();
-    WriteLevelFile(mEditor, mEditor.levelFile(), &mActivity);
+    // Declining to write over another program's change keeps the work unsaved.
+    if (!mWatch.mayOverwrite(mEditor.levelFile()))
+        return false;
+    writeTo(mEditor.levelFile());
     mEditor.setStatusMessage(QStringLiteral("file saved"));
     return true;
 }
@@ -146,7 +156,12 @@ QString FileCommands::chooseSaveTarget(FileRequest& request) {
 
 void FileCommands::saveTo(const QString& path) {
     mEditor.setLevelFile(path);
-    WriteLevelFile(mEditor, path, &mActivity);
+    writeTo(path);
+}
+
+void FileCommands::writeTo(const QString& path) {
+    const QByteArray written = WriteLevelFile(mEditor, path, &mActivity);
+    mWatch.follow(path, IdentityOfWrittenFile(path, written));
 }
 
 bool FileCommands::SaveAs() {
@@ -170,7 +185,9 @@ void FileCommands::SaveCompile() {
         saveTo(levelFile);
     } else {
         buildBaseName(levelFile);
-        Save();
+        // Without the save there is nothing to build: the file is another program's.
+        if (!Save())
+            return;
     }
 
     const QString appDir = mEditor.appDir();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "activity.h"
+#include "filewatch.h"
 #include "model/prompts.h"
 
 #include <QString>
@@ -51,23 +52,29 @@ public:
     /** The hourglass and the progress window of the commands that save and read. */
     Activity& activity() { return mActivity; }
 
+    /** The level file on disk: the version loaded or saved last, and another program's change. */
+    LevelFileWatch& fileWatch() { return mWatch; }
+
     /** The two file dialogs' settings; each remembers the file chosen in it last. */
     const FileRequest& loadRequest() const { return mLoadRequest; }
     const FileRequest& saveRequest() const { return mSaveRequest; }
     const FileRequest& exportRequest() const { return mExportRequest; }
 
-private:
     /**
      * With unsaved changes, asks whether to save them first; true when the command may go on:
      * after No, or after Yes and a save that was done. A failed save throws.
      */
     bool offerToSave();
+
+private:
     /**
      * The file to write, chosen in the save dialog of `request` (which remembers it) and, when it
      * exists, agreed to by the overwrite question; empty when declined.
      */
     QString chooseSaveTarget(FileRequest& request);
     void saveTo(const QString& path);
+    /** Writes the level set to `path` and remembers the version written as the file's. */
+    void writeTo(const QString& path);
 
     Editor& mEditor;
     Prompts& mPrompts;
@@ -77,6 +84,7 @@ private:
     FileRequest mExportRequest;
     QString mDownloadPage;
     Activity mActivity;
+    LevelFileWatch mWatch;
 };
 
 } // namespace krv

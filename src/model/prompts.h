@@ -34,6 +34,8 @@ struct FileRequest {
 class Prompts {
 public:
     enum class Answer { Yes, No, Cancel };
+    /** The answers to the offer of work kept from an editor that was closed unexpectedly. */
+    enum class RecoveryAnswer { Recover, Discard, Keep };
 
     virtual ~Prompts() = default;
 
@@ -49,6 +51,12 @@ public:
     virtual QString chooseSaveFile(const FileRequest& request) = 0;
     /** A level number from 1 to `count`, offering `current`; 0 when the user cancelled. */
     virtual int chooseLevel(int current, int count) = 0;
+    /**
+     * Offers unsaved work that an editor left when it was closed unexpectedly: "Recover" (the
+     * default), "Discard", or Keep when the box is left with Esc or closed, so that the work is
+     * offered again at the next start.
+     */
+    virtual RecoveryAnswer askRecover(const QString& question) = 0;
 };
 
 } // namespace krv

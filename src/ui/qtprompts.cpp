@@ -106,6 +106,30 @@ QString QtPrompts::chooseSaveFile(const FileRequest& request) {
     return runFileDialog(dialog);
 }
 
+Prompts::RecoveryAnswer QtPrompts::askRecover(const QString& question) {
+    // Asked at start-up, before the window is shown: the box then stands centred on its own.
+    QWidget* parent = mParent && mParent->isVisible() ? mParent.data() : nullptr;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Recover Unsaved Work"),
+                    MessageBoxText(question), QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("recoverBox"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(recover);
+    // Leaving the box loses nothing: the work is offered again at the next start. A message box
+    // takes Esc and its close button only with an escape button, so it gets one that is not shown;
+    // discarding is only ever done by its own button.
+    QPushButton* keep = box.addButton(QStringLiteral("Keep"), QMessageBox::RejectRole);
+    keep->hide();
+    box.setEscapeButton(keep);
+    box.exec();
+    if (box.clickedButton() == recover)
+        return RecoveryAnswer::Recover;
+    if (box.clickedButton() == discard)
+        return RecoveryAnswer::Discard;
+    return RecoveryAnswer::Keep;
+}
+
 int QtPrompts::chooseLevel(int current, int count) {
     bool ok = false;
     const int level = QInputDialog::getInt(mParent, QStringLiteral("Go to Level"),

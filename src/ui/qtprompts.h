@@ -30,6 +30,8 @@ public:
     QString chooseOpenFile(const FileRequest& request) override;
     QString chooseSaveFile(const FileRequest& request) override;
     int chooseLevel(int current, int count) override;
+    /** "Recover Unsaved Work", question mark, "&Recover" (Enter) and "&Discard"; Esc keeps. */
+    RecoveryAnswer askRecover(const QString& question) override;
 
 private:
     QPointer<QWidget> mParent;

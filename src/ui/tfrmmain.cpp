@@ -410,6 +410,15 @@ void TfrmMain::connectEditor() {
     connect(e, &Editor::toolChanged, this, &TfrmMain::showTool);
     connect(e, &Editor::historyChanged, this, &TfrmMain::showHistory);
     connect(&mCommands.activity(), &Activity::busyChanged, this, &TfrmMain::showBusy);
+    // Another program's change to the level file is offered for reloading, though not over a
+    // box or dialog that is open: it is looked at again once that is done.
+    connect(&mCommands.fileWatch(), &LevelFileWatch::changedOnDisk, this, [this] {
+        if (QApplication::activeModalWidget()) {
+            mCommands.fileWatch().checkLater();
+            return;
+        }
+        run([this] { mCommands.fileWatch().offerReload(); });
+    });
 }
 
 // The editor started before the window could listen; bring every control up to its state once.
@@ -507,6 +516,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     bool mayClose = false;
     run([&] { mayClose = mCommands.Exit(); });
     event->setAccepted(mayClose);
+    if (mayClose)
+        Q_EMIT closing();
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

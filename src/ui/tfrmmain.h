@@ -64,6 +64,10 @@ public:
     /** Shows the level overview, made on first use, and brings it to the front. */
     void showLevelOverview();
 
+Q_SIGNALS:
+    /** The window is closing: the work was saved, or the user chose not to save it. */
+    void closing();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

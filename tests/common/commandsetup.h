@@ -39,7 +39,8 @@ struct CommandSetup {
 
     /** True when every scripted answer was used; a message for QVERIFY2 in `problem`. */
     bool allAnswersUsed(const char** problem) const {
-        if (!prompts.confirmAnswers.isEmpty() || !prompts.saveAnswers.isEmpty()) {
+        if (!prompts.confirmAnswers.isEmpty() || !prompts.saveAnswers.isEmpty() ||
+            !prompts.recoverAnswers.isEmpty()) {
             *problem = "a scripted answer was not asked for";
             return false;
         }

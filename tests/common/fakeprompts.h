@@ -64,6 +64,15 @@ public:
         return levelAnswers.takeFirst();
     }
 
+    /** Asked as "recover: <question>", answered from `recoverAnswers`. */
+    QList<RecoveryAnswer> recoverAnswers;
+    RecoveryAnswer askRecover(const QString& question) override {
+        asked << QStringLiteral("recover: ") + question;
+        if (recoverAnswers.isEmpty())
+            throw std::logic_error("unexpected question: " + question.toStdString());
+        return recoverAnswers.takeFirst();
+    }
+
 private:
     QString chooseFile(const QString& kind, const FileRequest& request) {
         asked << kind + request.InitialName;
@@ -77,3 +86,4 @@ private:
 } // namespace krv::test
 
 Q_DECLARE_METATYPE(krv::Prompts::Answer)
+Q_DECLARE_METATYPE(krv::Prompts::RecoveryAnswer)

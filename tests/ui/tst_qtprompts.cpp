@@ -90,6 +90,8 @@ private Q_SLOTS:
     void askSave();
     void warn_data();
     void warn();
+    void askRecover_data();
+    void askRecover();
     void openDialog();
     void saveDialog_data();
     void saveDialog();
@@ -179,6 +181,51 @@ void TestQtPrompts::warn() {
                                                       "https://www.ticalc.org/|%1")
                                            .arg(int(QMessageBox::Warning))});
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(watcher.unexpected, 0);
+}
+
+void TestQtPrompts::askRecover_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<Prompts::RecoveryAnswer>("answer");
+    QTest::newRow("Enter recovers") << "Enter" << Prompts::RecoveryAnswer::Recover;
+    QTest::newRow("the Recover button") << "&Recover" << Prompts::RecoveryAnswer::Recover;
+    QTest::newRow("the Discard button") << "&Discard" << Prompts::RecoveryAnswer::Discard;
+    QTest::newRow("Alt+D") << "Alt+D" << Prompts::RecoveryAnswer::Discard;
+    QTest::newRow("Esc keeps") << "Esc" << Prompts::RecoveryAnswer::Keep;
+    QTest::newRow("the title-bar button keeps") << "close" << Prompts::RecoveryAnswer::Keep;
+}
+
+void TestQtPrompts::askRecover() {
+    QFETCH(QString, how);
+    QFETCH(Prompts::RecoveryAnswer, answer);
+    QtPrompts prompts;
+    ModalWatcher watcher;
+    QStringList shown;
+    watcher.handlers << [&](QWidget* box) {
+        const QList<QAbstractButton*> buttons = qobject_cast<QMessageBox*>(box)->buttons();
+        for (QAbstractButton* button : buttons) {
+            if (button->isVisible())
+                shown << button->text();
+        }
+        if (how == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (how == QLatin1String("Esc"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("Alt+D"))
+            QTest::keyClick(box, Qt::Key_D, Qt::AltModifier);
+        else if (how == QLatin1String("close"))
+            box->close();
+        else
+            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
+    };
+    const Prompts::RecoveryAnswer result =
+        prompts.askRecover(QStringLiteral("Unsaved work was kept.\r\n\r\nRecover it?"));
+    QCOMPARE(result, answer);
+    QCOMPARE(watcher.seen, QStringList{QStringLiteral("Recover Unsaved Work|Unsaved work was "
+                                                      "kept.\n\nRecover it?|%1")
+                                           .arg(int(QMessageBox::Question))});
+    shown.sort();
+    QCOMPARE(shown, (QStringList{QStringLiteral("&Discard"), QStringLiteral("&Recover")}));
     QCOMPARE(watcher.unexpected, 0);
 }
 

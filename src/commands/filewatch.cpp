@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "filewatch.h"
+
+#include "documentfiles.h"
+#include "model/editor.h"
+#include "model/messagetext.h"
+#include "model/prompts.h"
+
+#include <QFileInfo>
+
+namespace krv {
+
+namespace {
+
+QString shownName(const QString& path) {
+    return EscapeForMessage(QFileInfo(path).fileName());
+}
+
+} // namespace
+
+LevelFileWatch::LevelFileWatch(Editor& editor, Prompts& prompts, Activity* activity)
+    : mEditor(editor)
+    , mPrompts(prompts)
+    , mActivity(activity) {
+    // A writer's burst of events (truncate, write, rename) is looked at once, when it is over.
+    mSettle.setSingleShot(true);
+    mSettle.setInterval(DefaultSettleTime);
+    connect(&mSettle, &QTimer::timeout, this, &LevelFileWatch::settle);
+    connect(&mWatcher, &QFileSystemWatcher::fileChanged, this, &LevelFileWatch::checkLater);
+    connect(&mWatcher, &QFileSystemWatcher::directoryChanged, this, &LevelFileWatch::checkLater);
+}
+
+void LevelFileWatch::follow(const QString& path, const FileIdentity& identity) {
+    mSettle.stop();
+    if (const QStringList watched = mWatcher.files() + mWatcher.directories(); !watched.isEmpty())
+        mWatcher.removePaths(watched);
+    mPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    mIdentity = identity;
+    watchPaths();
+}
+
+void LevelFileWatch::watchPaths() {
+    if (mPath.isEmpty())
+        return;
+    const QString folder = QFileInfo(mPath).absolutePath();
+    if (!mWatcher.directories().contains(folder) && QFileInfo::exists(folder))
+        mWatcher.addPath(folder);
+    // Once replaced or removed, the file is no longer watched; the new one is, once it exists.
+    if (!mWatcher.files().contains(mPath) && QFileInfo::exists(mPath))
+        mWatcher.addPath(mPath);
+}
+
+void LevelFileWatch::checkLater() {
+    if (!mPath.isEmpty())
+        mSettle.start();
+}
+
+bool LevelFileWatch::changedElsewhere(FileIdentity* now) const {
+    if (mPath.isEmpty() || !mIdentity.Exists)
+        return false;
+    *now = IdentityOfFile(mPath);
+    return now->Exists && !SameContent(mIdentity, *now);
+}
+
+bool LevelFileWatch::changedElsewhere() const {
+    FileIdentity now;
+    return changedElsewhere(&now);
+}
+
+void LevelFileWatch::settle() {
+    watchPaths();
+    if (changedElsewhere())
+        Q_EMIT changedOnDisk();
+}
+
+bool LevelFileWatch::mayOverwrite(const QString& path) const {
+    // A file the editor does not know a version of (a new name, a deleted file) is simply written.
+    if (path.isEmpty() || QFileInfo(path).absoluteFilePath() != mPath)
+        return true;
+    FileIdentity now;
+    if (!changedElsewhere(&now))
+        return true;
+    return mPrompts.confirm(QStringLiteral("%1 has been changed by another program since it was "
+                                           "loaded or saved. Overwrite it?")
+                                .arg(shownName(path)));
+}
+
+void LevelFileWatch::offerReload() {
+    // The file must still be the editor's level file; with unsaved changes, Save asks instead.
+    if (mPath.isEmpty() || QFileInfo(mEditor.levelFile()).absoluteFilePath() != mPath ||
+        mEditor.isModified())
+        return;
+    FileIdentity now;
+    if (!changedElsewhere(&now))
+        return;
+    const QString path = mEditor.levelFile();
+    if (!mPrompts.confirm(QStringLiteral("%1 has been changed by another program. Reload it?")
+                              .arg(shownName(path)))) {
+        // The editor's version differs from the file now: it is unsaved work.
+        mEditor.setModified(true);
+        return;
+    }
+    try {
+        const LevelFileContents read = ReadLevelFile(mEditor, path, mActivity);
+        // As Load: a calculator file is not the file Save writes to.
+        if (read.CalculatorFile) {
+            mEditor.setLevelFile(QString());
+            follow(QString(), FileIdentity());
+        } else {
+            follow(path, now);
+        }
+    } catch (...) {
+        mEditor.setModified(true);
+        throw;
+    }
+    mEditor.setModified(false);
+    mEditor.setStatusMessage(QStringLiteral("Level %1 loaded").arg(shownName(path)));
+}
+
+} // namespace krv

@@ -1,0 +1,355 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "recoverycopy.h"
+
+#include "filewatch.h"
+#include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "levelfile/readfile.h"
+#include "levelfile/safesave.h"
+#include "model/editor.h"
+#include "model/error.h"
+#include "model/messagetext.h"
+#include "model/prompts.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace krv {
+
+namespace {
+
+const QByteArray signature = "KRV recovery copy 1";
+const QString copySuffix = QStringLiteral(".recovery");
+const QString lockSuffix = QStringLiteral(".lock");
+const QString damagedSuffix = QStringLiteral(".damaged");
+// Far above any level set with its header.
+constexpr qint64 maxCopySize = 64 * 1024 * 1024;
+
+/** A name no other editor's copy has: the process and a random part, for reused process ids. */
+QString newCopyName() {
+    return QStringLiteral("%1-%2")
+        .arg(QCoreApplication::applicationPid())
+        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+}
+
+/** A lock on a copy that another editor may hold for as long as it runs. */
+std::unique_ptr<QLockFile> copyLock(const QString& lockPath) {
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    // The lock is held for a whole run: only a holder that is gone makes it stale, never its age.
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+QString lockPathOf(const QString& copyPath) {
+    return copyPath.chopped(copySuffix.size()) + lockSuffix;
+}
+
+} // namespace
+
+QByteArray RecoveryCopyBytes(const RecoveryContents& contents) {
+    QByteArray out = signature + '\n';
+    out += "file: " + QUrl::toPercentEncoding(contents.LevelFile, "/") + '\n';
+    out += "identity: " + contents.Identity.toText() + '\n';
+    out += "time: " + contents.Time.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
+    out += '\n';
+    out += contents.LevelText;
+    return out;
+}
+
+RecoveryContents ParseRecoveryCopy(const QByteArray& bytes) {
+    RecoveryContents contents;
+    qsizetype at = 0;
+    int lineNumber = 0;
+    const auto nextLine = [&]() {
+        const qsizetype end = bytes.indexOf('\n', at);
+        ++lineNumber;
+        if (end < 0)
+            throw Error(QStringLiteral("the copy ends within its header"), lineNumber);
+        const QByteArray line = bytes.mid(at, end - at);
+        at = end + 1;
+        return line;
+    };
+    const auto field = [&](const char* key) {
+        const QByteArray line = nextLine();
+        const QByteArray prefix = QByteArray(key) + ": ";
+        if (!line.startsWith(prefix))
+            throw Error(QStringLiteral("\"%1:\" expected").arg(QLatin1String(key)), lineNumber);
+        return line.mid(prefix.size());
+    };
+
+    if (nextLine() != signature)
+        throw Error(QStringLiteral("this is no recovery copy of this editor"), lineNumber);
+    contents.LevelFile = QUrl::fromPercentEncoding(field("file"));
+    const QByteArray identity = field("identity");
+    try {
+        contents.Identity = FileIdentity::fromText(identity);
+    } catch (const Error& error) {
+        throw Error(error.message(), lineNumber);
+    }
+    contents.Time = QDateTime::fromString(QString::fromLatin1(field("time")), Qt::ISODateWithMs);
+    if (!contents.Time.isValid())
+        throw Error(QStringLiteral("the time of the copy is not readable"), lineNumber);
+    if (!nextLine().isEmpty())
+        throw Error(QStringLiteral("an empty line expected after the header"), lineNumber);
+    contents.LevelText = bytes.mid(at);
+    return contents;
+}
+
+QString DefaultRecoveryFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/recovery");
+}
+
+// --- a copy left behind ------------------------------------------------------------------------
+
+LeftCopy::LeftCopy(QString path, std::unique_ptr<QLockFile> lock)
+    : mPath(std::move(path))
+    , mLock(std::move(lock)) {}
+
+LeftCopy::~LeftCopy() {
+    release();
+}
+
+void LeftCopy::release() {
+    if (mLock)
+        mLock->unlock();
+}
+
+void LeftCopy::discard() {
+    QFile::remove(mPath);
+    release();
+}
+
+QString LeftCopy::setAside() {
+    const QString base = mPath.chopped(copySuffix.size());
+    QString aside = base + damagedSuffix;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = base + QStringLiteral("-%1").arg(n) + damagedSuffix;
+    // Should even the rename fail, the copy stays where it is: it is never removed unread.
+    const QString kept = QFile::rename(mPath, aside) ? aside : mPath;
+    release();
+    return kept;
+}
+
+// --- this editor's copy ------------------------------------------------------------------------
+
+RecoveryCopy::RecoveryCopy(const Editor& editor, const LevelFileWatch& watch, const QString& folder,
+                           QObject* parent)
+    : QObject(parent)
+    , mEditor(editor)
+    , mWatch(watch)
+    , mFolder(QDir(folder).absolutePath())
+    , mPath(mFolder + u'/' + newCopyName() + copySuffix)
+    , mDisk(new QObject)
+    , mLock(lockPathOf(mPath)) {
+    mLock.setStaleLockTime(0);
+    mTimer.setSingleShot(true);
+    connect(&mTimer, &QTimer::timeout, this, &RecoveryCopy::copyNow);
+    connect(&editor, &Editor::modifiedChanged, this, &RecoveryCopy::documentChanged);
+
+    mDisk->moveToThread(&mDiskThread);
+    connect(&mDiskThread, &QThread::finished, mDisk, &QObject::deleteLater);
+    mDiskThread.setObjectName(QStringLiteral("recovery copy"));
+    mDiskThread.start();
+
+    if (editor.isModified())
+        documentChanged(true);
+}
+
+RecoveryCopy::~RecoveryCopy() {
+    mTimer.stop();
+    waitForDisk();
+    mDiskThread.quit();
+    mDiskThread.wait();
+    mLock.unlock();
+}
+
+RecoveryContents RecoveryCopy::contents() const {
+    RecoveryContents contents;
+    // What the document holds as stored: a ball text still being typed that is no number is not
+    // in it (no level file could hold it), the level's last number is.
+    contents.LevelText = LevelFileText(mEditor.levelSet());
+    contents.LevelFile = mEditor.levelFile();
+    if (!contents.LevelFile.isEmpty() &&
+        QFileInfo(contents.LevelFile).absoluteFilePath() == mWatch.path())
+        contents.Identity = mWatch.identity();
+    contents.Time = QDateTime::currentDateTimeUtc();
+    return contents;
+}
+
+void RecoveryCopy::documentChanged(bool modified) {
+    if (!modified) {
+        mTimer.stop();
+        onDisk([this] { remove(); }, false);
+        return;
+    }
+    if (mTimer.isActive())
+        return;
+    // The first change after a quiet interval is copied at once; those that follow within the
+    // interval wait for its end, so a burst of edits makes one copy a second.
+    const qint64 since = mSinceCopy.isValid() ? mSinceCopy.elapsed() : qint64(mInterval);
+    mTimer.start(int(std::clamp<qint64>(mInterval - since, 0, mInterval)));
+}
+
+void RecoveryCopy::copyNow() {
+    if (!mEditor.isModified())
+        return;
+    QByteArray bytes;
+    try {
+        bytes = RecoveryCopyBytes(contents());
+    } catch (const Error& error) {
+        qWarning("recovery copy not made: %s", qPrintable(error.text()));
+        return;
+    }
+    mSinceCopy.start();
+    onDisk([this, bytes] { store(bytes); }, false);
+}
+
+bool RecoveryCopy::writeNow() {
+    mTimer.stop();
+    if (!mEditor.isModified()) {
+        onDisk([this] { remove(); }, true);
+        return true;
+    }
+    QByteArray bytes;
+    try {
+        bytes = RecoveryCopyBytes(contents());
+    } catch (const Error& error) {
+        qWarning("recovery copy not made: %s", qPrintable(error.text()));
+        return false;
+    }
+    mSinceCopy.start();
+    bool stored = false;
+    onDisk([this, bytes, &stored] { stored = store(bytes); }, true);
+    return stored;
+}
+
+void RecoveryCopy::discard() {
+    mTimer.stop();
+    onDisk([this] { remove(); }, true);
+}
+
+void RecoveryCopy::waitForDisk() {
+    onDisk([] {}, true);
+}
+
+void RecoveryCopy::onDisk(const std::function<void()>& job, bool wait) {
+    // One thread does every write and removal, in the order they were handed over.
+    QMetaObject::invokeMethod(mDisk, job,
+                              wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+}
+
+bool RecoveryCopy::store(const QByteArray& bytes) {
+    if (!QFileInfo::exists(mFolder)) {
+        // The copies hold the user's work: the folder is the user's alone.
+        if (!QDir().mkpath(mFolder) ||
+            !QFile::setPermissions(mFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner)) {
+            qWarning("recovery copy not made: cannot create %s", qPrintable(mFolder));
+            return false;
+        }
+    }
+    // The lock comes before the copy, so no other editor ever sees this copy unguarded.
+    if (!mLock.isLocked() && !mLock.tryLock(0)) {
+        qWarning("recovery copy not made: cannot lock %s", qPrintable(mLock.fileName()));
+        return false;
+    }
+    try {
+        SaveFileSafely(bytes, mPath);
+    } catch (const Error& error) {
+        qWarning("recovery copy not made: %s", qPrintable(error.text()));
+        return false;
+    }
+    return true;
+}
+
+void RecoveryCopy::remove() {
+    if (QFileInfo::exists(mPath))
+        QFile::remove(mPath);
+}
+
+std::vector<std::unique_ptr<LeftCopy>> RecoveryCopy::claimLeftCopies() const {
+    const QDir folder(mFolder);
+    // Newest first, by when each copy was written.
+    const QFileInfoList found =
+        folder.entryInfoList({QLatin1Char('*') + copySuffix}, QDir::Files, QDir::Time);
+    std::vector<std::unique_ptr<LeftCopy>> claimed;
+    for (const QFileInfo& info : found) {
+        const QString path = info.absoluteFilePath();
+        if (path == mPath)
+            continue;
+        std::unique_ptr<QLockFile> lock = copyLock(lockPathOf(path));
+        // Free only when its editor is gone; a stale lock of a dead process is taken over.
+        if (lock->tryLock(0))
+            claimed.push_back(std::make_unique<LeftCopy>(path, std::move(lock)));
+    }
+    return claimed;
+}
+
+// --- offering a left copy ----------------------------------------------------------------------
+
+namespace {
+
+QString recoveryQuestion(const RecoveryContents& contents) {
+    const QString work = contents.LevelFile.isEmpty()
+                             ? QStringLiteral("a new level set")
+                             : EscapeForMessage(QDir::toNativeSeparators(contents.LevelFile));
+    return QStringLiteral("The editor was closed unexpectedly while %1 had unsaved changes. "
+                          "They were copied at %2.\r\n\r\nRecover them?")
+        .arg(work, contents.Time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+} // namespace
+
+bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Prompts& prompts, LevelFileWatch& watch,
+                   RecoveryCopy& own) {
+    RecoveryContents contents;
+    LevelFileContents levels;
+    try {
+        contents = ParseRecoveryCopy(ReadFileBytes(copy.path(), maxCopySize));
+        levels = ParseLevelFile(contents.LevelText);
+        if (!levels.SettingsLineFound)
+            throw Error(QStringLiteral("it holds no level data"));
+        if (const QString problem = LevelSetProblem(levels.Levels); !problem.isEmpty())
+            throw Error(problem);
+    } catch (const Error& error) {
+        const QString name = EscapeForMessage(QDir::toNativeSeparators(copy.path()));
+        const QString aside = copy.setAside();
+        throw Error(
+            QStringLiteral("The recovery copy %1 cannot be read (%2); it has been kept "
+                           "as %3")
+                .arg(name, error.text(), EscapeForMessage(QDir::toNativeSeparators(aside))));
+    }
+
+    switch (prompts.askRecover(recoveryQuestion(contents))) {
+    case Prompts::RecoveryAnswer::Keep:
+        copy.release();
+        return false;
+    case Prompts::RecoveryAnswer::Discard:
+        copy.discard();
+        return false;
+    case Prompts::RecoveryAnswer::Recover:
+        break;
+    }
+
+    editor.adoptLevelSet(levels.Levels, levels.NameLineFound);
+    editor.setModified(true);
+    editor.setLevelFile(contents.LevelFile);
+    watch.follow(contents.LevelFile, contents.Identity);
+    editor.setStatusMessage(QStringLiteral("unsaved work recovered"));
+    // The left copy goes only once this editor's copy of the same work is on disk.
+    if (own.writeNow())
+        copy.discard();
+    else
+        copy.release();
+    return true;
+}
+
+} // namespace krv

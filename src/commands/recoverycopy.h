@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "fileidentity.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QList>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace krv {
+
+class Editor;
+class LevelFileWatch;
+class Prompts;
+
+/** What a recovery copy holds: the unsaved level set and what it belongs to. */
+struct RecoveryContents {
+    /** The level set as level file text, exactly as a save would write it. */
+    QByteArray LevelText;
+    /** The level file the work belongs to; empty for a level set never saved. */
+    QString LevelFile;
+    /** The version of that file the editor had loaded or saved last. */
+    FileIdentity Identity;
+    /** When the copy was made. */
+    QDateTime Time;
+
+    friend bool operator==(const RecoveryContents&, const RecoveryContents&) = default;
+};
+
+/** The bytes of a recovery copy: a short header, an empty line, then the level file text. */
+QByteArray RecoveryCopyBytes(const RecoveryContents& contents);
+/** Reads what RecoveryCopyBytes() wrote; throws Error, naming the line, for anything else. */
+RecoveryContents ParseRecoveryCopy(const QByteArray& bytes);
+
+/** Where recovery copies are kept: the per-user application data folder's "recovery". */
+QString DefaultRecoveryFolder();
+
+/**
+ * A recovery copy that an editor left behind when it ended without saving, claimed by this one:
+ * while the claim lasts, no other editor offers or touches it. Letting go of the claim (or
+ * destroying this) leaves the copy for the next start.
+ */
+class LeftCopy {
+public:
+    LeftCopy(QString path, std::unique_ptr<QLockFile> lock);
+    ~LeftCopy();
+    LeftCopy(const LeftCopy&) = delete;
+    LeftCopy& operator=(const LeftCopy&) = delete;
+
+    const QString& path() const { return mPath; }
+    /** Lets go of the copy, which stays for the next start. */
+    void release();
+    /** Removes the copy, then lets go of it. */
+    void discard();
+    /** Renames the copy so that it is no longer offered, and gives its new path. */
+    QString setAside();
+
+private:
+    QString mPath;
+    std::unique_ptr<QLockFile> mLock;
+};
+
+/**
+ * The recovery copy of one editor's unsaved work. While the document has unsaved changes, a copy
+ * (RecoveryContents) is kept in the recovery folder, made at most about a second after a change:
+ * the first change after a quiet second is copied at once, and the changes that follow within the
+ * second are copied together at its end. The copy is made from a const view of the document and
+ * written by a thread of its own through the safe save, so an edit never waits on the disk. It is
+ * removed as soon as the document reaches a saved state.
+ *
+ * Each editor's copy carries a name of its own and is guarded by a QLockFile held for the whole
+ * run, so that two editors keep two copies and never offer or touch each other's. A copy outlives
+ * its editor only when the editor ends without the document reaching a saved state: killed,
+ * ended by a signal, or its display lost.
+ */
+class RecoveryCopy : public QObject {
+    Q_OBJECT
+
+public:
+    /** The longest a change waits to be copied, in milliseconds. */
+    static constexpr int DefaultInterval = 1000;
+
+    /** Copies the work of `editor`, with the file version known to `watch`, into `folder`. */
+    RecoveryCopy(const Editor& editor, const LevelFileWatch& watch, const QString& folder,
+                 QObject* parent = nullptr);
+    /** Finishes what was handed to the disk and lets go of the lock; the copy itself stays. */
+    ~RecoveryCopy() override;
+
+    /** The path of this editor's copy. */
+    const QString& path() const { return mPath; }
+    const QString& folder() const { return mFolder; }
+
+    /** The contents of a copy of the document as it is now. */
+    RecoveryContents contents() const;
+    /**
+     * Copies the document now, when it has unsaved changes, and returns once the copy is on disk
+     * (or removed, when it has none); false when it could not be written.
+     */
+    bool writeNow();
+    /** Removes the copy and returns once it is gone: the user chose to lose the work. */
+    void discard();
+    /** Returns once everything handed to the disk has been done. */
+    void waitForDisk();
+    /** Whether a change is waiting to be copied. */
+    bool isCopyPending() const { return mTimer.isActive(); }
+
+    /**
+     * Claims the copies in the folder whose editors are gone (their lock is free), newest first.
+     * Copies of editors still running are left alone.
+     */
+    std::vector<std::unique_ptr<LeftCopy>> claimLeftCopies() const;
+
+    void setInterval(int milliseconds) { mInterval = milliseconds; }
+
+private:
+    void documentChanged(bool modified);
+    void copyNow();
+    /** Runs `job` on the disk thread; with `wait`, returns when it is done. */
+    void onDisk(const std::function<void()>& job, bool wait);
+    /** On the disk thread: the copy written through the safe save; false on failure. */
+    bool store(const QByteArray& bytes);
+    void remove();
+
+    const Editor& mEditor;
+    const LevelFileWatch& mWatch;
+    QString mFolder;
+    QString mPath;
+    int mInterval = DefaultInterval;
+    QTimer mTimer;
+    QElapsedTimer mSinceCopy;
+    QThread mDiskThread;
+    QObject* mDisk = nullptr; // lives on mDiskThread
+    // Used on the disk thread only, and after it has ended.
+    QLockFile mLock;
+};
+
+/**
+ * Offers `copy` through Prompts, titled "Recover Unsaved Work", naming its file (or "a new level
+ * set") and the time it was made. Recover loads the work as unsaved changes of `editor`, with its
+ * level file, and makes `own` the copy of it before the left one is removed; Discard removes the
+ * copy; leaving the box keeps it for the next start. Returns true when the work was recovered.
+ * A copy that cannot be read is set aside under a new name and reported by throwing Error.
+ */
+bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Prompts& prompts, LevelFileWatch& watch,
+                   RecoveryCopy& own);
+
+} // namespace krv

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "workrecovery.h"
+
+#include "errorbox.h"
+#include "taboutbox.h"
+#include "tfrmmain.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace krv {
+
+WorkRecovery::WorkRecovery(TfrmMain& window, Prompts& prompts, const QString& folder)
+    : mWindow(window)
+    , mPrompts(prompts)
+    , mCopy(window.editor(), window.commands().fileWatch(), folder) {
+    // The window closes only once the work is saved or the user chose to lose it.
+    connect(&window, &TfrmMain::closing, &mCopy, &RecoveryCopy::discard);
+    connect(&mSignals, &TerminationSignals::received, this, &WorkRecovery::endBySignal);
+}
+
+bool WorkRecovery::offerLeftCopies() {
+    std::vector<std::unique_ptr<LeftCopy>> left = mCopy.claimLeftCopies();
+    for (const std::unique_ptr<LeftCopy>& copy : left) {
+        bool recovered = false;
+        RunUserAction(mWindow.isVisible() ? &mWindow : nullptr, [&] {
+            recovered = OfferLeftCopy(*copy, mWindow.editor(), mPrompts,
+                                      mWindow.commands().fileWatch(), mCopy);
+        });
+        // One level set fits the window; the copies not offered stay for the next start.
+        if (recovered || mExitCode != 0)
+            break;
+    }
+    return mExitCode == 0;
+}
+
+bool WorkRecovery::startUp(const QStringList& arguments) {
+    if (!offerLeftCopies())
+        return false;
+    if (!arguments.isEmpty() && !arguments.first().isEmpty() && mWindow.editor().isModified()) {
+        bool mayRead = false;
+        RunUserAction(nullptr, [&] { mayRead = mWindow.commands().offerToSave(); });
+        if (!mayRead || mExitCode != 0)
+            return mExitCode == 0;
+    }
+    mWindow.openCommandLineFile(arguments);
+    return mExitCode == 0;
+}
+
+void WorkRecovery::endBySignal(int signal) {
+    if (mExitCode != 0)
+        return;
+    mExitCode = 128 + signal;
+    mCopy.writeNow();
+    // Every event loop running ends, a question's included (which then answers as Esc does), and
+    // so does the main loop should it only be about to start.
+    const int code = mExitCode;
+    QCoreApplication::exit(code);
+    QTimer::singleShot(0, qApp, [code] { QCoreApplication::exit(code); });
+}
+
+} // namespace krv

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "commands/recoverycopy.h"
+#include "commands/terminationsignals.h"
+
+#include <QObject>
+
+namespace krv {
+
+class Prompts;
+class TfrmMain;
+
+/**
+ * Keeps the work of the editor's window beyond the end of its process: the recovery copy of its
+ * unsaved changes, removed when the window closes after the user chose not to save them; the
+ * offer of copies left by editors that ended unexpectedly, at start-up; and an orderly end on
+ * SIGTERM, SIGHUP and SIGINT, which copies the work at once before the editor ends.
+ */
+class WorkRecovery : public QObject {
+    Q_OBJECT
+
+public:
+    /** Guards the work of `window`, asking through `prompts`; both must outlive this. */
+    WorkRecovery(TfrmMain& window, Prompts& prompts,
+                 const QString& folder = DefaultRecoveryFolder());
+
+    RecoveryCopy& copy() { return mCopy; }
+
+    /**
+     * Offers each copy left by an editor that is gone, newest first, until one is recovered; the
+     * others stay for the next start. A damaged copy is reported in the error box. Returns false
+     * when a termination signal came meanwhile: the editor is to end with exitCode().
+     */
+    bool offerLeftCopies();
+
+    /**
+     * The start-up: offers the left copies, then reads the file named first in `arguments`, if
+     * any. Work recovered meanwhile is offered for saving first, as Load does, so that the file
+     * does not silently replace it. Returns false when a termination signal came meanwhile.
+     */
+    bool startUp(const QStringList& arguments);
+
+    /** The status the program ends with after a termination signal; 0 before one. */
+    int exitCode() const { return mExitCode; }
+
+    /** What ending on `signal` does: the work copied at once, then the event loops ended. */
+    void endBySignal(int signal);
+
+private:
+    TfrmMain& mWindow;
+    Prompts& mPrompts;
+    RecoveryCopy mCopy;
+    TerminationSignals mSignals;
+    int mExitCode = 0;
+};
+
+} // namespace krv

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "commands/filewatch.h"
+#include "commandsetup.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
+#include "testfiles.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krv;
+using krv::test::CommandSetup;
+using krv::test::readBytes;
+using krv::test::writeBytes;
+
+namespace {
+
+/** A level set of `levels` levels, each told apart by a cell, under `name`. */
+LevelSet levelSet(const QString& name, int levels) {
+    LevelSet set;
+    set.Name = name;
+    set.Levels.clear();
+    for (int k = 0; k < levels; ++k) {
+        TLevelRec level;
+        level.Cells[k] = ckKey;
+        set.Levels << level;
+    }
+    return set;
+}
+
+/**
+ * Another program puts `bytes` into `path`: `cp` writing into the file as it is, or `mv` putting
+ * a new file in its place, as editors that save by renaming do.
+ */
+bool changeByAnotherProgram(const QString& path, const QByteArray& bytes, bool byRename) {
+    const QString source = path + QStringLiteral(".other");
+    if (!writeBytes(source, bytes))
+        return false;
+    const QString program = byRename ? QStringLiteral("mv") : QStringLiteral("cp");
+    return QProcess::execute(program, {source, path}) == 0 && (byRename || QFile::remove(source));
+}
+
+const QString saveQuestion = QStringLiteral(
+    "confirm: %1 has been changed by another program since it was loaded or saved. Overwrite it?");
+const QString reloadQuestion =
+    QStringLiteral("confirm: %1 has been changed by another program. Reload it?");
+
+} // namespace
+
+class TestFileWatch : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void saveAsksAboutAnotherProgramsChange_data();
+    void saveAsksAboutAnotherProgramsChange();
+    void saveAsksNothing_data();
+    void saveAsksNothing();
+    void ownSavesAreNoChange();
+    void changeNoticedAndReloaded_data();
+    void changeNoticedAndReloaded();
+    void unsavedChangesAskNothingUntilSave();
+    void saveAndCompileStopsWhenTheSaveIsDeclined();
+
+private:
+    QString path(const QString& name) const { return mDir->filePath(name); }
+    /** Loads a new file `name` holding `set` through File, Load. */
+    void load(const QString& name, const LevelSet& set);
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    CommandSetup mSetup;
+};
+
+void TestFileWatch::init() {
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mSetup.make(path(QStringLiteral("app/")));
+    // Tests look as soon as the file system tells; the editor waits for a writer to finish.
+    mSetup.commands->fileWatch().setSettleTime(0);
+}
+
+void TestFileWatch::cleanup() {
+    VERIFY_ANSWERS_USED(mSetup);
+    mSetup.reset();
+    mDir.reset();
+}
+
+void TestFileWatch::load(const QString& name, const LevelSet& set) {
+    QVERIFY(writeBytes(path(name), LevelFileText(set)));
+    mSetup.prompts.fileAnswers = {path(name)};
+    VERIFY_NO_ERROR(mSetup.commands->Load());
+    QCOMPARE(mSetup.editor->levelFile(), path(name));
+    mSetup.prompts.asked.clear();
+}
+
+void TestFileWatch::saveAsksAboutAnotherProgramsChange_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("byRename");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<QString>("shownName");
+    QTest::newRow("Yes writes over it") << "castle.z80" << false << true << "castle.z80";
+    QTest::newRow("No keeps the other program's file")
+        << "castle.z80" << false << false << "castle.z80";
+    QTest::newRow("replaced by rename, Yes") << "castle.z80" << true << true << "castle.z80";
+    QTest::newRow("replaced by rename, No") << "castle.z80" << true << false << "castle.z80";
+    QTest::newRow("the name is escaped")
+        << QStringLiteral("bell\a.z80") << false << false << QStringLiteral("bell\\x07.z80");
+}
+
+void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
+    QFETCH(QString, name);
+    QFETCH(bool, byRename);
+    QFETCH(bool, answer);
+    QFETCH(QString, shownName);
+    load(name, levelSet(QStringLiteral("mine"), 1));
+    mSetup.editor->PaintCell(5, 5);
+    const QByteArray theirs = LevelFileText(levelSet(QStringLiteral("theirs"), 2));
+    QVERIFY(changeByAnotherProgram(path(name), theirs, byRename));
+
+    mSetup.prompts.confirmAnswers = {answer};
+    bool saved = false;
+    VERIFY_NO_ERROR(saved = mSetup.commands->Save());
+    QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(shownName)});
+    QCOMPARE(saved, answer);
+    if (answer) {
+        QCOMPARE(readBytes(path(name)), LevelFileText(mSetup.editor->levelSet()));
+        QVERIFY(!mSetup.editor->isModified());
+        QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("file saved"));
+        // What was written is now the known version: the next save asks nothing.
+        mSetup.editor->PaintCell(6, 6);
+        mSetup.prompts.asked.clear();
+        VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
+        QVERIFY(mSetup.prompts.asked.isEmpty());
+    } else {
+        QCOMPARE(readBytes(path(name)), theirs);
+        QVERIFY(mSetup.editor->isModified());
+        QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
+        // Asked again at the next save: the answer was about that save only.
+        mSetup.prompts.confirmAnswers = {false};
+        mSetup.prompts.asked.clear();
+        VERIFY_NO_ERROR(mSetup.commands->Save());
+        QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(shownName)});
+    }
+}
+
+void TestFileWatch::saveAsksNothing_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("unchanged") << "none";
+    QTest::newRow("the same bytes written again") << "same bytes";
+    QTest::newRow("the same bytes put in its place") << "same bytes by rename";
+    QTest::newRow("deleted") << "deleted";
+}
+
+void TestFileWatch::saveAsksNothing() {
+    QFETCH(QString, change);
+    const QString file = path(QStringLiteral("castle.z80"));
+    load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
+    const QByteArray loaded = readBytes(file);
+    if (change == QLatin1String("same bytes"))
+        QVERIFY(changeByAnotherProgram(file, loaded, false));
+    else if (change == QLatin1String("same bytes by rename"))
+        QVERIFY(changeByAnotherProgram(file, loaded, true));
+    else if (change == QLatin1String("deleted"))
+        QVERIFY(QFile::remove(file));
+    mSetup.editor->PaintCell(5, 5);
+
+    VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
+    QVERIFY(mSetup.prompts.asked.isEmpty());
+    QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
+    QVERIFY(!mSetup.editor->isModified());
+}
+
+void TestFileWatch::ownSavesAreNoChange() {
+    const QString file = path(QStringLiteral("castle.z80"));
+    LevelFileWatch& watch = mSetup.commands->fileWatch();
+    QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
+    // Saved under a new name, then saved again and again: the watcher sees the editor's own
+    // writes (by rename) and each time finds the version the editor knows.
+    mSetup.editor->PaintCell(1, 1);
+    mSetup.prompts.fileAnswers = {file};
+    VERIFY_NO_ERROR(QVERIFY(mSetup.commands->SaveAs()));
+    for (int k = 0; k < 3; ++k) {
+        mSetup.editor->PaintCell(k, 2);
+        VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
+    }
+    QCOMPARE(watch.path(), file);
+    mSetup.prompts.asked.clear();
+    QVERIFY(!watch.changedElsewhere());
+    VERIFY_NO_ERROR(watch.offerReload());
+    QVERIFY(mSetup.prompts.asked.isEmpty());
+    QVERIFY(
+        changeByAnotherProgram(file, LevelFileText(levelSet(QStringLiteral("theirs"), 1)), false));
+    QVERIFY(watch.changedElsewhere());
+    QTRY_VERIFY(!noticed.isEmpty());
+}
+
+void TestFileWatch::changeNoticedAndReloaded_data() {
+    QTest::addColumn<bool>("byRename");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("written in place, Yes reloads") << false << true;
+    QTest::newRow("written in place, No keeps the editor's") << false << false;
+    QTest::newRow("replaced by rename, Yes reloads") << true << true;
+    QTest::newRow("replaced by rename, No keeps the editor's") << true << false;
+}
+
+void TestFileWatch::changeNoticedAndReloaded() {
+    QFETCH(bool, byRename);
+    QFETCH(bool, answer);
+    const QString file = path(QStringLiteral("castle.z80"));
+    const LevelSet mine = levelSet(QStringLiteral("mine"), 1);
+    load(QStringLiteral("castle.z80"), mine);
+    mSetup.editor->PaintCell(2, 2);
+    mSetup.editor->undo(); // back at the state loaded, with a step to undo
+    QVERIFY(!mSetup.editor->isModified());
+    LevelFileWatch& watch = mSetup.commands->fileWatch();
+    QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
+
+    const LevelSet theirs = levelSet(QStringLiteral("theirs"), 3);
+    QVERIFY(changeByAnotherProgram(file, LevelFileText(theirs), byRename));
+    QTRY_VERIFY(!noticed.isEmpty());
+    mSetup.prompts.confirmAnswers = {answer};
+    VERIFY_NO_ERROR(watch.offerReload());
+    QCOMPARE(mSetup.prompts.asked, QStringList{reloadQuestion.arg(QStringLiteral("castle.z80"))});
+    mSetup.prompts.asked.clear();
+    if (answer) {
+        QCOMPARE(mSetup.editor->levelSet(), theirs);
+        QVERIFY(!mSetup.editor->isModified());
+        QVERIFY(!mSetup.editor->canUndo());
+        QCOMPARE(mSetup.editor->levelFile(), file);
+        QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("Level castle.z80 loaded"));
+    } else {
+        QCOMPARE(mSetup.editor->levelSet(), mine);
+        QVERIFY(mSetup.editor->isModified());
+        QCOMPARE(readBytes(file), LevelFileText(theirs));
+    }
+
+    // The watch stays on the file, replaced or not: the next change is noticed as well.
+    noticed.clear();
+    const LevelSet third = levelSet(QStringLiteral("third"), 2);
+    QVERIFY(changeByAnotherProgram(file, LevelFileText(third), byRename));
+    QTRY_VERIFY(!noticed.isEmpty());
+    if (answer) {
+        mSetup.prompts.confirmAnswers = {true};
+        VERIFY_NO_ERROR(watch.offerReload());
+        QCOMPARE(mSetup.editor->levelSet(), third);
+    } else {
+        // With the editor's version unsaved, nothing is asked until Save asks.
+        VERIFY_NO_ERROR(watch.offerReload());
+        QVERIFY(mSetup.prompts.asked.isEmpty());
+        mSetup.prompts.confirmAnswers = {false};
+        VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->Save()));
+        QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(QStringLiteral("castle.z80"))});
+        QCOMPARE(readBytes(file), LevelFileText(third));
+    }
+}
+
+void TestFileWatch::unsavedChangesAskNothingUntilSave() {
+    const QString file = path(QStringLiteral("castle.z80"));
+    load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
+    mSetup.editor->PaintCell(3, 3);
+    LevelFileWatch& watch = mSetup.commands->fileWatch();
+    QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
+    QVERIFY(
+        changeByAnotherProgram(file, LevelFileText(levelSet(QStringLiteral("theirs"), 1)), false));
+    QTRY_VERIFY(!noticed.isEmpty());
+    VERIFY_NO_ERROR(watch.offerReload());
+    QVERIFY(mSetup.prompts.asked.isEmpty());
+    QVERIFY(mSetup.editor->isModified());
+
+    // Exit's save asks too; No at that question keeps the program running with the work.
+    mSetup.prompts.saveAnswers = {Prompts::Answer::Yes};
+    mSetup.prompts.confirmAnswers = {false};
+    VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->Exit()));
+    QCOMPARE(mSetup.prompts.asked.last(), saveQuestion.arg(QStringLiteral("castle.z80")));
+}
+
+void TestFileWatch::saveAndCompileStopsWhenTheSaveIsDeclined() {
+    const QString file = path(QStringLiteral("castle.z80"));
+    load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
+    mSetup.editor->PaintCell(3, 3);
+    const QByteArray theirs = LevelFileText(levelSet(QStringLiteral("theirs"), 1));
+    QVERIFY(changeByAnotherProgram(file, theirs, false));
+    mSetup.prompts.confirmAnswers = {false};
+    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(QStringLiteral("castle.z80"))});
+    QVERIFY(mSetup.launcher.calls.isEmpty());
+    QCOMPARE(readBytes(file), theirs);
+}
+
+QTEST_GUILESS_MAIN(TestFileWatch)
+#include "tst_filewatch.moc"

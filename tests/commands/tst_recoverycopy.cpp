@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "commands/recoverycopy.h"
+#include "commandsetup.h"
+#include "levelfile/levelfilewriter.h"
+#include "model/editor.h"
+#include "model/error.h"
+#include "testfiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace krv;
+using krv::test::CommandSetup;
+using krv::test::readBytes;
+using krv::test::writeBytes;
+using RecoveryAnswer = krv::Prompts::RecoveryAnswer;
+
+namespace {
+
+LevelSet levelSet(const QString& name, int levels) {
+    LevelSet set;
+    set.Name = name;
+    set.NewLife = 4;
+    set.Levels.clear();
+    for (int k = 0; k < levels; ++k) {
+        TLevelRec level;
+        level.Cells[k] = ckLock;
+        level.BallX = std::uint8_t(20 + k);
+        set.Levels << level;
+    }
+    return set;
+}
+
+RecoveryContents readCopy(const QString& path) {
+    return ParseRecoveryCopy(readBytes(path));
+}
+
+QDateTime copyTime(int minutesAgo) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    return QDateTime(now.date(), QTime(now.time().hour(), now.time().minute()), Qt::UTC)
+        .addSecs(-60 * minutesAgo);
+}
+
+QString shownTime(const QDateTime& time) {
+    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString question(const QString& work, const QDateTime& time) {
+    return QStringLiteral("recover: The editor was closed unexpectedly while %1 had unsaved "
+                          "changes. They were copied at %2.\r\n\r\nRecover them?")
+        .arg(work, shownTime(time));
+}
+
+} // namespace
+
+class TestRecoveryCopy : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void format_data();
+    void format();
+    void damagedCopyIsSetAside_data();
+    void damagedCopyIsSetAside();
+    void copyFollowsTheDocument_data();
+    void copyFollowsTheDocument();
+    void burstsMakeOneCopyASecond();
+    void copyLeavesTheDocumentAlone();
+    void twoEditorsKeepTheirOwnCopies();
+    void answers_data();
+    void answers();
+    void recoveredFileChangedSinceAsksOnSave();
+
+private:
+    QString path(const QString& name) const { return mDir->filePath(name); }
+    QString folder() const { return path(QStringLiteral("recovery")); }
+    /** A copy left in the folder by an editor that is gone; returns its path. */
+    QString leaveCopy(const QString& name, const RecoveryContents& contents);
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    CommandSetup mSetup;
+    std::unique_ptr<RecoveryCopy> mCopy;
+};
+
+void TestRecoveryCopy::init() {
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    mSetup.make(path(QStringLiteral("app/")));
+    mCopy = std::make_unique<RecoveryCopy>(*mSetup.editor, mSetup.commands->fileWatch(), folder());
+}
+
+void TestRecoveryCopy::cleanup() {
+    VERIFY_ANSWERS_USED(mSetup);
+    mCopy.reset();
+    mSetup.reset();
+    mDir.reset();
+}
+
+QString TestRecoveryCopy::leaveCopy(const QString& name, const RecoveryContents& contents) {
+    QDir().mkpath(folder());
+    const QString copy = folder() + u'/' + name + QStringLiteral(".recovery");
+    if (!writeBytes(copy, RecoveryCopyBytes(contents)))
+        qWarning("the copy could not be written");
+    return copy;
+}
+
+void TestRecoveryCopy::format_data() {
+    QTest::addColumn<QString>("levelFile");
+    QTest::addColumn<bool>("withIdentity");
+    QTest::addColumn<bool>("withHash");
+    QTest::newRow("a new level set") << QString() << false << false;
+    QTest::newRow("a file") << "/home/user/castle.z80" << true << true;
+    QTest::newRow("a file that could not be hashed") << "/home/user/castle.z80" << true << false;
+    QTest::newRow("a name with spaces, percent signs, a line break and accents")
+        << QStringLiteral("/tmp/my 100% \nlev\u00e9ls:\u00fc.z80") << true << true;
+}
+
+void TestRecoveryCopy::format() {
+    QFETCH(QString, levelFile);
+    QFETCH(bool, withIdentity);
+    QFETCH(bool, withHash);
+    RecoveryContents contents;
+    contents.LevelText = LevelFileText(levelSet(QStringLiteral("castle"), 3));
+    contents.LevelFile = levelFile;
+    if (withIdentity) {
+        contents.Identity.Exists = true;
+        contents.Identity.Size = 1234;
+        contents.Identity.ModifiedNs = 1765800000123456789;
+        contents.Identity.Device = 2049;
+        contents.Identity.Inode = 98765;
+        if (withHash)
+            contents.Identity.Hash = QByteArray(32, '\xab');
+    }
+    contents.Time = QDateTime(QDate(2026, 12, 15), QTime(15, 47, 0, 123), Qt::UTC);
+    const QByteArray bytes = RecoveryCopyBytes(contents);
+    // The header is one line a field: the level text follows the empty line untouched.
+    QVERIFY(bytes.endsWith("\n\n" + contents.LevelText));
+    QCOMPARE(bytes.count('\n'), 5 + contents.LevelText.count('\n'));
+    RecoveryContents read;
+    VERIFY_NO_ERROR(read = ParseRecoveryCopy(bytes));
+    QCOMPARE(read, contents);
+}
+
+void TestRecoveryCopy::damagedCopyIsSetAside_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray header = "KRV recovery copy 1\nfile: \nidentity: none\n"
+                              "time: 2026-12-15T15:47:00.000Z\n\n";
+    const QByteArray levels = LevelFileText(levelSet(QStringLiteral("castle"), 2));
+    QTest::newRow("empty") << QByteArray() << "Line 1: the copy ends within its header";
+    QTest::newRow("another file") << QByteArray("\t.org\t\t9327h\n")
+                                  << "Line 1: this is no recovery copy of this editor";
+    QTest::newRow("no file line") << QByteArray("KRV recovery copy 1\nidentity: none\n")
+                                  << "Line 2: \"file:\" expected";
+    QTest::newRow("a bad identity")
+        << QByteArray("KRV recovery copy 1\nfile: /a.z80\nidentity: 12 x\n")
+        << "Line 3: the identity of the file is not readable";
+    QTest::newRow("a bad time")
+        << QByteArray("KRV recovery copy 1\nfile: \nidentity: none\ntime: soon\n\n") + levels
+        << "Line 4: the time of the copy is not readable";
+    QTest::newRow("cut within its header") << header.left(40) << "";
+    QTest::newRow("no level data") << header + "hello\r\n"
+                                   << "it holds no level data";
+    QTest::newRow("levels cut short")
+        << header + levels.left(levels.size() / 2) << "The file ends before";
+    QTest::newRow("a row too short")
+        << header + QByteArray(levels).replace("\t.db\t\t$00,$00,$00,$00", "\t.db\t$0")
+        << "Line 14: Row 1 of level 1 is";
+}
+
+void TestRecoveryCopy::damagedCopyIsSetAside() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QDir().mkpath(folder());
+    const QString left = folder() + QStringLiteral("/1-dead.recovery");
+    QVERIFY(writeBytes(left, bytes));
+    auto claimed = mCopy->claimLeftCopies();
+    QCOMPARE(claimed.size(), size_t(1));
+    mSetup.editor->PaintCell(1, 1);
+    const LevelSet before = mSetup.editor->levelSet();
+
+    QString message;
+    try {
+        OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.prompts,
+                      mSetup.commands->fileWatch(), *mCopy);
+        QFAIL("a damaged copy was offered");
+    } catch (const Error& error) {
+        message = error.text();
+    }
+    const QString aside = folder() + QStringLiteral("/1-dead.damaged");
+    QVERIFY2(message.startsWith(QStringLiteral("The recovery copy %1 cannot be read (").arg(left)),
+             qPrintable(message));
+    QVERIFY2(message.contains(reason), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("); it has been kept as %1").arg(aside)),
+             qPrintable(message));
+    QVERIFY(mSetup.prompts.asked.isEmpty());
+    // Kept byte for byte under the new name, no longer offered; the editor as it was.
+    QVERIFY(!QFile::exists(left));
+    QCOMPARE(readBytes(aside), bytes);
+    claimed.clear();
+    QVERIFY(mCopy->claimLeftCopies().empty());
+    QCOMPARE(mSetup.editor->levelSet(), before);
+}
+
+void TestRecoveryCopy::copyFollowsTheDocument_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Save") << "Save";
+    QTest::newRow("undo back to the saved state") << "undo";
+    QTest::newRow("New") << "New";
+    QTest::newRow("Load") << "Load";
+    QTest::newRow("Exit with No") << "Exit with No";
+}
+
+void TestRecoveryCopy::copyFollowsTheDocument() {
+    QFETCH(QString, how);
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(writeBytes(file, LevelFileText(levelSet(QStringLiteral("castle"), 2))));
+    mSetup.prompts.fileAnswers = {file};
+    VERIFY_NO_ERROR(mSetup.commands->Load());
+    mCopy->waitForDisk();
+    QVERIFY(!QFile::exists(mCopy->path()));
+
+    // The first change is copied at once, by the copy's own thread.
+    mSetup.editor->SelectTool(ckKey);
+    mSetup.editor->PaintCell(4, 4);
+    QTRY_VERIFY(QFile::exists(mCopy->path()));
+    mCopy->waitForDisk();
+    RecoveryContents copy;
+    VERIFY_NO_ERROR(copy = readCopy(mCopy->path()));
+    QCOMPARE(copy.LevelText, LevelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(copy.LevelFile, file);
+    QCOMPARE(copy.Identity, mSetup.commands->fileWatch().identity());
+    QVERIFY(copy.Identity.Exists);
+    QVERIFY(qAbs(copy.Time.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+
+    if (how == QLatin1String("Save")) {
+        VERIFY_NO_ERROR(mSetup.commands->Save());
+    } else if (how == QLatin1String("undo")) {
+        mSetup.editor->undo();
+    } else if (how == QLatin1String("New")) {
+        mSetup.prompts.saveAnswers = {Prompts::Answer::No};
+        VERIFY_NO_ERROR(mSetup.commands->New());
+    } else if (how == QLatin1String("Load")) {
+        mSetup.prompts.saveAnswers = {Prompts::Answer::No};
+        mSetup.prompts.fileAnswers = {file};
+        VERIFY_NO_ERROR(mSetup.commands->Load());
+    } else {
+        mSetup.prompts.saveAnswers = {Prompts::Answer::No};
+        bool mayEnd = false;
+        VERIFY_NO_ERROR(mayEnd = mSetup.commands->Exit());
+        QVERIFY(mayEnd);
+        QVERIFY(mSetup.editor->isModified());
+        mCopy->discard();
+    }
+    mCopy->waitForDisk();
+    QVERIFY(!QFile::exists(mCopy->path()));
+    QVERIFY(!mCopy->isCopyPending());
+}
+
+void TestRecoveryCopy::burstsMakeOneCopyASecond() {
+    mSetup.editor->PaintCell(0, 0);
+    QTRY_VERIFY(QFile::exists(mCopy->path()));
+    mCopy->waitForDisk();
+    const QByteArray first = readBytes(mCopy->path());
+
+    // Changes within the second after a copy wait for its end.
+    for (int column = 1; column < 8; ++column)
+        mSetup.editor->PaintCell(0, column);
+    QVERIFY(mCopy->isCopyPending());
+    mCopy->waitForDisk();
+    QCOMPARE(readBytes(mCopy->path()), first);
+
+    // A signal's copy is made at once, with every change.
+    QVERIFY(mCopy->writeNow());
+    QVERIFY(!mCopy->isCopyPending());
+    QCOMPARE(readCopy(mCopy->path()).LevelText, LevelFileText(mSetup.editor->levelSet()));
+
+    // And the pending copy of a burst is made when its interval ends.
+    mCopy->setInterval(20);
+    mSetup.editor->PaintCell(1, 1);
+    QTRY_COMPARE(readCopy(mCopy->path()).LevelText, LevelFileText(mSetup.editor->levelSet()));
+}
+
+void TestRecoveryCopy::copyLeavesTheDocumentAlone() {
+    // An empty name and a ball text that is no number: a save would change both.
+    mSetup.editor->setName(QString());
+    mSetup.editor->setBallXText(QStringLiteral("77"));
+    mSetup.editor->setBallXText(QStringLiteral("77x"));
+    const QString undoName = mSetup.editor->undoName();
+    QVERIFY(mCopy->writeNow());
+
+    QCOMPARE(mSetup.editor->name(), QString());
+    QCOMPARE(mSetup.editor->ballXText(), QStringLiteral("77x"));
+    QVERIFY(mSetup.editor->isModified());
+    QCOMPARE(mSetup.editor->undoName(), undoName);
+    // The copy holds the level as stored: the last number the field held.
+    const RecoveryContents copy = readCopy(mCopy->path());
+    QCOMPARE(copy.LevelText, LevelFileText(mSetup.editor->levelSet()));
+    QVERIFY(copy.LevelText.contains("\t.db\t\t\"\"\r\n"));
+    QVERIFY(copy.LevelText.contains("\t.db\t\t77,5,"));
+}
+
+void TestRecoveryCopy::twoEditorsKeepTheirOwnCopies() {
+    CommandSetup other;
+    other.make(path(QStringLiteral("app/")));
+    auto otherCopy =
+        std::make_unique<RecoveryCopy>(*other.editor, other.commands->fileWatch(), folder());
+    mSetup.editor->PaintCell(1, 1);
+    other.editor->AddLevel();
+    QVERIFY(mCopy->writeNow());
+    QVERIFY(otherCopy->writeNow());
+    QVERIFY(mCopy->path() != otherCopy->path());
+    QCOMPARE(readCopy(mCopy->path()).LevelText, LevelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(readCopy(otherCopy->path()).LevelText, LevelFileText(other.editor->levelSet()));
+
+    // While both run, neither offers the other's copy, nor touches it.
+    const QByteArray otherBytes = readBytes(otherCopy->path());
+    QVERIFY(mCopy->claimLeftCopies().empty());
+    QVERIFY(otherCopy->claimLeftCopies().empty());
+    QCOMPARE(readBytes(otherCopy->path()), otherBytes);
+
+    // Once the other editor is gone with its work unsaved, its copy is offered, and only its.
+    const QString left = otherCopy->path();
+    otherCopy.reset();
+    QCOMPARE(readBytes(left), otherBytes);
+    auto claimed = mCopy->claimLeftCopies();
+    QCOMPARE(claimed.size(), size_t(1));
+    QCOMPARE(claimed.front()->path(), left);
+    other.reset();
+}
+
+void TestRecoveryCopy::answers_data() {
+    QTest::addColumn<RecoveryAnswer>("answer");
+    QTest::addColumn<bool>("withFile");
+    QTest::newRow("Recover a new level set") << RecoveryAnswer::Recover << false;
+    QTest::newRow("Recover a file's work") << RecoveryAnswer::Recover << true;
+    QTest::newRow("Discard") << RecoveryAnswer::Discard << true;
+    QTest::newRow("Esc keeps the copy") << RecoveryAnswer::Keep << false;
+}
+
+void TestRecoveryCopy::answers() {
+    QFETCH(RecoveryAnswer, answer);
+    QFETCH(bool, withFile);
+    const QString file = path(QStringLiteral("my castle.z80"));
+    const LevelSet saved = levelSet(QStringLiteral("castle"), 2);
+    QVERIFY(writeBytes(file, LevelFileText(saved)));
+    RecoveryContents contents;
+    contents.LevelText = LevelFileText(levelSet(QStringLiteral("castle, later"), 5));
+    if (withFile) {
+        contents.LevelFile = file;
+        contents.Identity = IdentityOfFile(file);
+    }
+    contents.Time = copyTime(5);
+    const QString left = leaveCopy(QStringLiteral("1-gone"), contents);
+    const QString leftLock = folder() + QStringLiteral("/1-gone.lock");
+
+    auto claimed = mCopy->claimLeftCopies();
+    QCOMPARE(claimed.size(), size_t(1));
+    // Claimed: its lock is held, so no other editor offers it meanwhile.
+    QVERIFY(QFile::exists(leftLock));
+    mSetup.prompts.recoverAnswers = {answer};
+    bool recovered = false;
+    VERIFY_NO_ERROR(recovered = OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.prompts,
+                                              mSetup.commands->fileWatch(), *mCopy));
+    QCOMPARE(
+        mSetup.prompts.asked,
+        QStringList{question(withFile ? file : QStringLiteral("a new level set"), contents.Time)});
+    QCOMPARE(recovered, answer == RecoveryAnswer::Recover);
+    QVERIFY(!QFile::exists(leftLock));
+
+    switch (answer) {
+    case RecoveryAnswer::Recover: {
+        QCOMPARE(LevelFileText(mSetup.editor->levelSet()), contents.LevelText);
+        QVERIFY(mSetup.editor->isModified());
+        QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
+        QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("unsaved work recovered"));
+        QCOMPARE(mSetup.editor->levelFile(), contents.LevelFile);
+        // This editor's copy holds the work before the left one goes.
+        QVERIFY(!QFile::exists(left));
+        QCOMPARE(readCopy(mCopy->path()).LevelText, contents.LevelText);
+        QCOMPARE(readCopy(mCopy->path()).LevelFile, contents.LevelFile);
+        // Ctrl+S writes the file the work belongs to, without a dialog.
+        if (withFile) {
+            VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
+            QCOMPARE(readBytes(file), contents.LevelText);
+            mCopy->waitForDisk();
+            QVERIFY(!QFile::exists(mCopy->path()));
+        }
+        break;
+    }
+    case RecoveryAnswer::Discard:
+        QVERIFY(!QFile::exists(left));
+        QCOMPARE(mSetup.editor->levelSet(), LevelSet());
+        break;
+    case RecoveryAnswer::Keep:
+        QCOMPARE(readBytes(left), RecoveryCopyBytes(contents));
+        QCOMPARE(mSetup.editor->levelSet(), LevelSet());
+        claimed.clear();
+        QCOMPARE(mCopy->claimLeftCopies().size(), size_t(1));
+        break;
+    }
+    QCOMPARE(readBytes(file), withFile && recovered ? contents.LevelText : LevelFileText(saved));
+}
+
+void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(writeBytes(file, LevelFileText(levelSet(QStringLiteral("castle"), 1))));
+    RecoveryContents contents;
+    contents.LevelText = LevelFileText(levelSet(QStringLiteral("castle"), 4));
+    contents.LevelFile = file;
+    contents.Identity = IdentityOfFile(file);
+    contents.Time = copyTime(1);
+    leaveCopy(QStringLiteral("2-gone"), contents);
+    // Since the editor that left the copy loaded the file, another program changed it.
+    const QByteArray theirs = LevelFileText(levelSet(QStringLiteral("theirs"), 2));
+    QVERIFY(writeBytes(file, theirs));
+
+    auto claimed = mCopy->claimLeftCopies();
+    QCOMPARE(claimed.size(), size_t(1));
+    mSetup.prompts.recoverAnswers = {RecoveryAnswer::Recover};
+    VERIFY_NO_ERROR(OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.prompts,
+                                  mSetup.commands->fileWatch(), *mCopy));
+    mSetup.prompts.asked.clear();
+    mSetup.prompts.confirmAnswers = {false};
+    VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->Save()));
+    QCOMPARE(mSetup.prompts.asked,
+             QStringList{QStringLiteral("confirm: castle.z80 has been changed by another program "
+                                        "since it was loaded or saved. Overwrite it?")});
+    QCOMPARE(readBytes(file), theirs);
+    QVERIFY(mSetup.editor->isModified());
+}
+
+QTEST_GUILESS_MAIN(TestRecoveryCopy)
+#include "tst_recoverycopy.moc"

@@ -1,0 +1,473 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "levelfile/levelfilereader.h"
+#include "levelfile/levelfilewriter.h"
+#include "uistyle.h"
+#include "windowfixture.h"
+#include "workrecovery.h"
+
+#include "testfiles.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+using namespace krv;
+using krv::test::EditorWindows;
+using krv::test::readBytes;
+using krv::test::writeBytes;
+using RecoveryAnswer = krv::Prompts::RecoveryAnswer;
+
+namespace {
+
+const QString threeLevels = QStringLiteral(KRV_TEST_DATA "/three-levels.z80");
+
+/** The level file text of what the editor holds after reading `file`, as a save writes it. */
+QByteArray textAfterReading(const QString& file) {
+    return LevelFileText(ParseLevelFile(readBytes(file)).Levels);
+}
+
+LevelSet levelSet(const QString& name, int levels) {
+    LevelSet set;
+    set.Name = name;
+    set.Levels.clear();
+    for (int k = 0; k < levels; ++k) {
+        TLevelRec level;
+        level.Cells[k] = ckSpot;
+        set.Levels << level;
+    }
+    return set;
+}
+
+/** The process id written first in a lock file, or 0. */
+qint64 lockHolder(const QString& lockFile) {
+    return readBytes(lockFile).split('\n').value(0).toLongLong();
+}
+
+} // namespace
+
+class TestWorkRecovery : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void endedEditorLeavesItsWork_data();
+    void endedEditorLeavesItsWork();
+    void lostDisplayLeavesTheCopy();
+    void twoEditorsAtOnce();
+    void copiesOfferedNewestFirst_data();
+    void copiesOfferedNewestFirst();
+    void damagedCopyIsReported();
+    void exitWithNoRemovesTheCopy_data();
+    void exitWithNoRemovesTheCopy();
+    void commandLineFileAfterTheQuestion_data();
+    void commandLineFileAfterTheQuestion();
+    void changeOnDiskOfferedInTheWindow_data();
+    void changeOnDiskOfferedInTheWindow();
+
+private:
+    QString path(const QString& name) const { return mDir->filePath(name); }
+    QString folder() const { return DefaultRecoveryFolder(); }
+    QStringList copies() const {
+        return QDir(folder()).entryList({QStringLiteral("*.recovery")}, QDir::Files, QDir::Time);
+    }
+    /**
+     * Starts the real editor program with `arguments`, in this test's own home, on the offscreen
+     * platform or on the X display `display`.
+     */
+    std::unique_ptr<QProcess> startEditor(const QStringList& arguments,
+                                          const QString& display = QString());
+    /** A copy left by an editor that is gone, made at `time`; returns its path. */
+    QString leaveCopy(const QString& name, const LevelSet& set, const QDateTime& time);
+
+    std::unique_ptr<QTemporaryDir> mDir;
+};
+
+void TestWorkRecovery::initTestCase() {
+    QCoreApplication::setApplicationName(ApplicationTitle);
+}
+
+void TestWorkRecovery::init() {
+    mDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(mDir->isValid());
+    // The editor keeps its copies in the user's data folder: here, the test's own.
+    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        const QString folder = path(QString::fromLatin1(variable).toLower());
+        QVERIFY(QDir().mkpath(folder));
+        qputenv(variable, QFile::encodeName(folder));
+    }
+    QCOMPARE(folder(), path(QStringLiteral("xdg_data_home/")) + ApplicationTitle +
+                           QStringLiteral("/recovery"));
+}
+
+void TestWorkRecovery::cleanup() {
+    mDir.reset();
+}
+
+std::unique_ptr<QProcess> TestWorkRecovery::startEditor(const QStringList& arguments,
+                                                        const QString& display) {
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (display.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    }
+    // An editor that is killed leaks by design; its end is quicker without the leak check.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->start(QStringLiteral(KRV_EDITOR), arguments);
+    if (!process->waitForStarted())
+        qWarning("the editor did not start");
+    return process;
+}
+
+QString TestWorkRecovery::leaveCopy(const QString& name, const LevelSet& set,
+                                    const QDateTime& time) {
+    QDir().mkpath(folder());
+    RecoveryContents contents;
+    contents.LevelText = LevelFileText(set);
+    contents.Time = time;
+    const QString copy = folder() + u'/' + name + QStringLiteral(".recovery");
+    writeBytes(copy, RecoveryCopyBytes(contents));
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.setFileTime(contents.Time, QFileDevice::FileModificationTime))
+        qWarning("the copy's time could not be set");
+    return copy;
+}
+
+void TestWorkRecovery::endedEditorLeavesItsWork_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("startAgain");
+    QTest::newRow("kill -9") << SIGKILL << true;
+    QTest::newRow("SIGTERM") << SIGTERM << true;
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    QTest::newRow("SIGINT") << SIGINT << false;
+}
+
+void TestWorkRecovery::endedEditorLeavesItsWork() {
+    QFETCH(int, signal);
+    QFETCH(bool, startAgain);
+    QElapsedTimer took;
+    took.start();
+    // A file of several levels counts as changed once read: the editor has unsaved work.
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(QFile::copy(threeLevels, file));
+    const QByteArray expected = textAfterReading(file);
+    {
+        const std::unique_ptr<QProcess> editor = startEditor({file});
+        QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 20000);
+        QVERIFY(::kill(pid_t(editor->processId()), signal) == 0);
+        QVERIFY(editor->waitForFinished(20000));
+        if (signal == SIGKILL) {
+            QCOMPARE(editor->exitStatus(), QProcess::CrashExit);
+        } else {
+            // An orderly end: the copy made at once, the lock given back.
+            QCOMPARE(editor->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(editor->exitCode(), 128 + signal);
+            QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.lock")}, QDir::Files),
+                     QStringList());
+        }
+    }
+    const QString copy = folder() + u'/' + copies().value(0);
+    RecoveryContents left;
+    VERIFY_NO_ERROR(left = ParseRecoveryCopy(readBytes(copy)));
+    QCOMPARE(left.LevelText, expected);
+    // The file named at start is not the file Save writes to, so the work is a new level set.
+    QCOMPARE(left.LevelFile, QString());
+    // The copies are the user's alone.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QVERIFY(!(QFileInfo(folder()).permissions() & others));
+    if (!startAgain)
+        return;
+
+    // A new editor process finds the copy: it claims its lock while it asks. Ended at the
+    // question, it keeps the copy as Esc does.
+    const QString lock = copy.chopped(int(qstrlen(".recovery"))) + QStringLiteral(".lock");
+    {
+        const std::unique_ptr<QProcess> next = startEditor({});
+        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lock), next->processId(), 20000);
+        QVERIFY(::kill(pid_t(next->processId()), SIGTERM) == 0);
+        QVERIFY(next->waitForFinished(20000));
+        QCOMPARE(next->exitCode(), 128 + SIGTERM);
+    }
+    QCOMPARE(copies().size(), 1);
+    QVERIFY(!QFile::exists(lock));
+
+    // Recovered in a window, the work is the set before the end, byte for byte.
+    EditorWindows w;
+    WorkRecovery recovery(w.window, w.prompts, folder());
+    w.prompts.recoverAnswers = {RecoveryAnswer::Recover};
+    QVERIFY(recovery.offerLeftCopies());
+    QCOMPARE(w.prompts.asked.size(), 1);
+    QVERIFY2(w.prompts.asked.first().contains(QStringLiteral("a new level set")),
+             qPrintable(w.prompts.asked.first()));
+    QCOMPARE(LevelFileText(w.window.editor().levelSet()), expected);
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.window.editor().levelFile(), QString());
+    // The left copy is gone; the window's own copy holds the work now.
+    QCOMPARE(copies(), QStringList{QFileInfo(recovery.copy().path()).fileName()});
+    QCOMPARE(ParseRecoveryCopy(readBytes(recovery.copy().path())).LevelText, expected);
+    qInfo("end, start again and recover: %lld ms", qint64(took.elapsed()));
+}
+
+void TestWorkRecovery::lostDisplayLeavesTheCopy() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty())
+        QSKIP("SKIP: no Xvfb to lose (scripts/install-deps installs it)");
+    QProcess server;
+    server.start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
+    const QString display = u':' + QString::fromLatin1(server.readLine().trimmed());
+
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(QFile::copy(threeLevels, file));
+    const std::unique_ptr<QProcess> editor = startEditor({file}, display);
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 20000);
+    server.kill();
+    QVERIFY(server.waitForFinished(20000));
+    // The editor ends as the display goes; its copy stays for the next start.
+    QVERIFY(editor->waitForFinished(20000));
+    QCOMPARE(copies().size(), 1);
+    QCOMPARE(ParseRecoveryCopy(readBytes(folder() + u'/' + copies().value(0))).LevelText,
+             textAfterReading(file));
+}
+
+void TestWorkRecovery::twoEditorsAtOnce() {
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(QFile::copy(threeLevels, file));
+    const std::unique_ptr<QProcess> first = startEditor({file});
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 20000);
+    const QString firstCopy = copies().value(0);
+    // The second editor offers nothing (the first still runs): it goes on to read its file and
+    // keeps a copy of its own.
+    const std::unique_ptr<QProcess> second = startEditor({file});
+    QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 2, 20000);
+    QString secondCopy = copies().value(0);
+    if (secondCopy == firstCopy)
+        secondCopy = copies().value(1);
+    const auto lockOf = [&](const QString& copy) {
+        return folder() + u'/' + copy.chopped(int(qstrlen(".recovery"))) + QStringLiteral(".lock");
+    };
+    QCOMPARE(lockHolder(lockOf(firstCopy)), first->processId());
+    QCOMPARE(lockHolder(lockOf(secondCopy)), second->processId());
+
+    // Once the first is killed, a third editor claims its copy, and not the second's.
+    QVERIFY(::kill(pid_t(first->processId()), SIGKILL) == 0);
+    QVERIFY(first->waitForFinished(20000));
+    const std::unique_ptr<QProcess> third = startEditor({});
+    QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lockOf(firstCopy)), third->processId(), 20000);
+    QCOMPARE(lockHolder(lockOf(secondCopy)), second->processId());
+
+    for (QProcess* editor : {third.get(), second.get()}) {
+        QVERIFY(::kill(pid_t(editor->processId()), SIGTERM) == 0);
+        QVERIFY(editor->waitForFinished(20000));
+        QCOMPARE(editor->exitCode(), 128 + SIGTERM);
+    }
+    // Both works stay for the next start.
+    QCOMPARE(copies().size(), 2);
+    const QByteArray expected = textAfterReading(file);
+    for (const QString& copy : copies())
+        QCOMPARE(ParseRecoveryCopy(readBytes(folder() + u'/' + copy)).LevelText, expected);
+}
+
+void TestWorkRecovery::copiesOfferedNewestFirst_data() {
+    QTest::addColumn<QList<RecoveryAnswer>>("answers");
+    QTest::addColumn<QStringList>("left");     // the copies there afterwards, newest first
+    QTest::addColumn<QString>("recoveredSet"); // the name of the set recovered, if any
+    using A = RecoveryAnswer;
+    QTest::newRow("the newest recovered; the others stay, not asked")
+        << QList<A>{A::Recover}
+        << QStringList{QStringLiteral("1-middle"), QStringLiteral("1-oldest")}
+        << QStringLiteral("newest");
+    QTest::newRow("kept, then one recovered")
+        << QList<A>{A::Keep, A::Recover}
+        << QStringList{QStringLiteral("1-newest"), QStringLiteral("1-oldest")}
+        << QStringLiteral("middle");
+    QTest::newRow("discarded, kept, discarded")
+        << QList<A>{A::Discard, A::Keep, A::Discard} << QStringList{QStringLiteral("1-middle")}
+        << QString();
+}
+
+void TestWorkRecovery::copiesOfferedNewestFirst() {
+    QFETCH(QList<RecoveryAnswer>, answers);
+    QFETCH(QStringList, left);
+    QFETCH(QString, recoveredSet);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QList<QDateTime> times = {now.addSecs(-60), now.addSecs(-600), now.addSecs(-1800)};
+    leaveCopy(QStringLiteral("1-oldest"), levelSet(QStringLiteral("oldest"), 1), times[2]);
+    leaveCopy(QStringLiteral("1-newest"), levelSet(QStringLiteral("newest"), 3), times[0]);
+    leaveCopy(QStringLiteral("1-middle"), levelSet(QStringLiteral("middle"), 2), times[1]);
+
+    EditorWindows w;
+    WorkRecovery recovery(w.window, w.prompts, folder());
+    w.prompts.recoverAnswers = answers;
+    QVERIFY(recovery.offerLeftCopies());
+    QVERIFY(w.prompts.recoverAnswers.isEmpty());
+    QCOMPARE(w.prompts.asked.size(), answers.size());
+    // Asked newest first, each naming the time of its copy.
+    for (qsizetype k = 0; k < answers.size(); ++k) {
+        const QString expectedTime =
+            times[k].toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        QVERIFY2(w.prompts.asked.at(k).contains(expectedTime), qPrintable(w.prompts.asked.at(k)));
+    }
+    recovery.copy().waitForDisk();
+    QStringList there = copies();
+    there.removeAll(QFileInfo(recovery.copy().path()).fileName());
+    for (QString& name : there)
+        name.chop(int(qstrlen(".recovery")));
+    QCOMPARE(there, left);
+    if (recoveredSet.isEmpty()) {
+        QCOMPARE(w.window.editor().levelSet(), LevelSet());
+        QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    } else {
+        QCOMPARE(w.window.editor().name(), recoveredSet);
+        QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+        QCOMPARE(w.panel(1), QStringLiteral("unsaved work recovered"));
+    }
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestWorkRecovery::damagedCopyIsReported() {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    leaveCopy(QStringLiteral("1-good"), levelSet(QStringLiteral("good"), 2), now.addSecs(-600));
+    const QString damaged =
+        leaveCopy(QStringLiteral("1-bad"), levelSet(QStringLiteral("bad"), 2), now.addSecs(-60));
+    QByteArray bytes = readBytes(damaged);
+    bytes.chop(100);
+    QVERIFY(writeBytes(damaged, bytes));
+    QFile touched(damaged);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(now.addSecs(-60), QFileDevice::FileModificationTime));
+    touched.close();
+
+    EditorWindows w;
+    WorkRecovery recovery(w.window, w.prompts, folder());
+    QString shown;
+    w.watcher.handlers << [&](QWidget* box) {
+        shown = krv::test::ModalWatcher::describe(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    w.prompts.recoverAnswers = {RecoveryAnswer::Recover};
+    QVERIFY(recovery.offerLeftCopies());
+    // Reported in the error box, set aside; the next copy is offered all the same.
+    QVERIFY2(shown.startsWith(ApplicationTitle + QStringLiteral("|The recovery copy ")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("1-bad.damaged")), qPrintable(shown));
+    QCOMPARE(readBytes(folder() + QStringLiteral("/1-bad.damaged")), bytes);
+    QCOMPARE(w.window.editor().name(), QStringLiteral("good"));
+    QCOMPARE(w.prompts.asked.size(), 1);
+}
+
+void TestWorkRecovery::exitWithNoRemovesTheCopy_data() {
+    QTest::addColumn<Prompts::Answer>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("No: the work is given up") << Prompts::Answer::No << true;
+    QTest::newRow("Cancel: the editor stays") << Prompts::Answer::Cancel << false;
+}
+
+void TestWorkRecovery::exitWithNoRemovesTheCopy() {
+    QFETCH(Prompts::Answer, answer);
+    QFETCH(bool, closed);
+    EditorWindows w;
+    WorkRecovery recovery(w.window, w.prompts, folder());
+    krv::test::clickControl(w, QStringLiteral("dia34"));
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QTRY_VERIFY(QFile::exists(recovery.copy().path()));
+
+    w.prompts.saveAnswers = {answer};
+    QCOMPARE(w.window.close(), closed);
+    recovery.copy().waitForDisk();
+    QCOMPARE(QFile::exists(recovery.copy().path()), !closed);
+}
+
+void TestWorkRecovery::commandLineFileAfterTheQuestion_data() {
+    QTest::addColumn<RecoveryAnswer>("answer");
+    QTest::addColumn<Prompts::Answer>("saveAnswer"); // to the question before reading the file
+    QTest::addColumn<bool>("fileRead");
+    QTest::newRow("kept: the file is read")
+        << RecoveryAnswer::Keep << Prompts::Answer::Cancel << true;
+    QTest::newRow("recovered, then not saved: the file is read")
+        << RecoveryAnswer::Recover << Prompts::Answer::No << true;
+    QTest::newRow("recovered, then Cancel: the recovered work stays")
+        << RecoveryAnswer::Recover << Prompts::Answer::Cancel << false;
+}
+
+void TestWorkRecovery::commandLineFileAfterTheQuestion() {
+    QFETCH(RecoveryAnswer, answer);
+    QFETCH(Prompts::Answer, saveAnswer);
+    QFETCH(bool, fileRead);
+    leaveCopy(QStringLiteral("1-gone"), levelSet(QStringLiteral("left"), 2),
+              QDateTime::currentDateTimeUtc());
+    EditorWindows w;
+    WorkRecovery recovery(w.window, w.prompts, folder());
+    w.prompts.recoverAnswers = {answer};
+    if (answer == RecoveryAnswer::Recover)
+        w.prompts.saveAnswers = {saveAnswer};
+    QVERIFY(recovery.startUp({threeLevels}));
+
+    QCOMPARE(w.prompts.asked.size(), answer == RecoveryAnswer::Recover ? 2 : 1);
+    QVERIFY(w.prompts.asked.first().startsWith(QStringLiteral("recover: ")));
+    if (answer == RecoveryAnswer::Recover) {
+        QCOMPARE(w.prompts.asked.last(),
+                 QStringLiteral("askSave: File has been modified, do you want to save?"));
+    }
+    QCOMPARE(LevelFileText(w.window.editor().levelSet()),
+             fileRead ? textAfterReading(threeLevels)
+                      : LevelFileText(levelSet(QStringLiteral("left"), 2)));
+}
+
+void TestWorkRecovery::changeOnDiskOfferedInTheWindow_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Yes shows the new content") << true;
+    QTest::newRow("No keeps the editor's, Modified") << false;
+}
+
+void TestWorkRecovery::changeOnDiskOfferedInTheWindow() {
+    QFETCH(bool, answer);
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(writeBytes(file, LevelFileText(levelSet(QStringLiteral("mine"), 1))));
+    EditorWindows w;
+    w.prompts.fileAnswers = {file};
+    w.window.commands().Load();
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+
+    // Another program writes the file, by rename as many editors do.
+    const LevelSet theirs = levelSet(QStringLiteral("theirs"), 3);
+    QVERIFY(writeBytes(file + QStringLiteral(".new"), LevelFileText(theirs)));
+    QCOMPARE(QProcess::execute(QStringLiteral("mv"), {file + QStringLiteral(".new"), file}), 0);
+    w.prompts.confirmAnswers = {answer};
+    const QString question =
+        QStringLiteral("confirm: castle.z80 has been changed by another program. Reload it?");
+    QTRY_COMPARE(w.prompts.asked.value(1), question);
+    if (answer) {
+        QCOMPARE(w.window.editor().levelSet(), theirs);
+        QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(),
+                 QStringLiteral("theirs"));
+        QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+        QCOMPARE(w.panel(1), QStringLiteral("Level castle.z80 loaded"));
+    } else {
+        QCOMPARE(w.window.editor().name(), QStringLiteral("mine"));
+        QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    }
+}
+
+QTEST_MAIN(TestWorkRecovery)
+#include "tst_workrecovery.moc"
