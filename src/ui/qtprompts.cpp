@@ -106,6 +106,10 @@ QString QtPrompts::chooseSaveFile(const FileRequest& request) {
     return runFileDialog(dialog);
 }
 
+QString QtPrompts::chooseFolder(const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(mParent, title, start);
+}
+
 int QtPrompts::chooseLevel(int current, int count) {
     bool ok = false;
     const int level = QInputDialog::getInt(mParent, QStringLiteral("Go to Level"),
