@@ -64,7 +64,8 @@ public:
             for (int i = 0; i < rowValues; ++i) {
                 const std::optional<qint64> byte = readValue(values.at(i));
                 if (!byte || *byte < 0 || *byte > 0xFF) {
-                    fail(QStringLiteral("\"%1\" in row %2 is no byte value ($00 to $FF)")
+                    fail(QStringLiteral(
+                             "row %2 holds \"%1\", which is no byte value from $00 to $FF")
                              .arg(QuoteForMessage(values.at(i).trimmed()))
                              .arg(row));
                 }
@@ -108,8 +109,8 @@ private:
                     continue;
             }
             if (!isData(line)) {
-                fail(QStringLiteral("expected \".db\" and the values of %1, not \"%2\"")
-                         .arg(what(row), QuoteForMessage(line)));
+                fail(QStringLiteral("\"%1\" is no line of \".db\" and the values of %2")
+                         .arg(QuoteForMessage(line), what(row)));
             }
             return line.mid(4).split(',');
         }

@@ -143,6 +143,11 @@ TfrmMain::TfrmMain(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    // The fields lose the focus while the window is taken down; what they would report then
+    // must not reach the window or the editor, both gone by that time.
+    for (QObject* field : std::initializer_list<QObject*>{mEdtLevelName, mEdtBallX, mEdtBallY,
+                                                          mSpnNewLife, mSpnBonus})
+        field->disconnect();
     while (mBusyDepth > 0)
         showBusy(false);
 }
@@ -275,7 +280,9 @@ void TfrmMain::addStandardShortcuts() {
     const auto addKeys = [](QAction* action, QKeySequence::StandardKey standard,
                             const QKeySequence& usual) {
         QList<QKeySequence> keys = action->shortcuts();
-        for (const QKeySequence& key : QKeySequence::keyBindings(standard) << usual) {
+        QList<QKeySequence> offered = QKeySequence::keyBindings(standard);
+        offered << usual;
+        for (const QKeySequence& key : std::as_const(offered)) {
             if (!key.isEmpty() && !keys.contains(key))
                 keys << key;
         }
@@ -416,9 +423,9 @@ void TfrmMain::createControls(QWidget* client) {
     connect(mEdtLevelName, &QLineEdit::editingFinished, &mEditor, &Editor::closeStep);
     // Leaving a ball field shows the value stored, or refuses a text that is no number.
     connect(mEdtBallX, &QLineEdit::editingFinished, this,
-            [this] { run([this] { mEditor.finishBallText(EditKind::BallX); }); });
+            [this] { ballFieldLeft(EditKind::BallX); });
     connect(mEdtBallY, &QLineEdit::editingFinished, this,
-            [this] { run([this] { mEditor.finishBallText(EditKind::BallY); }); });
+            [this] { ballFieldLeft(EditKind::BallY); });
     for (QSpinBox* spin : {mSpnNewLife, mSpnBonus})
         connect(spin, &QSpinBox::editingFinished, &mEditor, &Editor::closeStep);
     connect(moveBall, &QPushButton::clicked, this, &TfrmMain::Button1Click);
@@ -770,6 +777,14 @@ void TfrmMain::chkFlipBreakClick(bool on) {
 void TfrmMain::chkShowballClick(bool on) {
     // Showing the marker is the window's own business; it is no edit.
     mBall->setVisible(on);
+}
+
+void TfrmMain::ballFieldLeft(EditKind kind) {
+    // A box that an action opens (an error about this very text) takes the focus as well; the
+    // typing is judged when the user leaves the field, not then.
+    if (QApplication::activeModalWidget())
+        return;
+    run([&] { mEditor.finishBallText(kind); });
 }
 
 void TfrmMain::Button1Click() {

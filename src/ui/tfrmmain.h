@@ -126,6 +126,8 @@ private:
     void SpinButton1DownClick();
     void edtBallXChange(const QString& text);
     void edtBallYChange(const QString& text);
+    /** A ball field's editing ended: it shows the value stored, or its text is refused. */
+    void ballFieldLeft(EditKind kind);
     void edtLevelNameChange(const QString& text);
     void spnNewLifeChange(int value);
     void spnBonusChange(int value);

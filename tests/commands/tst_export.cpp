@@ -186,7 +186,9 @@ void TestExport::statusSaysTheProgramName() {
     QFETCH(QString, fileName);
     QFETCH(QString, status);
     QFETCH(QString, program);
-    const QString file = mDir.filePath(fileName);
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(fileName);
     mSetup.prompts.fileAnswers = {file};
     mSetup.commands->Export();
     QCOMPARE(mSetup.editor->statusMessage(), status);

@@ -297,18 +297,20 @@ void TestEditor::finishedBallTextShowsTheStoredValue_data() {
     QTest::addColumn<QStringList>("typed"); // the texts of one typing burst, the last one kept
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("status"); // empty: the status line is left as it was
-    QTest::newRow("X 300") << true << QStringList{"3", "30", "300"} << "44"
-                           << "Ball X 300 is stored as 44";
-    QTest::newRow("Y -5") << false << QStringList{"-", "-5"} << "251"
-                          << "Ball Y -5 is stored as 251";
-    QTest::newRow("X $12C") << true << QStringList{"$12C"} << "44"
-                            << "Ball X $12C is stored as 44";
-    QTest::newRow("X $10, the same value") << true << QStringList{"$10"} << "16"
-                                           << "";
-    QTest::newRow("Y with spaces") << false << QStringList{" 7"} << "7"
-                                   << "";
-    QTest::newRow("X 40, as typed") << true << QStringList{"40"} << "40"
-                                    << "";
+    QTest::newRow("X 300") << true
+                           << QStringList{QStringLiteral("3"), QStringLiteral("30"),
+                                          QStringLiteral("300")}
+                           << QStringLiteral("44") << QStringLiteral("Ball X 300 is stored as 44");
+    QTest::newRow("Y -5") << false << QStringList{QStringLiteral("-"), QStringLiteral("-5")}
+                          << QStringLiteral("251") << QStringLiteral("Ball Y -5 is stored as 251");
+    QTest::newRow("X $12C") << true << QStringList{QStringLiteral("$12C")} << QStringLiteral("44")
+                            << QStringLiteral("Ball X $12C is stored as 44");
+    QTest::newRow("X $10, the same value")
+        << true << QStringList{QStringLiteral("$10")} << QStringLiteral("16") << QStringLiteral("");
+    QTest::newRow("Y with spaces")
+        << false << QStringList{QStringLiteral(" 7")} << QStringLiteral("7") << QStringLiteral("");
+    QTest::newRow("X 40, as typed")
+        << true << QStringList{QStringLiteral("40")} << QStringLiteral("40") << QStringLiteral("");
 }
 
 // Leaving a ball field shows the value that is saved; typing and the correction are one step.

@@ -283,8 +283,8 @@ void TestLevelMenu::pasteReadsByTokens_data() {
         << QStringLiteral("LEVEL1:\n.DB 0xB0,0X00,0x00,0x0c\n") + zeros.toUpper() +
                QStringLiteral(".Db 0x00,0x00,0x00,0x66\n.dB 0x28,0x1E\n");
     QTest::newRow("decimal, comments, blank lines, CR line ends")
-        << (QStringLiteral("; my level\n\n.db 176,0,0,12 ; first row\n") + zeros +
-            QStringLiteral(".db 0,0,0,102\n\n.db 40,30\nlevel2:\nnot read\n"))
+        << QString(QStringLiteral("; my level\n\n.db 176,0,0,12 ; first row\n") + zeros +
+                   QStringLiteral(".db 0,0,0,102\n\n.db 40,30\nlevel2:\nnot read\n"))
                .replace(u'\n', QStringLiteral("\r"));
     QTest::newRow("label and first row on one line")
         << QStringLiteral("castle: .db $b0,$00,$00,$0c\n") + zeros +
@@ -315,9 +315,9 @@ void TestLevelMenu::pasteRefusesOtherText_data() {
     QTest::addColumn<QString>("message");
     const QString rows = QStringLiteral("\t.db\t\t$00,$00,$00,$00\n").repeated(10);
     QTest::newRow("prose") << QStringLiteral("Hello, world")
-                           << QStringLiteral("The clipboard holds no level: Line 1: expected "
-                                             "\".db\" and the values of row 0, not \"Hello, "
-                                             "world\"");
+                           << QStringLiteral(
+                                  "The clipboard holds no level: Line 1: \"Hello, world\" "
+                                  "is no line of \".db\" and the values of row 0");
     QTest::newRow("empty") << QString()
                            << QStringLiteral("The clipboard holds no level: Line 1: the text ends "
                                              "before row 0");
@@ -330,8 +330,9 @@ void TestLevelMenu::pasteRefusesOtherText_data() {
         << QStringLiteral("The clipboard holds no level: Line 1: row 0 of the level holds 3 "
                           "values; a row has 4");
     QTest::newRow("no byte") << QStringLiteral("lvl:\n.db $00,$100,$00,$00\n") + rows
-                             << QStringLiteral("The clipboard holds no level: Line 2: \"$100\" "
-                                               "in row 0 is no byte value ($00 to $FF)");
+                             << QStringLiteral("The clipboard holds no level: Line 2: row 0 holds "
+                                               "\"$100\", which is no byte value from $00 to "
+                                               "$FF");
     QTest::newRow("bad ball") << QStringLiteral("level1:\n") + rows + QStringLiteral(".db x1, 2\n")
                               << QStringLiteral("The clipboard holds no level: Line 12: the "
                                                 "ball's column \"x1\" is not a valid integer "

@@ -643,7 +643,7 @@ void TestFrmMain::droppedFileLoads() {
         QVERIFY(writeBytes(file, LevelFileText(set)));
 
     EditorWindows w;
-    clickControl(w, QStringLiteral("dia3"));
+    clickControl(w, QStringLiteral("dia12"));
     // Load's question first; Cancel keeps the work.
     w.prompts.saveAnswers = {Prompts::Answer::Cancel, Prompts::Answer::No};
     QWidget* control = w.find(target);
@@ -842,7 +842,8 @@ void TestFrmMain::failedActionShowsErrorBox() {
     clickAt(w, centreOf(ballX));
     ballX->selectAll();
     QTest::keyClicks(ballX, QStringLiteral("abc"));
-    clickControl(w, QStringLiteral("btnAddLevel"));
+    // A menu shortcut, so that the field keeps the focus and its text.
+    QTest::keyClick(ballX, Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(w.watcher.seen,
              QStringList{QStringLiteral("KRV - Karvelin Level Editor|'abc' is not a valid integer "
                                         "value.|%1")
