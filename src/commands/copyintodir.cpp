@@ -33,21 +33,26 @@ void CopyIntoDir(const QString& source, const QString& destination) {
         bytes = ReadFileBytes(source, maxCopySize);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw Error(QStringLiteral("Cannot open file %1").arg(EscapeForMessage(source)));
-        throw Error(QStringLiteral("Cannot read file %1: %2")
-                        .arg(EscapeForMessage(source), error.message()));
+            throw CopyError(QStringLiteral("Cannot open file %1").arg(EscapeForMessage(source)),
+                            error.message());
+        throw CopyError(QStringLiteral("Cannot read file %1: %2")
+                            .arg(EscapeForMessage(source), error.message()),
+                        error.message());
     }
 
     // Replacing the source by its own copy would gain nothing and risk it.
     if (SameFile(source, target))
-        throw Error(QStringLiteral("Cannot create file %1").arg(EscapeForMessage(target)));
+        throw CopyError(QStringLiteral("Cannot create file %1").arg(EscapeForMessage(target)),
+                        QStringLiteral("it is the file itself"));
     try {
         SaveFileSafely(bytes, target);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw Error(QStringLiteral("Cannot create file %1").arg(EscapeForMessage(target)));
-        throw Error(QStringLiteral("Cannot write file %1: %2")
-                        .arg(EscapeForMessage(target), error.message()));
+            throw CopyError(QStringLiteral("Cannot create file %1").arg(EscapeForMessage(target)),
+                            error.message());
+        throw CopyError(QStringLiteral("Cannot write file %1: %2")
+                            .arg(EscapeForMessage(target), error.message()),
+                        error.message());
     }
 }
 

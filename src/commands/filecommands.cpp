@@ -9,9 +9,11 @@
 #include "model/error.h"
 #include "model/messagetext.h"
 #include "samefile.h"
+#include "usersettings.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace krv {
 
@@ -116,6 +118,32 @@ void FileCommands::Load() {
     const QString path = mPrompts.chooseOpenFile(mLoadRequest);
     if (path.isEmpty())
         return;
+    loadFile(path);
+}
+
+void FileCommands::Open(const QString& path) {
+    if (!offerToSave())
+        return;
+    if (!isFile(path)) {
+        UserSettings::removeRecentFile(path);
+        mPrompts.warn(QStringLiteral("The file %1 no longer exists; it has been removed from the "
+                                     "recent files.")
+                          .arg(EscapeForMessage(QDir::toNativeSeparators(path))));
+        return;
+    }
+    loadFile(path);
+}
+
+QStringList FileCommands::recentFiles() const {
+    return UserSettings::recentFiles();
+}
+
+void FileCommands::ClearRecentFiles() {
+    UserSettings::clearRecentFiles();
+    mEditor.setStatusMessage(QStringLiteral("recent files cleared"));
+}
+
+void FileCommands::loadFile(const QString& path) {
     mLoadRequest.InitialName = path;
 
     // The version of the file is taken before it is read: should another program change it
@@ -129,6 +157,7 @@ void FileCommands::Load() {
     mEditor.setLevelFile(read.CalculatorFile ? QString() : path);
     mWatch.follow(mEditor.levelFile(), identity);
     mEditor.setModified(false);
+    UserSettings::addRecentFile(path);
     mEditor.setStatusMessage(
         QStringLiteral("Level %1 loaded").arg(EscapeForMessage(QFileInfo(path).fileName())));
 }
@@ -162,6 +191,7 @@ void FileCommands::saveTo(const QString& path) {
 void FileCommands::writeTo(const QString& path) {
     const QByteArray written = WriteLevelFile(mEditor, path, &mActivity);
     mWatch.follow(path, IdentityOfWrittenFile(path, written));
+    UserSettings::addRecentFile(path);
 }
 
 bool FileCommands::SaveAs() {
@@ -190,36 +220,75 @@ void FileCommands::SaveCompile() {
             return;
     }
 
-    const QString appDir = mEditor.appDir();
-    const QDir tools(appDir);
+    const QString folder = toolsFolder();
+    const QDir tools(folder);
+    const QString shownFolder = EscapeForMessage(QDir::toNativeSeparators(folder));
     if (!isFile(tools.filePath(QStringLiteral("zasm.bat")))) {
-        mPrompts.warn(QStringLiteral("DevPac83 not found in KRV directory\r\n"
-                                     "if you need DevPac83 you can get it at ") +
+        mPrompts.warn(QStringLiteral("DevPac83 not found in %1\r\n"
+                                     "if you need DevPac83 you can get it at ")
+                          .arg(shownFolder) +
                       mDownloadPage);
         return;
     }
     if (!isFile(tools.filePath(QStringLiteral("tasm.exe")))) {
-        mPrompts.warn(QStringLiteral("Tasm not found in KRV directory\r\n"
-                                     "if you need Tasm you can get it at ") +
+        mPrompts.warn(QStringLiteral("Tasm not found in %1\r\n"
+                                     "if you need Tasm you can get it at ")
+                          .arg(shownFolder) +
                       mDownloadPage);
         return;
     }
 
-    // The folders are compared as the file system sees them: a relative or otherwise differently
-    // written path to AppDir must not make the file its own copy target, and on a case-sensitive
-    // file system two folders whose names differ only in case are two folders.
-    const QFileInfo level(levelFile);
-    const QString copy = tools.filePath(level.fileName());
-    if (!SameFile(level.absolutePath(), appDir) && !SameFile(levelFile, copy))
-        CopyIntoDir(levelFile, tools.absolutePath());
+    copyIntoToolsFolder(levelFile, folder);
 
     // A build that cannot start is something to know, not a failure of the editor: the file is
     // saved and copied.
     try {
-        mLauncher.startBuild(appDir, buildBaseName(levelFile));
+        mLauncher.startBuild(folder + QLatin1Char('/'), buildBaseName(levelFile));
     } catch (const Error& error) {
         mPrompts.warn(error.text());
     }
+}
+
+void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& folder) {
+    // The folders are compared as the file system sees them: a relative or otherwise differently
+    // written path to the tools folder must not make the file its own copy target, and on a
+    // case-sensitive file system two folders whose names differ only in case are two folders.
+    const QFileInfo level(levelFile);
+    const QString copy = QDir(folder).filePath(level.fileName());
+    if (SameFile(level.absolutePath(), folder) || SameFile(levelFile, copy))
+        return;
+    try {
+        CopyIntoDir(levelFile, QDir(folder).absolutePath());
+    } catch (const CopyError& error) {
+        throw Error(QStringLiteral("Cannot copy %1 into the build tools folder %2: %3")
+                        .arg(EscapeForMessage(level.fileName()),
+                             EscapeForMessage(QDir::toNativeSeparators(folder)), error.cause()));
+    }
+}
+
+QString FileCommands::userToolsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/krv/tools");
+}
+
+QString FileCommands::toolsFolder() const {
+    QString folder = UserSettings::buildToolsFolder();
+    if (folder.isEmpty()) {
+        const QDir program(mEditor.appDir());
+        folder = isFile(program.filePath(QStringLiteral("zasm.bat"))) ? program.path()
+                                                                      : userToolsFolder();
+    }
+    return QDir::cleanPath(QDir::fromNativeSeparators(folder));
+}
+
+void FileCommands::ChooseToolsFolder() {
+    const QString folder =
+        mPrompts.chooseFolder(QStringLiteral("Build Tools Folder"), toolsFolder());
+    if (folder.isEmpty())
+        return;
+    UserSettings::setBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
+    mEditor.setStatusMessage(QStringLiteral("build tools folder: %1")
+                                 .arg(EscapeForMessage(QDir::toNativeSeparators(toolsFolder()))));
 }
 
 void FileCommands::Export() {
@@ -227,13 +296,35 @@ void FileCommands::Export() {
     mEditor.StoreLevel();
     const LevelSet levelSet = mEditor.levelSet();
 
+    mExportRequest.InitialName = exportSuggestion();
     const QString path = chooseSaveTarget(mExportRequest);
     if (path.isEmpty())
         return;
-    const Activity::BusyScope busy(&mActivity);
-    SaveCalculatorFile(levelSet, path);
-    mEditor.setStatusMessage(
-        QStringLiteral("exported %1").arg(EscapeForMessage(QFileInfo(path).fileName())));
+    const QString programName = CalculatorProgramName(path);
+    {
+        const Activity::BusyScope busy(&mActivity);
+        SaveCalculatorFile(levelSet, path, programName);
+    }
+    mLastExport = path;
+    const QString fileName = EscapeForMessage(QFileInfo(path).fileName());
+    // The name rule cuts and drops characters; a name that only changed case needs no word.
+    const QString baseName = QFileInfo(path).fileName().section(u'.', 0, 0).toUpper();
+    if (programName != baseName) {
+        mEditor.setStatusMessage(
+            QStringLiteral("exported %1: program name %2").arg(fileName, programName));
+    } else {
+        mEditor.setStatusMessage(QStringLiteral("exported %1").arg(fileName));
+    }
+}
+
+QString FileCommands::exportSuggestion() const {
+    // Beside the level file, under its name; else where the last export went.
+    const QString levelFile = mEditor.levelFile();
+    if (levelFile.isEmpty())
+        return mLastExport;
+    const QFileInfo level(levelFile);
+    const QString name = level.completeBaseName() + QStringLiteral(".83p");
+    return level.dir().filePath(name);
 }
 
 bool FileCommands::Exit() {

@@ -46,6 +46,28 @@ public:
     /** Reads the first argument, if any, at start-up; `arguments` excludes the program itself. */
     void OpenCommandLineFile(const QStringList& arguments);
 
+    /**
+     * Loads `path` as Load does, after offering to save unsaved changes: a file from the recent
+     * files or dropped on the window. A file that no longer exists is said so and dropped from
+     * the recent files.
+     */
+    void Open(const QString& path);
+    /** The files loaded or saved last, the newest first. */
+    QStringList recentFiles() const;
+    void ClearRecentFiles();
+
+    /**
+     * The folder where Save & Compile looks for zasm.bat and tasm.exe, copies the level file and
+     * runs the build: the folder the user chose; else the program's folder when it holds
+     * zasm.bat, as a copy of the program that carries its tools has it; else the user's own
+     * folder for them (userToolsFolder). Never ends in a separator.
+     */
+    QString toolsFolder() const;
+    /** The user's own build tools folder: the "krv/tools" folder of the user's data. */
+    static QString userToolsFolder();
+    /** Asks for another build tools folder, opening at the one in use, and remembers it. */
+    void ChooseToolsFolder();
+
     /** The address offered in the warnings about missing build tools. */
     void setDownloadPage(const QString& address) { mDownloadPage = address; }
 
@@ -75,6 +97,12 @@ private:
     void saveTo(const QString& path);
     /** Writes the level set to `path` and remembers the version written as the file's. */
     void writeTo(const QString& path);
+    /** Reads `path` as Load does, without the question about unsaved changes. */
+    void loadFile(const QString& path);
+    /** Copies the saved level file into the tools folder unless it lies there already. */
+    void copyIntoToolsFolder(const QString& levelFile, const QString& folder);
+    /** The file name Export offers: the level file's name as a calculator file. */
+    QString exportSuggestion() const;
 
     Editor& mEditor;
     Prompts& mPrompts;
@@ -82,6 +110,7 @@ private:
     FileRequest mLoadRequest;
     FileRequest mSaveRequest;
     FileRequest mExportRequest;
+    QString mLastExport; // the file the last export wrote, for the next suggestion
     QString mDownloadPage;
     Activity mActivity;
     LevelFileWatch mWatch;

@@ -3,6 +3,7 @@
 
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
+#include "levelfile/typedlevel.h"
 #include "model/ballscale.h"
 #include "model/editor.h"
 #include "model/error.h"
@@ -62,7 +63,7 @@ QByteArray LevelCommands::copyLevel() const {
 void LevelCommands::pasteLevel(const QByteArray& text) {
     TLevelRec level;
     try {
-        level = ParseLevelBlock(text);
+        level = ParseTypedLevel(text);
     } catch (const Error& error) {
         throw Error(QStringLiteral("The clipboard holds no level: %1").arg(error.text()));
     }

@@ -2,6 +2,7 @@
 #include "editor.h"
 
 #include "error.h"
+#include "messagetext.h"
 #include "strtoint.h"
 
 namespace krv {
@@ -103,6 +104,40 @@ void Editor::setBall(int x, int y) {
     level.BallX = std::uint8_t(x & 0xFF);
     level.BallY = std::uint8_t(y & 0xFF);
     commit(EditKind::MoveBall, after);
+}
+
+void Editor::finishBallText(EditKind kind) {
+    const bool across = kind == EditKind::BallX;
+    const QString text = across ? mState.BallXText : mState.BallYText;
+    qint32 value = 0;
+    const bool integer = TryStrToInt(text, &value);
+    DocumentState after = mState;
+    TLevelRec& level = after.Set.Levels[after.CurLevel];
+    std::uint8_t& stored = across ? level.BallX : level.BallY;
+    if (!integer && mHistory.isOpen() && mHistory.undoStep().MergeKey == burstKey(kind) &&
+        mHistory.undoStep().Before.CurLevel == after.CurLevel) {
+        // The burst began on this level (changing levels closes a step): its start is the value
+        // to go back to, not whatever integer was passed on the way to the bad text.
+        const TLevelRec& before = mHistory.undoStep().Before.Set.Levels.at(after.CurLevel);
+        stored = across ? before.BallX : before.BallY;
+    }
+    (across ? after.BallXText : after.BallYText) = ballText(stored);
+    if (after != mState)
+        commit(kind, after, burstKey(kind));
+    mHistory.closeStep();
+
+    const QString field = across ? QStringLiteral("Ball X") : QStringLiteral("Ball Y");
+    if (!integer) {
+        throw Error(QStringLiteral("%1 of level %2: '%3' is not a valid integer value")
+                        .arg(field)
+                        .arg(after.CurLevel + 1)
+                        .arg(QuoteForMessage(text)));
+    }
+    if (value != qint32(stored)) {
+        setStatusMessage(QStringLiteral("%1 %2 is stored as %3")
+                             .arg(field, QuoteForMessage(text.trimmed()))
+                             .arg(stored));
+    }
 }
 
 void Editor::setName(const QString& name) {

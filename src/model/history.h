@@ -86,6 +86,8 @@ public:
     const EditStep& redo();
     /** Ends the current stroke or burst: the next step does not merge into the last one. */
     void closeStep() { mOpen = false; }
+    /** Whether the last step done may still take more of its stroke or burst. */
+    bool isOpen() const { return mOpen && canUndo() && mIndex == mSteps.size(); }
 
     /** Empties the history; the state now reached counts as saved. */
     void clear();

@@ -49,6 +49,9 @@ public:
     virtual QString chooseOpenFile(const FileRequest& request) = 0;
     /** The file chosen to save to, or an empty text when the dialog was cancelled. */
     virtual QString chooseSaveFile(const FileRequest& request) = 0;
+    /** The folder chosen in a folder dialog titled `title` that opens at `start`; empty when
+     * cancelled. */
+    virtual QString chooseFolder(const QString& title, const QString& start) = 0;
     /** A level number from 1 to `count`, offering `current`; 0 when the user cancelled. */
     virtual int chooseLevel(int current, int count) = 0;
     /**

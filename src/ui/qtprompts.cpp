@@ -130,6 +130,10 @@ Prompts::RecoveryAnswer QtPrompts::askRecover(const QString& question) {
     return RecoveryAnswer::Keep;
 }
 
+QString QtPrompts::chooseFolder(const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(mParent, title, start);
+}
+
 int QtPrompts::chooseLevel(int current, int count) {
     bool ok = false;
     const int level = QInputDialog::getInt(mParent, QStringLiteral("Go to Level"),

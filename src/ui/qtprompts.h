@@ -29,6 +29,7 @@ public:
     void warn(const QString& message) override;
     QString chooseOpenFile(const FileRequest& request) override;
     QString chooseSaveFile(const FileRequest& request) override;
+    QString chooseFolder(const QString& title, const QString& start) override;
     int chooseLevel(int current, int count) override;
     /** "Recover Unsaved Work", question mark, "&Recover" (Enter) and "&Discard"; Esc keeps. */
     RecoveryAnswer askRecover(const QString& question) override;

@@ -4,6 +4,7 @@
 #include "ballmarker.h"
 #include "boardcell.h"
 #include "boardinput.h"
+#include "clampingspinbox.h"
 #include "errorbox.h"
 #include "leveloverview.h"
 #include "model/ballscale.h"
@@ -24,11 +25,16 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -86,7 +92,7 @@ QCheckBox* addCheckBox(QWidget* client, const QString& name, const QString& text
 
 QSpinBox* addSpinField(QWidget* client, const QString& name, int left, int top, int minimum,
                        int maximum) {
-    auto* spin = place(new QSpinBox(client), name, left, top, 31, 22);
+    auto* spin = place(new ClampingSpinBox(client), name, left, top, 31, 22);
     spin->setRange(minimum, maximum);
     return spin;
 }
@@ -109,6 +115,8 @@ TfrmMain::TfrmMain(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("TI-83 Karvelin Level Editor"));
     setWindowIcon(ProgramIcon());
+    // A level file dropped anywhere on the window loads as File, Load would load it.
+    setAcceptDrops(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -135,6 +143,11 @@ TfrmMain::TfrmMain(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
 }
 
 TfrmMain::~TfrmMain() {
+    // The fields lose the focus while the window is taken down; what they would report then
+    // must not reach the window or the editor, both gone by that time.
+    for (QObject* field : std::initializer_list<QObject*>{mEdtLevelName, mEdtBallX, mEdtBallY,
+                                                          mSpnNewLife, mSpnBonus})
+        field->disconnect();
     while (mBusyDepth > 0)
         showBusy(false);
 }
@@ -155,6 +168,7 @@ void TfrmMain::createMenu() {
                     QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmMain::New1Click);
     mLoad1 = addItem(file, QStringLiteral("Load1"), QStringLiteral("&Load"),
                      QKeySequence(Qt::CTRL | Qt::Key_L), &TfrmMain::Load1Click);
+    createRecentMenu(file);
     mSave1 = addItem(file, QStringLiteral("Save1"), QStringLiteral("&Save"),
                      QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmMain::Save1Click);
     mSaveAs1 = addItem(file, QStringLiteral("SaveAs1"), QStringLiteral("Save &As..."),
@@ -162,12 +176,17 @@ void TfrmMain::createMenu() {
     mSaveCompile1 =
         addItem(file, QStringLiteral("SaveCompile1"), QStringLiteral("Save && &Compile"),
                 QKeySequence(Qt::CTRL | Qt::Key_C), &TfrmMain::SaveCompile1Click);
-    mExport1 = addItem(file, QStringLiteral("Export1"), QStringLiteral("&Export for Calculator..."),
+    // "x", so that "E" stays Exit's letter.
+    mExport1 = addItem(file, QStringLiteral("Export1"), QStringLiteral("E&xport for Calculator..."),
                        QKeySequence(Qt::CTRL | Qt::Key_E), &TfrmMain::Export1Click);
+    mBuildToolsFolder1 =
+        addItem(file, QStringLiteral("BuildToolsFolder1"), QStringLiteral("&Build Tools Folder..."),
+                QKeySequence(), &TfrmMain::BuildToolsFolder1Click);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     // Alt+F4 is Exit's own shortcut, so that the key asks about unsaved changes like the menu.
     mExit1 = addItem(file, QStringLiteral("Exit1"), QStringLiteral("&Exit"),
                      QKeySequence(Qt::ALT | Qt::Key_F4), &TfrmMain::Exit1Click);
+    addStandardShortcuts();
 
     // Undo and Redo name the step they act on ("&Undo Paint"), and are disabled when there is
     // none.
@@ -223,6 +242,55 @@ void TfrmMain::createMenu() {
     help->setObjectName(QStringLiteral("Help1"));
     mAbout1 = addItem(help, QStringLiteral("About1"), QStringLiteral("About"), QKeySequence(),
                       &TfrmMain::About1Click);
+}
+
+void TfrmMain::createRecentMenu(QMenu* file) {
+    mRecent1 = file->addMenu(QStringLiteral("Open &Recent"));
+    mRecent1->setObjectName(QStringLiteral("Recent1"));
+    mRecent1->menuAction()->setObjectName(QStringLiteral("OpenRecent1"));
+    // The list lives in the settings and another copy of the program may change it: it is read
+    // each time the menu opens.
+    connect(mRecent1, &QMenu::aboutToShow, this, &TfrmMain::fillRecentMenu);
+    fillRecentMenu();
+}
+
+void TfrmMain::fillRecentMenu() {
+    mRecent1->clear();
+    const QStringList files = mCommands.recentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        // "&1" to "&8": the number picks the file from the keyboard.
+        QAction* action = mRecent1->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
+    }
+    if (!files.isEmpty())
+        mRecent1->addSeparator();
+    QAction* clear = mRecent1->addAction(QStringLiteral("&Clear Recent Files"));
+    clear->setObjectName(QStringLiteral("ClearRecentFiles1"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this,
+            [this] { run([this] { mCommands.ClearRecentFiles(); }); });
+}
+
+void TfrmMain::addStandardShortcuts() {
+    // The desktop's usual keys work beside the menu's own: Ctrl+O, Ctrl+Shift+S and Ctrl+Q on
+    // most desktops, whatever the platform's theme calls them.
+    const auto addKeys = [](QAction* action, QKeySequence::StandardKey standard,
+                            const QKeySequence& usual) {
+        QList<QKeySequence> keys = action->shortcuts();
+        QList<QKeySequence> offered = QKeySequence::keyBindings(standard);
+        offered << usual;
+        for (const QKeySequence& key : std::as_const(offered)) {
+            if (!key.isEmpty() && !keys.contains(key))
+                keys << key;
+        }
+        action->setShortcuts(keys);
+    };
+    addKeys(mLoad1, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O));
+    addKeys(mSaveAs1, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    addKeys(mExit1, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void TfrmMain::createPalette(QWidget* client) {
@@ -352,8 +420,12 @@ void TfrmMain::createControls(QWidget* client) {
     connect(mEdtBallX, &QLineEdit::textEdited, this, &TfrmMain::edtBallXChange);
     connect(mEdtBallY, &QLineEdit::textEdited, this, &TfrmMain::edtBallYChange);
     // A typing burst, or a run of spin steps, is one step of the history until the field is left.
-    for (QLineEdit* field : {mEdtLevelName, mEdtBallX, mEdtBallY})
-        connect(field, &QLineEdit::editingFinished, &mEditor, &Editor::closeStep);
+    connect(mEdtLevelName, &QLineEdit::editingFinished, &mEditor, &Editor::closeStep);
+    // Leaving a ball field shows the value stored, or refuses a text that is no number.
+    connect(mEdtBallX, &QLineEdit::editingFinished, this,
+            [this] { ballFieldLeft(EditKind::BallX); });
+    connect(mEdtBallY, &QLineEdit::editingFinished, this,
+            [this] { ballFieldLeft(EditKind::BallY); });
     for (QSpinBox* spin : {mSpnNewLife, mSpnBonus})
         connect(spin, &QSpinBox::editingFinished, &mEditor, &Editor::closeStep);
     connect(moveBall, &QPushButton::clicked, this, &TfrmMain::Button1Click);
@@ -365,14 +437,19 @@ void TfrmMain::createControls(QWidget* client) {
 
 void TfrmMain::guardShortcuts() {
     auto* guard = new ShortcutGuard(this);
-    for (QAction* action : {mNew1, mLoad1, mSave1, mSaveCompile1, mExport1, mExit1, mUndo1, mRedo1})
+    for (QAction* action :
+         {mNew1, mLoad1, mSave1, mSaveAs1, mSaveCompile1, mExport1, mExit1, mUndo1, mRedo1})
         guard->guard(action);
     for (QAction* action : std::as_const(mLevelItems))
         guard->guard(action);
     const QList<QWidget*> widgets = centralWidget()->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget))
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)) {
             widget->installEventFilter(guard);
+            // A file dropped on a field loads like one dropped anywhere else on the window; it
+            // must not type its path into the field.
+            widget->setAcceptDrops(false);
+        }
     }
 }
 
@@ -510,6 +587,39 @@ void TfrmMain::openCommandLineFile(const QStringList& arguments) {
     run([&] { mCommands.OpenCommandLineFile(arguments); });
 }
 
+QString TfrmMain::droppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls())
+        return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return {};
+    const QString path = urls.first().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openFile(path);
+}
+
+void TfrmMain::openFile(const QString& path) {
+    cancelMoveBall();
+    run([&] { mCommands.Open(path); });
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event) {
     // Every way of closing the window asks about unsaved changes, as File, Exit does; a save
     // that fails keeps the window open.
@@ -559,6 +669,10 @@ void TfrmMain::SaveCompile1Click() {
 
 void TfrmMain::Export1Click() {
     run([this] { mCommands.Export(); });
+}
+
+void TfrmMain::BuildToolsFolder1Click() {
+    run([this] { mCommands.ChooseToolsFolder(); });
 }
 
 void TfrmMain::Exit1Click() {
@@ -674,6 +788,14 @@ void TfrmMain::chkFlipBreakClick(bool on) {
 void TfrmMain::chkShowballClick(bool on) {
     // Showing the marker is the window's own business; it is no edit.
     mBall->setVisible(on);
+}
+
+void TfrmMain::ballFieldLeft(EditKind kind) {
+    // A box that an action opens (an error about this very text) takes the focus as well; the
+    // typing is judged when the user leaves the field, not then.
+    if (QApplication::activeModalWidget())
+        return;
+    run([&] { mEditor.finishBallText(kind); });
 }
 
 void TfrmMain::Button1Click() {

@@ -16,6 +16,8 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMimeData;
 class QShortcut;
 class QSpinBox;
 class QToolButton;
@@ -70,10 +72,18 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void createMenu();
+    void createRecentMenu(QMenu* file);
+    /** Lists the recent files in File, Open Recent, numbered, then "Clear Recent Files". */
+    void fillRecentMenu();
+    /** Adds the desktop's usual keys for Load, Save As and Exit beside the menu's own. */
+    void addStandardShortcuts();
     void createPalette(QWidget* client);
     void createBoard(QWidget* client);
     void createControls(QWidget* client);
@@ -99,6 +109,7 @@ private:
     void SaveAs1Click();
     void SaveCompile1Click();
     void Export1Click();
+    void BuildToolsFolder1Click();
     void Exit1Click();
     void Undo1Click();
     void Redo1Click();
@@ -119,6 +130,8 @@ private:
     void SpinButton1DownClick();
     void edtBallXChange(const QString& text);
     void edtBallYChange(const QString& text);
+    /** A ball field's editing ended: it shows the value stored, or its text is refused. */
+    void ballFieldLeft(EditKind kind);
     void edtLevelNameChange(const QString& text);
     void spnNewLifeChange(int value);
     void spnBonusChange(int value);
@@ -130,6 +143,11 @@ private:
     /** Leaves move-ball mode without moving the ball, the status message back as it was. */
     void cancelMoveBall();
     void endMoveBall();
+
+    /** The one regular file that `data` carries from a drag; empty for anything else. */
+    static QString droppedFile(const QMimeData* data);
+    /** Loads `path`, asking about unsaved changes first: a recent file or a dropped one. */
+    void openFile(const QString& path);
 
     /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
     bool run(const std::function<void()>& action);
@@ -148,7 +166,9 @@ private:
     QAction* mSaveAs1 = nullptr;
     QAction* mSaveCompile1 = nullptr;
     QAction* mExport1 = nullptr;
+    QAction* mBuildToolsFolder1 = nullptr;
     QAction* mExit1 = nullptr;
+    QMenu* mRecent1 = nullptr;
     QAction* mUndo1 = nullptr;
     QAction* mRedo1 = nullptr;
     QList<QAction*> mLevelItems;

@@ -7,8 +7,10 @@
 #include "levelfile/levelfilereader.h"
 #include "model/editor.h"
 #include "model/error.h"
+#include "temphome.h"
 #include "testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +35,10 @@ void paintSomething(Editor& editor) {
 class TestExport : public QObject {
     Q_OBJECT
 
+public:
+    // Loading a file puts it into the recent files of the user's settings.
+    static void initMain() { useTemporaryHome(); }
+
 private Q_SLOTS:
     void init();
     void cleanup();
@@ -41,6 +47,9 @@ private Q_SLOTS:
     void exportAsksBeforeReplacing();
     void badProgramNameWritesNothing();
     void badBallTextIsRefused();
+    void suggestsTheLevelFilesName();
+    void statusSaysTheProgramName_data();
+    void statusSaysTheProgramName();
 
 private:
     QTemporaryDir mDir;
@@ -130,6 +139,58 @@ void TestExport::badBallTextIsRefused() {
         QCOMPARE(error.text(), QStringLiteral("'abc' is not a valid integer value"));
     }
     QVERIFY(mSetup.prompts.asked.isEmpty());
+}
+
+// Beside the level file and named after it; without one, where the last export went.
+void TestExport::suggestsTheLevelFilesName() {
+    const QString first = mDir.filePath(QStringLiteral("first.83p"));
+    mSetup.prompts.fileAnswers = {first};
+    mSetup.commands->Export();
+    mSetup.prompts.fileAnswers = {QString()};
+    mSetup.commands->Export();
+
+    const QString levelFile = mDir.filePath(QStringLiteral("levels/brick road.z80"));
+    QVERIFY(QDir(mDir.path()).mkdir(QStringLiteral("levels")));
+    mSetup.prompts.fileAnswers = {levelFile, QString()};
+    mSetup.commands->SaveAs();
+    mSetup.commands->Export();
+
+    QCOMPARE(mSetup.prompts.asked,
+             (QStringList{QStringLiteral("save: "), QStringLiteral("save: ") + first,
+                          QStringLiteral("save: qkrvXXXX.z80"),
+                          QStringLiteral("save: ") +
+                              mDir.filePath(QStringLiteral("levels/brick road.83p"))}));
+}
+
+void TestExport::statusSaysTheProgramName_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("fits") << "castle.83p"
+                          << "exported castle.83p"
+                          << "CASTLE";
+    QTest::newRow("cut to 8") << "brickroad.83p"
+                              << "exported brickroad.83p: program name BRICKROA"
+                              << "BRICKROA";
+    QTest::newRow("changed by the rule") << "my-set.83p"
+                                         << "exported my-set.83p: program name MYSET"
+                                         << "MYSET";
+    QTest::newRow("leading digits") << "2fast.83p"
+                                    << "exported 2fast.83p: program name FAST"
+                                    << "FAST";
+}
+
+void TestExport::statusSaysTheProgramName() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, status);
+    QFETCH(QString, program);
+    const QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(fileName);
+    mSetup.prompts.fileAnswers = {file};
+    mSetup.commands->Export();
+    QCOMPARE(mSetup.editor->statusMessage(), status);
+    QCOMPARE(readBytes(file), CalculatorFileBytes(mSetup.editor->levelSet(), program));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

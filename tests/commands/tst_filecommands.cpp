@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "commands/usersettings.h"
 #include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
 #include "model/error.h"
+#include "temphome.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -72,6 +74,10 @@ struct Snapshot {
 class TestFileCommands : public QObject {
     Q_OBJECT
 
+public:
+    // The recent files live in the user's settings: a home of the test's own keeps them.
+    static void initMain() { krv::test::useTemporaryHome(); }
+
 private Q_SLOTS:
     void init();
     void cleanup();
@@ -99,6 +105,12 @@ private Q_SLOTS:
     void openCommandLineFile_data();
     void openCommandLineFile();
     void missingCommandLineFileKeepsTheEditor();
+    void recentFilesFollowLoadAndSave();
+    void recentFilesKeepTheNewestEight();
+    void openAsksAboutChanges_data();
+    void openAsksAboutChanges();
+    void openingAMissingFileDropsIt();
+    void clearRecentFiles();
 
 private:
     QString path(const QString& name) const { return mDir->filePath(name); }
@@ -111,6 +123,7 @@ void TestFileCommands::init() {
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
     mSetup.make(path(QStringLiteral("app/")));
+    UserSettings::clearRecentFiles();
 }
 
 void TestFileCommands::cleanup() {
@@ -666,6 +679,114 @@ void TestFileCommands::missingCommandLineFileKeepsTheEditor() {
         QCOMPARE(error.message(), QStringLiteral("File not found"));
     }
     QVERIFY(Snapshot(*mSetup.editor) == fresh);
+}
+
+void TestFileCommands::recentFilesFollowLoadAndSave() {
+    const QString a = path(QStringLiteral("a.z80"));
+    const QString b = path(QStringLiteral("b.z80"));
+    QVERIFY(writeBytes(b, LevelFileText(castle())));
+    QVERIFY(QDir::isAbsolutePath(a));
+
+    mSetup.prompts.fileAnswers = {a};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    QCOMPARE(mSetup.commands->recentFiles(), QStringList{a});
+    mSetup.prompts.fileAnswers = {b};
+    VERIFY_NO_ERROR(mSetup.commands->Load());
+    QCOMPARE(mSetup.commands->recentFiles(), (QStringList{b, a}));
+    // Saving again brings its file to the top, once.
+    mSetup.editor->setName(QStringLiteral("changed"));
+    VERIFY_NO_ERROR(mSetup.commands->Save());
+    QCOMPARE(mSetup.commands->recentFiles(), (QStringList{b, a}));
+    mSetup.prompts.fileAnswers = {a};
+    mSetup.prompts.confirmAnswers = {true};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    QCOMPARE(mSetup.commands->recentFiles(), (QStringList{a, b}));
+    // A failed load leaves the list as it was.
+    const QString broken = path(QStringLiteral("broken.z80"));
+    QVERIFY(writeBytes(broken, "no level here\r\n"));
+    mSetup.prompts.fileAnswers = {broken};
+    QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->Load());
+    QCOMPARE(mSetup.commands->recentFiles(), (QStringList{a, b}));
+}
+
+void TestFileCommands::recentFilesKeepTheNewestEight() {
+    QStringList saved;
+    for (int i = 0; i < 10; ++i) {
+        const QString file = path(QStringLiteral("set%1.z80").arg(i));
+        mSetup.prompts.fileAnswers = {file};
+        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        saved.prepend(file);
+    }
+    QCOMPARE(mSetup.commands->recentFiles(), saved.mid(0, 8));
+}
+
+void TestFileCommands::openAsksAboutChanges_data() {
+    QTest::addColumn<Answer>("answer");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("no: loaded") << Answer::No << true;
+    QTest::newRow("cancel: kept") << Answer::Cancel << false;
+}
+
+// A recent or dropped file replaces the work only as Load would.
+void TestFileCommands::openAsksAboutChanges() {
+    QFETCH(Answer, answer);
+    QFETCH(bool, loaded);
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(writeBytes(file, LevelFileText(castle())));
+    mSetup.editor->SelectTool(ckLock);
+    mSetup.editor->PaintCell(4, 4);
+    const Snapshot before(*mSetup.editor);
+    mSetup.prompts.saveAnswers = {answer};
+
+    VERIFY_NO_ERROR(mSetup.commands->Open(file));
+
+    QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
+    if (loaded) {
+        QCOMPARE(mSetup.editor->levelSet(), castle());
+        QCOMPARE(mSetup.editor->levelFile(), file);
+        QVERIFY(!mSetup.editor->isModified());
+        QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("Level castle.z80 loaded"));
+        QCOMPARE(mSetup.commands->recentFiles(), QStringList{file});
+    } else {
+        QVERIFY(Snapshot(*mSetup.editor) == before);
+        QVERIFY(mSetup.commands->recentFiles().isEmpty());
+    }
+}
+
+void TestFileCommands::openingAMissingFileDropsIt() {
+    const QString kept = path(QStringLiteral("kept.z80"));
+    const QString gone = path(QStringLiteral("gone.z80"));
+    for (const QString& file : {kept, gone}) {
+        mSetup.prompts.fileAnswers = {file};
+        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    }
+    QVERIFY(QFile::remove(gone));
+    mSetup.editor->setName(QStringLiteral("unsaved"));
+    mSetup.prompts.asked.clear();
+    mSetup.prompts.saveAnswers = {Answer::No};
+    const Snapshot before(*mSetup.editor);
+
+    VERIFY_NO_ERROR(mSetup.commands->Open(gone));
+
+    QCOMPARE(mSetup.prompts.asked,
+             (QStringList{modifiedQuestion,
+                          QStringLiteral("warn: The file %1 no longer exists; it has been removed "
+                                         "from the recent files.")
+                              .arg(QDir::toNativeSeparators(gone))}));
+    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QCOMPARE(mSetup.commands->recentFiles(), QStringList{kept});
+}
+
+void TestFileCommands::clearRecentFiles() {
+    mSetup.prompts.fileAnswers = {path(QStringLiteral("a.z80"))};
+    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    QCOMPARE(mSetup.commands->recentFiles().size(), 1);
+    VERIFY_NO_ERROR(mSetup.commands->ClearRecentFiles());
+    QVERIFY(mSetup.commands->recentFiles().isEmpty());
+    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("recent files cleared"));
+    // The list is kept in the settings, not in the commands.
+    mSetup.make(path(QStringLiteral("app/")));
+    QVERIFY(mSetup.commands->recentFiles().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)

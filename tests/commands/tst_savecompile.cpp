@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "commands/usersettings.h"
 #include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/editor.h"
 #include "model/error.h"
+#include "temphome.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -20,15 +22,17 @@ namespace {
 
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
 
-QString devPacWarning(const QString& page) {
-    return QStringLiteral("warn: DevPac83 not found in KRV directory\r\n"
-                          "if you need DevPac83 you can get it at ") +
+QString devPacWarning(const QString& folder, const QString& page) {
+    return QStringLiteral("warn: DevPac83 not found in %1\r\n"
+                          "if you need DevPac83 you can get it at ")
+               .arg(folder) +
            page;
 }
 
-QString tasmWarning(const QString& page) {
-    return QStringLiteral("warn: Tasm not found in KRV directory\r\n"
-                          "if you need Tasm you can get it at ") +
+QString tasmWarning(const QString& folder, const QString& page) {
+    return QStringLiteral("warn: Tasm not found in %1\r\n"
+                          "if you need Tasm you can get it at ")
+               .arg(folder) +
            page;
 }
 
@@ -36,6 +40,11 @@ QString tasmWarning(const QString& page) {
 
 class TestSaveCompile : public QObject {
     Q_OBJECT
+
+public:
+    // The build tools folder is the user's own unless the program's folder holds the tools: a
+    // home of the test's own holds it and the folder chosen in the settings.
+    static void initMain() { mHome = krv::test::useTemporaryHome(); }
 
 private Q_SLOTS:
     void init();
@@ -56,6 +65,10 @@ private Q_SLOTS:
     void failedSaveStopsTheCommand();
     void failedCopyStopsTheBuild();
     void unstartableBuildIsReported();
+    void toolsInTheUsersFolder();
+    void chosenFolderComesFirst();
+    void chooseToolsFolder_data();
+    void chooseToolsFolder();
 
 private:
     /** A Save & Compile setup: AppDir `app` with the tools asked for, level files in `levels`. */
@@ -68,6 +81,14 @@ private:
     /** Paints a cell, so that what is saved is not a new level set. */
     void edit() { mSetup.editor->paintCells({10}, ckLock, EditKind::Paint); }
 
+    /** Puts the two tools into `folder`, making it. */
+    static bool putTools(const QString& folder) {
+        return QDir().mkpath(folder) &&
+               writeBytes(QDir(folder).filePath(QStringLiteral("zasm.bat")), "@echo off\r\n") &&
+               writeBytes(QDir(folder).filePath(QStringLiteral("tasm.exe")), "MZ");
+    }
+
+    static inline QString mHome;
     std::unique_ptr<QTemporaryDir> mDir;
     QString mRoot;
     QString mOldCurrent;
@@ -81,6 +102,8 @@ void TestSaveCompile::init() {
     QVERIFY(QDir(mRoot).mkdir(QStringLiteral("app")));
     QVERIFY(QDir(mRoot).mkdir(QStringLiteral("levels")));
     mOldCurrent = QDir::currentPath();
+    UserSettings::setBuildToolsFolder(QString());
+    QVERIFY(QDir(FileCommands::userToolsFolder()).removeRecursively());
 }
 
 void TestSaveCompile::cleanup() {
@@ -106,11 +129,14 @@ void TestSaveCompile::missingTools_data() {
 
     const QString page = FileCommands::DefaultDownloadPage;
     const QString own = QStringLiteral("https://example.org/krv/tools.html");
-    QTest::newRow("both missing") << false << false << QString() << devPacWarning(page);
-    QTest::newRow("only TASM present") << false << true << QString() << devPacWarning(page);
-    QTest::newRow("only DevPac83 present") << true << false << QString() << tasmWarning(page);
-    QTest::newRow("own page, no DevPac83") << false << false << own << devPacWarning(own);
-    QTest::newRow("own page, no TASM") << true << false << own << tasmWarning(own);
+    // Without zasm.bat the program's folder is not the tools folder: the user's own is.
+    const QString user = QDir::toNativeSeparators(FileCommands::userToolsFolder());
+    const QString app = QStringLiteral("<app>");
+    QTest::newRow("both missing") << false << false << QString() << devPacWarning(user, page);
+    QTest::newRow("only TASM present") << false << true << QString() << devPacWarning(user, page);
+    QTest::newRow("only DevPac83 present") << true << false << QString() << tasmWarning(app, page);
+    QTest::newRow("own page, no DevPac83") << false << false << own << devPacWarning(user, own);
+    QTest::newRow("own page, no TASM") << true << false << own << tasmWarning(app, own);
     QTest::newRow("both present") << true << true << QString() << QString();
 }
 
@@ -132,8 +158,9 @@ void TestSaveCompile::missingTools() {
 
     QStringList asked{firstSaveDialog};
     if (!warning.isEmpty())
-        asked << warning;
+        asked << QString(warning).replace(QStringLiteral("<app>"), path(QStringLiteral("app")));
     QCOMPARE(mSetup.prompts.asked, asked);
+    QVERIFY(FileCommands::userToolsFolder().startsWith(mHome + u'/'));
     // The save comes first and stands whatever the checks find.
     QCOMPARE(mSetup.editor->levelFile(), file);
     QVERIFY(!mSetup.editor->isModified());
@@ -228,7 +255,7 @@ void TestSaveCompile::noCopyWhenInAppDir() {
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
                                          QStringLiteral("zasm.bat")}));
     QCOMPARE(mSetup.launcher.calls.size(), 1);
-    QCOMPARE(mSetup.launcher.calls.first().appDir, path(appDir));
+    QCOMPARE(mSetup.launcher.calls.first().appDir, QDir::cleanPath(path(appDir)) + u'/');
     QCOMPARE(mSetup.launcher.calls.first().baseName, QStringLiteral("castle"));
 }
 
@@ -392,8 +419,10 @@ void TestSaveCompile::failedCopyStopsTheBuild() {
         mSetup.commands->SaveCompile();
         QFAIL("Save & Compile went on after a failed copy");
     } catch (const Error& error) {
+        // The folder and the cause are named, not only the file.
         QCOMPARE(error.message(),
-                 QStringLiteral("Cannot create file ") + path(QStringLiteral("app/castle.z80")));
+                 QStringLiteral("Cannot copy castle.z80 into the build tools folder %1: %2")
+                     .arg(path(QStringLiteral("app")), QStringLiteral("File access denied")));
     }
     QVERIFY(mSetup.launcher.calls.isEmpty());
     QVERIFY(QFileInfo(path(QStringLiteral("app/castle.z80"))).isDir());
@@ -411,6 +440,77 @@ void TestSaveCompile::unstartableBuildIsReported() {
     // What was done before the start stays done.
     QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))),
              readBytes(path(QStringLiteral("levels/castle.z80"))));
+}
+
+// As installed: nothing in the program's folder, the tools in the user's own folder, where the
+// copy is made and the build runs.
+void TestSaveCompile::toolsInTheUsersFolder() {
+    makeCommands(path(QStringLiteral("app/")), false, false);
+    const QString tools = FileCommands::userToolsFolder();
+    QVERIFY(putTools(tools));
+    const QString file = path(QStringLiteral("levels/castle.z80"));
+    edit();
+    mSetup.prompts.fileAnswers = {file};
+
+    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+
+    QCOMPARE(mSetup.commands->toolsFolder(), tools);
+    QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
+    QCOMPARE(readBytes(tools + QStringLiteral("/castle.z80")), readBytes(file));
+    QVERIFY(appDirFiles().isEmpty());
+    QCOMPARE(mSetup.launcher.calls.size(), 1);
+    QCOMPARE(mSetup.launcher.calls.first().appDir, tools + u'/');
+    QCOMPARE(mSetup.launcher.calls.first().baseName, QStringLiteral("castle"));
+}
+
+// A folder the user chose wins over the program's folder, tools or not.
+void TestSaveCompile::chosenFolderComesFirst() {
+    makeCommands(path(QStringLiteral("app/")));
+    const QString chosen = path(QStringLiteral("my tools"));
+    QVERIFY(putTools(chosen));
+    UserSettings::setBuildToolsFolder(chosen);
+    const QString file = path(QStringLiteral("levels/castle.z80"));
+    mSetup.prompts.fileAnswers = {file};
+
+    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+
+    QCOMPARE(readBytes(chosen + QStringLiteral("/castle.z80")), readBytes(file));
+    QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("tasm.exe"), QStringLiteral("zasm.bat")}));
+    QCOMPARE(mSetup.launcher.calls.size(), 1);
+    QCOMPARE(mSetup.launcher.calls.first().appDir, chosen + u'/');
+}
+
+void TestSaveCompile::chooseToolsFolder_data() {
+    QTest::addColumn<bool>("toolsInApp"); // whether the program's folder holds zasm.bat
+    QTest::addColumn<QString>("answer");  // the folder chosen; empty cancels
+    QTest::newRow("installed, chosen") << false << QStringLiteral("chosen");
+    QTest::newRow("portable, chosen") << true << QStringLiteral("chosen");
+    QTest::newRow("installed, cancelled") << false << QString();
+}
+
+void TestSaveCompile::chooseToolsFolder() {
+    QFETCH(bool, toolsInApp);
+    QFETCH(QString, answer);
+    makeCommands(path(QStringLiteral("app/")), toolsInApp, toolsInApp);
+    const QString before =
+        toolsInApp ? path(QStringLiteral("app")) : FileCommands::userToolsFolder();
+    QCOMPARE(mSetup.commands->toolsFolder(), before);
+    const QString status = mSetup.editor->statusMessage();
+    mSetup.prompts.folderAnswers = {answer.isEmpty() ? QString() : path(answer)};
+
+    VERIFY_NO_ERROR(mSetup.commands->ChooseToolsFolder());
+
+    // The dialog opens at the folder in use.
+    QCOMPARE(mSetup.prompts.asked, QStringList{QStringLiteral("folder: ") + before});
+    const QString after = answer.isEmpty() ? before : path(answer);
+    QCOMPARE(mSetup.commands->toolsFolder(), after);
+    QCOMPARE(mSetup.editor->statusMessage(),
+             answer.isEmpty()
+                 ? status
+                 : QStringLiteral("build tools folder: ") + QDir::toNativeSeparators(after));
+    // Kept in the settings: a new start finds it.
+    mSetup.make(path(QStringLiteral("app/")));
+    QCOMPARE(mSetup.commands->toolsFolder(), after);
 }
 
 QTEST_GUILESS_MAIN(TestSaveCompile)

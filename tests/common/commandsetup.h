@@ -44,7 +44,7 @@ struct CommandSetup {
             *problem = "a scripted answer was not asked for";
             return false;
         }
-        if (!prompts.fileAnswers.isEmpty()) {
+        if (!prompts.fileAnswers.isEmpty() || !prompts.folderAnswers.isEmpty()) {
             *problem = "a scripted file was not asked for";
             return false;
         }

@@ -55,6 +55,15 @@ public:
         return chooseFile(QStringLiteral("save: "), request);
     }
 
+    /** Asked as "folder: <start>", answered from `folderAnswers` (empty cancels). */
+    QStringList folderAnswers;
+    QString chooseFolder(const QString& title, const QString& start) override {
+        asked << QStringLiteral("folder: ") + start;
+        if (folderAnswers.isEmpty())
+            throw std::logic_error("unexpected folder dialog: " + title.toStdString());
+        return folderAnswers.takeFirst();
+    }
+
     /** Asked as "level: <current>/<count>", answered from `levelAnswers` (0 cancels). */
     QList<int> levelAnswers;
     int chooseLevel(int current, int count) override {

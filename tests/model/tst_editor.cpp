@@ -45,6 +45,9 @@ private Q_SLOTS:
     void ballTextsKeepTheLowByte_data();
     void ballTextsKeepTheLowByte();
     void badBallTextBlocksLeavingTheLevel();
+    void finishedBallTextShowsTheStoredValue_data();
+    void finishedBallTextShowsTheStoredValue();
+    void finishedBadBallTextIsRefused();
     void addLevelStoresFirst();
     void addLevelRefusesTheLevelAfterTheLast();
     void settersCountChangesOnly();
@@ -234,6 +237,85 @@ void TestEditor::badBallTextBlocksLeavingTheLevel() {
         QCOMPARE(editor.curLevel(), 1);
         QCOMPARE(editor.levels().size(), 2);
     }
+}
+
+void TestEditor::finishedBallTextShowsTheStoredValue_data() {
+    QTest::addColumn<bool>("across");
+    QTest::addColumn<QStringList>("typed"); // the texts of one typing burst, the last one kept
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("status"); // empty: the status line is left as it was
+    QTest::newRow("X 300") << true
+                           << QStringList{QStringLiteral("3"), QStringLiteral("30"),
+                                          QStringLiteral("300")}
+                           << QStringLiteral("44") << QStringLiteral("Ball X 300 is stored as 44");
+    QTest::newRow("Y -5") << false << QStringList{QStringLiteral("-"), QStringLiteral("-5")}
+                          << QStringLiteral("251") << QStringLiteral("Ball Y -5 is stored as 251");
+    QTest::newRow("X $12C") << true << QStringList{QStringLiteral("$12C")} << QStringLiteral("44")
+                            << QStringLiteral("Ball X $12C is stored as 44");
+    QTest::newRow("X $10, the same value")
+        << true << QStringList{QStringLiteral("$10")} << QStringLiteral("16") << QStringLiteral("");
+    QTest::newRow("Y with spaces")
+        << false << QStringList{QStringLiteral(" 7")} << QStringLiteral("7") << QStringLiteral("");
+    QTest::newRow("X 40, as typed")
+        << true << QStringList{QStringLiteral("40")} << QStringLiteral("40") << QStringLiteral("");
+}
+
+// Leaving a ball field shows the value that is saved; typing and the correction are one step.
+void TestEditor::finishedBallTextShowsTheStoredValue() {
+    QFETCH(bool, across);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, status);
+    Editor editor(QString{});
+    editor.setStatusMessage(QStringLiteral("before"));
+    const EditKind kind = across ? EditKind::BallX : EditKind::BallY;
+    const auto text = [&] { return across ? editor.ballXText() : editor.ballYText(); };
+    const auto stored = [&] {
+        const TLevelRec& level = editor.levels().at(0);
+        return int(across ? level.BallX : level.BallY);
+    };
+    for (const QString& t : typed)
+        across ? editor.setBallXText(t) : editor.setBallYText(t);
+
+    editor.finishBallText(kind);
+
+    QCOMPARE(text(), shown);
+    QCOMPARE(stored(), shown.toInt());
+    QCOMPARE(editor.statusMessage(), status.isEmpty() ? QStringLiteral("before") : status);
+    QVERIFY(editor.isModified());
+    editor.undo();
+    QCOMPARE(text(), QStringLiteral("5"));
+    QCOMPARE(stored(), 5);
+    QVERIFY(!editor.isModified());
+    QVERIFY(!editor.canUndo());
+    editor.redo();
+    QCOMPARE(text(), shown);
+    // The step is closed: the next typing is a step of its own.
+    across ? editor.setBallXText(QStringLiteral("9")) : editor.setBallYText(QStringLiteral("9"));
+    editor.undo();
+    QCOMPARE(text(), shown);
+}
+
+void TestEditor::finishedBadBallTextIsRefused() {
+    Editor editor(QString{});
+    makeLevels(editor, 2);
+    editor.setBall(20, 30);
+    editor.closeStep();
+    // On the way to "2x", "2" was taken: the refusal goes back to the value before the typing.
+    editor.setBallXText(QStringLiteral("2"));
+    editor.setBallXText(QStringLiteral("2x"));
+    try {
+        editor.finishBallText(EditKind::BallX);
+        QFAIL("no error");
+    } catch (const Error& error) {
+        QCOMPARE(error.text(),
+                 QStringLiteral("Ball X of level 2: '2x' is not a valid integer value"));
+    }
+    QCOMPARE(editor.ballXText(), QStringLiteral("20"));
+    QCOMPARE(int(editor.levels().at(1).BallX), 20);
+    // The level may be left now.
+    editor.PreviousLevel();
+    QCOMPARE(editor.curLevel(), 0);
 }
 
 void TestEditor::addLevelStoresFirst() {

@@ -2,6 +2,7 @@
 #include "model/ballscale.h"
 #include "windowfixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -71,6 +72,10 @@ private Q_SLOTS:
     void spinFieldsKeepTheirRanges_data();
     void spinFieldsKeepTheirRanges();
     void nameFieldTakesWhatAFileHolds();
+    void leftBallFieldShowsTheStoredValue();
+    void leftBallFieldRefusesANonInteger();
+    void typedSettingIsClampedOnLeaving_data();
+    void typedSettingIsClampedOnLeaving();
     void newLevelSetResetsControls();
     void textFieldsSkippedByTab();
 };
@@ -344,6 +349,86 @@ void TestBallControls::spinFieldsKeepTheirRanges() {
         clickSpinArrow(w, control, QStyle::SC_SpinBoxDown);
     QCOMPARE(spin->value(), minimum);
     QCOMPARE(control == QLatin1String("spnNewLife") ? editor.newLife() : editor.bonus(), minimum);
+}
+
+// Typing 300 stores 44; leaving the field shows it and says so, and the marker goes there.
+void TestBallControls::leftBallFieldShowsTheStoredValue() {
+    EditorWindows w;
+    auto* x = w.find<QLineEdit>(QStringLiteral("edtBallX"));
+    clickAt(w, x->geometry().center());
+    QTest::keyClick(x, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(x, QStringLiteral("300"));
+    QCOMPARE(x->text(), QStringLiteral("300"));
+    clickControl(w, QStringLiteral("edtBallY"));
+    QCOMPARE(x->text(), QStringLiteral("44"));
+    QCOMPARE(w.panel(1), QStringLiteral("Ball X 300 is stored as 44"));
+    QCOMPARE(ballAt(w).x(), BoardLeft + 128);
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    // The typing and what leaving the field made of it are one step.
+    w.find<QAction>(QStringLiteral("Undo1"))->trigger();
+    QCOMPARE(x->text(), QStringLiteral("5"));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestBallControls::leftBallFieldRefusesANonInteger() {
+    EditorWindows w;
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    auto* x = w.find<QLineEdit>(QStringLiteral("edtBallX"));
+    clickAt(w, x->geometry().center());
+    QTest::keyClick(x, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(x, QStringLiteral("abc"));
+    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    clickControl(w, QStringLiteral("edtBallY"));
+    QCOMPARE(w.watcher.seen.size(), 1);
+    QCOMPARE(w.watcher.seen.first().section(u'|', 1, 1),
+             QStringLiteral("Ball X of level 2: 'abc' is not a valid integer value."));
+    QCOMPARE(x->text(), QStringLiteral("5"));
+    QCOMPARE(w.window.editor().ballXText(), QStringLiteral("5"));
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestBallControls::typedSettingIsClampedOnLeaving_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("value");
+    QTest::newRow("new life 9") << "spnNewLife"
+                                << "9" << 8;
+    QTest::newRow("new life 0") << "spnNewLife"
+                                << "0" << 1;
+    QTest::newRow("new life 5") << "spnNewLife"
+                                << "5" << 5;
+    QTest::newRow("bonus 7") << "spnBonus"
+                             << "7" << 4;
+    QTest::newRow("bonus 123") << "spnBonus"
+                               << "123" << 4;
+    QTest::newRow("bonus -3") << "spnBonus"
+                              << "-3" << 1;
+}
+
+// The nearest allowed value when the field is left, as the guide says, not a refused key.
+void TestBallControls::typedSettingIsClampedOnLeaving() {
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(int, value);
+    EditorWindows w;
+    auto* spin = w.find<QSpinBox>(control);
+    const Editor& editor = w.window.editor();
+    const auto setting = [&] {
+        return control == QLatin1String("spnNewLife") ? editor.newLife() : editor.bonus();
+    };
+    const int before = setting();
+    // The text part, left of the arrows.
+    clickAt(w, spin->geometry().topLeft() + QPoint(6, spin->height() / 2));
+    spin->selectAll();
+    QTest::keyClicks(w.window.focusWidget(), typed);
+    QCOMPARE(spin->text(), typed);
+    if (value != typed.toInt())
+        QCOMPARE(setting(), before);
+    clickControl(w, QStringLiteral("edtLevelName"));
+    QCOMPARE(spin->value(), value);
+    QCOMPARE(spin->text(), QString::number(value));
+    QCOMPARE(setting(), value);
 }
 
 // What cannot stand in a level file's name line cannot be typed: a double quote, or a character

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void fullSetAddsNothing();
     void copyAndPaste();
     void pasteFromATextEditor();
+    void pasteReadsByTokens_data();
+    void pasteReadsByTokens();
     void pasteRefusesOtherText_data();
     void pasteRefusesOtherText();
     void goToLevel();
@@ -268,19 +270,70 @@ void TestLevelMenu::pasteFromATextEditor() {
     }
 }
 
+void TestLevelMenu::pasteReadsByTokens_data() {
+    QTest::addColumn<QString>("text");
+    const QString zeros = QStringLiteral(".db $00,$00,$00,$00\n").repeated(8);
+    QTest::newRow("spaces and tabs anywhere")
+        << QStringLiteral("  level 1 :\n   .db   $B0 ,\t$00,  $00 ,$0C  \n") + zeros +
+               QStringLiteral("\t.db\t$00, $00,$00,\t$66\n .db  40 , 30 , 2 , 2 \n");
+    QTest::newRow("capitals and 0x")
+        << QStringLiteral("LEVEL1:\n.DB 0xB0,0X00,0x00,0x0c\n") + zeros.toUpper() +
+               QStringLiteral(".Db 0x00,0x00,0x00,0x66\n.dB 0x28,0x1E\n");
+    QTest::newRow("decimal, comments, blank lines, CR line ends")
+        << QString(QStringLiteral("; my level\n\n.db 176,0,0,12 ; first row\n") + zeros +
+                   QStringLiteral(".db 0,0,0,102\n\n.db 40,30\nlevel2:\nnot read\n"))
+               .replace(u'\n', QStringLiteral("\r"));
+    QTest::newRow("label and first row on one line")
+        << QStringLiteral("castle: .db $b0,$00,$00,$0c\n") + zeros +
+               QStringLiteral(".db $00,$00,$00,$66\n.db $28,$1e,2,2");
+}
+
+// A level typed in any text editor, read token by token.
+void TestLevelMenu::pasteReadsByTokens() {
+    QFETCH(QString, text);
+    EditorWindows w;
+    QGuiApplication::clipboard()->setText(text);
+    w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
+    QCOMPARE(w.watcher.seen, QStringList());
+    const Editor& editor = w.window.editor();
+    QCOMPARE(editor.levelCount(), 2);
+    TBoard board{};
+    board[0] = ckLock;
+    board[7] = HexToCell('C');
+    board[78] = ckLast;
+    board[79] = ckLast;
+    QCOMPARE(editor.board(), board);
+    QCOMPARE(editor.ballXText(), QStringLiteral("40"));
+    QCOMPARE(editor.ballYText(), QStringLiteral("30"));
+}
+
 void TestLevelMenu::pasteRefusesOtherText_data() {
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("message");
+    const QString rows = QStringLiteral("\t.db\t\t$00,$00,$00,$00\n").repeated(10);
     QTest::newRow("prose") << QStringLiteral("Hello, world")
-                           << QStringLiteral("The clipboard holds no level: Line 1: Row 0 of "
-                                             "level 1 is 12 characters long; a row line has 21");
+                           << QStringLiteral(
+                                  "The clipboard holds no level: Line 1: \"Hello, world\" "
+                                  "is no line of \".db\" and the values of row 0");
     QTest::newRow("empty") << QString()
-                           << QStringLiteral("The clipboard holds no level: Line 1: The file ends "
-                                             "before the rows of a level");
+                           << QStringLiteral("The clipboard holds no level: Line 1: the text ends "
+                                             "before row 0");
     QTest::newRow("no ball line")
-        << QStringLiteral("level1:\n") + QStringLiteral("\t.db\t\t$00,$00,$00,$00\n").repeated(10)
-        << QStringLiteral("The clipboard holds no level: Line 11: The file ends before the ball "
-                          "line of level 1");
+        << QStringLiteral("level1:\n") + rows
+        << QStringLiteral("The clipboard holds no level: Line 11: the text ends before the ball "
+                          "line");
+    QTest::newRow("three values in a row")
+        << QStringLiteral(".db $00,$00,$00\n") + rows
+        << QStringLiteral("The clipboard holds no level: Line 1: row 0 of the level holds 3 "
+                          "values; a row has 4");
+    QTest::newRow("no byte") << QStringLiteral("lvl:\n.db $00,$100,$00,$00\n") + rows
+                             << QStringLiteral("The clipboard holds no level: Line 2: row 0 holds "
+                                               "\"$100\", which is no byte value from $00 to "
+                                               "$FF");
+    QTest::newRow("bad ball") << QStringLiteral("level1:\n") + rows + QStringLiteral(".db x1, 2\n")
+                              << QStringLiteral("The clipboard holds no level: Line 12: the "
+                                                "ball's column \"x1\" is not a valid integer "
+                                                "value");
 }
 
 void TestLevelMenu::pasteRefusesOtherText() {

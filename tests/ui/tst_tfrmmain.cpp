@@ -1,22 +1,32 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ballmarker.h"
 #include "boardcell.h"
+#include "commands/usersettings.h"
+#include "levelfile/calculatorfile.h"
+#include "levelfile/levelfilewriter.h"
 #include "qtprompts.h"
 #include "spinbutton.h"
+#include "temphome.h"
+#include "testfiles.h"
 #include "uistyle.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -26,6 +36,7 @@ using namespace krv;
 using krv::test::cellName;
 using krv::test::EditorWindows;
 using krv::test::ModalWatcher;
+using krv::test::writeBytes;
 
 namespace {
 
@@ -34,9 +45,26 @@ const QString modifiedQuestion =
 const QString lastLevelQuestion =
     QStringLiteral("confirm: You are at the last level, would you like to \r\nadd another?");
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
-const QString devPacWarning = QStringLiteral("warn: DevPac83 not found in KRV directory\r\nif you "
-                                             "need DevPac83 you can get it at ") +
-                              FileCommands::DefaultDownloadPage;
+/** The warning of Save & Compile when the user's build tools folder is empty, as here. */
+QString devPacWarning() {
+    return QStringLiteral("warn: DevPac83 not found in %1\r\nif you need DevPac83 you can get it "
+                          "at ")
+               .arg(QDir::toNativeSeparators(FileCommands::userToolsFolder())) +
+           FileCommands::DefaultDownloadPage;
+}
+
+/** A drag of `path` from a file manager, over `pos` of the window, then dropped there. */
+void dropFile(EditorWindows& w, const QString& path, QPoint pos) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    // File managers offer the path as text as well, which a text field would paste.
+    data.setText(path);
+    const QPointF at = w.client()->mapTo(&w.window, pos);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.window.windowHandle(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.window.windowHandle(), &drop);
+}
 
 const char* const PaletteNames[CellKindCount] = {
     "btnNone", "btnBlocker", "btnCross", "btnFlip", "btnKey",   "btnLock",  "btnChHole",
@@ -68,6 +96,10 @@ int paintedCells(const Editor& editor) {
 class TestFrmMain : public QObject {
     Q_OBJECT
 
+public:
+    // Saving and loading fill the recent files of the user's settings.
+    static void initMain() { krv::test::useTemporaryHome(); }
+
 private Q_SLOTS:
     void frame();
     void layout_data();
@@ -88,6 +120,11 @@ private Q_SLOTS:
     void menu();
     void shortcutsWinOverTextFields_data();
     void shortcutsWinOverTextFields();
+    void fileMenuAccessLetters();
+    void recentFilesMenu();
+    void droppedFileLoads_data();
+    void droppedFileLoads();
+    void buildToolsFolderItem();
     void closing_data();
     void closing();
     void levelButtons();
@@ -386,11 +423,13 @@ void TestFrmMain::menu_data() {
     QTest::newRow("Save1") << "Save1"
                            << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
     QTest::newRow("SaveAs1") << "SaveAs1"
-                             << "Save &As..." << QKeySequence();
+                             << "Save &As..." << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
     QTest::newRow("SaveCompile1") << "SaveCompile1"
                                   << "Save && &Compile" << QKeySequence(Qt::CTRL | Qt::Key_C);
     QTest::newRow("Export1") << "Export1"
-                             << "&Export for Calculator..." << QKeySequence(Qt::CTRL | Qt::Key_E);
+                             << "E&xport for Calculator..." << QKeySequence(Qt::CTRL | Qt::Key_E);
+    QTest::newRow("BuildToolsFolder1") << "BuildToolsFolder1"
+                                       << "&Build Tools Folder..." << QKeySequence();
     QTest::newRow("Exit1") << "Exit1"
                            << "&Exit" << QKeySequence(Qt::ALT | Qt::Key_F4);
     QTest::newRow("About1") << "About1"
@@ -416,7 +455,8 @@ void TestFrmMain::menu() {
     const QList<QAction*> items = menus[0]->menu()->actions();
     for (QAction* item : items)
         file << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
-    QCOMPARE(file, QStringLiteral("New1 Load1 Save1 SaveAs1 SaveCompile1 Export1 - Exit1")
+    QCOMPARE(file, QStringLiteral("New1 Load1 OpenRecent1 Save1 SaveAs1 SaveCompile1 Export1 "
+                                  "BuildToolsFolder1 - Exit1")
                        .split(QLatin1Char(' ')));
     QCOMPARE(menus.last()->menu()->actions().value(0)->objectName(), QStringLiteral("About1"));
 
@@ -424,6 +464,12 @@ void TestFrmMain::menu() {
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
+    // The usual keys stand beside the menu's own.
+    const QMap<QString, QKeySequence> alternates{
+        {QStringLiteral("Load1"), QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {QStringLiteral("Exit1"), QKeySequence(Qt::CTRL | Qt::Key_Q)}};
+    if (alternates.contains(name))
+        QVERIFY(action->shortcuts().contains(alternates.value(name)));
 }
 
 void TestFrmMain::shortcutsWinOverTextFields_data() {
@@ -438,7 +484,14 @@ void TestFrmMain::shortcutsWinOverTextFields_data() {
                                      << QStringList{firstSaveDialog} << true << "Up To Date";
         QTest::newRow(f + " Ctrl+C")
             << field << QKeySequence(Qt::CTRL | Qt::Key_C)
-            << QStringList{firstSaveDialog, devPacWarning} << true << "Up To Date";
+            << QStringList{firstSaveDialog, devPacWarning()} << true << "Up To Date";
+        // The desktop's usual keys, beside the menu's own.
+        QTest::newRow(f + " Ctrl+O")
+            << field << QKeySequence(Qt::CTRL | Qt::Key_O)
+            << QStringList{modifiedQuestion, QStringLiteral("open: ")} << false << "Modified";
+        QTest::newRow(f + " Ctrl+Shift+S")
+            << field << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)
+            << QStringList{firstSaveDialog} << true << "Up To Date";
         QTest::newRow(f + " Ctrl+L")
             << field << QKeySequence(Qt::CTRL | Qt::Key_L)
             << QStringList{modifiedQuestion, QStringLiteral("open: ")} << false << "Modified";
@@ -457,7 +510,9 @@ void TestFrmMain::shortcutsWinOverTextFields() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("castle.z80"));
     EditorWindows w;
-    w.prompts.fileAnswers = {key == QKeySequence(Qt::CTRL | Qt::Key_L) ? QString() : path};
+    const bool opens =
+        key == QKeySequence(Qt::CTRL | Qt::Key_L) || key == QKeySequence(Qt::CTRL | Qt::Key_O);
+    w.prompts.fileAnswers = {opens ? QString() : path};
     w.prompts.saveAnswers = {Prompts::Answer::No};
 
     QWidget* control = w.find(field);
@@ -481,6 +536,140 @@ void TestFrmMain::shortcutsWinOverTextFields() {
     QCOMPARE(w.panel(0), modified);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("on the clipboard"));
     QCOMPARE(w.watcher.unexpected, 0);
+}
+
+// Each item of the File menu has its own access letter, so Alt+F then E reaches Exit.
+void TestFrmMain::fileMenuAccessLetters() {
+    EditorWindows w;
+    QMenu* file = w.window.menuBar()->actions().value(0)->menu();
+    QSet<QChar> letters;
+    const QList<QAction*> items = file->actions();
+    for (QAction* item : items) {
+        if (item->isSeparator())
+            continue;
+        const QString text = QString(item->text()).remove(QStringLiteral("&&"));
+        const qsizetype amp = text.indexOf(u'&');
+        QVERIFY2(amp >= 0, qPrintable(item->text()));
+        const QChar letter = text.at(amp + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(item->text()));
+        letters << letter;
+    }
+
+    QSignalSpy exit(w.find<QAction>(QStringLiteral("Exit1")), &QAction::triggered);
+    QTest::keyClick(&w.window, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(file->isVisible());
+    QTest::keyClick(file, Qt::Key_E);
+    QCOMPARE(exit.size(), 1);
+    QVERIFY(!w.window.isVisible());
+}
+
+void TestFrmMain::recentFilesMenu() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    UserSettings::clearRecentFiles();
+    EditorWindows w;
+    QMenu* recent = w.find<QMenu>(QStringLiteral("Recent1"));
+    const auto items = [&] {
+        Q_EMIT recent->aboutToShow();
+        QStringList texts;
+        const QList<QAction*> actions = recent->actions();
+        for (QAction* action : actions)
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    };
+    QCOMPARE(items(), QStringList{QStringLiteral("&Clear Recent Files")});
+    QVERIFY(!w.find<QAction>(QStringLiteral("ClearRecentFiles1"))->isEnabled());
+
+    const QString a = dir.filePath(QStringLiteral("a.z80"));
+    const QString b = dir.filePath(QStringLiteral("b.z80"));
+    w.prompts.fileAnswers = {a, b};
+    w.find<QAction>(QStringLiteral("SaveAs1"))->trigger();
+    clickControl(w, QStringLiteral("dia12"));
+    w.find<QAction>(QStringLiteral("SaveAs1"))->trigger();
+    QCOMPARE(items(), (QStringList{QStringLiteral("&1 ") + QDir::toNativeSeparators(b),
+                                   QStringLiteral("&2 ") + QDir::toNativeSeparators(a),
+                                   QStringLiteral("-"), QStringLiteral("&Clear Recent Files")}));
+
+    // The second is the first file saved, without the painted cell.
+    w.find<QAction>(QStringLiteral("RecentFile2"))->trigger();
+    QCOMPARE(w.window.editor().levelFile(), a);
+    QCOMPARE(w.window.editor().board()[12], ckNone);
+    QCOMPARE(w.panel(1), QStringLiteral("Level a.z80 loaded"));
+
+    // A file gone since is said plainly and leaves the list.
+    QVERIFY(QFile::remove(b));
+    items();
+    w.find<QAction>(QStringLiteral("RecentFile2"))->trigger();
+    QCOMPARE(w.prompts.asked.last(),
+             QStringLiteral("warn: The file %1 no longer exists; it has been removed from the "
+                            "recent files.")
+                 .arg(QDir::toNativeSeparators(b)));
+    QCOMPARE(items().size(), 3);
+
+    items();
+    w.find<QAction>(QStringLiteral("ClearRecentFiles1"))->trigger();
+    QCOMPARE(items(), QStringList{QStringLiteral("&Clear Recent Files")});
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestFrmMain::droppedFileLoads_data() {
+    QTest::addColumn<QString>("target"); // the control dropped on
+    QTest::addColumn<bool>("calculatorFile");
+    QTest::newRow("on the board") << "dia45" << false;
+    QTest::newRow("on the name field") << "edtLevelName" << false;
+    QTest::newRow("on a ball field") << "edtBallX" << false;
+    QTest::newRow("on a spin field") << "spnBonus" << false;
+    QTest::newRow("calculator file on the name field") << "edtLevelName" << true;
+}
+
+void TestFrmMain::droppedFileLoads() {
+    QFETCH(QString, target);
+    QFETCH(bool, calculatorFile);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LevelSet set;
+    set.Name = QStringLiteral("dropped");
+    set.Bonus = 3;
+    set.Levels = {TLevelRec(), TLevelRec()};
+    set.Levels[1].Cells[5] = ckKey;
+    const QString file = dir.filePath(calculatorFile ? QStringLiteral("dropped.83p")
+                                                     : QStringLiteral("dropped.z80"));
+    if (calculatorFile)
+        SaveCalculatorFile(set, file);
+    else
+        QVERIFY(writeBytes(file, LevelFileText(set)));
+
+    EditorWindows w;
+    clickControl(w, QStringLiteral("dia12"));
+    // Load's question first; Cancel keeps the work.
+    w.prompts.saveAnswers = {Prompts::Answer::Cancel, Prompts::Answer::No};
+    QWidget* control = w.find(target);
+    dropFile(w, file, control->geometry().center());
+    QCOMPARE(w.prompts.asked, QStringList{modifiedQuestion});
+    QCOMPARE(w.window.editor().levelCount(), 1);
+
+    dropFile(w, file, control->geometry().center());
+    QCOMPARE(w.prompts.asked, (QStringList{modifiedQuestion, modifiedQuestion}));
+    QCOMPARE(w.window.editor().levelSet(), set);
+    QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(), QStringLiteral("dropped"));
+    QCOMPARE(w.panel(1), QStringLiteral("Level %1 loaded").arg(QFileInfo(file).fileName()));
+    QCOMPARE(w.window.editor().levelFile(), calculatorFile ? QString() : file);
+    QCOMPARE(w.watcher.unexpected, 0);
+}
+
+void TestFrmMain::buildToolsFolderItem() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    UserSettings::setBuildToolsFolder(QString());
+    EditorWindows w;
+    w.prompts.folderAnswers = {dir.path()};
+    w.find<QAction>(QStringLiteral("BuildToolsFolder1"))->trigger();
+    QCOMPARE(w.prompts.asked,
+             QStringList{QStringLiteral("folder: ") + FileCommands::userToolsFolder()});
+    QCOMPARE(w.panel(1),
+             QStringLiteral("build tools folder: ") + QDir::toNativeSeparators(dir.path()));
+    QCOMPARE(w.window.commands().toolsFolder(), dir.path());
+    UserSettings::setBuildToolsFolder(QString());
 }
 
 void TestFrmMain::closing_data() {
@@ -650,7 +839,8 @@ void TestFrmMain::failedActionShowsErrorBox() {
     clickAt(w, centreOf(ballX));
     ballX->selectAll();
     QTest::keyClicks(ballX, QStringLiteral("abc"));
-    clickControl(w, QStringLiteral("btnAddLevel"));
+    // A menu shortcut, so that the field keeps the focus and its text.
+    QTest::keyClick(ballX, Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(w.watcher.seen,
              QStringList{QStringLiteral("KRV - Karvelin Level Editor|'abc' is not a valid integer "
                                         "value.|%1")

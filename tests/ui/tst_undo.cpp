@@ -2,6 +2,7 @@
 // Undo and Redo through the window: the Edit menu, its shortcuts wherever the focus is, and what
 // the controls show after each step.
 
+#include "temphome.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -24,6 +25,10 @@ QString actionText(EditorWindows& w, const char* name) {
 
 class TestUndo : public QObject {
     Q_OBJECT
+
+public:
+    // Loading a file puts it into the recent files of the user's settings.
+    static void initMain() { krv::test::useTemporaryHome(); }
 
 private Q_SLOTS:
     void menuNamesTheStep();

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "usersettings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace krv::UserSettings {
+
+namespace {
+
+// A fixed file name, whatever the application's name: the settings outlive a change of title.
+const QString organization = QStringLiteral("krv");
+const QString application = QStringLiteral("krv");
+const QString toolsKey = QStringLiteral("build/toolsFolder");
+const QString recentKey = QStringLiteral("recentFiles/files");
+
+void storeRecentFiles(QStringList files) {
+    while (files.size() > MaxRecentFiles)
+        files.removeLast();
+    QSettings settings(organization, application);
+    settings.setValue(recentKey, files);
+}
+
+} // namespace
+
+QString buildToolsFolder() {
+    const QSettings settings(organization, application);
+    return settings.value(toolsKey).toString();
+}
+
+void setBuildToolsFolder(const QString& folder) {
+    QSettings settings(organization, application);
+    settings.setValue(toolsKey, folder);
+}
+
+QStringList recentFiles() {
+    const QSettings settings(organization, application);
+    QStringList files = settings.value(recentKey).toStringList();
+    files.removeAll(QString());
+    return files.mid(0, MaxRecentFiles);
+}
+
+void addRecentFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QStringList files = recentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    storeRecentFiles(files);
+}
+
+void removeRecentFile(const QString& path) {
+    QStringList files = recentFiles();
+    files.removeAll(QFileInfo(path).absoluteFilePath());
+    files.removeAll(path);
+    storeRecentFiles(files);
+}
+
+void clearRecentFiles() {
+    storeRecentFiles({});
+}
+
+} // namespace krv::UserSettings

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace krv {
+
+/**
+ * What the editor keeps for its user between runs, in the user's own settings file
+ * ($XDG_CONFIG_HOME/krv/krv.conf on Linux): the build tools folder chosen and the recent files.
+ */
+namespace UserSettings {
+
+/** How many recent files are kept. */
+inline constexpr int MaxRecentFiles = 8;
+
+/** The build tools folder the user chose; empty when none was chosen. */
+QString buildToolsFolder();
+void setBuildToolsFolder(const QString& folder);
+
+/** The files loaded or saved last, the newest first, at most MaxRecentFiles. */
+QStringList recentFiles();
+/** Puts `path` (made absolute) first in the recent files, once. */
+void addRecentFile(const QString& path);
+void removeRecentFile(const QString& path);
+void clearRecentFiles();
+
+} // namespace UserSettings
+
+} // namespace krv

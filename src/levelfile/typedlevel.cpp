@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "typedlevel.h"
+
+#include "model/cellkind.h"
+#include "model/error.h"
+#include "model/messagetext.h"
+
+#include <QList>
+
+#include <optional>
+
+namespace krv {
+
+namespace {
+
+constexpr int rowValues = BoardColumns / 2;
+
+/** A decimal value with an optional sign, or hexadecimal after "$" or "0x"; none for others. */
+std::optional<qint64> readValue(QByteArray token) {
+    token = token.trimmed();
+    int base = 10;
+    if (token.startsWith('$')) {
+        token = token.mid(1);
+        base = 16;
+    } else if (token.startsWith("0x") || token.startsWith("0X")) {
+        token = token.mid(2);
+        base = 16;
+    }
+    // Neither a sign after a hex prefix nor spaces inside a number.
+    if (token.isEmpty() || token.contains(' ') || token.contains('\t') ||
+        (base == 16 && (token.startsWith('-') || token.startsWith('+'))) || token.size() > 12)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = token.toLongLong(&ok, base);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+class TypedLevelReader {
+public:
+    explicit TypedLevelReader(const QByteArray& text)
+        : mLines(text.left(text.indexOf('\x1a') < 0 ? text.size() : text.indexOf('\x1a'))
+                     .replace("\r\n", "\n")
+                     .replace('\r', '\n')
+                     .split('\n')) {
+        // A last line break ends the last line; it starts none.
+        if (mLines.size() > 1 && mLines.last().isEmpty())
+            mLines.removeLast();
+    }
+
+    TLevelRec read() {
+        TLevelRec level;
+        bool labelAllowed = true;
+        for (int row = 0; row < BoardRows; ++row) {
+            const QList<QByteArray> values = nextData(labelAllowed, row);
+            labelAllowed = false;
+            if (values.size() != rowValues) {
+                fail(QStringLiteral("row %1 of the level holds %2 values; a row has %3")
+                         .arg(row)
+                         .arg(values.size())
+                         .arg(rowValues));
+            }
+            for (int i = 0; i < rowValues; ++i) {
+                const std::optional<qint64> byte = readValue(values.at(i));
+                if (!byte || *byte < 0 || *byte > 0xFF) {
+                    fail(QStringLiteral(
+                             "row %2 holds \"%1\", which is no byte value from $00 to $FF")
+                             .arg(QuoteForMessage(values.at(i).trimmed()))
+                             .arg(row));
+                }
+                const char digits[] = "0123456789ABCDEF";
+                const int cell = row * BoardColumns + i * 2;
+                level.Cells[cell] = HexToCell(digits[*byte >> 4]);
+                level.Cells[cell + 1] = HexToCell(digits[*byte & 0xF]);
+            }
+        }
+        const QList<QByteArray> ball = nextData(false, BoardRows);
+        if (ball.size() < 2)
+            fail(QStringLiteral("the ball line needs the ball's column and row"));
+        level.BallX = ballValue(ball.at(0), QStringLiteral("column"));
+        level.BallY = ballValue(ball.at(1), QStringLiteral("row"));
+        return level;
+    }
+
+private:
+    [[noreturn]] void fail(const QString& message) const { throw Error(message, qMax(mLine, 1)); }
+
+    // The values of the next ".db" line, for row `row` (BoardRows for the ball line).
+    QList<QByteArray> nextData(bool labelAllowed, int row) {
+        while (mNext < mLines.size()) {
+            mLine = int(++mNext);
+            QByteArray line = mLines.at(mNext - 1);
+            const qsizetype comment = line.indexOf(';');
+            if (comment >= 0)
+                line.truncate(comment);
+            line = line.trimmed();
+            if (line.isEmpty())
+                continue;
+            const auto isData = [](const QByteArray& l) {
+                return l.size() >= 4 && l.left(3).toLower() == ".db" &&
+                       (l.at(3) == ' ' || l.at(3) == '\t');
+            };
+            if (labelAllowed && !isData(line) && line.contains(':')) {
+                // A label: a name and a colon, perhaps with the first row on the same line.
+                line = line.mid(line.indexOf(':') + 1).trimmed();
+                labelAllowed = false;
+                if (line.isEmpty())
+                    continue;
+            }
+            if (!isData(line)) {
+                fail(QStringLiteral("\"%1\" is no line of \".db\" and the values of %2")
+                         .arg(QuoteForMessage(line), what(row)));
+            }
+            return line.mid(4).split(',');
+        }
+        mLine = int(mLines.size());
+        fail(QStringLiteral("the text ends before %1").arg(what(row)));
+    }
+
+    static QString what(int row) {
+        return row < BoardRows ? QStringLiteral("row %1").arg(row)
+                               : QStringLiteral("the ball line");
+    }
+
+    std::uint8_t ballValue(const QByteArray& token, const QString& name) const {
+        const std::optional<qint64> value = readValue(token);
+        if (!value || *value < INT32_MIN || *value > UINT32_MAX) {
+            fail(QStringLiteral("the ball's %1 \"%2\" is not a valid integer value")
+                     .arg(name, QuoteForMessage(token.trimmed())));
+        }
+        // Only the low byte is kept, as for a value typed into a ball field.
+        return std::uint8_t(*value & 0xFF);
+    }
+
+    QList<QByteArray> mLines;
+    qsizetype mNext = 0;
+    int mLine = 0;
+};
+
+} // namespace
+
+TLevelRec ParseTypedLevel(const QByteArray& text) {
+    return TypedLevelReader(text).read();
+}
+
+} // namespace krv
