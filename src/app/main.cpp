@@ -11,9 +11,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -32,58 +33,103 @@ void describeOptions(QCommandLineParser& parser) {
                                  QStringLiteral("[file]"));
 }
 
-bool asksForHelpOrVersion(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-        }
-        if (std::strcmp(argv[i], "--") == 0)
-            break;
+// The options QApplication and its platform plugins take out of the arguments themselves (those of
+// Qt 6's QGuiApplication, QApplication and the xcb plugin). The editor's own reading of the
+// command line comes before any of them has run, so it lets them through, unlisted in --help.
+void describeQtOptions(QCommandLineParser& parser) {
+    const char* const withValue[] = {"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "qwindowgeometry",
+                                     "geometry",
+                                     "qwindowicon",
+                                     "icon",
+                                     "qwindowtitle",
+                                     "title",
+                                     "session",
+                                     "display",
+                                     "name",
+                                     "visual",
+                                     "style",
+                                     "stylesheet",
+                                     "qmljsdebugger"};
+    const char* const flags[] = {"reverse",     "testability", "nograb", "dograb",
+                                 "widgetcount", "qdevel",      "qdebug"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    return false;
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
-// --help and --version answered before the window system is reached, so that they also work
-// without a display. Returns the exit status, or -1 when the editor is to start.
-int answerHelpOrVersion(int argc, char* argv[]) {
+void writeOut(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+/** What the command line asks for: the exit status when it is answered without the editor. */
+struct CommandLine {
+    std::optional<int> exitStatus;
+    QStringList files;
+};
+
+// Reads the command line before the window system is reached, so that --help, --version and a
+// wrong option are answered without a display (QApplication aborts the program when it finds
+// none). Qt's own options are single-dash words, so every single-dash word is read as one option.
+CommandLine readCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    describeOptions(parser);
+    describeQtOptions(parser);
+    if (!parser.parse(arguments)) {
+        const QString program = QFileInfo(arguments.value(0, QStringLiteral("krv"))).fileName();
+        writeOut(stderr, program + QStringLiteral(": ") + parser.errorText() +
+                             QStringLiteral("\nTry '") + program +
+                             QStringLiteral(" --help' for more information.\n"));
+        return {1, {}};
+    }
+    const bool help =
+        parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    if (!help && !parser.isSet(QStringLiteral("version")))
+        return {std::nullopt, parser.positionalArguments()};
+
+    // The usage line names the program as it was started, which the parser takes from the
+    // application object.
     QCoreApplication app(argc, argv);
     setApplicationInfo();
-    QCommandLineParser parser;
-    describeOptions(parser);
-    // Qt's own options (-platform and the like) are unknown here; only the two answers matter.
-    parser.parse(QCoreApplication::arguments());
-    QByteArray text;
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-        text = parser.helpText().toLocal8Bit();
-    else if (parser.isSet(QStringLiteral("version")))
-        text = (QCoreApplication::applicationName() + QLatin1Char(' ') +
-                QCoreApplication::applicationVersion() + QLatin1Char('\n'))
-                   .toLocal8Bit();
+    // --help-all adds Qt's own options, which only the parser's own answer lists; it prints them
+    // and ends the program.
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(app);
+    if (help)
+        writeOut(stdout, parser.helpText());
     else
-        return -1;
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+        writeOut(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                             QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+    return {std::fflush(stdout) == 0 ? 0 : 1, {}};
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (asksForHelpOrVersion(argc, argv)) {
-        if (const int status = answerHelpOrVersion(argc, argv); status >= 0)
-            return status;
-    }
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
 
     QApplication app(argc, argv);
     setApplicationInfo();
     QApplication::setDesktopFileName(QStringLiteral(KRV_APP_ID));
     QApplication::setWindowIcon(krv::ProgramIcon());
-
-    // Qt has taken its own options out of the arguments by now; anything else that looks like
-    // an option is an error, and the one positional argument is the level file.
-    QCommandLineParser parser;
-    describeOptions(parser);
-    parser.process(app);
 
     // The three windows of the program; the About box and the progress window wait hidden until
     // they are needed.
@@ -97,7 +143,7 @@ int main(int argc, char* argv[]) {
     krv::TfrmWait frmWait;
     frmWait.follow(frmMain.commands().activity());
 
-    frmMain.openCommandLineFile(parser.positionalArguments());
+    frmMain.openCommandLineFile(commandLine.files);
 
     frmMain.show();
     return QApplication::exec();

@@ -25,6 +25,7 @@ namespace krv {
 class BallMarker;
 class BoardCell;
 class BuildLauncher;
+class GuideWindow;
 class LevelOverview;
 class Prompts;
 class Shape;
@@ -63,6 +64,12 @@ public:
 
     /** Shows the level overview, made on first use, and brings it to the front. */
     void showLevelOverview();
+
+    /**
+     * Shows the user guide in its own window, made on first use, and brings it to the front; says
+     * so in the error box when the guide is not installed.
+     */
+    void showGuide();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,6 +142,7 @@ private:
     LevelCommands mLevelCommands;
     QPointer<TAboutBox> mAboutBox;
     LevelOverview* mOverview = nullptr;
+    GuideWindow* mGuide = nullptr;
     int mBusyDepth = 0;
     bool mPlaced = false;
 
