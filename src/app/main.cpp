@@ -35,35 +35,47 @@ void describeOptions(QCommandLineParser& parser) {
 
 // The options QApplication and its platform plugins take out of the arguments themselves (those of
 // Qt 6's QGuiApplication, QApplication and the xcb plugin). The editor's own reading of the
-// command line comes before any of them has run, so it lets them through, unlisted in --help.
-void describeQtOptions(QCommandLineParser& parser) {
-    const char* const withValue[] = {"platform",
-                                     "platformpluginpath",
-                                     "platformtheme",
-                                     "plugin",
-                                     "qwindowgeometry",
-                                     "geometry",
-                                     "qwindowicon",
-                                     "icon",
-                                     "qwindowtitle",
-                                     "title",
-                                     "session",
-                                     "display",
-                                     "name",
-                                     "visual",
-                                     "style",
-                                     "stylesheet",
-                                     "qmljsdebugger"};
-    const char* const flags[] = {"reverse",     "testability", "nograb", "dograb",
-                                 "widgetcount", "qdevel",      "qdebug"};
-    for (const char* name : withValue) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : flags) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
+// command line comes before any of them has run, so it lets them through; only --help-all lists
+// them.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"widgetcount", false},
+    {"qdevel", false},
+    {"qdebug", false},
+};
+
+void describeQtOptions(QCommandLineParser& parser, bool listed) {
+    for (const QtOption& qtOption : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qtOption.name),
+                                  QStringLiteral("An option of Qt itself."));
+        if (qtOption.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        if (!listed)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
 }
@@ -90,7 +102,7 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     describeOptions(parser);
-    describeQtOptions(parser);
+    describeQtOptions(parser, false);
     if (!parser.parse(arguments)) {
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("krv"))).fileName();
         writeOut(stderr, program + QStringLiteral(": ") + parser.errorText() +
@@ -107,15 +119,17 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     // application object.
     QCoreApplication app(argc, argv);
     setApplicationInfo();
-    // --help-all adds Qt's own options, which only the parser's own answer lists; it prints them
-    // and ends the program.
-    if (parser.isSet(QStringLiteral("help-all")))
-        parser.process(app);
-    if (help)
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        QCommandLineParser all;
+        describeOptions(all);
+        describeQtOptions(all, true);
+        writeOut(stdout, all.helpText());
+    } else if (help) {
         writeOut(stdout, parser.helpText());
-    else
+    } else {
         writeOut(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+    }
     return {std::fflush(stdout) == 0 ? 0 : 1, {}};
 }
 

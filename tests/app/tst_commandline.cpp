@@ -94,6 +94,9 @@ void TestCommandLine::answersWithoutADisplay() {
         QCOMPARE(run.out, QString());
     else
         QVERIFY2(run.out.contains(out), qPrintable(run.out));
+    // Qt's options are listed by --help-all alone.
+    QCOMPARE(run.out.contains(QStringLiteral("--platform")),
+             arguments.contains(QStringLiteral("--help-all")));
     if (err.isEmpty())
         QCOMPARE(run.err, QString());
     else

@@ -10,6 +10,8 @@
 #                                    cmake --install into a temporary DESTDIR holds exactly the
 #                                    files below, the documents' links lead to installed files,
 #                                    and the installed programs run
+#   check.sh lintian BUILD           the Debian package CPack makes from BUILD has no lintian
+#                                    error or warning
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -161,6 +163,22 @@ check_links() {
   [ "$count" -gt 0 ] || fail "no links found in the documents of $folder"
 }
 
+# The Debian package CPack makes from BUILD, checked by lintian: no error and no warning.
+check_lintian() {
+  local build=$1 out report
+  command -v lintian >/dev/null || { echo "SKIP: lintian is not installed"; exit 77; }
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' RETURN
+  report=$("${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$out" 2>&1) ||
+    fail "cpack failed: $report"
+  local debs=("$out"/*.deb)
+  [ -f "${debs[0]}" ] || fail "cpack made no package: $report"
+  report=$(lintian --fail-on none --display-info "${debs[0]}" 2>&1) || fail "lintian failed: $report"
+  echo "$report"
+  if grep -E '^[EW]: ' <<<"$report" >/dev/null; then fail "lintian finds errors or warnings"; fi
+  echo "lintian: no error and no warning on ${debs[0]##*/}"
+}
+
 what=${1:-}
 shift || true
 case "$what" in
@@ -169,5 +187,6 @@ case "$what" in
   mime) check_mime "$@" ;;
   man) check_man "$@" ;;
   install) check_install "$@" ;;
-  *) echo "usage: check.sh desktop|metainfo|mime|man|install ARGS..." >&2; exit 2 ;;
+  lintian) check_lintian "$@" ;;
+  *) echo "usage: check.sh desktop|metainfo|mime|man|install|lintian ARGS..." >&2; exit 2 ;;
 esac

@@ -163,7 +163,7 @@ void TestGuideWindow::linksOpenTheOtherDocuments_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("heading");
     QTest::newRow("file formats") << "file-format.md"
-                                  << "level file";
+                                  << "KRV file formats";
     QTest::newRow("README") << "../README.md"
                             << "KRV - Karvelin Level Editor";
 }
