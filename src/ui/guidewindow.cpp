@@ -28,6 +28,21 @@ QString headingAnchor(const QString& heading) {
     return anchor;
 }
 
+void nameHeadings(QTextDocument* document) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
+            continue;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat anchor;
+        anchor.setAnchor(true);
+        anchor.setAnchorNames({headingAnchor(block.text())});
+        cursor.mergeCharFormat(anchor);
+    }
+    // Naming is no edit the user made.
+    document->setModified(false);
+}
+
 } // namespace
 
 QString InstalledGuidePath(const QString& programFolder) {
@@ -67,22 +82,19 @@ GuideWindow::GuideWindow(const QString& guideFile, QWidget* parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
-void GuideWindow::nameHeadings() {
+void GuideWindow::nameHeadings(const QUrl& source) {
     // Markdown gives headings no anchors of their own, so the links of a table of contents would
-    // lead nowhere; each heading is named as GitHub names it.
-    QTextDocument* document = mBrowser->document();
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
-            continue;
-        QTextCursor cursor(block);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        QTextCharFormat anchor;
-        anchor.setAnchor(true);
-        anchor.setAnchorNames({headingAnchor(block.text())});
-        cursor.mergeCharFormat(anchor);
-    }
-    // Naming is no edit the user made.
-    document->setModified(false);
+    // lead nowhere; each heading is named as GitHub names it, once for each document read. A link
+    // within the same document reads nothing, and naming again would lay the text out anew and
+    // lose the place the link went to.
+    const QUrl document = source.adjusted(QUrl::RemoveFragment);
+    if (document == mNamedDocument)
+        return;
+    mNamedDocument = document;
+    krv::nameHeadings(mBrowser->document());
+    // A link into another document went to its place before the place had its name.
+    if (source.hasFragment())
+        mBrowser->scrollToAnchor(source.fragment());
 }
 
 } // namespace krv

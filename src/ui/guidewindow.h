@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 class QTextBrowser;
@@ -34,9 +35,11 @@ public:
     QTextBrowser* browser() const { return mBrowser; }
 
 private:
-    void nameHeadings();
+    void nameHeadings(const QUrl& source);
 
     QTextBrowser* mBrowser;
+    /** The document whose headings have their names, without the place in it. */
+    QUrl mNamedDocument;
 };
 
 } // namespace krv

@@ -39,7 +39,7 @@ void TestTestMode::fileDialogKeepsItsHistoryOutOfTheHome() {
         dialog.selectFile(file.fileName());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.accept();
+        static_cast<QDialog&>(dialog).accept();
     }
 
     // The dialog has written its history; everything it wrote is under ~/.qttest.

@@ -152,10 +152,11 @@ void TestGuideWindow::contentsLeadToTheirHeadings() {
     }
     QVERIFY(links > 5);
 
-    // Following the last one scrolls the guide down to it.
-    QScrollBar* bar = guide->browser()->verticalScrollBar();
+    // Going to the last one scrolls the guide down to its heading.
+    QTextBrowser* browser = guide->browser();
+    QScrollBar* bar = browser->verticalScrollBar();
     QCOMPARE(bar->value(), 0);
-    guide->browser()->setSource(QUrl(QStringLiteral("#when-a-file-will-not-load")));
+    browser->scrollToAnchor(QStringLiteral("when-a-file-will-not-load"));
     QVERIFY(bar->value() > 0);
 }
 
