@@ -11,7 +11,8 @@
 #                                    files below, the documents' links lead to installed files,
 #                                    and the installed programs run
 #   check.sh lintian BUILD           the Debian package CPack makes from BUILD has no lintian
-#                                    error or warning
+#                                    error or warning (by hand: it takes over a minute)
+#   check.sh lintian-deb DEB         lintian on a built package (`make package` runs it)
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -173,10 +174,17 @@ check_lintian() {
     fail "cpack failed: $report"
   local debs=("$out"/*.deb)
   [ -f "${debs[0]}" ] || fail "cpack made no package: $report"
-  report=$(lintian --fail-on none --display-info "${debs[0]}" 2>&1) || fail "lintian failed: $report"
+  check_lintian_deb "${debs[0]}"
+}
+
+# lintian on a built package DEB: no error and no warning.
+check_lintian_deb() {
+  local deb=$1 report
+  [ -f "$deb" ] || fail "no package $deb"
+  report=$(lintian --fail-on none --display-info "$deb" 2>&1) || fail "lintian failed: $report"
   echo "$report"
   if grep -E '^[EW]: ' <<<"$report" >/dev/null; then fail "lintian finds errors or warnings"; fi
-  echo "lintian: no error and no warning on ${debs[0]##*/}"
+  echo "lintian: no error and no warning on ${deb##*/}"
 }
 
 what=${1:-}
@@ -188,5 +196,6 @@ case "$what" in
   man) check_man "$@" ;;
   install) check_install "$@" ;;
   lintian) check_lintian "$@" ;;
-  *) echo "usage: check.sh desktop|metainfo|mime|man|install|lintian ARGS..." >&2; exit 2 ;;
+  lintian-deb) check_lintian_deb "$@" ;;
+  *) echo "usage: check.sh desktop|metainfo|mime|man|install|lintian|lintian-deb ARGS..." >&2; exit 2 ;;
 esac
