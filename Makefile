@@ -25,8 +25,8 @@ build-test: deps
 test: build-test
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# `make package`: a Release build and its Debian package, dist/krv_<version>_<arch>.deb; install
-# it with `sudo apt-get install ./dist/krv_<version>_<arch>.deb`.
+# `make package`: a Release build and its Debian package, dist/krv_<version>_<arch>.deb, checked by
+# lintian (no error, no warning; over a minute, so not part of `make test`); install it with `sudo apt-get install ./dist/krv_<version>_<arch>.deb`.
 PACKAGE_BUILD_DIR ?= build-package
 
 .PHONY: package
@@ -40,6 +40,7 @@ package:
 	mkdir -p dist
 	mv $(PACKAGE_BUILD_DIR)/krv_*.deb dist/
 	@ls dist/krv_*.deb
+	tests/packaging/check.sh lintian-deb "$$(ls -t dist/krv_*.deb | head -n 1)"
 
 # Outside `make test`: libFuzzer on the level file reader, and the benchmarks.
 FUZZ_BUILD_DIR ?= build-fuzz

@@ -14,9 +14,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -35,58 +36,117 @@ void describeOptions(QCommandLineParser& parser) {
                                  QStringLiteral("[file]"));
 }
 
-bool asksForHelpOrVersion(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        for (const char* option : {"-h", "-?", "--help", "--help-all", "-v", "--version"}) {
-            if (std::strcmp(argv[i], option) == 0)
-                return true;
-        }
-        if (std::strcmp(argv[i], "--") == 0)
-            break;
+// The options QApplication and its platform plugins take out of the arguments themselves (those of
+// Qt 6's QGuiApplication, QApplication and the xcb plugin). The editor's own reading of the
+// command line comes before any of them has run, so it lets them through; only --help-all lists
+// them.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"widgetcount", false},
+    {"qdevel", false},
+    {"qdebug", false},
+};
+
+void describeQtOptions(QCommandLineParser& parser, bool listed) {
+    for (const QtOption& qtOption : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qtOption.name),
+                                  QStringLiteral("An option of Qt itself."));
+        if (qtOption.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        if (!listed)
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    return false;
 }
 
-// --help and --version answered before the window system is reached, so that they also work
-// without a display. Returns the exit status, or -1 when the editor is to start.
-int answerHelpOrVersion(int argc, char* argv[]) {
+void writeOut(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+/** What the command line asks for: the exit status when it is answered without the editor. */
+struct CommandLine {
+    std::optional<int> exitStatus;
+    QStringList files;
+};
+
+// Reads the command line before the window system is reached, so that --help, --version and a
+// wrong option are answered without a display (QApplication aborts the program when it finds
+// none). Qt's own options are single-dash words, so every single-dash word is read as one option.
+CommandLine readCommandLine(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    describeOptions(parser);
+    describeQtOptions(parser, false);
+    if (!parser.parse(arguments)) {
+        const QString program = QFileInfo(arguments.value(0, QStringLiteral("krv"))).fileName();
+        writeOut(stderr, program + QStringLiteral(": ") + parser.errorText() +
+                             QStringLiteral("\nTry '") + program +
+                             QStringLiteral(" --help' for more information.\n"));
+        return {1, {}};
+    }
+    const bool help =
+        parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    if (!help && !parser.isSet(QStringLiteral("version")))
+        return {std::nullopt, parser.positionalArguments()};
+
+    // The usage line names the program as it was started, which the parser takes from the
+    // application object.
     QCoreApplication app(argc, argv);
     setApplicationInfo();
-    QCommandLineParser parser;
-    describeOptions(parser);
-    // Qt's own options (-platform and the like) are unknown here; only the two answers matter.
-    parser.parse(QCoreApplication::arguments());
-    QByteArray text;
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-        text = parser.helpText().toLocal8Bit();
-    else if (parser.isSet(QStringLiteral("version")))
-        text = (QCoreApplication::applicationName() + QLatin1Char(' ') +
-                QCoreApplication::applicationVersion() + QLatin1Char('\n'))
-                   .toLocal8Bit();
-    else
-        return -1;
-    std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        QCommandLineParser all;
+        describeOptions(all);
+        describeQtOptions(all, true);
+        writeOut(stdout, all.helpText());
+    } else if (help) {
+        writeOut(stdout, parser.helpText());
+    } else {
+        writeOut(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
+                             QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+    }
+    return {std::fflush(stdout) == 0 ? 0 : 1, {}};
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (asksForHelpOrVersion(argc, argv)) {
-        if (const int status = answerHelpOrVersion(argc, argv); status >= 0)
-            return status;
-    }
+    const CommandLine commandLine = readCommandLine(argc, argv);
+    if (commandLine.exitStatus)
+        return *commandLine.exitStatus;
 
     QApplication app(argc, argv);
     setApplicationInfo();
     QApplication::setDesktopFileName(QStringLiteral(KRV_APP_ID));
     QApplication::setWindowIcon(krv::ProgramIcon());
-
-    // Qt has taken its own options out of the arguments by now; anything else that looks like
-    // an option is an error, and the one positional argument is the level file.
-    QCommandLineParser parser;
-    describeOptions(parser);
-    parser.process(app);
 
     // The three windows of the program; the About box and the progress window wait hidden until
     // they are needed.
@@ -103,7 +163,7 @@ int main(int argc, char* argv[]) {
     // A file name that cannot reach the file system byte for byte is refused, not opened as
     // another file. Work left by an editor that ended unexpectedly is offered before a file named
     // on the command line is read.
-    QStringList arguments = parser.positionalArguments();
+    QStringList arguments = commandLine.files;
     if (!krv::RunUserAction(nullptr, [&] { krv::ExactArguments(argc, argv); }))
         arguments.clear();
     krv::WorkRecovery recovery(frmMain, prompts);

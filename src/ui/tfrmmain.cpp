@@ -6,8 +6,10 @@
 #include "boardinput.h"
 #include "clampingspinbox.h"
 #include "errorbox.h"
+#include "guidewindow.h"
 #include "leveloverview.h"
 #include "model/ballscale.h"
+#include "model/error.h"
 #include "model/strtoint.h"
 #include "shape.h"
 #include "shortcutguard.h"
@@ -240,6 +242,8 @@ void TfrmMain::createMenu() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
+    addItem(help, QStringLiteral("UserGuide1"), QStringLiteral("&User Guide"),
+            QKeySequence(Qt::Key_F1), &TfrmMain::showGuide);
     mAbout1 = addItem(help, QStringLiteral("About1"), QStringLiteral("About"), QKeySequence(),
                       &TfrmMain::About1Click);
 }
@@ -843,6 +847,24 @@ void TfrmMain::showLevelOverview() {
     mOverview->show();
     mOverview->raise();
     mOverview->activateWindow();
+}
+
+void TfrmMain::showGuide() {
+    if (!mGuide) {
+        const QString guide = FindGuide(QCoreApplication::applicationDirPath());
+        if (guide.isEmpty()) {
+            run([] {
+                throw Error(QStringLiteral("The user guide is not installed; it belongs in %1.")
+                                .arg(QDir::toNativeSeparators(
+                                    InstalledGuidePath(QCoreApplication::applicationDirPath()))));
+            });
+            return;
+        }
+        mGuide = new GuideWindow(guide, this);
+    }
+    mGuide->show();
+    mGuide->raise();
+    mGuide->activateWindow();
 }
 
 } // namespace krv

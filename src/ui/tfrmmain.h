@@ -27,6 +27,7 @@ namespace krv {
 class BallMarker;
 class BoardCell;
 class BuildLauncher;
+class GuideWindow;
 class LevelOverview;
 class Prompts;
 class Shape;
@@ -65,6 +66,12 @@ public:
 
     /** Shows the level overview, made on first use, and brings it to the front. */
     void showLevelOverview();
+
+    /**
+     * Shows the user guide in its own window, made on first use, and brings it to the front; says
+     * so in the error box when the guide is not installed.
+     */
+    void showGuide();
 
 Q_SIGNALS:
     /** The window is closing: the work was saved, or the user chose not to save it. */
@@ -157,6 +164,7 @@ private:
     LevelCommands mLevelCommands;
     QPointer<TAboutBox> mAboutBox;
     LevelOverview* mOverview = nullptr;
+    GuideWindow* mGuide = nullptr;
     int mBusyDepth = 0;
     bool mPlaced = false;
 

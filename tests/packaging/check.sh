@@ -6,9 +6,13 @@
 #   check.sh mime FILE DESKTOP       the shared-mime-info package builds a database that knows
 #                                    every type the desktop entry opens
 #   check.sh man FILE...             each manual page renders without a warning
-#   check.sh install BUILD VERSION DATA
+#   check.sh install BUILD VERSION DATA DOCS
 #                                    cmake --install into a temporary DESTDIR holds exactly the
-#                                    files below, and the installed programs run
+#                                    files below, the documents' links lead to installed files,
+#                                    and the installed programs run
+#   check.sh lintian BUILD           the Debian package CPack makes from BUILD has no lintian
+#                                    error or warning (by hand: it takes over a minute)
+#   check.sh lintian-deb DEB         lintian on a built package (`make package` runs it)
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -40,9 +44,12 @@ check_mime() {
   for type in $types; do
     grep -qx "$type" "$db/types" || fail "$desktop opens $type, which $xml does not declare"
   done
-  for glob in '*.z80' '*.asm' '*.83p'; do
-    grep -q ":$glob\$" "$db/globs2" || fail "no type for $glob"
-  done
+  # Of the file names only the editor's own suffix is claimed; generic assembler source is not.
+  grep -q ":text/x-karvelin-levels:\*\.z80\$" "$db/globs2" || fail "no level file type for *.z80"
+  local claimed
+  claimed=$(cut -d: -f3 "$db/globs2" | grep -v '^#' | sort -u | tr '\n' ' ')
+  [ "$claimed" = "*.z80 " ] || fail "$xml claims the file names $claimed"
+  if grep -qx 'text/x-asm' "$db/types"; then fail "$xml declares the generic text/x-asm"; fi
   echo "file types of $xml: $types"
 }
 
@@ -59,7 +66,7 @@ check_man() {
 }
 
 check_install() {
-  local build=$1 version=$2 data=$3 root id=io.github.anselmrudd.KRV
+  local build=$1 version=$2 data=$3 docs=$4 root id=io.github.anselmrudd.KRV
   root=$(mktemp -d)
   trap 'rm -rf "$root"' RETURN
   DESTDIR="$root" "${CMAKE:-cmake}" --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
@@ -70,14 +77,21 @@ check_install() {
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/mime/packages/$id.xml"
-    usr/share/man/man1/krv.1
-    usr/share/man/man1/krv-levels.1
+    usr/share/man/man1/krv.1.gz
+    usr/share/man/man1/krv-levels.1.gz
     usr/share/doc/krv/copyright
+    usr/share/doc/krv/changelog.gz
     usr/share/doc/krv/README.md
+    usr/share/doc/krv/guide.md
+    usr/share/doc/krv/file-format.md
+    usr/share/doc/krv/screenshot.png
   )
-  local size
+  local size picture
   for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+  done
+  for picture in "$docs"/images/*.png; do
+    expected+=("usr/share/doc/krv/images/${picture##*/}")
   done
   local want have
   want=$(printf '%s\n' "${expected[@]}" | sort)
@@ -104,8 +118,18 @@ check_install() {
   release=$(grep -m1 -o '<release version="[^"]*"' "$root/usr/share/metainfo/$id.metainfo.xml")
   [ "$release" = "<release version=\"$version\"" ] ||
     fail "the newest release in the metadata is $release, the project is $version"
-  grep -q "^\.TH .*\"KRV $version\"" "$root/usr/share/man/man1/krv.1" ||
+  local page
+  for page in krv krv-levels; do
+    gzip -t "$root/usr/share/man/man1/$page.1.gz" || fail "$page.1.gz is no gzip file"
+    # gzip -n: no name and no time in the header (the flags byte and the four after it).
+    [ "$(od -An -tx1 -j3 -N5 "$root/usr/share/man/man1/$page.1.gz" | tr -d ' ')" = 0000000000 ] ||
+      fail "$page.1.gz keeps a file name or a time"
+  done
+  zcat "$root/usr/share/man/man1/krv.1.gz" | grep -q "^\.TH .*\"KRV $version\"" ||
     fail "krv.1 does not name version $version"
+  zcat "$root/usr/share/doc/krv/changelog.gz" | head -1 | grep -q "^krv ($version) " ||
+    fail "the changelog's newest entry is not version $version"
+  check_links "$root/usr/share/doc/krv"
   grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$root/usr/share/doc/krv/copyright" || fail "copyright is not in the machine-readable format"
 
@@ -126,6 +150,43 @@ check_install() {
   echo "installed ${#expected[@]} files; krv and krv-levels $version run from $root/usr/bin"
 }
 
+# Every relative link of the Markdown documents in FOLDER leads to a file there.
+check_links() {
+  local folder=$1 document target count=0
+  for document in "$folder"/*.md; do
+    while IFS= read -r target; do
+      target=${target%%#*}
+      [ -n "$target" ] || continue
+      [ -f "$folder/$target" ] || fail "${document##*/} links to $target, which is not installed"
+      count=$((count + 1))
+    done < <(grep -o '](\([^)]*\))' "$document" | sed 's/^](//; s/)$//' | grep -v '^[a-z]*://')
+  done
+  [ "$count" -gt 0 ] || fail "no links found in the documents of $folder"
+}
+
+# The Debian package CPack makes from BUILD, checked by lintian: no error and no warning.
+check_lintian() {
+  local build=$1 out report
+  command -v lintian >/dev/null || { echo "SKIP: lintian is not installed"; exit 77; }
+  out=$(mktemp -d)
+  trap 'rm -rf "$out"' RETURN
+  report=$("${CPACK:-cpack}" -G DEB --config "$build/CPackConfig.cmake" -B "$out" 2>&1) ||
+    fail "cpack failed: $report"
+  local debs=("$out"/*.deb)
+  [ -f "${debs[0]}" ] || fail "cpack made no package: $report"
+  check_lintian_deb "${debs[0]}"
+}
+
+# lintian on a built package DEB: no error and no warning.
+check_lintian_deb() {
+  local deb=$1 report
+  [ -f "$deb" ] || fail "no package $deb"
+  report=$(lintian --fail-on none --display-info "$deb" 2>&1) || fail "lintian failed: $report"
+  echo "$report"
+  if grep -E '^[EW]: ' <<<"$report" >/dev/null; then fail "lintian finds errors or warnings"; fi
+  echo "lintian: no error and no warning on ${deb##*/}"
+}
+
 what=${1:-}
 shift || true
 case "$what" in
@@ -134,5 +195,7 @@ case "$what" in
   mime) check_mime "$@" ;;
   man) check_man "$@" ;;
   install) check_install "$@" ;;
-  *) echo "usage: check.sh desktop|metainfo|mime|man|install ARGS..." >&2; exit 2 ;;
+  lintian) check_lintian "$@" ;;
+  lintian-deb) check_lintian_deb "$@" ;;
+  *) echo "usage: check.sh desktop|metainfo|mime|man|install|lintian|lintian-deb ARGS..." >&2; exit 2 ;;
 esac

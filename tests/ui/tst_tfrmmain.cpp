@@ -458,7 +458,10 @@ void TestFrmMain::menu() {
     QCOMPARE(file, QStringLiteral("New1 Load1 OpenRecent1 Save1 SaveAs1 SaveCompile1 Export1 "
                                   "BuildToolsFolder1 - Exit1")
                        .split(QLatin1Char(' ')));
-    QCOMPARE(menus.last()->menu()->actions().value(0)->objectName(), QStringLiteral("About1"));
+    QStringList help;
+    for (QAction* item : menus.last()->menu()->actions())
+        help << item->objectName();
+    QCOMPARE(help, (QStringList{QStringLiteral("UserGuide1"), QStringLiteral("About1")}));
 
     auto* action = w.find<QAction>(name);
     QVERIFY(action);
