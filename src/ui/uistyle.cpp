@@ -5,6 +5,9 @@
 #include <QPixmapCache>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 // The resources live in a static library; nothing would pull them into the program unless asked.
 static void initKrvResources() {
     Q_INIT_RESOURCE(krv);
@@ -38,6 +41,28 @@ QIcon ProgramIcon() {
 
 QColor FormColor() {
     return QColor(192, 192, 192);
+}
+
+QPalette FormPalette(const QPalette& base) {
+    QPalette form = base;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        form.setColor(group, QPalette::Window, base.color(group, QPalette::Button));
+    return form;
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    // Relative luminance of sRGB colours: each channel made linear, then weighted.
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        const QColor rgb = colour.toRgb();
+        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+               0.0722 * linear(rgb.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QFont WindowFont() {

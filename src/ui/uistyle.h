@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 
@@ -14,6 +15,16 @@ inline const QString ApplicationTitle = QStringLiteral("KRV - Karvelin Level Edi
 
 /** The light grey of the editor's windows and of the board background (192, 192, 192). */
 QColor FormColor();
+
+/**
+ * The palette of the program's windows from the application's palette `base`: their face is the
+ * button face, which is the light grey of the default palette and dark in a dark colour scheme,
+ * and their text keeps the scheme's colour for it.
+ */
+QPalette FormPalette(const QPalette& base);
+
+/** The contrast ratio of two colours as WCAG defines it, from 1 (same) to 21 (black on white). */
+double ContrastRatio(const QColor& first, const QColor& second);
 
 /**
  * The small sans serif font the windows are laid out for: 11 pixels high, narrow enough that every
