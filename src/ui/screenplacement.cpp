@@ -53,4 +53,18 @@ void PlaceOnScreen(QWidget* window, const QWidget* anchor) {
         window->move(window->pos() + (placed.topLeft() - frame.topLeft()));
 }
 
+void PlaceOverAnchor(QWidget* window, const QWidget* anchor) {
+    if (!window)
+        return;
+    window->ensurePolished();
+    if (!window->testAttribute(Qt::WA_Resized))
+        window->adjustSize();
+    if (anchor) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(anchor->window()->frameGeometry().center());
+        window->move(window->pos() + (frame.topLeft() - window->frameGeometry().topLeft()));
+    }
+    PlaceOnScreen(window, anchor);
+}
+
 } // namespace krv

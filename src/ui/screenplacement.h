@@ -23,4 +23,11 @@ QRect FitIntoArea(const QRect& frame, const QRect& area);
  */
 void PlaceOnScreen(QWidget* window, const QWidget* anchor);
 
+/**
+ * Centres the top-level `window`, at the size it will show with, over `anchor`'s window, then
+ * places it on that screen as PlaceOnScreen() does. For a dialog about to run: its own centring
+ * does not keep a large dialog off the screen's edges, and is skipped once it has been placed.
+ */
+void PlaceOverAnchor(QWidget* window, const QWidget* anchor);
+
 } // namespace krv
