@@ -80,9 +80,9 @@ TAboutBox::TAboutBox(QWidget* parent)
         ->adjustSize();
 
     auto* logo = place(new QLabel(panel), QStringLiteral("Image1"), 8, 23, 73, 36);
-    logo->setPixmap(QPixmap(QStringLiteral(":/krv/logo.png")));
+    logo->setPixmap(ResourcePicture(QStringLiteral(":/krv/logo.png")));
     auto* icon = place(new QLabel(panel), QStringLiteral("Image2"), 244, 6, 32, 32);
-    icon->setPixmap(QPixmap(QStringLiteral(":/krv/icon.png")));
+    icon->setPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
 
     addLabel(panel, QStringLiteral("Label1"),
              QStringLiteral("By ") + VersionInfo::value(QStringLiteral("CompanyName")), 47, 145);

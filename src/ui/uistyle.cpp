@@ -2,6 +2,7 @@
 #include "uistyle.h"
 
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QStringList>
 
@@ -20,12 +21,21 @@ void LoadResources() {
     Q_UNUSED(loaded);
 }
 
+QPixmap ResourcePicture(const QString& path) {
+    LoadResources();
+    // The format named and not guessed: a reader that may guess loads every image format plugin
+    // installed (SVG, GIF, JPEG, ...) to ask each, which costs start-up time and memory.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QPixmap BrickPicture(int image) {
     LoadResources();
     const QString path = QStringLiteral(":/krv/dia%1.png").arg(image, 2, 10, QLatin1Char('0'));
     QPixmap picture;
     if (!QPixmapCache::find(path, &picture)) {
-        picture.load(path);
+        picture = ResourcePicture(path);
         QPixmapCache::insert(path, picture);
     }
     return picture;
@@ -34,8 +44,8 @@ QPixmap BrickPicture(int image) {
 QIcon ProgramIcon() {
     LoadResources();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/krv/icon.png"));
-    icon.addFile(QStringLiteral(":/krv/icon-256.png"));
+    icon.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
+    icon.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon-256.png")));
     return icon;
 }
 

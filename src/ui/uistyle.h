@@ -35,6 +35,9 @@ QFont WindowFont();
 /** Makes the pictures compiled into the program (":/krv/...") available; safe to call again. */
 void LoadResources();
 
+/** A PNG picture from the program's resources (":/krv/..."), read without trying other formats. */
+QPixmap ResourcePicture(const QString& path);
+
 /** Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
  * transparency. */
 QPixmap BrickPicture(int image);
