@@ -2,12 +2,15 @@
 #include "commands/usersettings.h"
 #include "levelfile/calculatorfile.h"
 #include "levelfile/levelfilewriter.h"
+#include "model/ballscale.h"
 #include "qtprompts.h"
 #include "spinbutton.h"
 #include "temphome.h"
 #include "testfiles.h"
 #include "uistyle.h"
 #include "windowfixture.h"
+
+#include <cmath>
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -100,6 +104,13 @@ public:
     static void initMain() { krv::test::useTemporaryHome(); }
 
 private Q_SLOTS:
+    void tabOrder();
+    void paletteByKeyboard();
+    void accessibleNames_data();
+    void accessibleNames();
+    void contrast_data();
+    void contrast();
+    void keyboardOnlyLevel();
     void frame();
     void layout_data();
     void layout();
@@ -353,6 +364,8 @@ void TestMainWindow::cellShowsItsPicture() {
     clickControl(w, QStringLiteral("btnLock"));
     clickControl(w, QStringLiteral("dia34"));
 
+    // The keyboard cursor, drawn while the board has the focus, is no part of the cell.
+    boardView(w)->clearFocus();
     const QImage shown = w.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture =
         BrickPicture(CellToImage(ckLock)).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -904,6 +917,253 @@ void TestMainWindow::commandLineFileFails() {
     // Start-up goes on with a working editor.
     clickControl(w, QStringLiteral("btnAddLevel"));
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("2/2"));
+}
+
+namespace {
+
+/** The control with the keyboard focus, named as the tests find it. */
+QString focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+void key(int keyCode, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::sendKeyEvent(QTest::Press, focus, Qt::Key(keyCode), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, focus, Qt::Key(keyCode), text, modifiers);
+}
+
+/** The relative luminance of `colour`, as the contrast of text is measured. */
+double luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(55, 55, 55));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+} // namespace
+
+// Tab goes round the controls in the order they stand on the screen; the text fields are left
+// to the mouse.
+void TestMainWindow::tabOrder() {
+    EditorWindows w;
+    w.find(QStringLiteral("ToolBar1"))->setFocus(Qt::TabFocusReason);
+    QStringList visited{focusName()};
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab);
+        visited << focusName();
+    }
+    QCOMPARE(visited.join(QLatin1Char(' ')),
+             QStringLiteral("ToolBar1 board btnAddLevel btnDelLevel upButton downButton "
+                            "chkFlipBreak chkLoopLevels spnNewLife spnBonus chkShowball Button1 "
+                            "ToolBar1"));
+}
+
+// The palette is one stop: Left and Right move its mark, Space picks the marked kind.
+void TestMainWindow::paletteByKeyboard() {
+    EditorWindows w;
+    auto* palette = w.find(QStringLiteral("ToolBar1"));
+    palette->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    QCOMPARE(w.window.editor().curTool(), ckNone);
+    key(Qt::Key_Space, {}, QStringLiteral(" "));
+    QCOMPARE(w.window.editor().curTool(), ImageToCell(2));
+    QCOMPARE(pressedPaletteButtons(w), QStringList{QString::fromLatin1(PaletteNames[2])});
+    QCOMPARE(palette->accessibleDescription(), cellKindDisplayName(ImageToCell(2)));
+    // Left from the first kind wraps round to the last.
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    key(Qt::Key_Space, {}, QStringLiteral(" "));
+    QCOMPARE(w.window.editor().curTool(), ImageToCell(CellKindCount - 1));
+}
+
+void TestMainWindow::accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ball X") << "edtBallX"
+                            << "Ball X";
+    QTest::newRow("Ball Y") << "edtBallY"
+                            << "Ball Y";
+    QTest::newRow("level name") << "edtLevelName"
+                                << "Level File Name";
+    QTest::newRow("new life") << "spnNewLife"
+                              << "Points to new Life";
+    QTest::newRow("bonus") << "spnBonus"
+                           << "Bonus Points";
+    QTest::newRow("next level") << "upButton"
+                                << "Next Level";
+    QTest::newRow("previous level") << "downButton"
+                                    << "Previous Level";
+    for (int image = 0; image < CellKindCount; ++image) {
+        QTest::newRow(PaletteNames[image])
+            << PaletteNames[image] << cellKindDisplayName(ImageToCell(image));
+    }
+}
+
+// A screen reader names each field by its label, each arrow and each palette button by what it
+// does or picks.
+void TestMainWindow::accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorWindows w;
+    QWidget* widget = w.find(control);
+    QVERIFY(widget);
+    QString named = widget->accessibleName();
+    if (named.isEmpty()) {
+        for (QLabel* label : w.client()->findChildren<QLabel*>()) {
+            if (label->buddy() == widget)
+                named = label->text();
+        }
+    }
+    QCOMPARE(named, name);
+    QVERIFY(widget->toolTip().isEmpty());
+}
+
+void TestMainWindow::contrast_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("default palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+// Every text of the window stands out from what is really drawn behind it, in the default
+// palette and in a dark one.
+void TestMainWindow::contrast() {
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    {
+        EditorWindows w;
+        const QImage shown = w.window.grab().toImage();
+        QList<QWidget*> texts{w.window.menuBar()};
+        for (QWidget* widget : w.client()->findChildren<QWidget*>()) {
+            if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                qobject_cast<StatusBar*>(widget))
+                texts << widget;
+        }
+        for (QWidget* widget : std::as_const(texts)) {
+            if (widget->objectName() == QLatin1String("Image1"))
+                continue;
+            // The colour most of the control's pixels have is its background as drawn.
+            const QRect area(widget->mapTo(&w.window, QPoint(0, 0)), widget->size());
+            QHash<QRgb, int> counts;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x)
+                    ++counts[shown.pixel(x, y)];
+            }
+            QRgb most = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (it.value() > counts.value(most))
+                    most = it.key();
+            }
+            const QColor behind(most);
+            const QColor text = widget->palette().color(widget->foregroundRole());
+            const double ratio = contrastRatio(text, behind);
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                    .arg(widget->objectName(), text.name(), behind.name())
+                                    .arg(ratio, 0, 'f', 2)));
+        }
+    }
+    QApplication::setPalette(before);
+}
+
+// A level made with the keyboard alone, after one click on the board, is saved as the same
+// level made with the mouse.
+void TestMainWindow::keyboardOnlyLevel() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString byKeys = dir.filePath(QStringLiteral("keys.z80"));
+    const QString byMouse = dir.filePath(QStringLiteral("mouse.z80"));
+    {
+        EditorWindows w;
+        clickControl(w, QStringLiteral("dia01"));
+        QCOMPARE(focusName(), QStringLiteral("board"));
+        key(Qt::Key_BracketRight, {}, QStringLiteral("]"));
+        key(Qt::Key_Space, {}, QStringLiteral(" ")); // a blocker at row 0, column 1
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_BracketRight, {}, QStringLiteral("]"));
+        key(Qt::Key_Space, {}, QStringLiteral(" ")); // a cross at row 0, column 3
+        key(Qt::Key_Down);
+        key(Qt::Key_BracketRight, {}, QStringLiteral("]"));
+        key(Qt::Key_BracketRight, {}, QStringLiteral("]"));
+        key(Qt::Key_Space, {}, QStringLiteral(" ")); // a key at row 1, column 3
+        // Rows 2 and 3, columns 3 to 5, filled with blockers.
+        key(Qt::Key_BracketLeft, {}, QStringLiteral("["));
+        key(Qt::Key_BracketLeft, {}, QStringLiteral("["));
+        key(Qt::Key_BracketLeft, {}, QStringLiteral("["));
+        key(Qt::Key_Down);
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        key(Qt::Key_Space, {}, QStringLiteral(" "));
+        // Tab round to "move ball", then the cross-hair three across and two down.
+        while (focusName() != QLatin1String("Button1"))
+            key(Qt::Key_Tab);
+        key(Qt::Key_Space, {}, QStringLiteral(" "));
+        QVERIFY(boardView(w)->isMoveBallMode());
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+        w.prompts.fileAnswers = {byKeys};
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(byKeys));
+    }
+    {
+        EditorWindows w;
+        clickControl(w, QStringLiteral("dia01"));
+        clickControl(w, QStringLiteral("btnBlocker"));
+        clickControl(w, QStringLiteral("dia01"));
+        clickControl(w, QStringLiteral("btnCross"));
+        clickControl(w, QStringLiteral("dia03"));
+        clickControl(w, QStringLiteral("btnKey"));
+        clickControl(w, QStringLiteral("dia13"));
+        clickControl(w, QStringLiteral("btnBlocker"));
+        const QPoint from = controlGeometry(w, QStringLiteral("dia23")).center();
+        const QPoint to = controlGeometry(w, QStringLiteral("dia35")).center();
+        QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
+                          w.client()->mapTo(&w.window, from));
+        QTest::mouseMove(w.window.windowHandle(), w.client()->mapTo(&w.window, to));
+        QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
+                            w.client()->mapTo(&w.window, to));
+        clickControl(w, QStringLiteral("Button1"));
+        clickAt(w, QPoint(15 + *BallColumnToBoard(8), 60 + *BallRowToBoard(7)));
+        QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+        w.prompts.fileAnswers = {byMouse};
+        w.find<QAction>(QStringLiteral("Save1"))->trigger();
+    }
+    QFile keys(byKeys);
+    QFile mouse(byMouse);
+    QVERIFY(keys.open(QIODevice::ReadOnly));
+    QVERIFY(mouse.open(QIODevice::ReadOnly));
+    QCOMPARE(keys.readAll(), mouse.readAll());
 }
 
 QTEST_MAIN(TestMainWindow)
