@@ -4,6 +4,7 @@
 #include "ballpanel.h"
 #include "boardview.h"
 #include "errorbox.h"
+#include "filedrop.h"
 #include "guidewindow.h"
 #include "levelbar.h"
 #include "leveloverview.h"
@@ -21,12 +22,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 
 namespace krv {
@@ -39,42 +38,29 @@ constexpr int ClientHeight = 277;
 constexpr QPoint BoardTopLeft(15, 60);
 
 // Every control's place in the client area; a width of 0 sizes a label to its caption.
+// clang-format off
 const struct Place {
     const char* name;
     QRect rect;
 } Places[] = {
-    {"ToolBar1", {0, 0, ClientWidth, 46}},
-    {"Bevel6", {10, 55, 251, 161}},
-    {"Bevel1", {440, 60, 101, 101}},
-    {"Bevel2", {410, 185, 131, 51}},
-    {"Bevel3", {270, 115, 126, 101}},
-    {"Bevel4", {270, 55, 161, 51}},
-    {"Bevel5", {10, 225, 261, 31}},
-    {"Label1", {420, 190, 0, 0}},
-    {"Label2", {280, 145, 0, 0}},
-    {"Label3", {345, 145, 0, 0}},
-    {"Label4", {480, 85, 0, 0}},
-    {"Label5", {445, 65, 0, 0}},
-    {"Label6", {480, 135, 0, 0}},
-    {"Label7", {445, 115, 0, 0}},
-    {"Label8", {190, 235, 0, 0}},
-    {"lblCurLevel", {220, 235, 41, 13}},
-    {"VersionLabel1", {435, 245, 151, 13}},
-    {"Image1", {300, 220, 73, 36}},
-    {"chkFlipBreak", {275, 60, 146, 17}},
-    {"chkLoopLevels", {275, 80, 91, 17}},
-    {"spnNewLife", {445, 80, 31, 22}},
-    {"spnBonus", {445, 130, 31, 22}},
-    {"edtLevelName", {415, 205, 121, 21}},
-    {"chkShowball", {295, 125, 71, 17}},
-    {"edtBallX", {275, 160, 51, 21}},
-    {"edtBallY", {340, 160, 51, 21}},
-    {"Button1", {290, 185, 86, 21}},
-    {"SpinButton1", {165, 230, 20, 20}},
-    {"btnAddLevel", {15, 230, 66, 21}},
-    {"btnDelLevel", {90, 230, 66, 21}},
+    {"ToolBar1", {0, 0, ClientWidth, 46}},   {"Bevel6", {10, 55, 251, 161}},
+    {"Bevel1", {440, 60, 101, 101}},         {"Bevel2", {410, 185, 131, 51}},
+    {"Bevel3", {270, 115, 126, 101}},        {"Bevel4", {270, 55, 161, 51}},
+    {"Bevel5", {10, 225, 261, 31}},          {"Label1", {420, 190, 0, 0}},
+    {"Label2", {280, 145, 0, 0}},            {"Label3", {345, 145, 0, 0}},
+    {"Label4", {480, 85, 0, 0}},             {"Label5", {445, 65, 0, 0}},
+    {"Label6", {480, 135, 0, 0}},            {"Label7", {445, 115, 0, 0}},
+    {"Label8", {190, 235, 0, 0}},            {"lblCurLevel", {220, 235, 41, 13}},
+    {"VersionLabel1", {435, 245, 151, 13}},  {"Image1", {300, 220, 73, 36}},
+    {"chkFlipBreak", {275, 60, 146, 17}},    {"chkLoopLevels", {275, 80, 91, 17}},
+    {"spnNewLife", {445, 80, 31, 22}},       {"spnBonus", {445, 130, 31, 22}},
+    {"edtLevelName", {415, 205, 121, 21}},   {"chkShowball", {295, 125, 71, 17}},
+    {"edtBallX", {275, 160, 51, 21}},        {"edtBallY", {340, 160, 51, 21}},
+    {"Button1", {290, 185, 86, 21}},         {"SpinButton1", {165, 230, 20, 20}},
+    {"btnAddLevel", {15, 230, 66, 21}},      {"btnDelLevel", {90, 230, 66, 21}},
     {"stat", {0, 258, ClientWidth, 19}},
 };
+// clang-format on
 
 } // namespace
 
@@ -89,7 +75,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     setWindowTitle(QStringLiteral("TI-83 Karvelin Level Editor"));
     setWindowIcon(ProgramIcon());
     // A level file dropped anywhere on the window loads as File, Load would load it.
-    setAcceptDrops(true);
+    new FileDrop(this, [this](const QString& path) { openFile(path); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -134,9 +120,8 @@ void MainWindow::createParts(QWidget* client) {
     mLevelBar = new LevelBar(mEditor, mLevelCommands, runner(), client);
     mSettings = new SettingsPanel(mEditor, runner(), client);
     mBallPanel = new BallPanel(mEditor, runner(), mBoard, client);
-    new VersionLabel(QStringLiteral("FileVersion"), QStringLiteral("KRV Version:"), client);
-    client->findChildren<VersionLabel*>().constFirst()->setObjectName(
-        QStringLiteral("VersionLabel1"));
+    (new VersionLabel(QStringLiteral("FileVersion"), QStringLiteral("KRV Version:"), client))
+        ->setObjectName(QStringLiteral("VersionLabel1"));
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setPixmap(QPixmap(QStringLiteral(":/krv/logo.png")));
@@ -226,32 +211,6 @@ void MainWindow::showAbout() {
 
 void MainWindow::openCommandLineFile(const QStringList& arguments) {
     run([&] { mCommands.OpenCommandLineFile(arguments); });
-}
-
-QString MainWindow::droppedFile(const QMimeData* data) {
-    if (!data || !data->hasUrls() || data->urls().size() != 1 ||
-        !data->urls().first().isLocalFile())
-        return {};
-    const QString path = data->urls().first().toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (!droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    openFile(path);
 }
 
 void MainWindow::openFile(const QString& path) {

@@ -12,7 +12,6 @@
 #include <functional>
 
 class QMenu;
-class QMimeData;
 
 namespace krv {
 
@@ -72,9 +71,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -89,8 +85,6 @@ private:
     void pickTool(TCellKind kind);
     void showAbout();
 
-    /** The one regular file that `data` carries from a drag; empty for anything else. */
-    static QString droppedFile(const QMimeData* data);
     /** Loads `path`, asking about unsaved changes first: a recent file or a dropped one. */
     void openFile(const QString& path);
 
