@@ -2,8 +2,8 @@
 #include "workrecovery.h"
 
 #include "errorbox.h"
-#include "taboutbox.h"
 #include "mainwindow.h"
+#include "taboutbox.h"
 
 #include <QCoreApplication>
 #include <QTimer>
