@@ -4,9 +4,9 @@
 #include "commands/systemlauncher.h"
 #include "errorbox.h"
 #include "levelfile/filename.h"
+#include "mainwindow.h"
 #include "qtprompts.h"
 #include "taboutbox.h"
-#include "tfrmmain.h"
 #include "tfrmwait.h"
 #include "uistyle.h"
 #include "versioninfo.h"
@@ -152,7 +152,7 @@ int main(int argc, char* argv[]) {
     // they are needed.
     krv::QtPrompts prompts;
     krv::SystemLauncher launcher;
-    krv::TfrmMain frmMain(prompts, launcher);
+    krv::MainWindow frmMain(prompts, launcher);
     prompts.setParentWidget(&frmMain);
     launcher.setWindow(quintptr(frmMain.winId()));
     krv::TAboutBox aboutBox;

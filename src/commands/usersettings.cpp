@@ -18,6 +18,10 @@ void storeRecentFiles(QStringList files) {
     while (files.size() > MaxRecentFiles)
         files.removeLast();
     QSettings settings(organization, application);
+    // Loading the file at the top of the list again changes nothing: the settings file, which
+    // is synced to the disk on every write, is then left alone.
+    if (settings.value(recentKey).toStringList() == files)
+        return;
     settings.setValue(recentKey, files);
 }
 

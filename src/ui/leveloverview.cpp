@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "leveloverview.h"
 
-#include "boardcell.h"
+#include "boardgeometry.h"
 #include "model/ballscale.h"
 #include "model/editor.h"
 #include "model/levelwarnings.h"
@@ -191,11 +191,9 @@ QPixmap LevelListModel::drawLevel(const TLevelRec& level) {
     painter.drawRect(board.rect().adjusted(0, 0, -1, -1));
     // As on the board: each cell shows the middle band of its brick picture, cells later in a row
     // or lower down over their neighbours.
-    const QRect band(0, (BoardCell::Width - BoardCell::Height) / 2, BoardCell::Width,
-                     BoardCell::Height);
+    const QRect band(0, (CellWidth - CellHeight) / 2, CellWidth, CellHeight);
     for (int cell = 0; cell < BoardCells; ++cell) {
-        const QPoint at(BoardCell::PitchX * (cell % BoardColumns),
-                        BoardCell::PitchY * (cell / BoardColumns));
+        const QPoint at(CellPitchX * (cell % BoardColumns), CellPitchY * (cell / BoardColumns));
         painter.drawPixmap(at, BrickPicture(CellToImage(level.Cells[cell])), band);
     }
     if (BallInPlayingArea(level.BallX, level.BallY)) {

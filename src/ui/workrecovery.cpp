@@ -2,20 +2,20 @@
 #include "workrecovery.h"
 
 #include "errorbox.h"
+#include "mainwindow.h"
 #include "taboutbox.h"
-#include "tfrmmain.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 namespace krv {
 
-WorkRecovery::WorkRecovery(TfrmMain& window, Prompts& prompts, const QString& folder)
+WorkRecovery::WorkRecovery(MainWindow& window, Prompts& prompts, const QString& folder)
     : mWindow(window)
     , mPrompts(prompts)
     , mCopy(window.editor(), window.commands().fileWatch(), folder) {
     // The window closes only once the work is saved or the user chose to lose it.
-    connect(&window, &TfrmMain::closing, &mCopy, &RecoveryCopy::discard);
+    connect(&window, &MainWindow::closing, &mCopy, &RecoveryCopy::discard);
     connect(&mSignals, &TerminationSignals::received, this, &WorkRecovery::endBySignal);
 }
 

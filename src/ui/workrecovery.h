@@ -9,7 +9,7 @@
 namespace krv {
 
 class Prompts;
-class TfrmMain;
+class MainWindow;
 
 /**
  * Keeps the work of the editor's window beyond the end of its process: the recovery copy of its
@@ -22,7 +22,7 @@ class WorkRecovery : public QObject {
 
 public:
     /** Guards the work of `window`, asking through `prompts`; both must outlive this. */
-    WorkRecovery(TfrmMain& window, Prompts& prompts,
+    WorkRecovery(MainWindow& window, Prompts& prompts,
                  const QString& folder = DefaultRecoveryFolder());
 
     RecoveryCopy& copy() { return mCopy; }
@@ -48,7 +48,7 @@ public:
     void endBySignal(int signal);
 
 private:
-    TfrmMain& mWindow;
+    MainWindow& mWindow;
     Prompts& mPrompts;
     RecoveryCopy mCopy;
     TerminationSignals mSignals;

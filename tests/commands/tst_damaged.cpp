@@ -92,6 +92,16 @@ int lineOf(const QByteArray& text, qsizetype offset) {
 class TestDamaged : public QObject {
     Q_OBJECT
 
+public:
+    // Every successful Load puts its file at the top of the recent files, and the settings file
+    // is synced to the disk each time it is written: thousands of loads would wait on the disk
+    // for minutes. Their home, and so the settings, lies in memory where the machine has it.
+    static void initMain() {
+        static QTemporaryDir home(QStringLiteral("/dev/shm/tst_damaged-XXXXXX"));
+        if (home.isValid())
+            qputenv("HOME", QFile::encodeName(home.path()));
+    }
+
 private Q_SLOTS:
     void initTestCase();
     void prefixes();

@@ -734,7 +734,7 @@ void TestFileCommands::openAsksAboutChanges() {
     const QString file = path(QStringLiteral("castle.z80"));
     QVERIFY(writeBytes(file, LevelFileText(castle())));
     mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->paintCells({4 * BoardColumns + 4}, ckLock, EditKind::Paint);
+    mSetup.editor->paintCells({36}, mSetup.editor->curTool(), EditKind::Paint);
     const Snapshot before(*mSetup.editor);
     mSetup.prompts.saveAnswers = {answer};
 

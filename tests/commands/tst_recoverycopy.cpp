@@ -180,7 +180,7 @@ void TestRecoveryCopy::damagedCopyIsSetAside() {
     QVERIFY(writeBytes(left, bytes));
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
-    mSetup.editor->paintCells({1 * BoardColumns + 1}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({9}, mSetup.editor->curTool(), EditKind::Paint);
     const LevelSet before = mSetup.editor->levelSet();
 
     QString message;
@@ -226,7 +226,7 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
 
     // The first change is copied at once, by the copy's own thread.
     mSetup.editor->SelectTool(ckKey);
-    mSetup.editor->paintCells({4 * BoardColumns + 4}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({36}, mSetup.editor->curTool(), EditKind::Paint);
     QTRY_VERIFY(QFile::exists(mCopy->path()));
     mCopy->waitForDisk();
     RecoveryContents copy;
@@ -262,15 +262,14 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
 }
 
 void TestRecoveryCopy::burstsMakeOneCopyASecond() {
-    mSetup.editor->paintCells({0 * BoardColumns + 0}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({0}, mSetup.editor->curTool(), EditKind::Paint);
     QTRY_VERIFY(QFile::exists(mCopy->path()));
     mCopy->waitForDisk();
     const QByteArray first = readBytes(mCopy->path());
 
     // Changes within the second after a copy wait for its end.
     for (int column = 1; column < 8; ++column)
-        mSetup.editor->paintCells({0 * BoardColumns + column}, mSetup.editor->curTool(),
-                                  EditKind::Paint);
+        mSetup.editor->paintCells({0 * 8 + column}, mSetup.editor->curTool(), EditKind::Paint);
     QVERIFY(mCopy->isCopyPending());
     mCopy->waitForDisk();
     QCOMPARE(readBytes(mCopy->path()), first);
@@ -282,7 +281,7 @@ void TestRecoveryCopy::burstsMakeOneCopyASecond() {
 
     // And the pending copy of a burst is made when its interval ends.
     mCopy->setInterval(20);
-    mSetup.editor->paintCells({1 * BoardColumns + 1}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({9}, mSetup.editor->curTool(), EditKind::Paint);
     QTRY_COMPARE(readCopy(mCopy->path()).LevelText, LevelFileText(mSetup.editor->levelSet()));
 }
 
@@ -310,7 +309,7 @@ void TestRecoveryCopy::twoEditorsKeepTheirOwnCopies() {
     other.make(path(QStringLiteral("app/")));
     auto otherCopy =
         std::make_unique<RecoveryCopy>(*other.editor, other.commands->fileWatch(), folder());
-    mSetup.editor->paintCells({1 * BoardColumns + 1}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({9}, mSetup.editor->curTool(), EditKind::Paint);
     other.editor->AddLevel();
     QVERIFY(mCopy->writeNow());
     QVERIFY(otherCopy->writeNow());

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
@@ -14,8 +15,9 @@ namespace krv::test {
 /**
  * Gives the whole test program a home folder of its own, a temporary one removed at the end:
  * HOME and the XDG folders point into it, so the settings, data and recent files that the editor
- * keeps for its user land there and never in the real home. Call it from the test class's
- * static initMain(), before the application object exists; it returns the folder.
+ * keeps for its user land there and never in the real home. Qt's test mode is turned off, so the
+ * editor's own locations are used, inside that home. Call it from the test class's static
+ * initMain(), before the application object exists; it returns the folder.
  */
 inline QString useTemporaryHome() {
     static QTemporaryDir home;
@@ -29,6 +31,7 @@ inline QString useTemporaryHome() {
     qputenv("XDG_DATA_HOME", path + "/.local/share");
     qputenv("XDG_CACHE_HOME", path + "/.cache");
     qputenv("XDG_STATE_HOME", path + "/.local/state");
+    QStandardPaths::setTestModeEnabled(false);
     return QString::fromLocal8Bit(path);
 }
 

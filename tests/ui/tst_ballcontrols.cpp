@@ -51,7 +51,7 @@ void typeText(QWidget* widget, const QString& text) {
 }
 
 QPoint ballAt(EditorWindows& w) {
-    return w.find(QStringLiteral("ball"))->pos();
+    return krv::test::ballGeometry(w).topLeft();
 }
 
 } // namespace
@@ -182,19 +182,18 @@ void TestBallControls::overlayPlacesBall() {
     QFETCH(QPoint, ball);
     QFETCH(QString, modified);
     EditorWindows w;
-    auto* scrn = w.find(QStringLiteral("scrn"));
+    BoardView* board = krv::test::boardView(w);
     clickControl(w, QStringLiteral("Button1"));
-    QVERIFY(scrn->isVisible());
-    QVERIFY(scrn->isEnabled());
+    QVERIFY(board->isMoveBallMode());
+    QCOMPARE(board->cursor().shape(), Qt::CrossCursor);
     QCOMPARE(w.panel(1),
              QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
 
-    clickAt(w, scrn->pos() + press);
+    clickAt(w, QPoint(BoardLeft, BoardTop) + press);
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), x);
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), y);
     QCOMPARE(ballAt(w), ball);
-    QVERIFY(!scrn->isVisible());
-    QVERIFY(!scrn->isEnabled());
+    QVERIFY(!board->isMoveBallMode());
     QCOMPARE(w.panel(0), modified);
     QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
 }
@@ -205,7 +204,7 @@ void TestBallControls::overlayTakesThePress() {
     EditorWindows w;
     clickControl(w, QStringLiteral("btnLock"));
     clickControl(w, QStringLiteral("Button1"));
-    const QPoint onCell = w.find(QStringLiteral("dia55"))->geometry().center();
+    const QPoint onCell = krv::test::controlGeometry(w, QStringLiteral("dia55")).center();
     clickAt(w, onCell, Qt::RightButton);
     for (TCellKind kind : w.window.editor().board())
         QCOMPARE(kind, ckNone);
@@ -213,7 +212,7 @@ void TestBallControls::overlayTakesThePress() {
     const QPoint pressed = onCell - QPoint(BoardLeft, BoardTop);
     QCOMPARE(ballAt(w), QPoint(BoardLeft + *BallColumnToBoard(BoardToBallColumn(pressed.x())),
                                BoardTop + *BallRowToBoard(BoardToBallRow(pressed.y()))));
-    QVERIFY(!w.find(QStringLiteral("scrn"))->isVisible());
+    QVERIFY(!krv::test::boardView(w)->isMoveBallMode());
     // The overlay is gone: the next press paints.
     clickAt(w, onCell);
     QCOMPARE(w.window.editor().board()[5 * 8 + 4], ckLock);
@@ -221,15 +220,15 @@ void TestBallControls::overlayTakesThePress() {
 
 void TestBallControls::showBall() {
     EditorWindows w;
-    auto* ball = w.find(QStringLiteral("ball"));
+    BoardView* board = krv::test::boardView(w);
     clickControl(w, QStringLiteral("chkShowball"));
-    QVERIFY(!ball->isVisible());
+    QVERIFY(!board->isBallShown());
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
     // Hidden, the marker still follows the fields.
     pasteInto(w, QStringLiteral("edtBallX"), QStringLiteral("10"));
     clickControl(w, QStringLiteral("chkShowball"));
-    QVERIFY(ball->isVisible());
-    QCOMPARE(ball->x(), 44);
+    QVERIFY(board->isBallShown());
+    QCOMPARE(ballAt(w).x(), 44);
 }
 
 void TestBallControls::settingEdits_data() {

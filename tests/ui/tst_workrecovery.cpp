@@ -93,6 +93,9 @@ private:
 
 void TestWorkRecovery::initTestCase() {
     QCoreApplication::setApplicationName(ApplicationTitle);
+    // The editors started here find their copies through the real locations, which each test
+    // points into a folder of its own; the test looks where they do.
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 void TestWorkRecovery::init() {

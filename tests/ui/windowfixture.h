@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "boardview.h"
 #include "fakelauncher.h"
 #include "fakeprompts.h"
+#include "mainwindow.h"
 #include "modalwatcher.h"
 #include "model/levelrec.h"
 #include "statusbar.h"
 #include "taboutbox.h"
-#include "tfrmmain.h"
 #include "tfrmwait.h"
 
 #include <QTest>
@@ -22,7 +23,7 @@ struct EditorWindows {
     ModalWatcher watcher;
     FakePrompts prompts;
     FakeLauncher launcher;
-    TfrmMain window{prompts, launcher};
+    MainWindow window{prompts, launcher};
     TAboutBox aboutBox;
     TfrmWait frmWait;
 
@@ -59,6 +60,34 @@ inline QString cellName(int index) {
     return QStringLiteral("dia%1%2").arg(index / BoardColumns).arg(index % BoardColumns + 1);
 }
 
+/** The board view of the window. */
+inline BoardView* boardView(const EditorWindows& w) {
+    return w.find<BoardView>(QStringLiteral("board"));
+}
+
+/** Cell `index` of the board, in the client area's coordinates. */
+inline QRect cellGeometry(const EditorWindows& w, int index) {
+    BoardView* board = boardView(w);
+    return board->cellRect(index).translated(board->pos());
+}
+
+/** The ball marker's square, in the client area's coordinates. */
+inline QRect ballGeometry(const EditorWindows& w) {
+    BoardView* board = boardView(w);
+    return board->ballMarkerRect().translated(board->pos());
+}
+
+/**
+ * Where the control named `name` stands in the client area; a cell's name ("dia34": its row and
+ * column digit) stands for that cell of the board.
+ */
+inline QRect controlGeometry(const EditorWindows& w, const QString& name) {
+    if (name.size() == 5 && name.startsWith(QLatin1String("dia")) && name.at(3).isDigit())
+        return cellGeometry(w,
+                            name.at(3).digitValue() * BoardColumns + name.at(4).digitValue() - 1);
+    return w.find(name)->geometry();
+}
+
 /** A press and release at `pos` of the client area, delivered as the window system delivers it: to
  *  the topmost control there. */
 inline void clickAt(EditorWindows& w, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
@@ -67,7 +96,7 @@ inline void clickAt(EditorWindows& w, QPoint pos, Qt::MouseButton button = Qt::L
 
 /** A click at the centre of the control named `name`. */
 inline void clickControl(EditorWindows& w, const QString& name) {
-    clickAt(w, w.find(name)->geometry().center());
+    clickAt(w, controlGeometry(w, name).center());
 }
 
 } // namespace krv::test

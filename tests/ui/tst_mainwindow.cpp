@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "ballmarker.h"
-#include "boardcell.h"
 #include "commands/usersettings.h"
 #include "levelfile/calculatorfile.h"
 #include "levelfile/levelfilewriter.h"
+#include "model/ballscale.h"
 #include "qtprompts.h"
 #include "spinbutton.h"
 #include "temphome.h"
@@ -11,7 +10,10 @@
 #include "uistyle.h"
 #include "windowfixture.h"
 
+#include <cmath>
+
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -93,7 +96,7 @@ int paintedCells(const Editor& editor) {
 
 } // namespace
 
-class TestFrmMain : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 public:
@@ -101,6 +104,13 @@ public:
     static void initMain() { krv::test::useTemporaryHome(); }
 
 private Q_SLOTS:
+    void tabOrder();
+    void paletteByKeyboard();
+    void accessibleNames_data();
+    void accessibleNames();
+    void contrast_data();
+    void contrast();
+    void keyboardOnlyLevel();
     void frame();
     void layout_data();
     void layout();
@@ -137,7 +147,7 @@ private Q_SLOTS:
     void commandLineFileFails();
 };
 
-void TestFrmMain::frame() {
+void TestMainWindow::frame() {
     EditorWindows w;
     QCOMPARE(w.window.windowTitle(), QStringLiteral("TI-83 Karvelin Level Editor"));
     QCOMPARE(w.client()->size(), QSize(546, 277));
@@ -145,13 +155,15 @@ void TestFrmMain::frame() {
     QCOMPARE(w.window.minimumSize(), w.window.maximumSize());
     QVERIFY(!(w.window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.window.windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(w.client()->palette().color(QPalette::Window), QColor(192, 192, 192));
+    // The window's face is the application palette's.
+    QCOMPARE(w.client()->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Window));
     QVERIFY(!w.window.windowIcon().isNull());
     QCOMPARE(w.find<QLabel>(QStringLiteral("VersionLabel1"))->text(),
              QStringLiteral("KRV Version: " KRV_VERSION));
 }
 
-void TestFrmMain::layout_data() {
+void TestMainWindow::layout_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     const struct {
@@ -159,7 +171,6 @@ void TestFrmMain::layout_data() {
         QRect geometry;
     } Controls[] = {
         {"ToolBar1", {0, 0, 546, 46}},         {"Bevel6", {10, 55, 251, 161}},
-        {"Shape1", {15, 60, 242, 152}},        {"scrn", {15, 60, 242, 152}},
         {"lblCurLevel", {220, 235, 41, 13}},   {"VersionLabel1", {435, 245, 151, 13}},
         {"Image1", {300, 220, 73, 36}},        {"SpinButton1", {165, 230, 20, 20}},
         {"btnAddLevel", {15, 230, 66, 21}},    {"btnDelLevel", {90, 230, 66, 21}},
@@ -176,7 +187,7 @@ void TestFrmMain::layout_data() {
         QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.geometry;
 }
 
-void TestFrmMain::layout() {
+void TestMainWindow::layout() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     EditorWindows w;
@@ -186,7 +197,7 @@ void TestFrmMain::layout() {
     QCOMPARE(control->geometry(), geometry);
 }
 
-void TestFrmMain::labels_data() {
+void TestMainWindow::labels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPoint>("position");
@@ -208,7 +219,7 @@ void TestFrmMain::labels_data() {
                             << "level: " << QPoint(190, 235);
 }
 
-void TestFrmMain::labels() {
+void TestMainWindow::labels() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QPoint, position);
@@ -220,7 +231,7 @@ void TestFrmMain::labels() {
 }
 
 // Every caption can be read whole in the place the layout gives its control.
-void TestFrmMain::captionsFit() {
+void TestMainWindow::captionsFit() {
     EditorWindows w;
     const QList<QWidget*> controls = w.client()->findChildren<QWidget*>();
     QStringList cut;
@@ -245,7 +256,7 @@ void TestFrmMain::captionsFit() {
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
-void TestFrmMain::startState() {
+void TestMainWindow::startState() {
     EditorWindows w;
     QCOMPARE(pressedPaletteButtons(w), QStringList{QStringLiteral("btnNone")});
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
@@ -260,42 +271,35 @@ void TestFrmMain::startState() {
     QVERIFY(!w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked());
     QVERIFY(w.find<QCheckBox>(QStringLiteral("chkShowball"))->isChecked());
     // Column 5 and row 5: 14.5 pixels across, rounded to the even 14, and 11.65 down.
-    auto* ball = w.find(QStringLiteral("ball"));
-    QCOMPARE(ball->geometry(), QRect(15 + 14, 60 + 12, 10, 10));
-    QVERIFY(ball->isVisible());
-    QVERIFY(!w.find(QStringLiteral("scrn"))->isVisible());
+    QCOMPARE(ballGeometry(w), QRect(15 + 14, 60 + 12, 10, 10));
+    QVERIFY(boardView(w)->isBallShown());
+    QVERIFY(!boardView(w)->isMoveBallMode());
     QVERIFY(!w.frmWait.isVisible());
 }
 
-void TestFrmMain::boardCells() {
+void TestMainWindow::boardCells() {
     EditorWindows w;
-    const QList<BoardCell*> cells = w.client()->findChildren<BoardCell*>();
-    QCOMPARE(cells.size(), BoardCells);
+    BoardView* board = boardView(w);
+    QCOMPARE(board->parentWidget(), w.client());
+    QCOMPARE(board->boardRect().translated(board->pos()), QRect(15, 60, 242, 152));
     for (int row = 0; row < BoardRows; ++row) {
-        for (int digit = 1; digit <= BoardColumns; ++digit) {
-            const QString name = QStringLiteral("dia%1%2").arg(row).arg(digit);
-            auto* cell = w.find<BoardCell>(name);
-            QVERIFY2(cell, qPrintable(name));
-            QCOMPARE(cell->geometry(), QRect(15 + 30 * (digit - 1), 60 + 15 * row, 32, 16));
-            QCOMPARE(cell->image(), 0);
+        for (int column = 0; column < BoardColumns; ++column) {
+            QCOMPARE(cellGeometry(w, row * BoardColumns + column),
+                     QRect(15 + 30 * column, 60 + 15 * row, 32, 16));
         }
     }
-    // The stacking: the board background under the cells, the marker over them, the overlay on
-    // top of all.
+    // The board stands in front of its frame.
     const QObjectList order = w.client()->children();
-    const auto at = [&](const QString& name) { return order.indexOf(w.find(name)); };
-    QVERIFY(at(QStringLiteral("Shape1")) < at(QStringLiteral("dia01")));
-    QVERIFY(at(QStringLiteral("dia98")) < at(QStringLiteral("ball")));
-    QVERIFY(at(QStringLiteral("ball")) < at(QStringLiteral("scrn")));
+    QVERIFY(order.indexOf(w.find(QStringLiteral("Bevel6"))) < order.indexOf(board));
 }
 
-void TestFrmMain::paletteButton_data() {
+void TestMainWindow::paletteButton_data() {
     QTest::addColumn<int>("image");
     for (int image = 0; image < CellKindCount; ++image)
         QTest::newRow(PaletteNames[image]) << image;
 }
 
-void TestFrmMain::paletteButton() {
+void TestMainWindow::paletteButton() {
     QFETCH(int, image);
     EditorWindows w;
     const QString name = QString::fromLatin1(PaletteNames[image]);
@@ -320,7 +324,7 @@ void TestFrmMain::paletteButton() {
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
-void TestFrmMain::clickPaintsCell_data() {
+void TestMainWindow::clickPaintsCell_data() {
     QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<int>("index");
@@ -339,7 +343,7 @@ void TestFrmMain::clickPaintsCell_data() {
                                  << "dia91" << 72 << int(ckBlocker);
 }
 
-void TestFrmMain::clickPaintsCell() {
+void TestMainWindow::clickPaintsCell() {
     QFETCH(QString, tool);
     QFETCH(QString, cell);
     QFETCH(int, index);
@@ -350,21 +354,22 @@ void TestFrmMain::clickPaintsCell() {
     const Editor& editor = w.window.editor();
     QCOMPARE(int(editor.board()[index]), kind);
     QCOMPARE(paintedCells(editor), kind == ckNone ? 0 : 1);
-    QCOMPARE(w.find<BoardCell>(cell)->image(), CellToImage(TCellKind(kind)));
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
 }
 
 // What the window shows in dia34 after a lock is painted there is the padlock picture's middle
 // band over the board's grey.
-void TestFrmMain::cellShowsItsPicture() {
+void TestMainWindow::cellShowsItsPicture() {
     EditorWindows w;
     clickControl(w, QStringLiteral("btnLock"));
     clickControl(w, QStringLiteral("dia34"));
 
+    // The keyboard cursor, drawn while the board has the focus, is no part of the cell.
+    boardView(w)->clearFocus();
     const QImage shown = w.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture =
         BrickPicture(CellToImage(ckLock)).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QPoint cell = w.find(QStringLiteral("dia34"))->pos();
+    const QPoint cell = controlGeometry(w, QStringLiteral("dia34")).topLeft();
     int black = 0;
     // The strips that the neighbours overlap are left out.
     for (int y = 1; y < 15; ++y) {
@@ -381,38 +386,38 @@ void TestFrmMain::cellShowsItsPicture() {
 }
 
 // Neighbouring cells overlap by two pixels; a press there paints one of them, never both.
-void TestFrmMain::overlapStripPaintsOneCell() {
+void TestMainWindow::overlapStripPaintsOneCell() {
     EditorWindows w;
     clickControl(w, QStringLiteral("btnBlank"));
-    const QRect left = w.find(QStringLiteral("dia34"))->geometry();
+    const QRect left = controlGeometry(w, QStringLiteral("dia34"));
     clickAt(w, QPoint(left.right(), left.center().y()));
     const Editor& editor = w.window.editor();
     QCOMPARE(paintedCells(editor), 1);
     QVERIFY(editor.board()[27] == ckBlank || editor.board()[28] == ckBlank);
 }
 
-void TestFrmMain::ballMarkerTakesPresses() {
+void TestMainWindow::ballMarkerTakesPresses() {
     EditorWindows w;
     clickControl(w, QStringLiteral("btnLock"));
-    auto* ball = w.find(QStringLiteral("ball"));
-    const QPoint inside = ball->geometry().center();
+    const QRect ball = ballGeometry(w);
+    const QPoint inside = ball.center();
     clickAt(w, inside);
     QCOMPARE(paintedCells(w.window.editor()), 0);
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 
     // Just beside the marker, the cell under it is painted.
-    clickAt(w, ball->geometry().topLeft() - QPoint(2, 0));
+    clickAt(w, ball.topLeft() - QPoint(2, 0));
     QCOMPARE(paintedCells(w.window.editor()), 1);
 
     // With the marker hidden, the cell beneath its square can be painted.
     clickControl(w, QStringLiteral("chkShowball"));
-    QVERIFY(!ball->isVisible());
+    QVERIFY(!boardView(w)->isBallShown());
     clickAt(w, inside);
     QCOMPARE(paintedCells(w.window.editor()), 2);
     QCOMPARE(w.window.editor().board()[8], ckLock);
 }
 
-void TestFrmMain::menu_data() {
+void TestMainWindow::menu_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QKeySequence>("shortcut");
@@ -440,7 +445,7 @@ void TestFrmMain::menu_data() {
                            << "&Redo" << QKeySequence(Qt::CTRL | Qt::Key_Y);
 }
 
-void TestFrmMain::menu() {
+void TestMainWindow::menu() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QKeySequence, shortcut);
@@ -475,7 +480,7 @@ void TestFrmMain::menu() {
         QVERIFY(action->shortcuts().contains(alternates.value(name)));
 }
 
-void TestFrmMain::shortcutsWinOverTextFields_data() {
+void TestMainWindow::shortcutsWinOverTextFields_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QKeySequence>("key");
     QTest::addColumn<QStringList>("asked");
@@ -503,7 +508,7 @@ void TestFrmMain::shortcutsWinOverTextFields_data() {
     }
 }
 
-void TestFrmMain::shortcutsWinOverTextFields() {
+void TestMainWindow::shortcutsWinOverTextFields() {
     QFETCH(QString, field);
     QFETCH(QKeySequence, key);
     QFETCH(QStringList, asked);
@@ -542,7 +547,7 @@ void TestFrmMain::shortcutsWinOverTextFields() {
 }
 
 // Each item of the File menu has its own access letter, so Alt+F then E reaches Exit.
-void TestFrmMain::fileMenuAccessLetters() {
+void TestMainWindow::fileMenuAccessLetters() {
     EditorWindows w;
     QMenu* file = w.window.menuBar()->actions().value(0)->menu();
     QSet<QChar> letters;
@@ -566,7 +571,7 @@ void TestFrmMain::fileMenuAccessLetters() {
     QVERIFY(!w.window.isVisible());
 }
 
-void TestFrmMain::recentFilesMenu() {
+void TestMainWindow::recentFilesMenu() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     UserSettings::clearRecentFiles();
@@ -615,7 +620,7 @@ void TestFrmMain::recentFilesMenu() {
     QCOMPARE(w.watcher.unexpected, 0);
 }
 
-void TestFrmMain::droppedFileLoads_data() {
+void TestMainWindow::droppedFileLoads_data() {
     QTest::addColumn<QString>("target"); // the control dropped on
     QTest::addColumn<bool>("calculatorFile");
     QTest::newRow("on the board") << "dia45" << false;
@@ -625,7 +630,7 @@ void TestFrmMain::droppedFileLoads_data() {
     QTest::newRow("calculator file on the name field") << "edtLevelName" << true;
 }
 
-void TestFrmMain::droppedFileLoads() {
+void TestMainWindow::droppedFileLoads() {
     QFETCH(QString, target);
     QFETCH(bool, calculatorFile);
     QTemporaryDir dir;
@@ -646,12 +651,12 @@ void TestFrmMain::droppedFileLoads() {
     clickControl(w, QStringLiteral("dia12"));
     // Load's question first; Cancel keeps the work.
     w.prompts.saveAnswers = {Prompts::Answer::Cancel, Prompts::Answer::No};
-    QWidget* control = w.find(target);
-    dropFile(w, file, control->geometry().center());
+    const QPoint at = krv::test::controlGeometry(w, target).center();
+    dropFile(w, file, at);
     QCOMPARE(w.prompts.asked, QStringList{modifiedQuestion});
     QCOMPARE(w.window.editor().levelCount(), 1);
 
-    dropFile(w, file, control->geometry().center());
+    dropFile(w, file, at);
     QCOMPARE(w.prompts.asked, (QStringList{modifiedQuestion, modifiedQuestion}));
     QCOMPARE(w.window.editor().levelSet(), set);
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(), QStringLiteral("dropped"));
@@ -660,7 +665,7 @@ void TestFrmMain::droppedFileLoads() {
     QCOMPARE(w.watcher.unexpected, 0);
 }
 
-void TestFrmMain::buildToolsFolderItem() {
+void TestMainWindow::buildToolsFolderItem() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     UserSettings::setBuildToolsFolder(QString());
@@ -675,7 +680,7 @@ void TestFrmMain::buildToolsFolderItem() {
     UserSettings::setBuildToolsFolder(QString());
 }
 
-void TestFrmMain::closing_data() {
+void TestMainWindow::closing_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<bool>("edit");
     QTest::addColumn<QList<Prompts::Answer>>("answers");
@@ -704,7 +709,7 @@ void TestFrmMain::closing_data() {
     }
 }
 
-void TestFrmMain::closing() {
+void TestMainWindow::closing() {
     QFETCH(QString, way);
     QFETCH(bool, edit);
     QFETCH(QList<Prompts::Answer>, answers);
@@ -739,7 +744,7 @@ void TestFrmMain::closing() {
     QCOMPARE(w.watcher.unexpected, 0);
 }
 
-void TestFrmMain::levelButtons() {
+void TestMainWindow::levelButtons() {
     EditorWindows w;
     auto* counter = w.find<QLabel>(QStringLiteral("lblCurLevel"));
     auto* spin = w.find<SpinButton>(QStringLiteral("SpinButton1"));
@@ -775,7 +780,7 @@ void TestFrmMain::levelButtons() {
 
 // The repetition's ticks are run here by hand: what a tick does does not depend on how busy the
 // machine is.
-void TestFrmMain::spinButtonRepeats() {
+void TestMainWindow::spinButtonRepeats() {
     EditorWindows w;
     auto* spin = w.find<SpinButton>(QStringLiteral("SpinButton1"));
     const QTimer& timer = spin->repeatTimer();
@@ -807,7 +812,7 @@ void TestFrmMain::spinButtonRepeats() {
 
 // Held on the last level, the up arrow asks once, however long the question stays open: a tick
 // of the repetition while the box is open lets go of the arrow instead of stepping again.
-void TestFrmMain::heldSpinButtonAsksOnce() {
+void TestMainWindow::heldSpinButtonAsksOnce() {
     EditorWindows w;
     QtPrompts boxes(&w.window);
     w.prompts.confirmWith = &boxes;
@@ -835,7 +840,7 @@ void TestFrmMain::heldSpinButtonAsksOnce() {
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/1"));
 }
 
-void TestFrmMain::failedActionShowsErrorBox() {
+void TestMainWindow::failedActionShowsErrorBox() {
     EditorWindows w;
     w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     auto* ballX = w.find<QLineEdit>(QStringLiteral("edtBallX"));
@@ -858,7 +863,7 @@ void TestFrmMain::failedActionShowsErrorBox() {
     QCOMPARE(w.watcher.unexpected, 0);
 }
 
-void TestFrmMain::aboutBox() {
+void TestMainWindow::aboutBox() {
     EditorWindows w;
     w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     w.find<QAction>(QStringLiteral("About1"))->trigger();
@@ -867,7 +872,7 @@ void TestFrmMain::aboutBox() {
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
-void TestFrmMain::hourglassWhileSaving() {
+void TestMainWindow::hourglassWhileSaving() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     EditorWindows w;
@@ -883,7 +888,7 @@ void TestFrmMain::hourglassWhileSaving() {
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 
-void TestFrmMain::commandLineFile() {
+void TestMainWindow::commandLineFile() {
     EditorWindows w;
     w.window.openCommandLineFile({QStringLiteral(KRV_TEST_DATA "/three-levels.z80")});
     QCOMPARE(w.watcher.seen, QStringList());
@@ -892,10 +897,8 @@ void TestFrmMain::commandLineFile() {
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/3"));
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("10"));
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), QStringLiteral("20"));
-    QCOMPARE(w.find(QStringLiteral("ball"))->pos(), QPoint(15 + 29, 60 + 47));
+    QCOMPARE(ballGeometry(w).topLeft(), QPoint(15 + 29, 60 + 47));
     const Editor& editor = w.window.editor();
-    for (int index = 0; index < BoardCells; ++index)
-        QCOMPARE(w.find<BoardCell>(cellName(index))->image(), CellToImage(editor.board()[index]));
     QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnNewLife"))->value(), editor.newLife());
     QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnBonus"))->value(), editor.bonus());
     QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked(), editor.loopLevels());
@@ -904,7 +907,7 @@ void TestFrmMain::commandLineFile() {
     QVERIFY(!w.frmWait.isVisible());
 }
 
-void TestFrmMain::commandLineFileFails() {
+void TestMainWindow::commandLineFileFails() {
     EditorWindows w;
     w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     w.window.openCommandLineFile({QStringLiteral(KRV_TEST_DATA "/no-such-file.z80")});
@@ -916,5 +919,252 @@ void TestFrmMain::commandLineFileFails() {
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("2/2"));
 }
 
-QTEST_MAIN(TestFrmMain)
-#include "tst_tfrmmain.moc"
+namespace {
+
+/** The control with the keyboard focus, named as the tests find it. */
+QString focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+void key(int keyCode, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::sendKeyEvent(QTest::Press, focus, Qt::Key(keyCode), text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, focus, Qt::Key(keyCode), text, modifiers);
+}
+
+/** The relative luminance of `colour`, as the contrast of text is measured. */
+double luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette darkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Button, QColor(55, 55, 55));
+    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+} // namespace
+
+// Tab goes round the controls in the order they stand on the screen; the text fields are left
+// to the mouse.
+void TestMainWindow::tabOrder() {
+    EditorWindows w;
+    w.find(QStringLiteral("ToolBar1"))->setFocus(Qt::TabFocusReason);
+    QStringList visited{focusName()};
+    for (int i = 0; i < 12; ++i) {
+        key(Qt::Key_Tab);
+        visited << focusName();
+    }
+    QCOMPARE(visited.join(QLatin1Char(' ')),
+             QStringLiteral("ToolBar1 board btnAddLevel btnDelLevel upButton downButton "
+                            "chkFlipBreak chkLoopLevels spnNewLife spnBonus chkShowball Button1 "
+                            "ToolBar1"));
+}
+
+// The palette is one stop: Left and Right move its mark, Space picks the marked kind.
+void TestMainWindow::paletteByKeyboard() {
+    EditorWindows w;
+    auto* palette = w.find(QStringLiteral("ToolBar1"));
+    palette->setFocus(Qt::TabFocusReason);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    QCOMPARE(w.window.editor().curTool(), ckNone);
+    key(Qt::Key_Space, {}, QStringLiteral(" "));
+    QCOMPARE(w.window.editor().curTool(), ImageToCell(2));
+    QCOMPARE(pressedPaletteButtons(w), QStringList{QString::fromLatin1(PaletteNames[2])});
+    QCOMPARE(palette->accessibleDescription(), cellKindDisplayName(ImageToCell(2)));
+    // Left from the first kind wraps round to the last.
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    key(Qt::Key_Space, {}, QStringLiteral(" "));
+    QCOMPARE(w.window.editor().curTool(), ImageToCell(CellKindCount - 1));
+}
+
+void TestMainWindow::accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Ball X") << "edtBallX"
+                            << "Ball X";
+    QTest::newRow("Ball Y") << "edtBallY"
+                            << "Ball Y";
+    QTest::newRow("level name") << "edtLevelName"
+                                << "Level File Name";
+    QTest::newRow("new life") << "spnNewLife"
+                              << "Points to new Life";
+    QTest::newRow("bonus") << "spnBonus"
+                           << "Bonus Points";
+    QTest::newRow("next level") << "upButton"
+                                << "Next Level";
+    QTest::newRow("previous level") << "downButton"
+                                    << "Previous Level";
+    for (int image = 0; image < CellKindCount; ++image) {
+        QTest::newRow(PaletteNames[image])
+            << PaletteNames[image] << cellKindDisplayName(ImageToCell(image));
+    }
+}
+
+// A screen reader names each field by its label, each arrow and each palette button by what it
+// does or picks.
+void TestMainWindow::accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    EditorWindows w;
+    QWidget* widget = w.find(control);
+    QVERIFY(widget);
+    QString named = widget->accessibleName();
+    if (named.isEmpty()) {
+        for (QLabel* label : w.client()->findChildren<QLabel*>()) {
+            if (label->buddy() == widget)
+                named = label->text();
+        }
+    }
+    QCOMPARE(named, name);
+    QVERIFY(widget->toolTip().isEmpty());
+}
+
+void TestMainWindow::contrast_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("default palette") << false;
+    QTest::newRow("dark palette") << true;
+}
+
+// Every text of the window stands out from what is really drawn behind it, in the default
+// palette and in a dark one.
+void TestMainWindow::contrast() {
+    QFETCH(bool, dark);
+    const QPalette before = QApplication::palette();
+    if (dark)
+        QApplication::setPalette(darkPalette());
+    {
+        EditorWindows w;
+        const QImage shown = w.window.grab().toImage();
+        QList<QWidget*> texts{w.window.menuBar()};
+        for (QWidget* widget : w.client()->findChildren<QWidget*>()) {
+            if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                qobject_cast<StatusBar*>(widget))
+                texts << widget;
+        }
+        for (QWidget* widget : std::as_const(texts)) {
+            if (widget->objectName() == QLatin1String("Image1"))
+                continue;
+            // The colour most of the control's pixels have is its background as drawn.
+            const QRect area(widget->mapTo(&w.window, QPoint(0, 0)), widget->size());
+            QHash<QRgb, int> counts;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x)
+                    ++counts[shown.pixel(x, y)];
+            }
+            QRgb most = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+                if (it.value() > counts.value(most))
+                    most = it.key();
+            }
+            const QColor behind(most);
+            const QColor text = widget->palette().color(widget->foregroundRole());
+            const double ratio = contrastRatio(text, behind);
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                    .arg(widget->objectName(), text.name(), behind.name())
+                                    .arg(ratio, 0, 'f', 2)));
+        }
+    }
+    QApplication::setPalette(before);
+}
+
+// A level made with the keyboard alone, after one click on the board, is saved as the same
+// level made with the mouse.
+void TestMainWindow::keyboardOnlyLevel() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString byKeys = dir.filePath(QStringLiteral("keys.z80"));
+    const QString byMouse = dir.filePath(QStringLiteral("mouse.z80"));
+    {
+        EditorWindows w;
+        clickControl(w, QStringLiteral("dia01"));
+        QCOMPARE(focusName(), QStringLiteral("board"));
+        key(Qt::Key_BracketRight, {}, QStringLiteral("]"));
+        key(Qt::Key_Space, {}, QStringLiteral(" ")); // a blocker at row 0, column 1
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_BracketRight, {}, QStringLiteral("]"));
+        key(Qt::Key_Space, {}, QStringLiteral(" ")); // a cross at row 0, column 3
+        key(Qt::Key_Down);
+        key(Qt::Key_BracketRight, {}, QStringLiteral("]"));
+        key(Qt::Key_BracketRight, {}, QStringLiteral("]"));
+        key(Qt::Key_Space, {}, QStringLiteral(" ")); // a key at row 1, column 3
+        // Rows 2 and 3, columns 3 to 5, filled with blockers.
+        key(Qt::Key_BracketLeft, {}, QStringLiteral("["));
+        key(Qt::Key_BracketLeft, {}, QStringLiteral("["));
+        key(Qt::Key_BracketLeft, {}, QStringLiteral("["));
+        key(Qt::Key_Down);
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        key(Qt::Key_Right, Qt::ShiftModifier);
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        key(Qt::Key_Space, {}, QStringLiteral(" "));
+        // Tab round to "move ball", then the cross-hair three across and two down.
+        while (focusName() != QLatin1String("Button1"))
+            key(Qt::Key_Tab);
+        key(Qt::Key_Space, {}, QStringLiteral(" "));
+        QVERIFY(boardView(w)->isMoveBallMode());
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+        w.prompts.fileAnswers = {byKeys};
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QFileInfo::exists(byKeys));
+    }
+    {
+        EditorWindows w;
+        clickControl(w, QStringLiteral("dia01"));
+        clickControl(w, QStringLiteral("btnBlocker"));
+        clickControl(w, QStringLiteral("dia01"));
+        clickControl(w, QStringLiteral("btnCross"));
+        clickControl(w, QStringLiteral("dia03"));
+        clickControl(w, QStringLiteral("btnKey"));
+        clickControl(w, QStringLiteral("dia13"));
+        clickControl(w, QStringLiteral("btnBlocker"));
+        const QPoint from = controlGeometry(w, QStringLiteral("dia23")).center();
+        const QPoint to = controlGeometry(w, QStringLiteral("dia35")).center();
+        QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
+                          w.client()->mapTo(&w.window, from));
+        QTest::mouseMove(w.window.windowHandle(), w.client()->mapTo(&w.window, to));
+        QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
+                            w.client()->mapTo(&w.window, to));
+        clickControl(w, QStringLiteral("Button1"));
+        clickAt(w, QPoint(15 + *BallColumnToBoard(8), 60 + *BallRowToBoard(7)));
+        QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+        w.prompts.fileAnswers = {byMouse};
+        w.find<QAction>(QStringLiteral("Save1"))->trigger();
+    }
+    QFile keys(byKeys);
+    QFile mouse(byMouse);
+    QVERIFY(keys.open(QIODevice::ReadOnly));
+    QVERIFY(mouse.open(QIODevice::ReadOnly));
+    QCOMPARE(keys.readAll(), mouse.readAll());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

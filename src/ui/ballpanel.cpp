@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "ballpanel.h"
+
+#include "model/editor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace krv {
+
+namespace {
+
+QLineEdit* addBallField(QWidget* client, const QString& name, const QString& labelName,
+                        const QString& caption) {
+    auto* field = new QLineEdit(client);
+    field->setObjectName(name);
+    // The text fields are reached by the mouse only; Tab passes them by.
+    field->setFocusPolicy(Qt::ClickFocus);
+    // The ball fields stand on the face of the window rather than on a white field.
+    field->setBackgroundRole(QPalette::Button);
+    field->setForegroundRole(QPalette::ButtonText);
+    auto* label = new QLabel(caption, client);
+    label->setObjectName(labelName);
+    label->setBuddy(field);
+    return field;
+}
+
+} // namespace
+
+BallPanel::BallPanel(Editor& editor, BoardView::Runner run, BoardView* board, QWidget* client)
+    : QObject(client)
+    , mEditor(editor)
+    , mRun(std::move(run))
+    , mBoard(board)
+    , mBallX(addBallField(client, QStringLiteral("edtBallX"), QStringLiteral("Label2"),
+                          QStringLiteral("Ball X")))
+    , mBallY(addBallField(client, QStringLiteral("edtBallY"), QStringLiteral("Label3"),
+                          QStringLiteral("Ball Y")))
+    , mShowBall(new QCheckBox(QStringLiteral("Show Ball"), client))
+    , mMoveBall(new QPushButton(QStringLiteral("move ball"), client))
+    , mEndMoveBall(new QShortcut(QKeySequence(Qt::Key_Escape), client)) {
+    mShowBall->setObjectName(QStringLiteral("chkShowball"));
+    mShowBall->setChecked(true);
+    mMoveBall->setObjectName(QStringLiteral("Button1"));
+    mMoveBall->setAutoDefault(false);
+    // Esc leaves move-ball mode, wherever the keyboard focus is.
+    mEndMoveBall->setEnabled(false);
+
+    // Showing the marker is the window's own business; it is no edit.
+    connect(mShowBall, &QCheckBox::toggled, mBoard, &BoardView::setBallShown);
+    connect(mMoveBall, &QPushButton::clicked, this, &BallPanel::startMoveBall);
+    connect(mEndMoveBall, &QShortcut::activated, this, &BallPanel::cancelMoveBall);
+    connect(mBoard, &BoardView::ballPlaced, this, [this] {
+        moveBallEnded();
+        mEditor.setStatusMessage(QStringLiteral("ball moved"));
+    });
+    connect(mBoard, &BoardView::moveBallCancelled, this, [this] {
+        moveBallEnded();
+        mEditor.setStatusMessage(mMessageBeforeMoveBall);
+    });
+
+    // textEdited comes from the user only; what the editor writes into a field comes back
+    // through its own signals.
+    connect(mBallX, &QLineEdit::textEdited, this,
+            [this](const QString& text) { mRun([&] { mEditor.setBallXText(text); }); });
+    connect(mBallY, &QLineEdit::textEdited, this,
+            [this](const QString& text) { mRun([&] { mEditor.setBallYText(text); }); });
+    // Leaving a ball field shows the value stored, or refuses a text that is no number.
+    connect(mBallX, &QLineEdit::editingFinished, this, [this] { fieldLeft(EditKind::BallX); });
+    connect(mBallY, &QLineEdit::editingFinished, this, [this] { fieldLeft(EditKind::BallY); });
+    connect(&mEditor, &Editor::ballXTextChanged, this,
+            [this](const QString& text) { showText(mBallX, text); });
+    connect(&mEditor, &Editor::ballYTextChanged, this,
+            [this](const QString& text) { showText(mBallY, text); });
+}
+
+QList<QWidget*> BallPanel::tabChain() const {
+    return {mShowBall, mMoveBall};
+}
+
+void BallPanel::showEditorState() {
+    showText(mBallX, mEditor.ballXText());
+    showText(mBallY, mEditor.ballYText());
+}
+
+void BallPanel::showText(QLineEdit* field, const QString& text) {
+    if (field->text() != text)
+        field->setText(text);
+}
+
+void BallPanel::fieldLeft(EditKind kind) {
+    // A box that an action opens (an error about this very text) takes the focus as well; the
+    // typing is judged when the user leaves the field, not then.
+    if (QApplication::activeModalWidget())
+        return;
+    mRun([&] { mEditor.finishBallText(kind); });
+}
+
+void BallPanel::startMoveBall() {
+    // Pressed again in the mode, the button keeps the message to go back to.
+    if (mBoard->isMoveBallMode())
+        return;
+    mBoard->setMoveBallMode(true);
+    mEndMoveBall->setEnabled(true);
+    mMessageBeforeMoveBall = mEditor.statusMessage();
+    mEditor.setStatusMessage(
+        QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
+}
+
+void BallPanel::cancelMoveBall() {
+    if (!mBoard->isMoveBallMode())
+        return;
+    mBoard->setMoveBallMode(false);
+    moveBallEnded();
+    // The request to click the board no longer holds.
+    mEditor.setStatusMessage(mMessageBeforeMoveBall);
+}
+
+void BallPanel::moveBallEnded() {
+    mEndMoveBall->setEnabled(false);
+}
+
+} // namespace krv

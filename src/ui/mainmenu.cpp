@@ -1,0 +1,224 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "mainmenu.h"
+
+#include "commands/filecommands.h"
+#include "commands/levelcommands.h"
+#include "model/editor.h"
+#include "shortcutguard.h"
+
+#include <QAbstractSpinBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+
+namespace krv {
+
+namespace {
+
+/** `keys`, then the desktop's usual keys for `standard` and `usual` where they are new. */
+QList<QKeySequence> withUsual(QList<QKeySequence> keys, QKeySequence::StandardKey standard,
+                              const QKeySequence& usual) {
+    QList<QKeySequence> offered = QKeySequence::keyBindings(standard);
+    offered << usual;
+    for (const QKeySequence& key : std::as_const(offered)) {
+        if (!key.isEmpty() && !keys.contains(key))
+            keys << key;
+    }
+    return keys;
+}
+
+/** A menu command: `method` of `target`, run as one user action. */
+template <class Target, class Result>
+std::function<void()> command(const BoardView::Runner& run, Target& target,
+                              Result (Target::*method)()) {
+    return [run, &target, method] { run([&target, method] { (target.*method)(); }); };
+}
+
+} // namespace
+
+/** A menu item; one without a caption is a separator, one without a command a submenu. */
+struct MainMenu::Item {
+    const char* name;
+    const char* caption;
+    QList<QKeySequence> keys;
+    std::function<void()> command;
+};
+
+MainMenu::MainMenu(QMenuBar* bar, Editor& editor, FileCommands& files, LevelCommands& levels,
+                   BoardView::Runner run, WindowActions window)
+    : QObject(bar)
+    , mEditor(editor)
+    , mFiles(files)
+    , mLevels(levels)
+    , mRun(std::move(run))
+    , mWindow(std::move(window))
+    , mGuard(new ShortcutGuard(this)) {
+    static const char* const Titles[] = {"&File", "&Edit", "&Level", "&Help"};
+    int title = 0;
+    for (const auto& [menuName, menuItems] : items()) {
+        QMenu* menu = bar->addMenu(QString::fromLatin1(Titles[title++]));
+        menu->setObjectName(QString::fromLatin1(menuName));
+        for (const Item& item : menuItems) {
+            const QString name = QString::fromLatin1(item.name);
+            if (!item.caption) {
+                menu->addSeparator()->setObjectName(name);
+            } else if (!item.command) {
+                mRecent = menu->addMenu(QString::fromLatin1(item.caption));
+                mRecent->setObjectName(QStringLiteral("Recent1"));
+                mRecent->menuAction()->setObjectName(name);
+                // Another copy of the program may change the list: it is read on each opening.
+                connect(mRecent, &QMenu::aboutToShow, this, &MainMenu::fillRecentMenu);
+            } else {
+                QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+                action->setObjectName(name);
+                action->setShortcuts(item.keys);
+                connect(action, &QAction::triggered, this, item.command);
+                mGuard->guard(action);
+            }
+        }
+    }
+    mUndo = bar->findChild<QAction*>(QStringLiteral("Undo1"));
+    mRedo = bar->findChild<QAction*>(QStringLiteral("Redo1"));
+    fillRecentMenu();
+    showHistory();
+}
+
+QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
+    const auto file = [this](auto method) { return command(mRun, mFiles, method); };
+    const auto level = [this](auto method) { return command(mRun, mLevels, method); };
+    using K = QKeySequence;
+    return {
+        {"File1",
+         {{"New1", "&New", {K(Qt::CTRL | Qt::Key_N)}, file(&FileCommands::New)},
+          {"Load1", "&Load", withUsual({K(Qt::CTRL | Qt::Key_L)}, K::Open, K(Qt::CTRL | Qt::Key_O)),
+           file(&FileCommands::Load)},
+          {"OpenRecent1", "Open &Recent", {}, {}},
+          {"Save1", "&Save", {K(Qt::CTRL | Qt::Key_S)}, file(&FileCommands::Save)},
+          {"SaveAs1", "Save &As...", withUsual({}, K::SaveAs, K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+           file(&FileCommands::SaveAs)},
+          {"SaveCompile1",
+           "Save && &Compile",
+           {K(Qt::CTRL | Qt::Key_C)},
+           file(&FileCommands::SaveCompile)},
+          // "x", so that "E" stays Exit's letter.
+          {"Export1",
+           "E&xport for Calculator...",
+           {K(Qt::CTRL | Qt::Key_E)},
+           file(&FileCommands::Export)},
+          {"BuildToolsFolder1",
+           "&Build Tools Folder...",
+           {},
+           file(&FileCommands::ChooseToolsFolder)},
+          {"N1", nullptr, {}, {}},
+          // Alt+F4 is Exit's own key, so that it asks about unsaved changes as the menu does.
+          {"Exit1", "&Exit", withUsual({K(Qt::ALT | Qt::Key_F4)}, K::Quit, K(Qt::CTRL | Qt::Key_Q)),
+           mWindow.exit}}},
+        {"Edit1",
+         {{"Undo1",
+           "&Undo",
+           {K(Qt::CTRL | Qt::Key_Z)},
+           [this] { mRun([this] { mEditor.undo(); }); }},
+          {"Redo1",
+           "&Redo",
+           {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+           [this] { mRun([this] { mEditor.redo(); }); }}}},
+        {"Level1",
+         {{"NextLevel1", "&Next Level", {K(Qt::Key_PageDown)}, level(&LevelCommands::NextLevel)},
+          {"PreviousLevel1",
+           "&Previous Level",
+           {K(Qt::Key_PageUp)},
+           level(&LevelCommands::PreviousLevel)},
+          {"GoToLevel1",
+           "&Go to Level...",
+           {K(Qt::CTRL | Qt::Key_G)},
+           level(&LevelCommands::goToLevel)},
+          {nullptr, nullptr, {}, {}},
+          {"InsertLevel1",
+           "&Insert Level",
+           {K(Qt::CTRL | Qt::Key_I)},
+           level(&LevelCommands::insertLevel)},
+          {"DuplicateLevel1",
+           "&Duplicate Level",
+           {K(Qt::CTRL | Qt::Key_D)},
+           level(&LevelCommands::duplicateLevel)},
+          {"MoveLevelEarlier1",
+           "Move Level &Earlier",
+           {K(Qt::ALT | Qt::Key_Up)},
+           level(&LevelCommands::moveLevelEarlier)},
+          {"MoveLevelLater1",
+           "Move Level &Later",
+           {K(Qt::ALT | Qt::Key_Down)},
+           level(&LevelCommands::moveLevelLater)},
+          {nullptr, nullptr, {}, {}},
+          {"CopyLevel1",
+           "&Copy Level",
+           {K(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+           [this] {
+               mRun([this] {
+                   QGuiApplication::clipboard()->setText(QString::fromLatin1(mLevels.copyLevel()));
+               });
+           }},
+          // Level text is 8-bit; a character beyond Latin-1 is no part of one and fails as such.
+          {"PasteLevel1",
+           "P&aste Level",
+           {K(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
+           [this] {
+               mRun(
+                   [this] { mLevels.pasteLevel(QGuiApplication::clipboard()->text().toLatin1()); });
+           }},
+          {"MirrorLevel1",
+           "&Mirror Left-Right",
+           {K(Qt::CTRL | Qt::Key_M)},
+           level(&LevelCommands::mirrorLevel)},
+          {"ClearLevel1", "Clea&r Level", {}, level(&LevelCommands::clearLevel)},
+          {nullptr, nullptr, {}, {}},
+          {"LevelOverview1", "Level &Overview", {K(Qt::Key_F2)}, mWindow.showLevelOverview}}},
+        {"Help1",
+         {{"UserGuide1", "&User Guide", {K(Qt::Key_F1)}, mWindow.showGuide},
+          {"About1", "About", {}, mWindow.showAbout}}},
+    };
+}
+
+void MainMenu::guardFields(QWidget* client) {
+    for (QWidget* widget : client->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)) {
+            widget->installEventFilter(mGuard);
+            // A file dropped on a field loads like one dropped anywhere else on the window; it
+            // must not type its path into the field.
+            widget->setAcceptDrops(false);
+        }
+    }
+}
+
+void MainMenu::showHistory() {
+    mUndo->setEnabled(mEditor.canUndo());
+    mUndo->setText(mEditor.canUndo() ? QStringLiteral("&Undo %1").arg(mEditor.undoName())
+                                     : QStringLiteral("&Undo"));
+    mRedo->setEnabled(mEditor.canRedo());
+    mRedo->setText(mEditor.canRedo() ? QStringLiteral("&Redo %1").arg(mEditor.redoName())
+                                     : QStringLiteral("&Redo"));
+}
+
+void MainMenu::fillRecentMenu() {
+    mRecent->clear();
+    const QStringList files = mFiles.recentFiles();
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        // "&1" to "&8": the number picks the file from the keyboard.
+        QAction* action = mRecent->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        connect(action, &QAction::triggered, this, [this, path] { mWindow.openFile(path); });
+    }
+    if (!files.isEmpty())
+        mRecent->addSeparator();
+    QAction* clear = mRecent->addAction(QStringLiteral("&Clear Recent Files"));
+    clear->setObjectName(QStringLiteral("ClearRecentFiles1"));
+    clear->setEnabled(!files.isEmpty());
+    connect(clear, &QAction::triggered, this,
+            [this] { mRun([this] { mFiles.ClearRecentFiles(); }); });
+}
+
+} // namespace krv

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "boardview.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace krv {
+
+class FileCommands;
+class LevelCommands;
+class ShortcutGuard;
+
+/** What the menus ask of the window itself. */
+struct WindowActions {
+    std::function<void()> exit;
+    std::function<void()> showLevelOverview;
+    std::function<void()> showGuide;
+    std::function<void()> showAbout;
+    /** Loads a recent file, asking about unsaved changes first. */
+    std::function<void(const QString&)> openFile;
+};
+
+/**
+ * The main window's menus, File, Edit, Level and Help, built from one table of items: each with
+ * its object name, caption, keys and command. Every key is guarded, so that a text field with the
+ * focus does not keep it from its item. Undo and Redo name the step they act on.
+ */
+class MainMenu : public QObject {
+    Q_OBJECT
+
+public:
+    MainMenu(QMenuBar* bar, Editor& editor, FileCommands& files, LevelCommands& levels,
+             BoardView::Runner run, WindowActions window);
+
+    /** Lets the menu keys through the text and spin fields among `client`'s children. */
+    void guardFields(QWidget* client);
+    /** Brings Undo and Redo up to the editor's history. */
+    void showHistory();
+
+private:
+    struct Item;
+    QList<std::pair<const char*, QList<Item>>> items();
+    void fillRecentMenu();
+
+    Editor& mEditor;
+    FileCommands& mFiles;
+    LevelCommands& mLevels;
+    BoardView::Runner mRun;
+    WindowActions mWindow;
+    ShortcutGuard* mGuard;
+    QMenu* mRecent = nullptr;
+    QAction* mUndo = nullptr;
+    QAction* mRedo = nullptr;
+};
+
+} // namespace krv

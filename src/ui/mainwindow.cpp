@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "mainwindow.h"
+
+#include "ballpanel.h"
+#include "boardview.h"
+#include "errorbox.h"
+#include "filedrop.h"
+#include "guidewindow.h"
+#include "levelbar.h"
+#include "leveloverview.h"
+#include "mainmenu.h"
+#include "model/error.h"
+#include "settingspanel.h"
+#include "statusbar.h"
+#include "taboutbox.h"
+#include "toolpalette.h"
+#include "uistyle.h"
+#include "versioninfo.h"
+#include "versionlabel.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace krv {
+
+namespace {
+
+constexpr int ClientWidth = 546;
+constexpr int ClientHeight = 277;
+// Where the board's top-left corner stands in the window.
+constexpr QPoint BoardTopLeft(15, 60);
+
+// Every control's place in the client area; a width of 0 sizes a label to its caption.
+// clang-format off
+const struct Place {
+    const char* name;
+    QRect rect;
+} Places[] = {
+    {"ToolBar1", {0, 0, ClientWidth, 46}},   {"Bevel6", {10, 55, 251, 161}},
+    {"Bevel1", {440, 60, 101, 101}},         {"Bevel2", {410, 185, 131, 51}},
+    {"Bevel3", {270, 115, 126, 101}},        {"Bevel4", {270, 55, 161, 51}},
+    {"Bevel5", {10, 225, 261, 31}},          {"Label1", {420, 190, 0, 0}},
+    {"Label2", {280, 145, 0, 0}},            {"Label3", {345, 145, 0, 0}},
+    {"Label4", {480, 85, 0, 0}},             {"Label5", {445, 65, 0, 0}},
+    {"Label6", {480, 135, 0, 0}},            {"Label7", {445, 115, 0, 0}},
+    {"Label8", {190, 235, 0, 0}},            {"lblCurLevel", {220, 235, 41, 13}},
+    {"VersionLabel1", {435, 245, 151, 13}},  {"Image1", {300, 220, 73, 36}},
+    {"chkFlipBreak", {275, 60, 146, 17}},    {"chkLoopLevels", {275, 80, 91, 17}},
+    {"spnNewLife", {445, 80, 31, 22}},       {"spnBonus", {445, 130, 31, 22}},
+    {"edtLevelName", {415, 205, 121, 21}},   {"chkShowball", {295, 125, 71, 17}},
+    {"edtBallX", {275, 160, 51, 21}},        {"edtBallY", {340, 160, 51, 21}},
+    {"Button1", {290, 185, 86, 21}},         {"SpinButton1", {165, 230, 20, 20}},
+    {"btnAddLevel", {15, 230, 66, 21}},      {"btnDelLevel", {90, 230, 66, 21}},
+    {"stat", {0, 258, ClientWidth, 19}},
+};
+// clang-format on
+
+} // namespace
+
+MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
+    : QMainWindow(parent)
+    , mEditor(QCoreApplication::applicationDirPath() + QLatin1Char('/'))
+    , mCommands(mEditor, prompts, launcher)
+    , mLevelCommands(mEditor, prompts) {
+    LoadResources();
+    mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("TI-83 Karvelin Level Editor"));
+    setWindowIcon(ProgramIcon());
+    // A level file dropped anywhere on the window loads as File, Load would load it.
+    new FileDrop(this, [this](const QString& path) { openFile(path); });
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(WindowFont());
+
+    // The window's colours are the application palette's: its face is the palette's Window.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    createParts(client);
+    layOut(client);
+    mMenu =
+        new MainMenu(menuBar(), mEditor, mCommands, mLevelCommands, runner(),
+                     {[this] { close(); }, [this] { showLevelOverview(); }, [this] { showGuide(); },
+                      [this] { showAbout(); }, [this](const QString& path) { openFile(path); }});
+    mMenu->guardFields(client);
+    chainTabs();
+    connectEditor();
+    showEditorState();
+}
+
+MainWindow::~MainWindow() {
+    // The fields lose the focus while the window is taken down; what they would report then
+    // must not reach the parts or the editor, both gone by that time.
+    for (QWidget* field : centralWidget()->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(field) || qobject_cast<QAbstractSpinBox*>(field))
+            field->disconnect();
+    }
+    while (mBusyDepth > 0)
+        showBusy(false);
+}
+
+void MainWindow::createParts(QWidget* client) {
+    mPalette = new ToolPalette(client);
+    connect(mPalette, &ToolPalette::picked, this, &MainWindow::pickTool);
+    mBoard = new BoardView(mEditor, runner(), client);
+    mBoard->setBoardPosition(BoardTopLeft);
+    mLevelBar = new LevelBar(mEditor, mLevelCommands, runner(), client);
+    mSettings = new SettingsPanel(mEditor, runner(), client);
+    mBallPanel = new BallPanel(mEditor, runner(), mBoard, client);
+    (new VersionLabel(QStringLiteral("FileVersion"), QStringLiteral("KRV Version:"), client))
+        ->setObjectName(QStringLiteral("VersionLabel1"));
+    auto* logo = new QLabel(client);
+    logo->setObjectName(QStringLiteral("Image1"));
+    logo->setPixmap(QPixmap(QStringLiteral(":/krv/logo.png")));
+    mStatus = new StatusBar(client);
+    mStatus->setObjectName(QStringLiteral("stat"));
+}
+
+void MainWindow::layOut(QWidget* client) {
+    for (const Place& place : Places) {
+        const QString name = QString::fromLatin1(place.name);
+        QWidget* widget = client->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!widget) {
+            // The frames are the layout's own; they stand behind everything else.
+            auto* bevel = new QFrame(client);
+            bevel->setObjectName(name);
+            bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
+            bevel->lower();
+            widget = bevel;
+        }
+        if (place.rect.width() == 0) {
+            widget->move(place.rect.topLeft());
+            widget->adjustSize();
+        } else {
+            widget->setGeometry(place.rect);
+        }
+    }
+}
+
+void MainWindow::chainTabs() {
+    // Screen order: the palette, the board, the level bar, then down the settings and the ball's
+    // controls. The text fields are reached by the mouse only.
+    QList<QWidget*> chain{mPalette, mBoard};
+    chain << mLevelBar->tabChain() << mSettings->tabChain() << mBallPanel->tabChain();
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+void MainWindow::connectEditor() {
+    connect(&mEditor, &Editor::modifiedChanged, this,
+            [this] { mStatus->setPanelText(0, mEditor.modifiedText()); });
+    connect(&mEditor, &Editor::statusMessageChanged, this,
+            [this](const QString& message) { mStatus->setPanelText(1, message); });
+    connect(&mEditor, &Editor::toolChanged, mPalette, &ToolPalette::showTool);
+    connect(&mEditor, &Editor::historyChanged, mMenu, &MainMenu::showHistory);
+    connect(&mCommands.activity(), &Activity::busyChanged, this, &MainWindow::showBusy);
+    // Another program's change to the level file is offered for reloading, though not over a
+    // box or dialog that is open: it is looked at again once that is done.
+    connect(&mCommands.fileWatch(), &LevelFileWatch::changedOnDisk, this, [this] {
+        if (QApplication::activeModalWidget())
+            mCommands.fileWatch().checkLater();
+        else
+            run([this] { mCommands.fileWatch().offerReload(); });
+    });
+}
+
+// The editor started before the window could listen; bring every control up to its state once.
+void MainWindow::showEditorState() {
+    mSettings->showEditorState();
+    mBallPanel->showEditorState();
+    mLevelBar->showEditorState();
+    mStatus->setPanelText(0, mEditor.modifiedText());
+    mStatus->setPanelText(1, mEditor.statusMessage());
+    mPalette->showTool(mEditor.curTool());
+}
+
+void MainWindow::showBusy(bool busy) {
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++mBusyDepth;
+    } else if (mBusyDepth > 0) {
+        QApplication::restoreOverrideCursor();
+        --mBusyDepth;
+    }
+}
+
+void MainWindow::pickTool(TCellKind kind) {
+    mBallPanel->cancelMoveBall();
+    run([&] { mEditor.SelectTool(kind); });
+    // The pressed button is the one picked, also when the tool was already chosen.
+    mPalette->showTool(kind);
+}
+
+void MainWindow::showAbout() {
+    if (mAboutBox)
+        mAboutBox->exec();
+}
+
+void MainWindow::openCommandLineFile(const QStringList& arguments) {
+    run([&] { mCommands.OpenCommandLineFile(arguments); });
+}
+
+void MainWindow::openFile(const QString& path) {
+    mBallPanel->cancelMoveBall();
+    run([&] { mCommands.Open(path); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Every way of closing the window asks about unsaved changes, as File, Exit does; a save
+    // that fails keeps the window open.
+    bool mayClose = false;
+    run([&] { mayClose = mCommands.Exit(); });
+    event->setAccepted(mayClose);
+    if (mayClose)
+        Q_EMIT closing();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!mPlaced) {
+        mPlaced = true;
+        if (const QScreen* s = screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(s->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    QMainWindow::showEvent(event);
+}
+
+BoardView::Runner MainWindow::runner() {
+    return [this](const std::function<void()>& action) { return run(action); };
+}
+
+bool MainWindow::run(const std::function<void()>& action) {
+    // Before the window is shown (the file named at start-up) the box stands on its own.
+    return RunUserAction(isVisible() ? this : nullptr, action);
+}
+
+void MainWindow::showLevelOverview() {
+    if (!mOverview) {
+        mOverview = new LevelOverview(mEditor, runner(), this);
+        // Beside the main window, where it hides nothing of the board.
+        mOverview->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    mOverview->show();
+    mOverview->raise();
+    mOverview->activateWindow();
+}
+
+void MainWindow::showGuide() {
+    if (!mGuide) {
+        const QString guide = FindGuide(QCoreApplication::applicationDirPath());
+        if (guide.isEmpty()) {
+            run([] {
+                throw Error(QStringLiteral("The user guide is not installed; it belongs in %1.")
+                                .arg(QDir::toNativeSeparators(
+                                    InstalledGuidePath(QCoreApplication::applicationDirPath()))));
+            });
+            return;
+        }
+        mGuide = new GuideWindow(guide, this);
+    }
+    mGuide->show();
+    mGuide->raise();
+    mGuide->activateWindow();
+}
+
+} // namespace krv

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "boardview.h"
+#include "commands/filecommands.h"
+#include "commands/levelcommands.h"
+#include "model/editor.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+
+class QMenu;
+
+namespace krv {
+
+class BallPanel;
+class BuildLauncher;
+class GuideWindow;
+class LevelBar;
+class LevelOverview;
+class MainMenu;
+class Prompts;
+class SettingsPanel;
+class StatusBar;
+class TAboutBox;
+class ToolPalette;
+
+/**
+ * The editor's one window: the palette, the board, the level, ball and settings controls around
+ * it, the menu and the status line. It owns the editor and the file commands, lays the parts out
+ * and wires them together; the parts only show the editor's state and hand every user edit to the
+ * editor or a command, one failure at a time shown in the error box.
+ */
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    /**
+     * Builds the window and starts the editor with a new level set in the program's folder.
+     * Questions go to `prompts` and builds to `launcher`; both must outlive the window.
+     */
+    MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Editor& editor() { return mEditor; }
+    FileCommands& commands() { return mCommands; }
+
+    /** The About box that Help, About shows; not owned. */
+    void setAboutBox(TAboutBox* aboutBox) { mAboutBox = aboutBox; }
+
+    /**
+     * Reads the file named first in `arguments` (the program's own name excluded), if any; a
+     * failure is shown in the error box and the editor keeps what was read.
+     */
+    void openCommandLineFile(const QStringList& arguments);
+
+    /** Shows the level overview, made on first use, and brings it to the front. */
+    void showLevelOverview();
+
+    /**
+     * Shows the user guide in its own window, made on first use, and brings it to the front; says
+     * so in the error box when the guide is not installed.
+     */
+    void showGuide();
+
+Q_SIGNALS:
+    /** The window is closing: the work was saved, or the user chose not to save it. */
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createParts(QWidget* client);
+    void layOut(QWidget* client);
+    void chainTabs();
+    void connectEditor();
+    void showEditorState();
+    void showBusy(bool busy);
+
+    // What the user does beyond the parts.
+    void pickTool(TCellKind kind);
+    void showAbout();
+
+    /** Loads `path`, asking about unsaved changes first: a recent file or a dropped one. */
+    void openFile(const QString& path);
+
+    /** What runs the parts' user actions. */
+    BoardView::Runner runner();
+    /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
+    bool run(const std::function<void()>& action);
+
+    Editor mEditor;
+    FileCommands mCommands;
+    LevelCommands mLevelCommands;
+    QPointer<TAboutBox> mAboutBox;
+    LevelOverview* mOverview = nullptr;
+    GuideWindow* mGuide = nullptr;
+    int mBusyDepth = 0;
+    bool mPlaced = false;
+
+    ToolPalette* mPalette = nullptr;
+    BoardView* mBoard = nullptr;
+    LevelBar* mLevelBar = nullptr;
+    SettingsPanel* mSettings = nullptr;
+    BallPanel* mBallPanel = nullptr;
+    StatusBar* mStatus = nullptr;
+    MainMenu* mMenu = nullptr;
+};
+
+} // namespace krv

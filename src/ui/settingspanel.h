@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "boardview.h"
+
+#include <QObject>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+
+namespace krv {
+
+class Editor;
+
+/**
+ * The level set's settings: its name, the points to a new life, the bonus points and the two
+ * switches (Arrow Change is Breakable, Loop Levels). The controls are made on the window's client
+ * area, where the window places them; a user's change is an edit of the editor, and what the
+ * editor announces is shown without coming back as an edit.
+ */
+class SettingsPanel : public QObject {
+    Q_OBJECT
+
+public:
+    SettingsPanel(Editor& editor, BoardView::Runner run, QWidget* client);
+
+    /** The controls Tab visits, in screen order; the name field is reached by the mouse only. */
+    QList<QWidget*> tabChain() const;
+    /** Brings every control up to the editor's state, announcing nothing. */
+    void showEditorState();
+
+private:
+    void nameEdited(const QString& text);
+
+    Editor& mEditor;
+    BoardView::Runner mRun;
+    QLineEdit* mName;
+    QSpinBox* mNewLife;
+    QSpinBox* mBonus;
+    QCheckBox* mFlipBreak;
+    QCheckBox* mLoopLevels;
+};
+
+} // namespace krv

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "toolpalette.h"
+
+#include "uistyle.h"
+
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace krv {
+
+namespace {
+
+/** The focus mark: a dotted frame over the marked button, letting every click through. */
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QWidget* parent)
+        : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DotLine));
+        painter.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
+} // namespace
+
+ToolPalette::ToolPalette(QWidget* parent)
+    : QWidget(parent)
+    , mButtons(new QButtonGroup(this))
+    , mFocusMark(new FocusMark(this)) {
+    static const char* const Names[CellKindCount] = {
+        "btnNone", "btnBlocker", "btnCross", "btnFlip", "btnKey",   "btnLock",  "btnChHole",
+        "btnHole", "btnChSpot",  "btnSpot",  "btnLast", "btnBlank", "btnSlash", "btnChSlash",
+    };
+    setObjectName(QStringLiteral("ToolBar1"));
+    setAccessibleName(QStringLiteral("Palette"));
+    setFocusPolicy(Qt::TabFocus);
+    mButtons->setExclusive(true);
+    for (int image = 0; image < CellKindCount; ++image) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(Names[image]));
+        button->setAccessibleName(cellKindDisplayName(ImageToCell(image)));
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setIcon(QIcon(BrickPicture(image)));
+        button->setIconSize(QSize(32, 32));
+        mButtons->addButton(button, image);
+    }
+    connect(mButtons, &QButtonGroup::idClicked, this, [this](int image) {
+        mark(image);
+        Q_EMIT picked(ImageToCell(image));
+    });
+}
+
+void ToolPalette::resizeEvent(QResizeEvent* event) {
+    const int top = (height() - ButtonHeight) / 2;
+    for (int image = 0; image < CellKindCount; ++image)
+        mButtons->button(image)->setGeometry(image * ButtonWidth, top, ButtonWidth, ButtonHeight);
+    mark(mMarked);
+    QWidget::resizeEvent(event);
+}
+
+void ToolPalette::showTool(TCellKind kind) {
+    mButtons->button(CellToImage(kind))->setChecked(true);
+}
+
+void ToolPalette::mark(int image) {
+    mMarked = image;
+    QAbstractButton* button = mButtons->button(image);
+    mFocusMark->setGeometry(button->geometry());
+    mFocusMark->raise();
+    setAccessibleDescription(button->accessibleName());
+    if (hasFocus()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+void ToolPalette::focusInEvent(QFocusEvent* event) {
+    // The mark starts on the current tool.
+    mark(mButtons->checkedId() >= 0 ? mButtons->checkedId() : 0);
+    mFocusMark->show();
+    QWidget::focusInEvent(event);
+}
+
+void ToolPalette::focusOutEvent(QFocusEvent* event) {
+    mFocusMark->hide();
+    QWidget::focusOutEvent(event);
+}
+
+void ToolPalette::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        mark((mMarked + CellKindCount - 1) % CellKindCount);
+        break;
+    case Qt::Key_Right:
+        mark((mMarked + 1) % CellKindCount);
+        break;
+    case Qt::Key_Space:
+        mButtons->button(mMarked)->click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace krv

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "model/cellkind.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+
+namespace krv {
+
+/**
+ * The palette: one button for each cell kind, in palette order, exactly one of them pressed (the
+ * current tool). For the keyboard the palette is one stop of the Tab chain: Left and Right move a
+ * focus mark between the kinds and Space picks the marked kind, as a click on its button does.
+ * Each button is named by its kind for screen readers.
+ */
+class ToolPalette : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ToolPalette(QWidget* parent = nullptr);
+
+    static constexpr int ButtonWidth = 39;
+    static constexpr int ButtonHeight = 38;
+
+    /** Presses the button of `kind`, announcing nothing. */
+    void showTool(TCellKind kind);
+    /** The kind the focus mark is on. */
+    TCellKind markedKind() const { return ImageToCell(mMarked); }
+
+Q_SIGNALS:
+    /** The user picked `kind`, by a click or with Space; also when it was the tool already. */
+    void picked(TCellKind kind);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void mark(int image);
+
+    QButtonGroup* mButtons;
+    QWidget* mFocusMark;
+    int mMarked = 0;
+};
+
+} // namespace krv
