@@ -65,7 +65,8 @@ fuzz:
 	    $(FUZZ_CORPUS) tests/fuzz/corpus
 
 # `make bench`: a Release build that times reading and writing the largest level set against the
-# same bytes raw, and the editor's start-up against an empty Qt main window, and prints the ratios.
+# same bytes raw, and the editor's start-up and peak memory against an empty Qt main window and one
+# showing a line of text, and prints the ratios.
 bench: deps
 	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKRV_SANITIZE=OFF -DKRV_BENCH=ON -DKRV_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS) --target krv-bench

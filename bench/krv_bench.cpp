@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // krv-bench: the speed users feel. Reading and writing the largest level set (255 levels, a
 // 250-character name), in memory and through files, each beside the same bytes read and written
-// raw; and the editor's start-up to its window shown, beside an empty Qt main window's.
+// raw; and the editor's start-up to its window shown and its peak memory until then, beside an
+// empty Qt main window and one showing a line of text.
 
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
@@ -30,6 +31,8 @@ namespace {
 
 constexpr double fileTarget = 3.0;
 constexpr double startUpTarget = 1.5;
+/** The editor against a window showing one line of text, in time and in memory. */
+constexpr double textWindowTarget = 1.15;
 constexpr int startUpRuns = 15;
 
 QTextStream& out() {
@@ -167,8 +170,14 @@ void benchFiles() {
     row(QStringLiteral("files: write, raw unsynced"), fileWrite, rawWrite, 0, us);
 }
 
-/** Milliseconds from starting `program` to its first window shown. */
-double startUpTime(const QString& program, const QStringList& arguments) {
+/** One start of a program: the time to its first window shown, and its peak memory until then. */
+struct StartUp {
+    double milliseconds = 0;
+    double peakKb = 0;
+};
+
+/** Starts `program` and measures it until its first window is shown. */
+StartUp startUp(const QString& program, const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -178,15 +187,19 @@ double startUpTime(const QString& program, const QStringList& arguments) {
     timer.start();
     process.start(program, arguments);
     QByteArray seen;
-    while (!seen.contains("shown\n") && process.waitForReadyRead(30000))
+    while (!seen.contains('\n') && process.waitForReadyRead(30000))
         seen += process.readAllStandardOutput();
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    if (!seen.contains("shown\n")) {
+    StartUp result;
+    result.milliseconds = double(timer.nsecsElapsed()) / 1e6;
+    // "shown <peak kB>"
+    const QList<QByteArray> words = seen.trimmed().split(' ');
+    if (words.value(0) != "shown") {
         fail(program + QStringLiteral(" showed no window: ") +
              QString::fromLocal8Bit(process.readAllStandardError()));
     }
     process.waitForFinished(30000);
-    return elapsed;
+    result.peakKb = words.value(1).toDouble();
+    return result;
 }
 
 double median(std::vector<double> values) {
@@ -203,23 +216,32 @@ void benchStartUp() {
     std::vector<double> editorTimes;
     std::vector<double> emptyTimes;
     std::vector<double> textTimes;
+    std::vector<double> editorPeaks;
+    std::vector<double> textPeaks;
     for (int i = -2; i < startUpRuns; ++i) {
-        const double e = startUpTime(krv, {});
-        const double w = startUpTime(empty, {});
-        const double t = startUpTime(empty, withText);
+        const StartUp e = startUp(krv, {});
+        const StartUp w = startUp(empty, {});
+        const StartUp t = startUp(empty, withText);
         if (i >= 0) {
-            editorTimes.push_back(e);
-            emptyTimes.push_back(w);
-            textTimes.push_back(t);
+            editorTimes.push_back(e.milliseconds);
+            emptyTimes.push_back(w.milliseconds);
+            textTimes.push_back(t.milliseconds);
+            editorPeaks.push_back(e.peakKb);
+            textPeaks.push_back(t.peakKb);
         }
     }
     out() << "\nStart-up, process start to the main window shown (offscreen), median of "
           << startUpRuns << " runs:\n";
     row(QStringLiteral("krv / empty QMainWindow"), median(editorTimes), median(emptyTimes),
         startUpTarget, QStringLiteral("ms"));
-    // Any window that shows text first loads the font database, which the empty one never does.
-    row(QStringLiteral("krv / main window with text"), median(editorTimes), median(textTimes), 0,
-        QStringLiteral("ms"));
+    // Any window that shows text first loads the font database, which the empty one never does:
+    // the window with one line of text is the fair yardstick, and the target is against it.
+    row(QStringLiteral("krv / main window with text"), median(editorTimes), median(textTimes),
+        textWindowTarget, QStringLiteral("ms"));
+    out() << "\nPeak resident memory until the main window is shown, median of " << startUpRuns
+          << " runs:\n";
+    row(QStringLiteral("krv / main window with text"), median(editorPeaks), median(textPeaks),
+        textWindowTarget, QStringLiteral("kB"));
 }
 
 } // namespace

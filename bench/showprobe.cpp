@@ -20,7 +20,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed()) {
-            std::fputs("shown\n", stdout);
+            // The peak of the resident memory so far, as the kernel counts it, on the same line.
+            long peakKb = -1;
+            if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+                char line[256];
+                while (std::fgets(line, sizeof line, status))
+                    if (std::sscanf(line, "VmHWM: %ld kB", &peakKb) == 1)
+                        break;
+                std::fclose(status);
+            }
+            std::printf("shown %ld\n", peakKb);
             std::fflush(stdout);
             std::_Exit(0);
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "guidewindow.h"
 
+#include "screenplacement.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -80,6 +82,11 @@ GuideWindow::GuideWindow(const QString& guideFile, QWidget* parent)
 
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+}
+
+void GuideWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    PlaceOnScreen(this, parentWidget());
 }
 
 void GuideWindow::nameHeadings(const QUrl& source) {

@@ -34,6 +34,10 @@ public:
 
     QTextBrowser* browser() const { return mBrowser; }
 
+protected:
+    /** Opens fully on the screen of the window it belongs to. */
+    void showEvent(QShowEvent* event) override;
+
 private:
     void nameHeadings(const QUrl& source);
 

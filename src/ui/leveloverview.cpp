@@ -5,6 +5,7 @@
 #include "model/ballscale.h"
 #include "model/editor.h"
 #include "model/levelwarnings.h"
+#include "screenplacement.h"
 #include "uistyle.h"
 
 #include <QApplication>
@@ -255,6 +256,11 @@ LevelOverview::LevelOverview(Editor& editor, Runner run, QWidget* parent)
     connect(&editor, &Editor::boardRefreshed, this, &LevelOverview::selectCurrent);
     connect(mModel, &QAbstractItemModel::modelReset, this, &LevelOverview::selectCurrent);
     selectCurrent();
+}
+
+void LevelOverview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    PlaceOnScreen(this, parentWidget());
 }
 
 void LevelOverview::showLevel(const QModelIndex& index) {

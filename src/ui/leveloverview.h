@@ -84,6 +84,10 @@ public:
     QListView* view() const { return mView; }
     LevelListModel* model() const { return mModel; }
 
+protected:
+    /** Opens fully on the screen of the main window, however near its edge that stands. */
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showLevel(const QModelIndex& index);
     void selectCurrent();

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "qtprompts.h"
 
+#include "screenplacement.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace krv {
 
@@ -35,6 +38,9 @@ std::pair<QPushButton*, QPushButton*> addYesNo(QMessageBox& box) {
 }
 
 QString runFileDialog(QFileDialog& dialog) {
+    PlaceOverAnchor(&dialog, dialog.parentWidget());
+    // Its frame is known once it is shown: it is then moved in by the frame's width if need be.
+    QTimer::singleShot(0, &dialog, [&dialog] { PlaceOnScreen(&dialog, dialog.parentWidget()); });
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "taboutbox.h"
 
+#include "screenplacement.h"
 #include "uistyle.h"
 #include "versioninfo.h"
 #include "versionlabel.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,10 +57,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setFont(WindowFont());
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, FormColor());
-    grey.setColor(QPalette::Button, FormColor());
-    setPalette(grey);
+    setPalette(FormPalette(QApplication::palette()));
     setFixedSize(298, 233);
 
     auto* panel = place(new QFrame(this), QStringLiteral("Panel1"), 8, 8, 281, 193);
@@ -81,9 +80,9 @@ TAboutBox::TAboutBox(QWidget* parent)
         ->adjustSize();
 
     auto* logo = place(new QLabel(panel), QStringLiteral("Image1"), 8, 23, 73, 36);
-    logo->setPixmap(QPixmap(QStringLiteral(":/krv/logo.png")));
+    logo->setPixmap(ResourcePicture(QStringLiteral(":/krv/logo.png")));
     auto* icon = place(new QLabel(panel), QStringLiteral("Image2"), 244, 6, 32, 32);
-    icon->setPixmap(QPixmap(QStringLiteral(":/krv/icon.png")));
+    icon->setPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
 
     addLabel(panel, QStringLiteral("Label1"),
              QStringLiteral("By ") + VersionInfo::value(QStringLiteral("CompanyName")), 47, 145);
@@ -97,6 +96,15 @@ TAboutBox::TAboutBox(QWidget* parent)
                      205, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    // The dialog centres itself over its parent first; the box has no parent when it is the
+    // program's single About box, and then stands by the window it was asked from.
+    // The colour scheme may have changed since the box was made.
+    setPalette(FormPalette(QApplication::palette()));
+    QDialog::showEvent(event);
+    PlaceOnScreen(this, parentWidget() ? parentWidget() : QApplication::activeWindow());
 }
 
 } // namespace krv

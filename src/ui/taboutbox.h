@@ -14,6 +14,10 @@ class TAboutBox : public QDialog {
 
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
+
+protected:
+    /** Opens fully on the screen of the window it belongs to, or of the active window. */
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace krv

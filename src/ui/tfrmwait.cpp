@@ -2,8 +2,10 @@
 #include "tfrmwait.h"
 
 #include "commands/activity.h"
+#include "screenplacement.h"
 #include "uistyle.h"
 
+#include <QApplication>
 #include <QProgressBar>
 #include <QScreen>
 
@@ -16,9 +18,7 @@ TfrmWait::TfrmWait(QWidget* parent)
     setObjectName(QStringLiteral("frmWait"));
     setWindowTitle(QStringLiteral("Processsing, Please Wait"));
     setFont(WindowFont());
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, FormColor());
-    setPalette(grey);
+    setPalette(FormPalette(QApplication::palette()));
     setFixedSize(300, 38);
     mBar->setObjectName(QStringLiteral("bar"));
     mBar->setGeometry(12, 11, 276, 16);
@@ -38,11 +38,17 @@ void TfrmWait::setReading(bool reading) {
         hide();
         return;
     }
-    if (const QScreen* s = screen()) {
+    // In the colour scheme of now, centred on the screen of the window the reading was asked from,
+    // and wholly on it.
+    const QWidget* anchor =
+        parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+    if (const QScreen* s = anchor ? anchor->screen() : screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
+        move(pos() + (frame.topLeft() - frameGeometry().topLeft()));
     }
+    setPalette(FormPalette(QApplication::palette()));
+    PlaceOnScreen(this, anchor);
     show();
     raise();
     // The reading runs without returning to the event loop, so the window is painted now or not

@@ -2,8 +2,12 @@
 #include "uistyle.h"
 
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 // The resources live in a static library; nothing would pull them into the program unless asked.
 static void initKrvResources() {
@@ -17,12 +21,21 @@ void LoadResources() {
     Q_UNUSED(loaded);
 }
 
+QPixmap ResourcePicture(const QString& path) {
+    LoadResources();
+    // The format named and not guessed: a reader that may guess loads every image format plugin
+    // installed (SVG, GIF, JPEG, ...) to ask each, which costs start-up time and memory.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QPixmap BrickPicture(int image) {
     LoadResources();
     const QString path = QStringLiteral(":/krv/dia%1.png").arg(image, 2, 10, QLatin1Char('0'));
     QPixmap picture;
     if (!QPixmapCache::find(path, &picture)) {
-        picture.load(path);
+        picture = ResourcePicture(path);
         QPixmapCache::insert(path, picture);
     }
     return picture;
@@ -31,13 +44,35 @@ QPixmap BrickPicture(int image) {
 QIcon ProgramIcon() {
     LoadResources();
     QIcon icon;
-    icon.addFile(QStringLiteral(":/krv/icon.png"));
-    icon.addFile(QStringLiteral(":/krv/icon-256.png"));
+    icon.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
+    icon.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon-256.png")));
     return icon;
 }
 
 QColor FormColor() {
     return QColor(192, 192, 192);
+}
+
+QPalette FormPalette(const QPalette& base) {
+    QPalette form = base;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        form.setColor(group, QPalette::Window, base.color(group, QPalette::Button));
+    return form;
+}
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    // Relative luminance of sRGB colours: each channel made linear, then weighted.
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](float channel) {
+            return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        const QColor rgb = colour.toRgb();
+        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+               0.0722 * linear(rgb.blueF());
+    };
+    const double a = luminance(first);
+    const double b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QFont WindowFont() {

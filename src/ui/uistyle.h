@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QString>
 
@@ -16,6 +17,16 @@ inline const QString ApplicationTitle = QStringLiteral("KRV - Karvelin Level Edi
 QColor FormColor();
 
 /**
+ * The palette of the program's windows from the application's palette `base`: their face is the
+ * button face, which is the light grey of the default palette and dark in a dark colour scheme,
+ * and their text keeps the scheme's colour for it.
+ */
+QPalette FormPalette(const QPalette& base);
+
+/** The contrast ratio of two colours as WCAG defines it, from 1 (same) to 21 (black on white). */
+double ContrastRatio(const QColor& first, const QColor& second);
+
+/**
  * The small sans serif font the windows are laid out for: 11 pixels high, narrow enough that every
  * caption fits the place the layout gives it.
  */
@@ -23,6 +34,9 @@ QFont WindowFont();
 
 /** Makes the pictures compiled into the program (":/krv/...") available; safe to call again. */
 void LoadResources();
+
+/** A PNG picture from the program's resources (":/krv/..."), read without trying other formats. */
+QPixmap ResourcePicture(const QString& path);
 
 /** Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
  * transparency. */
