@@ -96,17 +96,16 @@ public:
     int lineNumber() const { return mLineNumber; }
 
     /** The text not read yet. */
-    Line rest() const { return mText.substr(mPos); }
+    Line rest() const { return mPos < mText.size() ? mText.substr(mPos) : Line(); }
 
     /**
-     * Takes the next `length` bytes, which hold no line end, as the next line, and `endLength`
-     * bytes after them as its end; the caller has seen that they are there.
+     * Takes the next `count` lines, each `length` bytes that hold no line end followed by
+     * `endLength` bytes of line end, and gives the last; the caller has seen that they are there.
      */
-    Line take(size_t length, size_t endLength) {
-        const Line line = mText.substr(mPos, length);
-        mPos += length + endLength;
-        ++mLineNumber;
-        return line;
+    Line take(int count, size_t length, size_t endLength) {
+        mPos += size_t(count) * (length + endLength);
+        mLineNumber += count;
+        return mText.substr(mPos - length - endLength, length);
     }
 
 private:
@@ -136,6 +135,21 @@ private:
     size_t mPos = 0;
     int mLineNumber = 0;
 };
+
+// The kind of each kind's digit, and for every other byte a value with a bit that no kind has:
+// the digits of a row line are looked up without a test for each.
+constexpr std::uint8_t noKind = 0xFF;
+constexpr unsigned noKindBit = 0x80;
+static_assert(CellKindCount <= noKindBit);
+constexpr auto rowDigitKinds = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (size_t c = 0; c < table.size(); ++c) {
+        const TCellKind kind = HexToCell(char(c));
+        table[c] =
+            kind == ckChSlash && char(c) != CellToHex(ckChSlash) ? noKind : std::uint8_t(kind);
+    }
+    return table;
+}();
 
 // The row line is compared as three words, the last overlapping the second: the bytes that are
 // not digits, and what they hold.
@@ -291,57 +305,66 @@ private:
         return readLevelBody(n);
     }
 
-    // A row line exactly as the editor writes it, "\t.db\t\t$12,$0F,$66,$9C" and CR LF, with a
-    // kind's digit at every digit place, is taken whole: nearly every line of a file is one, and
+    // Row lines exactly as the editor writes them, "\t.db\t\t$12,$0F,$66,$9C" and CR LF, with a
+    // kind's digit at every digit place, are taken whole: nearly every line of a file is one, and
     // going through them one byte at a time took most of the time of reading. Anything else is
-    // left to the general reading below, which gives such a line the same cells.
-    bool takeEditorRow(TLevelRec& level, int row) {
+    // left to the general reading, which gives such a line the same cells. Returns the first
+    // row from `row` on that is not taken.
+    int takeEditorRows(TLevelRec& level, int row) {
         const Line rest = mLines.rest();
-        if (rest.size() < editorRow.size())
-            return false;
         const char* text = rest.data();
-        for (const EditorRowWord& word : editorRowWords) {
-            if ((loadWord(text + word.at) & word.mask) != word.bits)
-                return false;
+        const int last =
+            row + int(std::min(rest.size() / editorRow.size(), size_t(BoardRows - row)));
+        int taken = row;
+        for (; taken < last; ++taken, text += editorRow.size()) {
+            std::uint64_t mismatch = 0;
+            for (const EditorRowWord& word : editorRowWords)
+                mismatch |= (loadWord(text + word.at) & word.mask) ^ word.bits;
+            std::array<TCellKind, BoardColumns> kinds;
+            unsigned seen = 0;
+            for (size_t column = 0; column < kinds.size(); ++column) {
+                const std::uint8_t kind =
+                    rowDigitKinds[std::uint8_t(text[RowDigitPositions[column]])];
+                seen |= kind;
+                kinds[column] = TCellKind(kind);
+            }
+            if (mismatch != 0 || (seen & noKindBit) != 0)
+                break;
+            std::copy(kinds.begin(), kinds.end(), level.Cells.begin() + taken * BoardColumns);
         }
-        std::array<TCellKind, BoardColumns> kinds;
-        bool unknown = false;
-        for (size_t column = 0; column < kinds.size(); ++column) {
-            const char c = text[RowDigitPositions[column]];
-            kinds[column] = HexToCell(c);
-            unknown = unknown || (kinds[column] == ckChSlash && c != CellToHex(ckChSlash));
+        if (taken > row)
+            mLine = mLines.take(taken - row, size_t(minRowLineLength), 2);
+        return taken;
+    }
+
+    // Row `row` of level `n` from the line in hand.
+    void readRow(TLevelRec& level, int n, int row) {
+        if (mLine.size() < size_t(minRowLineLength)) {
+            fail(QStringLiteral("Row %1 of level %2 is %3 characters long; a row line has %4")
+                     .arg(row)
+                     .arg(n)
+                     .arg(mLine.size())
+                     .arg(minRowLineLength));
         }
-        if (unknown)
-            return false;
-        std::copy(kinds.begin(), kinds.end(), level.Cells.begin() + row * BoardColumns);
-        mLine = mLines.take(size_t(minRowLineLength), 2);
-        return true;
+        for (int column = 0; column < BoardColumns; ++column) {
+            const char digit = mLine[RowDigitPositions[column]];
+            const TCellKind kind = HexToCell(digit);
+            if (kind == ckChSlash && digit != CellToHex(ckChSlash))
+                mContents.UnknownDigits.append({n, row, column, digit});
+            level.Cells[row * BoardColumns + column] = kind;
+        }
     }
 
     // The ten row lines and the ball line after the label of level `n`; with `firstRowRead`,
     // the line last read is row 0.
     TLevelRec readLevelBody(int n, bool firstRowRead = false) {
         TLevelRec level;
-        for (int row = 0; row < BoardRows; ++row) {
-            if (row > 0 || !firstRowRead) {
-                if (takeEditorRow(level, row))
-                    continue;
-                nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
-            }
-            if (mLine.size() < size_t(minRowLineLength)) {
-                fail(QStringLiteral("Row %1 of level %2 is %3 characters long; a row line has %4")
-                         .arg(row)
-                         .arg(n)
-                         .arg(mLine.size())
-                         .arg(minRowLineLength));
-            }
-            for (int column = 0; column < BoardColumns; ++column) {
-                const char digit = mLine[RowDigitPositions[column]];
-                const TCellKind kind = HexToCell(digit);
-                if (kind == ckChSlash && digit != CellToHex(ckChSlash))
-                    mContents.UnknownDigits.append({n, row, column, digit});
-                level.Cells[row * BoardColumns + column] = kind;
-            }
+        int row = 0;
+        if (firstRowRead)
+            readRow(level, n, row++);
+        while ((row = takeEditorRows(level, row)) < BoardRows) {
+            nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
+            readRow(level, n, row++);
         }
 
         nextLine([&] { return QStringLiteral("the ball line of level %1").arg(n); });
