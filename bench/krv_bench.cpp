@@ -12,10 +12,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,6 +111,14 @@ void writeRaw(const QString& path, const QByteArray& bytes, bool sync = false) {
     if (sync && (!file.flush() || ::fsync(file.handle()) != 0))
         fail(QStringLiteral("cannot sync ") + path);
     file.close();
+    // A save syncs the folder too, so that the file's new entry is on the disk.
+    if (sync) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+        const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0)
+            fail(QStringLiteral("cannot sync the folder of ") + path);
+        ::close(fd);
+    }
 }
 
 void benchFiles() {
@@ -153,9 +163,10 @@ void benchFiles() {
     const double fileRead =
         medianMicroseconds([&] { sink = sink + ReadLevelSetFile(levelPath).Levels.Levels.size(); });
     const double rawRead = medianMicroseconds([&] { sink = sink + readRaw(rawPath).size(); });
-    // A save goes to a temporary file that is synced to disk before it replaces the old one, so
-    // that no failure can leave a damaged file. It is measured beside raw bytes synced the same
-    // way, and, for the cost of that safety, beside raw bytes written without a sync.
+    // A save goes to a temporary file that is synced to disk before it replaces the old one, and
+    // the folder is synced after, so that no failure can leave a damaged file. It is measured
+    // beside raw bytes synced the same way (the file, then its folder), and, for the cost of that
+    // safety, beside raw bytes written without a sync.
     const double fileWrite = medianMicroseconds([&] { SaveLevelSet(set, levelPath); });
     const double rawWrite = medianMicroseconds([&] { writeRaw(rawPath, text); });
     const double rawSyncedWrite = medianMicroseconds([&] { writeRaw(rawPath, text, true); });

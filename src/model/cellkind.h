@@ -68,7 +68,7 @@ inline constexpr auto kindsByDigit = [] {
 } // namespace detail
 
 /** The hexadecimal digit that stands for the kind in a level file. */
-inline char CellToHex(TCellKind kind) {
+constexpr char CellToHex(TCellKind kind) {
     return detail::fileDigits[kind < CellKindCount ? kind : ckChSlash];
 }
 
@@ -76,7 +76,7 @@ inline char CellToHex(TCellKind kind) {
  * The kind for a level file digit, "a", "b", "c" and "f" read as their capitals; every character
  * that is no kind's digit ("D", "E", "d" and "e" among them) gives ckChSlash.
  */
-inline TCellKind HexToCell(char digit) {
+constexpr TCellKind HexToCell(char digit) {
     return detail::kindsByDigit[static_cast<unsigned char>(digit)];
 }
 
