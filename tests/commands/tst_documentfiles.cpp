@@ -16,24 +16,13 @@
 #include <QTest>
 
 using namespace krv;
+using krv::test::linesOf;
 using krv::test::readBytes;
 
 namespace {
 
 QString dataFile(const char* name) {
     return QStringLiteral(KRV_TEST_DATA "/") + QString::fromLatin1(name);
-}
-
-QList<QByteArray> linesOf(const QByteArray& text) {
-    QList<QByteArray> lines = text.split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines) {
-        if (!line.endsWith('\r'))
-            return {};
-        line.chop(1);
-    }
-    return lines;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QTest>
 
@@ -41,6 +42,20 @@ inline QString scratchDevice(const QString& folder) {
     return QStringLiteral("/dev/null");
 }
 #endif
+
+/** The lines of a text whose every line ends in CR LF, without their ends; empty if one does not.
+ */
+inline QList<QByteArray> linesOf(const QByteArray& text) {
+    QList<QByteArray> lines = text.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (!line.endsWith('\r'))
+            return {};
+        line.chop(1);
+    }
+    return lines;
+}
 
 } // namespace krv::test
 

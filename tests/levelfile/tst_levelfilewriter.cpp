@@ -9,23 +9,8 @@
 #include <QTest>
 
 using namespace krv;
+using krv::test::linesOf;
 using krv::test::readBytes;
-
-namespace {
-
-QList<QByteArray> linesOf(const QByteArray& text) {
-    QList<QByteArray> lines = text.split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QByteArray& line : lines) {
-        if (!line.endsWith('\r'))
-            return {};
-        line.chop(1);
-    }
-    return lines;
-}
-
-} // namespace
 
 class TestLevelFileWriter : public QObject {
     Q_OBJECT
