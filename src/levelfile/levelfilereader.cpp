@@ -212,22 +212,6 @@ public:
         return mContents;
     }
 
-    /** One level block alone: an optional label "levelN:", ten row lines and the ball line. */
-    TLevelRec parseLevelBlock() {
-        do
-            nextLine([] { return QStringLiteral("the rows of a level"); });
-        while (mLine.find_first_not_of(" \t") == Line::npos);
-        int n = 1;
-        const bool labelled = containsIgnoringCase(mLine, "level") && mLine.find(':') != Line::npos;
-        if (labelled) {
-            const size_t digits = mLine.find_first_of("0123456789");
-            if (digits != Line::npos)
-                std::from_chars(mLine.data() + digits, mLine.data() + mLine.size(), n);
-        }
-        // Without a label, the line in hand is the first row.
-        return readLevelBody(n, !labelled);
-    }
-
 private:
     bool findLine(char marker) {
         while (mLines.next(&mLine)) {
@@ -355,13 +339,10 @@ private:
         }
     }
 
-    // The ten row lines and the ball line after the label of level `n`; with `firstRowRead`,
-    // the line last read is row 0.
-    TLevelRec readLevelBody(int n, bool firstRowRead = false) {
+    // The ten row lines and the ball line after the label of level `n`.
+    TLevelRec readLevelBody(int n) {
         TLevelRec level;
         int row = 0;
-        if (firstRowRead)
-            readRow(level, n, row++);
         while ((row = takeEditorRows(level, row)) < BoardRows) {
             nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
             readRow(level, n, row++);
@@ -412,10 +393,6 @@ private:
 
 LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress) {
     return Parser(text, progress).parse();
-}
-
-TLevelRec ParseLevelBlock(const QByteArray& text) {
-    return Parser(text, {}).parseLevelBlock();
 }
 
 LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress) {

@@ -48,12 +48,6 @@ using ReadProgress = std::function<void(int level, int count)>;
 LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress = {});
 
 /**
- * Reads one level as a level file writes it: the label "levelN:" (optional), the ten row lines
- * and the ball line, as copied from a level file. Throws Error, naming the line, as above.
- */
-TLevelRec ParseLevelBlock(const QByteArray& text);
-
-/**
  * Reads and parses the file at `path`: a calculator file (known by its first bytes, see
  * calculatorfile.h) or else a level file. Throws Error with the file system's message, "<path>
  * is not a regular file" for anything but a regular file (never waiting on a FIFO or device),
