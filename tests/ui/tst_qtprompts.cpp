@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "errorbox.h"
 #include "fakeprompts.h"
-#include "modalwatcher.h"
+#include "modalboxes.h"
 #include "model/error.h"
 #include "qtprompts.h"
 #include "uistyle.h"
@@ -17,7 +17,7 @@
 #include <stdexcept>
 
 using namespace krv;
-using krv::test::ModalWatcher;
+using krv::test::ModalBoxes;
 
 namespace {
 
@@ -34,7 +34,7 @@ QStringList buttonTexts(QWidget* widget) {
  * A handler that notes the box's buttons in `buttons` and answers it as `how` says: "Enter",
  * "Esc", "Alt+" and a letter, "close" (the title-bar button) or a button's text to click.
  */
-ModalWatcher::Handler answerBox(const QString& how, QStringList& buttons) {
+ModalBoxes::Handler answerBox(const QString& how, QStringList& buttons) {
     return [how, &buttons](QWidget* box) {
         buttons = buttonTexts(box);
         if (how == QLatin1String("Enter"))
@@ -47,7 +47,7 @@ ModalWatcher::Handler answerBox(const QString& how, QStringList& buttons) {
         else if (how == QLatin1String("close"))
             box->close();
         else
-            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
+            QTest::mouseClick(ModalBoxes::button(box, how), Qt::LeftButton);
     };
 }
 
@@ -97,6 +97,7 @@ private Q_SLOTS:
     void saveDialog();
     void errorBoxText_data();
     void errorBoxText();
+    void errorBox_data();
     void errorBox();
     void userAction_data();
     void userAction();
@@ -117,7 +118,7 @@ void TestQtPrompts::confirm() {
     QFETCH(QString, how);
     QFETCH(bool, answer);
     QtPrompts prompts;
-    ModalWatcher watcher;
+    ModalBoxes watcher;
     QStringList buttons;
     watcher.handlers << answerBox(how, buttons);
     const bool result =
@@ -147,7 +148,7 @@ void TestQtPrompts::askSave() {
     QFETCH(QString, how);
     QFETCH(Prompts::Answer, answer);
     QtPrompts prompts;
-    ModalWatcher watcher;
+    ModalBoxes watcher;
     QStringList buttons;
     watcher.handlers << answerBox(how, buttons);
     const Prompts::Answer result =
@@ -171,7 +172,7 @@ void TestQtPrompts::warn_data() {
 void TestQtPrompts::warn() {
     QFETCH(QString, how);
     QtPrompts prompts;
-    ModalWatcher watcher;
+    ModalBoxes watcher;
     QStringList buttons;
     watcher.handlers << answerBox(how, buttons);
     prompts.warn(QStringLiteral("Tasm not found in KRV directory\r\nif you need Tasm you can get "
@@ -199,7 +200,7 @@ void TestQtPrompts::askRecover() {
     QFETCH(QString, how);
     QFETCH(Prompts::RecoveryAnswer, answer);
     QtPrompts prompts;
-    ModalWatcher watcher;
+    ModalBoxes watcher;
     QStringList shown;
     watcher.handlers << [&](QWidget* box) {
         const QList<QAbstractButton*> buttons = qobject_cast<QMessageBox*>(box)->buttons();
@@ -216,7 +217,7 @@ void TestQtPrompts::askRecover() {
         else if (how == QLatin1String("close"))
             box->close();
         else
-            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
+            QTest::mouseClick(ModalBoxes::button(box, how), Qt::LeftButton);
     };
     const Prompts::RecoveryAnswer result =
         prompts.askRecover(QStringLiteral("Unsaved work was kept.\r\n\r\nRecover it?"));
@@ -241,7 +242,7 @@ void TestQtPrompts::openDialog() {
     FileRequest request = levelFileRequest(QStringLiteral("Open Level File"), existing);
     request.MustExist = true;
 
-    ModalWatcher watcher;
+    ModalBoxes watcher;
     watcher.handlers << [&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog);
@@ -288,7 +289,7 @@ void TestQtPrompts::saveDialog() {
     const FileRequest request = levelFileRequest(QStringLiteral("Save Level To..."),
                                                  dir.filePath(QStringLiteral("qkrvXXXX.z80")));
 
-    ModalWatcher watcher;
+    ModalBoxes watcher;
     watcher.handlers << [&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog);
@@ -339,15 +340,39 @@ void TestQtPrompts::errorBoxText() {
     QCOMPARE(ErrorBoxText(message), shown);
 }
 
+void TestQtPrompts::errorBox_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("windowShown");
+    QTest::newRow("Enter, over the window") << "Enter" << true;
+    QTest::newRow("Esc, before the window is shown") << "Esc" << false;
+    QTest::newRow("the OK button") << "OK" << true;
+    QTest::newRow("the title-bar button") << "close" << true;
+}
+
 void TestQtPrompts::errorBox() {
-    ModalWatcher watcher;
+    QFETCH(QString, how);
+    QFETCH(bool, windowShown);
+    QWidget window;
+    if (windowShown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QtPrompts prompts(&window);
+    ModalBoxes watcher;
     QStringList buttons;
-    watcher.handlers << answerBox(QStringLiteral("Enter"), buttons);
-    ShowErrorBox(nullptr, QStringLiteral("File access denied"));
+    QWidget* over = &window;
+    const ModalBoxes::Handler answer = answerBox(how, buttons);
+    watcher.handlers << [&](QWidget* box) {
+        over = box->parentWidget();
+        answer(box);
+    };
+    prompts.showError(QStringLiteral("File access denied"));
     QCOMPARE(watcher.seen, QStringList{QStringLiteral("KRV - Karvelin Level Editor|File access "
                                                       "denied.|%1")
                                            .arg(int(QMessageBox::Critical))});
+    QCOMPARE(watcher.unexpected, 0);
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(over, windowShown ? &window : nullptr);
 }
 
 void TestQtPrompts::userAction_data() {
@@ -372,10 +397,11 @@ void TestQtPrompts::userAction() {
     QFETCH(QString, failure);
     QFETCH(QStringList, seen);
     QFETCH(bool, succeeded);
-    ModalWatcher watcher;
+    QtPrompts prompts;
+    ModalBoxes watcher;
     watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     bool ranToEnd = false;
-    const bool result = RunUserAction(nullptr, [&] {
+    const bool result = RunUserAction(prompts, [&] {
         if (failure == QLatin1String("error"))
             throw Error(QStringLiteral("'x' is not a valid integer value"), 7);
         if (failure == QLatin1String("other"))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "modalwatcher.h"
+#include "modalboxes.h"
 #include "taboutbox.h"
 #include "versioninfo.h"
 #include "versionlabel.h"
@@ -10,7 +10,7 @@
 #include <QTest>
 
 using namespace krv;
-using krv::test::ModalWatcher;
+using krv::test::ModalBoxes;
 
 class TestVersionInfo : public QObject {
     Q_OBJECT
@@ -211,7 +211,7 @@ void TestVersionInfo::aboutBoxCloses_data() {
 void TestVersionInfo::aboutBoxCloses() {
     QFETCH(QString, how);
     TAboutBox box;
-    ModalWatcher watcher;
+    ModalBoxes watcher;
     watcher.handlers << [&](QWidget* modal) {
         QCOMPARE(modal, &box);
         if (how == QLatin1String("OK"))
