@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/usersettings.h"
 #include "goldenimage.h"
+#include "layoutchecks.h"
 #include "levelfile/calculatorfile.h"
 #include "levelfile/levelfilewriter.h"
 #include "modalboxes.h"
@@ -168,41 +169,6 @@ void TestMainWindow::frame() {
              QStringLiteral("KRV Version: " KRV_VERSION));
 }
 
-namespace {
-
-/** A bevel: a bare frame that other controls stand in. */
-bool isFrame(const QWidget* control) {
-    return control->metaObject() == &QFrame::staticMetaObject;
-}
-
-/** What a control shows of itself in the client area: a label its text, the board view its
- *  board, any other its whole rectangle. */
-QRect shownRect(const QWidget* control) {
-    if (const auto* board = qobject_cast<const BoardView*>(control))
-        return board->boardRect().translated(board->pos());
-    if (const auto* label = qobject_cast<const QLabel*>(control)) {
-        if (!label->text().isEmpty()) {
-            return label->fontMetrics()
-                .boundingRect(label->contentsRect(), int(label->alignment()), label->text())
-                .translated(label->pos());
-        }
-    }
-    return control->geometry();
-}
-
-/** The controls that stand directly in the client area, shown. */
-QList<QWidget*> clientControls(const EditorWindows& w) {
-    QList<QWidget*> controls;
-    const QList<QWidget*> children = w.client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* child : children) {
-        if (child->isVisible())
-            controls << child;
-    }
-    return controls;
-}
-
-} // namespace
-
 void TestMainWindow::labels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -244,17 +210,12 @@ void TestMainWindow::controlsInsideWindow() {
                                  "spnNewLife",    "spnBonus",    "edtLevelName", "chkShowball",
                                  "edtBallX",      "edtBallY",    "Button1",      "SpinButton1",
                                  "btnAddLevel",   "btnDelLevel", "stat",         "board"};
-    const QList<QWidget*> controls = clientControls(w);
+    const QList<QWidget*> controls = krv::test::controlsIn(w.client());
     for (const char* name : names) {
         QWidget* control = w.find(QString::fromLatin1(name));
         QVERIFY2(control && controls.contains(control), name);
     }
-    const QRect area = w.client()->rect();
-    QStringList outside;
-    for (QWidget* control : controls) {
-        if (!area.contains(shownRect(control)))
-            outside << control->objectName();
-    }
+    const QStringList outside = krv::test::controlsOutside(w.client());
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
 }
 
@@ -262,23 +223,7 @@ void TestMainWindow::controlsInsideWindow() {
 // stands wholly inside it.
 void TestMainWindow::controlsDoNotOverlap() {
     EditorWindows w;
-    const QList<QWidget*> controls = clientControls(w);
-    QStringList overlapping;
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        for (qsizetype j = i + 1; j < controls.size(); ++j) {
-            QWidget* a = controls[i];
-            QWidget* b = controls[j];
-            const QRect ra = shownRect(a);
-            const QRect rb = shownRect(b);
-            if (!ra.intersects(rb))
-                continue;
-            if (isFrame(a) && ra.contains(rb))
-                continue;
-            if (isFrame(b) && rb.contains(ra))
-                continue;
-            overlapping << a->objectName() + QLatin1Char('/') + b->objectName();
-        }
-    }
+    const QStringList overlapping = krv::test::overlappingControls(w.client());
     QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral(", "))));
 }
 
