@@ -118,14 +118,14 @@ void TestQtPrompts::confirm() {
     QFETCH(QString, how);
     QFETCH(bool, answer);
     QtPrompts prompts;
-    ModalBoxes watcher;
+    ModalBoxes boxes;
     QStringList buttons;
-    watcher.handlers << answerBox(how, buttons);
+    boxes.handlers << answerBox(how, buttons);
     const bool result =
         prompts.confirm(QStringLiteral("You are at the last level, would you like to \r\nadd "
                                        "another?"));
     QCOMPARE(result, answer);
-    QCOMPARE(watcher.seen,
+    QCOMPARE(boxes.seen,
              QStringList{QStringLiteral("Confirm|You are at the last level, would you like to "
                                         "\nadd another?|%1")
                              .arg(int(QMessageBox::Question))});
@@ -148,18 +148,18 @@ void TestQtPrompts::askSave() {
     QFETCH(QString, how);
     QFETCH(Prompts::Answer, answer);
     QtPrompts prompts;
-    ModalBoxes watcher;
+    ModalBoxes boxes;
     QStringList buttons;
-    watcher.handlers << answerBox(how, buttons);
+    boxes.handlers << answerBox(how, buttons);
     const Prompts::Answer result =
         prompts.askSave(QStringLiteral("File has been modified, do you want to save?"));
     QCOMPARE(result, answer);
-    QCOMPARE(watcher.seen,
+    QCOMPARE(boxes.seen,
              QStringList{QStringLiteral("Confirm|File has been modified, do you want to save?|%1")
                              .arg(int(QMessageBox::Question))});
     QCOMPARE(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"),
                                    QStringLiteral("Cancel")}));
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.unexpected, 0);
 }
 
 void TestQtPrompts::warn_data() {
@@ -172,17 +172,17 @@ void TestQtPrompts::warn_data() {
 void TestQtPrompts::warn() {
     QFETCH(QString, how);
     QtPrompts prompts;
-    ModalBoxes watcher;
+    ModalBoxes boxes;
     QStringList buttons;
-    watcher.handlers << answerBox(how, buttons);
+    boxes.handlers << answerBox(how, buttons);
     prompts.warn(QStringLiteral("Tasm not found in KRV directory\r\nif you need Tasm you can get "
                                 "it at https://www.ticalc.org/"));
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("Warning|Tasm not found in KRV directory\nif "
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Warning|Tasm not found in KRV directory\nif "
                                                       "you need Tasm you can get it at "
                                                       "https://www.ticalc.org/|%1")
                                            .arg(int(QMessageBox::Warning))});
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.unexpected, 0);
 }
 
 void TestQtPrompts::askRecover_data() {
@@ -200,9 +200,9 @@ void TestQtPrompts::askRecover() {
     QFETCH(QString, how);
     QFETCH(Prompts::RecoveryAnswer, answer);
     QtPrompts prompts;
-    ModalBoxes watcher;
+    ModalBoxes boxes;
     QStringList shown;
-    watcher.handlers << [&](QWidget* box) {
+    boxes.handlers << [&](QWidget* box) {
         const QList<QAbstractButton*> buttons = qobject_cast<QMessageBox*>(box)->buttons();
         for (QAbstractButton* button : buttons) {
             if (button->isVisible())
@@ -222,12 +222,12 @@ void TestQtPrompts::askRecover() {
     const Prompts::RecoveryAnswer result =
         prompts.askRecover(QStringLiteral("Unsaved work was kept.\r\n\r\nRecover it?"));
     QCOMPARE(result, answer);
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("Recover Unsaved Work|Unsaved work was "
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Recover Unsaved Work|Unsaved work was "
                                                       "kept.\n\nRecover it?|%1")
                                            .arg(int(QMessageBox::Question))});
     shown.sort();
     QCOMPARE(shown, (QStringList{QStringLiteral("&Discard"), QStringLiteral("&Recover")}));
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.unexpected, 0);
 }
 
 void TestQtPrompts::openDialog() {
@@ -242,8 +242,8 @@ void TestQtPrompts::openDialog() {
     FileRequest request = levelFileRequest(QStringLiteral("Open Level File"), existing);
     request.MustExist = true;
 
-    ModalBoxes watcher;
-    watcher.handlers << [&](QWidget* widget) {
+    ModalBoxes boxes;
+    boxes.handlers << [&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog);
         // A check that fails returns early; the dialog must close all the same.
@@ -260,13 +260,13 @@ void TestQtPrompts::openDialog() {
         QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
                         Qt::Key_Return);
     };
-    watcher.handlers << [](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); };
+    boxes.handlers << [](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); };
 
     QCOMPARE(prompts.chooseOpenFile(request), existing);
     QCOMPARE(prompts.chooseOpenFile(request), QString());
-    QCOMPARE(watcher.seen,
+    QCOMPARE(boxes.seen,
              (QStringList{QStringLiteral("Open Level File"), QStringLiteral("Open Level File")}));
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.unexpected, 0);
 }
 
 void TestQtPrompts::saveDialog_data() {
@@ -289,8 +289,8 @@ void TestQtPrompts::saveDialog() {
     const FileRequest request = levelFileRequest(QStringLiteral("Save Level To..."),
                                                  dir.filePath(QStringLiteral("qkrvXXXX.z80")));
 
-    ModalBoxes watcher;
-    watcher.handlers << [&](QWidget* widget) {
+    ModalBoxes boxes;
+    boxes.handlers << [&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog);
         const auto closeAnyway = qScopeGuard([dialog] {
@@ -310,7 +310,7 @@ void TestQtPrompts::saveDialog() {
                         Qt::Key_Return);
     };
     QCOMPARE(prompts.chooseSaveFile(request), dir.filePath(chosen));
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("Save Level To...")});
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Save Level To...")});
 }
 
 void TestQtPrompts::errorBoxText_data() {
@@ -358,19 +358,19 @@ void TestQtPrompts::errorBox() {
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     QtPrompts prompts(&window);
-    ModalBoxes watcher;
+    ModalBoxes boxes;
     QStringList buttons;
     QWidget* over = &window;
     const ModalBoxes::Handler answer = answerBox(how, buttons);
-    watcher.handlers << [&](QWidget* box) {
+    boxes.handlers << [&](QWidget* box) {
         over = box->parentWidget();
         answer(box);
     };
     prompts.showError(QStringLiteral("File access denied"));
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("KRV - Karvelin Level Editor|File access "
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("KRV - Karvelin Level Editor|File access "
                                                       "denied.|%1")
                                            .arg(int(QMessageBox::Critical))});
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.unexpected, 0);
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(over, windowShown ? &window : nullptr);
 }
@@ -398,8 +398,8 @@ void TestQtPrompts::userAction() {
     QFETCH(QStringList, seen);
     QFETCH(bool, succeeded);
     QtPrompts prompts;
-    ModalBoxes watcher;
-    watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    ModalBoxes boxes;
+    boxes.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     bool ranToEnd = false;
     const bool result = RunUserAction(prompts, [&] {
         if (failure == QLatin1String("error"))
@@ -410,7 +410,7 @@ void TestQtPrompts::userAction() {
     });
     QCOMPARE(result, succeeded);
     QCOMPARE(ranToEnd, succeeded);
-    QCOMPARE(watcher.seen, seen);
+    QCOMPARE(boxes.seen, seen);
 }
 
 QTEST_MAIN(TestQtPrompts)

@@ -198,8 +198,8 @@ void TestVersionInfo::aboutBoxCloses_data() {
 void TestVersionInfo::aboutBoxCloses() {
     QFETCH(QString, how);
     TAboutBox box;
-    ModalBoxes watcher;
-    watcher.handlers << [&](QWidget* modal) {
+    ModalBoxes boxes;
+    boxes.handlers << [&](QWidget* modal) {
         QCOMPARE(modal, &box);
         if (how == QLatin1String("OK"))
             QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("OKButton")),
@@ -210,8 +210,8 @@ void TestVersionInfo::aboutBoxCloses() {
             box.close();
     };
     box.exec();
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("About")});
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("About")});
+    QCOMPARE(boxes.unexpected, 0);
     QVERIFY(!box.isVisible());
 }
 
