@@ -178,9 +178,9 @@ void TestQtPrompts::warn() {
     prompts.warn(QStringLiteral("Tasm not found in KRV directory\r\nif you need Tasm you can get "
                                 "it at https://www.ticalc.org/"));
     QCOMPARE(boxes.seen, QStringList{QStringLiteral("Warning|Tasm not found in KRV directory\nif "
-                                                      "you need Tasm you can get it at "
-                                                      "https://www.ticalc.org/|%1")
-                                           .arg(int(QMessageBox::Warning))});
+                                                    "you need Tasm you can get it at "
+                                                    "https://www.ticalc.org/|%1")
+                                         .arg(int(QMessageBox::Warning))});
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(boxes.unexpected, 0);
 }
@@ -223,8 +223,8 @@ void TestQtPrompts::askRecover() {
         prompts.askRecover(QStringLiteral("Unsaved work was kept.\r\n\r\nRecover it?"));
     QCOMPARE(result, answer);
     QCOMPARE(boxes.seen, QStringList{QStringLiteral("Recover Unsaved Work|Unsaved work was "
-                                                      "kept.\n\nRecover it?|%1")
-                                           .arg(int(QMessageBox::Question))});
+                                                    "kept.\n\nRecover it?|%1")
+                                         .arg(int(QMessageBox::Question))});
     shown.sort();
     QCOMPARE(shown, (QStringList{QStringLiteral("&Discard"), QStringLiteral("&Recover")}));
     QCOMPARE(boxes.unexpected, 0);
@@ -368,8 +368,8 @@ void TestQtPrompts::errorBox() {
     };
     prompts.showError(QStringLiteral("File access denied"));
     QCOMPARE(boxes.seen, QStringList{QStringLiteral("KRV - Karvelin Level Editor|File access "
-                                                      "denied.|%1")
-                                           .arg(int(QMessageBox::Critical))});
+                                                    "denied.|%1")
+                                         .arg(int(QMessageBox::Critical))});
     QCOMPARE(boxes.unexpected, 0);
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(over, windowShown ? &window : nullptr);
