@@ -164,7 +164,7 @@ int main(int argc, char* argv[]) {
     // another file. Work left by an editor that ended unexpectedly is offered before a file named
     // on the command line is read.
     QStringList arguments = commandLine.files;
-    if (!krv::RunUserAction(nullptr, [&] { krv::ExactArguments(argc, argv); }))
+    if (!krv::RunUserAction(prompts, [&] { krv::ExactArguments(argc, argv); }))
         arguments.clear();
     krv::WorkRecovery recovery(frmMain, prompts);
     if (!recovery.startUp(arguments))

@@ -45,6 +45,8 @@ public:
     virtual bool confirm(const QString& question) = 0;
     /** A warning with a single OK button. */
     virtual void warn(const QString& message) = 0;
+    /** Reports why a user action failed, with a single OK button; the program then goes on. */
+    virtual void showError(const QString& message) = 0;
     /** The file chosen to open, or an empty text when the dialog was cancelled. */
     virtual QString chooseOpenFile(const FileRequest& request) = 0;
     /** The file chosen to save to, or an empty text when the dialog was cancelled. */

@@ -2,9 +2,7 @@
 #include "errorbox.h"
 
 #include "model/error.h"
-#include "uistyle.h"
-
-#include <QMessageBox>
+#include "model/prompts.h"
 
 #include <exception>
 
@@ -16,25 +14,17 @@ QString ErrorBoxText(const QString& message) {
     return message;
 }
 
-void ShowErrorBox(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle, ErrorBoxText(message), QMessageBox::Ok,
-                    parent);
-    box.setObjectName(QStringLiteral("errorBox"));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-bool RunUserAction(QWidget* parent, const std::function<void()>& action) {
+bool RunUserAction(Prompts& prompts, const std::function<void()>& action) {
     // No failure may travel on into the event loop: it is shown here, once per action.
     try {
         action();
         return true;
     } catch (const Error& error) {
-        ShowErrorBox(parent, error.text());
+        prompts.showError(error.text());
     } catch (const std::exception& error) {
-        ShowErrorBox(parent, QString::fromLocal8Bit(error.what()));
+        prompts.showError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ShowErrorBox(parent, QStringLiteral("Unknown failure"));
+        prompts.showError(QStringLiteral("Unknown failure"));
     }
     return false;
 }

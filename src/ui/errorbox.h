@@ -5,9 +5,9 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace krv {
+
+class Prompts;
 
 /**
  * The message as the error box shows it: with a full stop added when its last character has a
@@ -15,13 +15,11 @@ namespace krv {
  */
 QString ErrorBoxText(const QString& message);
 
-/** Shows the error box: the program's title as caption, a stop icon, the message and "OK". */
-void ShowErrorBox(QWidget* parent, const QString& message);
-
 /**
- * Runs one user action. Whatever it throws ends the action there and is shown in the error box;
- * the program then goes on with the state the action left. Returns true when nothing was thrown.
+ * Runs one user action. Whatever it throws ends the action there and is reported through
+ * `prompts` (the error box); the program then goes on with the state the action left. Returns
+ * true when nothing was thrown.
  */
-bool RunUserAction(QWidget* parent, const std::function<void()>& action);
+bool RunUserAction(Prompts& prompts, const std::function<void()>& action);
 
 } // namespace krv

@@ -66,6 +66,7 @@ const struct Place {
 
 MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
     : QMainWindow(parent)
+    , mPrompts(prompts)
     , mEditor(QCoreApplication::applicationDirPath() + QLatin1Char('/'))
     , mCommands(mEditor, prompts, launcher)
     , mLevelCommands(mEditor, prompts) {
@@ -245,8 +246,7 @@ BoardView::Runner MainWindow::runner() {
 }
 
 bool MainWindow::run(const std::function<void()>& action) {
-    // Before the window is shown (the file named at start-up) the box stands on its own.
-    return RunUserAction(isVisible() ? this : nullptr, action);
+    return RunUserAction(mPrompts, action);
 }
 
 void MainWindow::showLevelOverview() {

@@ -90,9 +90,11 @@ private:
 
     /** What runs the parts' user actions. */
     BoardView::Runner runner();
-    /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
+    /** Runs one user action, reporting what it throws through the prompts' error box; true when
+     * it succeeded. */
     bool run(const std::function<void()>& action);
 
+    Prompts& mPrompts;
     Editor mEditor;
     FileCommands mCommands;
     LevelCommands mLevelCommands;

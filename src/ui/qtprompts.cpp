@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "qtprompts.h"
 
+#include "errorbox.h"
 #include "screenplacement.h"
+#include "uistyle.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -91,6 +93,15 @@ void QtPrompts::warn(const QString& message) {
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void QtPrompts::showError(const QString& message) {
+    QWidget* parent = mParent && mParent->isVisible() ? mParent.data() : nullptr;
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle, ErrorBoxText(message), QMessageBox::Ok,
+                    parent);
+    box.setObjectName(QStringLiteral("errorBox"));
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

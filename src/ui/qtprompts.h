@@ -27,6 +27,11 @@ public:
     /** "Confirm", question mark, "&Yes", "&No" and "Cancel"; Enter is Yes, Esc is Cancel. */
     Answer askSave(const QString& question) override;
     void warn(const QString& message) override;
+    /**
+     * The error box: the program's title as caption, a stop icon, the message as ErrorBoxText()
+     * gives it and "OK". Over the window only once that is shown; before, it stands on its own.
+     */
+    void showError(const QString& message) override;
     QString chooseOpenFile(const FileRequest& request) override;
     QString chooseSaveFile(const FileRequest& request) override;
     QString chooseFolder(const QString& title, const QString& start) override;

@@ -23,7 +23,7 @@ bool WorkRecovery::offerLeftCopies() {
     std::vector<std::unique_ptr<LeftCopy>> left = mCopy.claimLeftCopies();
     for (const std::unique_ptr<LeftCopy>& copy : left) {
         bool recovered = false;
-        RunUserAction(mWindow.isVisible() ? &mWindow : nullptr, [&] {
+        RunUserAction(mPrompts, [&] {
             recovered = OfferLeftCopy(*copy, mWindow.editor(), mPrompts,
                                       mWindow.commands().fileWatch(), mCopy);
         });
@@ -39,7 +39,7 @@ bool WorkRecovery::startUp(const QStringList& arguments) {
         return false;
     if (!arguments.isEmpty() && !arguments.first().isEmpty() && mWindow.editor().isModified()) {
         bool mayRead = false;
-        RunUserAction(nullptr, [&] { mayRead = mWindow.commands().offerToSave(); });
+        RunUserAction(mPrompts, [&] { mayRead = mWindow.commands().offerToSave(); });
         if (!mayRead || mExitCode != 0)
             return mExitCode == 0;
     }

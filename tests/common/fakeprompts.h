@@ -14,7 +14,8 @@ namespace krv::test {
 
 /**
  * Prompts answered from a script. Every question is recorded in `asked` as "confirm: ...",
- * "askSave: ...", "warn: ...", "open: <initial name>" or "save: <initial name>"; answers are
+ * "askSave: ...", "warn: ...", "error: ...", "open: <initial name>" or "save: <initial name>";
+ * answers are
  * taken in order from `confirmAnswers`, `saveAnswers` and `fileAnswers` (an empty file answer
  * cancels the dialog). Running out of
  * answers throws, so a test notices a question it did not expect.
@@ -46,6 +47,19 @@ public:
     }
 
     void warn(const QString& message) override { asked << QStringLiteral("warn: ") + message; }
+
+    /** The error box, recorded as "error: <message>" and closed at once. */
+    void showError(const QString& message) override { asked << ErrorPrefix + message; }
+
+    /** The messages of the error boxes shown so far, in order. */
+    QStringList errors() const {
+        QStringList shown;
+        for (const QString& question : asked) {
+            if (question.startsWith(ErrorPrefix))
+                shown << question.mid(ErrorPrefix.size());
+        }
+        return shown;
+    }
 
     QString chooseOpenFile(const FileRequest& request) override {
         return chooseFile(QStringLiteral("open: "), request);
@@ -83,6 +97,8 @@ public:
     }
 
 private:
+    static inline const QString ErrorPrefix = QStringLiteral("error: ");
+
     QString chooseFile(const QString& kind, const FileRequest& request) {
         asked << kind + request.InitialName;
         requests << request;

@@ -5,6 +5,7 @@
 #include "boardview.h"
 #include "errorbox.h"
 #include "model/editor.h"
+#include "qtprompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,9 +20,12 @@ int main(int argc, char** argv) {
     editor.paintCells({2 * 8 + 4}, krv::ckLock, krv::EditKind::Paint);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Board"));
+    krv::QtPrompts prompts(&window);
     auto* view = new krv::BoardView(
         editor,
-        [](const std::function<void()>& action) { return krv::RunUserAction(nullptr, action); },
+        [&prompts](const std::function<void()>& action) {
+            return krv::RunUserAction(prompts, action);
+        },
         &window);
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(view);

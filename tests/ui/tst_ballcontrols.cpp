@@ -152,7 +152,7 @@ void TestBallControls::fieldPlacesMarker() {
     QCOMPARE(field == QLatin1String("edtBallX") ? editor.ballXText() : editor.ballYText(), text);
     QCOMPARE(ballAt(w), ball);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 void TestBallControls::overlayPlacesBall_data() {
@@ -367,7 +367,7 @@ void TestBallControls::leftBallFieldShowsTheStoredValue() {
     w.find<QAction>(QStringLiteral("Undo1"))->trigger();
     QCOMPARE(x->text(), QStringLiteral("5"));
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 void TestBallControls::leftBallFieldRefusesANonInteger() {
@@ -377,14 +377,11 @@ void TestBallControls::leftBallFieldRefusesANonInteger() {
     clickAt(w, x->geometry().center());
     QTest::keyClick(x, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(x, QStringLiteral("abc"));
-    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     clickControl(w, QStringLiteral("edtBallY"));
-    QCOMPARE(w.watcher.seen.size(), 1);
-    QCOMPARE(w.watcher.seen.first().section(u'|', 1, 1),
-             QStringLiteral("Ball X of level 2: 'abc' is not a valid integer value."));
+    QCOMPARE(w.prompts.errors(),
+             QStringList{QStringLiteral("Ball X of level 2: 'abc' is not a valid integer value")});
     QCOMPARE(x->text(), QStringLiteral("5"));
     QCOMPARE(w.window.editor().ballXText(), QStringLiteral("5"));
-    QCOMPARE(w.watcher.unexpected, 0);
 }
 
 void TestBallControls::typedSettingIsClampedOnLeaving_data() {
@@ -456,7 +453,7 @@ void TestBallControls::nameFieldTakesWhatAFileHolds() {
         QCOMPARE(name->text(), before);
     }
     QCOMPARE(w.window.editor().name(), before);
-    QCOMPARE(w.watcher.seen, QStringList());
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 // The controls show what the editor holds, also when the editor changes it: File, New puts every

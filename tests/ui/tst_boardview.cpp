@@ -5,8 +5,10 @@
 
 #include "boardview.h"
 #include "errorbox.h"
+#include "goldenimage.h"
 #include "model/ballscale.h"
 #include "model/editor.h"
+#include "qtprompts.h"
 #include "uistyle.h"
 
 #include <QAccessible>
@@ -22,6 +24,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 
 using namespace krv;
+using krv::test::pixelsApart;
 
 namespace {
 
@@ -63,6 +66,7 @@ void checkOneStep(Editor& editor, const QString& name, const TBoard& before) {
 struct BoardWindow {
     Editor editor{QDir::tempPath() + QLatin1Char('/')};
     QWidget client;
+    QtPrompts prompts{&client};
     QPushButton* before = nullptr;
     BoardView* view = nullptr;
 
@@ -77,7 +81,7 @@ struct BoardWindow {
         before->setGeometry(300, 10, 80, 21);
         view = new BoardView(
             editor,
-            [](const std::function<void()>& action) { return RunUserAction(nullptr, action); },
+            [this](const std::function<void()>& action) { return RunUserAction(prompts, action); },
             &client);
         view->setBoardPosition(QPoint(15, 60));
         client.show();
@@ -125,25 +129,6 @@ struct BoardWindow {
         return image;
     }
 };
-
-/** How many pixels of two pictures of the same size differ by more than `tolerance` in a channel.
- */
-int pixelsApart(const QImage& a, const QImage& b, int tolerance) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    int apart = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row);
-            const QRgb q = y.pixel(column, row);
-            if (std::abs(qRed(p) - qRed(q)) > tolerance ||
-                std::abs(qGreen(p) - qGreen(q)) > tolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > tolerance)
-                ++apart;
-        }
-    }
-    return apart;
-}
 
 /** The events a screen reader would have been told of. */
 struct Heard {

@@ -19,8 +19,6 @@ using namespace krv::test;
 
 namespace {
 
-const QString errorCaption = QStringLiteral("KRV - Karvelin Level Editor|");
-
 /** `count` levels, level k (from 1) marked by a lock in column k - 1 of row 0, ball at k, k. */
 void makeLevels(EditorWindows& w, int count, int current) {
     Editor& editor = w.window.editor();
@@ -169,7 +167,7 @@ void TestLevelMenu::operations() {
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
     QTest::keyClick(w.window.focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(marks(editor), after);
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 void TestLevelMenu::mirror() {
@@ -210,13 +208,9 @@ void TestLevelMenu::fullSetAddsNothing() {
     editor.goToLevel(10);
     editor.setModified(false);
     QGuiApplication::clipboard()->setText(QString::fromLatin1(LevelBlockText(1, TLevelRec())));
-    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
-
     w.find<QAction>(item)->trigger();
-    QCOMPARE(w.watcher.seen,
-             QStringList(errorCaption +
-                         QStringLiteral("Can't add; a level set holds at most 255 levels!|%1")
-                             .arg(int(QMessageBox::Critical))));
+    QCOMPARE(w.prompts.errors(),
+             QStringList(QStringLiteral("Can't add; a level set holds at most 255 levels!")));
     QCOMPARE(editor.levelCount(), 255);
     QCOMPARE(editor.curLevel(), 10);
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
@@ -266,7 +260,7 @@ void TestLevelMenu::pasteFromATextEditor() {
         QCOMPARE(editor.board()[79], ckLast);
         QCOMPARE(editor.ballXText(), QStringLiteral("40"));
         QCOMPARE(editor.ballYText(), QStringLiteral("30"));
-        QCOMPARE(w.watcher.unexpected, 0);
+        QCOMPARE(w.prompts.errors(), QStringList());
     }
 }
 
@@ -294,7 +288,7 @@ void TestLevelMenu::pasteReadsByTokens() {
     EditorWindows w;
     QGuiApplication::clipboard()->setText(text);
     w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
-    QCOMPARE(w.watcher.seen, QStringList());
+    QCOMPARE(w.prompts.errors(), QStringList());
     const Editor& editor = w.window.editor();
     QCOMPARE(editor.levelCount(), 2);
     TBoard board{};
@@ -341,10 +335,8 @@ void TestLevelMenu::pasteRefusesOtherText() {
     QFETCH(QString, message);
     EditorWindows w;
     QGuiApplication::clipboard()->setText(clipboard);
-    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
-    QCOMPARE(w.watcher.seen.size(), 1);
-    QCOMPARE(w.watcher.seen.first().section(u'|', 1, 1), message + u'.');
+    QCOMPARE(w.prompts.errors(), QStringList{message});
     QCOMPARE(w.window.editor().levelCount(), 1);
     QVERIFY(!w.window.editor().canUndo());
 }

@@ -215,7 +215,7 @@ void TestLevelOverview::clickShowsTheLevel() {
     QTest::keyClick(overview->view(), Qt::Key_Return);
     QCOMPARE(editor.curLevel(), 0);
     QCOMPARE(selectedRow(overview), 0);
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 // A ball text that is no integer keeps the level on the board, as the level buttons do.
@@ -225,15 +225,13 @@ void TestLevelOverview::clickRefusedByBadBallText() {
     editor.adoptLevelSet(threeLevels(), true);
     LevelOverview* overview = openOverview(w);
     editor.setBallXText(QStringLiteral("abc"));
-    w.watcher.handlers <<
-        [](QWidget* box) { krv::test::ModalWatcher::button(box, QStringLiteral("OK"))->click(); };
     clickRow(overview, 1);
-    QTRY_COMPARE(w.watcher.seen.size(), 1);
-    QVERIFY2(w.watcher.seen.first().contains(QStringLiteral("'abc' is not a valid integer value")),
-             qPrintable(w.watcher.seen.first()));
+    QCOMPARE(w.prompts.errors().size(), 1);
+    QVERIFY2(
+        w.prompts.errors().first().contains(QStringLiteral("'abc' is not a valid integer value")),
+        qPrintable(w.prompts.errors().first()));
     QCOMPARE(editor.curLevel(), 0);
     QCOMPARE(selectedRow(overview), 0);
-    QCOMPARE(w.watcher.unexpected, 0);
 }
 
 void TestLevelOverview::dragMovesTheLevel_data() {
@@ -288,7 +286,7 @@ void TestLevelOverview::dragMovesTheLevel() {
     QVERIFY(!model->moveRow(QModelIndex(), current, QModelIndex(), current + 1));
     QCOMPARE(editor.undoName(), QStringLiteral("Move Level"));
     QVERIFY(!editor.canRedo());
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 // 255 levels: only the rows shown are drawn, however far the list is scrolled.

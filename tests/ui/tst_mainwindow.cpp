@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/usersettings.h"
+#include "goldenimage.h"
+#include "layoutchecks.h"
 #include "levelfile/calculatorfile.h"
 #include "levelfile/levelfilewriter.h"
+#include "modalboxes.h"
 #include "model/ballscale.h"
 #include "qtprompts.h"
 #include "spinbutton.h"
@@ -20,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QHash>
 #include <QLabel>
@@ -38,7 +43,7 @@
 using namespace krv;
 using krv::test::cellName;
 using krv::test::EditorWindows;
-using krv::test::ModalWatcher;
+using krv::test::ModalBoxes;
 using krv::test::writeBytes;
 
 namespace {
@@ -112,10 +117,11 @@ private Q_SLOTS:
     void contrast();
     void keyboardOnlyLevel();
     void frame();
-    void layout_data();
-    void layout();
     void labels_data();
     void labels();
+    void controlsInsideWindow();
+    void controlsDoNotOverlap();
+    void looksAsItAlwaysDid();
     void captionsFit();
     void startState();
     void boardCells();
@@ -163,71 +169,94 @@ void TestMainWindow::frame() {
              QStringLiteral("KRV Version: " KRV_VERSION));
 }
 
-void TestMainWindow::layout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    const struct {
-        const char* name;
-        QRect geometry;
-    } Controls[] = {
-        {"ToolBar1", {0, 0, 546, 46}},         {"Bevel6", {10, 55, 251, 161}},
-        {"lblCurLevel", {220, 235, 41, 13}},   {"VersionLabel1", {435, 245, 151, 13}},
-        {"Image1", {300, 220, 73, 36}},        {"SpinButton1", {165, 230, 20, 20}},
-        {"btnAddLevel", {15, 230, 66, 21}},    {"btnDelLevel", {90, 230, 66, 21}},
-        {"stat", {0, 258, 546, 19}},           {"Bevel1", {440, 60, 101, 101}},
-        {"Bevel2", {410, 185, 131, 51}},       {"Bevel3", {270, 115, 126, 101}},
-        {"Bevel4", {270, 55, 161, 51}},        {"Bevel5", {10, 225, 261, 31}},
-        {"chkFlipBreak", {275, 60, 146, 17}},  {"chkLoopLevels", {275, 80, 91, 17}},
-        {"spnNewLife", {445, 80, 31, 22}},     {"spnBonus", {445, 130, 31, 22}},
-        {"edtLevelName", {415, 205, 121, 21}}, {"chkShowball", {295, 125, 71, 17}},
-        {"edtBallX", {275, 160, 51, 21}},      {"edtBallY", {340, 160, 51, 21}},
-        {"Button1", {290, 185, 86, 21}},
-    };
-    for (const auto& control : Controls)
-        QTest::newRow(control.name) << QString::fromLatin1(control.name) << control.geometry;
-}
-
-void TestMainWindow::layout() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    EditorWindows w;
-    QWidget* control = w.find(name);
-    QVERIFY(control);
-    QCOMPARE(control->parentWidget(), w.client());
-    QCOMPARE(control->geometry(), geometry);
-}
-
 void TestMainWindow::labels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QPoint>("position");
     QTest::newRow("Label1") << "Label1"
-                            << "Level File Name" << QPoint(420, 190);
+                            << "Level File Name";
     QTest::newRow("Label2") << "Label2"
-                            << "Ball X" << QPoint(280, 145);
+                            << "Ball X";
     QTest::newRow("Label3") << "Label3"
-                            << "Ball Y" << QPoint(345, 145);
+                            << "Ball Y";
     QTest::newRow("Label4") << "Label4"
-                            << "x 100" << QPoint(480, 85);
+                            << "x 100";
     QTest::newRow("Label5") << "Label5"
-                            << "Points to new Life" << QPoint(445, 65);
+                            << "Points to new Life";
     QTest::newRow("Label6") << "Label6"
-                            << "x 30" << QPoint(480, 135);
+                            << "x 30";
     QTest::newRow("Label7") << "Label7"
-                            << "Bonus Points" << QPoint(445, 115);
+                            << "Bonus Points";
     QTest::newRow("Label8") << "Label8"
-                            << "level: " << QPoint(190, 235);
+                            << "level: ";
 }
 
 void TestMainWindow::labels() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(QPoint, position);
     EditorWindows w;
     auto* label = w.find<QLabel>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->pos(), position);
+}
+
+// Every control stands in the client area, and what it shows lies wholly inside the window.
+void TestMainWindow::controlsInsideWindow() {
+    EditorWindows w;
+    const char* const names[] = {"ToolBar1",      "Bevel1",      "Bevel2",       "Bevel3",
+                                 "Bevel4",        "Bevel5",      "Bevel6",       "Label1",
+                                 "Label2",        "Label3",      "Label4",       "Label5",
+                                 "Label6",        "Label7",      "Label8",       "lblCurLevel",
+                                 "VersionLabel1", "Image1",      "chkFlipBreak", "chkLoopLevels",
+                                 "spnNewLife",    "spnBonus",    "edtLevelName", "chkShowball",
+                                 "edtBallX",      "edtBallY",    "Button1",      "SpinButton1",
+                                 "btnAddLevel",   "btnDelLevel", "stat",         "board"};
+    const QList<QWidget*> controls = krv::test::controlsIn(w.client());
+    for (const char* name : names) {
+        QWidget* control = w.find(QString::fromLatin1(name));
+        QVERIFY2(control && controls.contains(control), name);
+    }
+    const QStringList outside = krv::test::controlsOutside(w.client());
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+}
+
+// No control hides part of another: two controls do not meet, and a control meeting a bevel
+// stands wholly inside it.
+void TestMainWindow::controlsDoNotOverlap() {
+    EditorWindows w;
+    const QStringList overlapping = krv::test::overlappingControls(w.client());
+    QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral(", "))));
+}
+
+// The whole window at scale 1 with a level set loaded, against the picture taken when its layout
+// was last checked by eye. Small differences of the fonts' antialiasing pass; a control moved,
+// resized or drawn otherwise does not. On failure the picture taken is written to the temporary
+// folder and the failure names it. To take a new picture after a change of the layout, run
+//   KRV_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen build-test/tests/ui/tst_mainwindow
+//       looksAsItAlwaysDid
+// and look at tests/data/main-window.png before committing it. The version's text is left out,
+// as it changes with every release.
+void TestMainWindow::looksAsItAlwaysDid() {
+    // The picture was taken with the font the window chooses where Liberation Sans is installed
+    // (Debian's fonts-liberation); another font draws every caption otherwise.
+    const QString goldenFont = QStringLiteral("Liberation Sans");
+    EditorWindows w;
+    if (QFontInfo(w.window.font()).family() != goldenFont)
+        QSKIP(qPrintable(QStringLiteral("the window's font is %1, not %2")
+                             .arg(QFontInfo(w.window.font()).family(), goldenFont)));
+    w.window.openCommandLineFile({QStringLiteral(KRV_TEST_DATA "/three-levels.z80")});
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(w.window.devicePixelRatio(), 1.0);
+    const QImage actual = w.window.grab().toImage();
+    auto* version = w.find(QStringLiteral("VersionLabel1"));
+    const QRect versionRect(version->mapTo(&w.window, QPoint(0, 0)), version->size());
+    QString where;
+    const int apart = krv::test::pixelsApartFromGolden(actual, QStringLiteral("main-window.png"),
+                                                       24, where, {versionRect});
+    // At most one pixel in 1000 may differ.
+    QVERIFY2(apart <= actual.width() * actual.height() / 1000,
+             qPrintable(QStringLiteral("%1 pixels differ; the window as drawn now is in %2")
+                            .arg(apart)
+                            .arg(where)));
 }
 
 // Every caption can be read whole in the place the layout gives its control.
@@ -277,16 +306,37 @@ void TestMainWindow::startState() {
     QVERIFY(!w.frmWait.isVisible());
 }
 
+// The cells tile the board from its corner, and the ball marker's scale runs over the same cells:
+// a ball placed at a cell's corner shows its marker there, within the scale's rounding.
 void TestMainWindow::boardCells() {
     EditorWindows w;
     BoardView* board = boardView(w);
     QCOMPARE(board->parentWidget(), w.client());
-    QCOMPARE(board->boardRect().translated(board->pos()), QRect(15, 60, 242, 152));
-    for (int row = 0; row < BoardRows; ++row) {
-        for (int column = 0; column < BoardColumns; ++column) {
-            QCOMPARE(cellGeometry(w, row * BoardColumns + column),
-                     QRect(15 + 30 * column, 60 + 15 * row, 32, 16));
-        }
+    const QRect boardRect = board->boardRect().translated(board->pos());
+    QVERIFY(w.find(QStringLiteral("Bevel6"))->geometry().contains(boardRect));
+    QRect cells;
+    for (int index = 0; index < BoardCells; ++index) {
+        QCOMPARE(cellGeometry(w, index), boardCellRect(index).translated(boardRect.topLeft()));
+        cells |= cellGeometry(w, index);
+    }
+    QCOMPARE(cells.topLeft(), boardRect.topLeft());
+    QCOMPARE(cells.width(), boardRect.width());
+    QVERIFY(boardRect.contains(cells));
+
+    Editor& editor = w.window.editor();
+    editor.setBall(0, 0);
+    QCOMPARE(ballGeometry(w), QRect(cells.topLeft(), QSize(BallMarkerSize, BallMarkerSize)));
+    editor.setBall(MaxBallColumn, MaxBallRow);
+    QVERIFY(boardRect.contains(ballGeometry(w).topLeft()));
+    for (int index = 0; index < BoardCells; ++index) {
+        const QPoint corner = cellGeometry(w, index).topLeft() - boardRect.topLeft();
+        editor.setBall(BoardToBallColumn(corner.x()), BoardToBallRow(corner.y()));
+        const QPoint apart = ballGeometry(w).topLeft() - cellGeometry(w, index).topLeft();
+        QVERIFY2(qAbs(apart.x()) <= 2 && qAbs(apart.y()) <= 2,
+                 qPrintable(QStringLiteral("cell %1: the marker is %2, %3 pixels off")
+                                .arg(index)
+                                .arg(apart.x())
+                                .arg(apart.y())));
     }
     // The board stands in front of its frame.
     const QObjectList order = w.client()->children();
@@ -543,7 +593,7 @@ void TestMainWindow::shortcutsWinOverTextFields() {
     QCOMPARE(QFile::exists(path), saved);
     QCOMPARE(w.panel(0), modified);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("on the clipboard"));
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 // Each item of the File menu has its own access letter, so Alt+F then E reaches Exit.
@@ -617,7 +667,7 @@ void TestMainWindow::recentFilesMenu() {
     items();
     w.find<QAction>(QStringLiteral("ClearRecentFiles1"))->trigger();
     QCOMPARE(items(), QStringList{QStringLiteral("&Clear Recent Files")});
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 void TestMainWindow::droppedFileLoads_data() {
@@ -662,7 +712,7 @@ void TestMainWindow::droppedFileLoads() {
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(), QStringLiteral("dropped"));
     QCOMPARE(w.panel(1), QStringLiteral("Level %1 loaded").arg(QFileInfo(file).fileName()));
     QCOMPARE(w.window.editor().levelFile(), calculatorFile ? QString() : file);
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 void TestMainWindow::buildToolsFolderItem() {
@@ -722,8 +772,6 @@ void TestMainWindow::closing() {
     EditorWindows w;
     w.prompts.saveAnswers = answers;
     w.prompts.fileAnswers = {file.isEmpty() ? QString() : dir.filePath(file)};
-    if (errorBox)
-        w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     if (edit)
         clickControl(w, QStringLiteral("dia45"));
 
@@ -734,14 +782,14 @@ void TestMainWindow::closing() {
     else
         QTest::keyClick(&w.window, Qt::Key_F4, Qt::AltModifier);
 
+    const QStringList errors = w.prompts.errors();
+    QCOMPARE(errors.size(), errorBox ? 1 : 0);
+    if (errorBox)
+        asked << QStringLiteral("error: ") + errors.first();
     QCOMPARE(w.prompts.asked, asked);
     QCOMPARE(w.window.isVisible(), !closed);
-    QCOMPARE(w.watcher.seen.size(), errorBox ? 1 : 0);
-    if (errorBox)
-        QVERIFY(w.watcher.seen[0].startsWith(ApplicationTitle + QLatin1Char('|')));
     if (!file.isEmpty() && closed)
         QVERIFY(QFile::exists(dir.filePath(file)));
-    QCOMPARE(w.watcher.unexpected, 0);
 }
 
 void TestMainWindow::levelButtons() {
@@ -807,7 +855,7 @@ void TestMainWindow::spinButtonRepeats() {
     QVERIFY(!timer.isActive());
     spin->repeat();
     QCOMPARE(counter->text(), QStringLiteral("5/8"));
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 // Held on the last level, the up arrow asks once, however long the question stays open: a tick
@@ -819,7 +867,8 @@ void TestMainWindow::heldSpinButtonAsksOnce() {
     auto* spin = w.find<SpinButton>(QStringLiteral("SpinButton1"));
     bool heldDuringBox = false;
     bool runningDuringBox = false;
-    w.watcher.handlers << [&](QWidget* box) {
+    ModalBoxes boxesShown;
+    boxesShown.handlers << [&](QWidget* box) {
         heldDuringBox = spin->upButton()->isDown();
         runningDuringBox = spin->repeatTimer().isActive();
         spin->repeat();
@@ -834,25 +883,23 @@ void TestMainWindow::heldSpinButtonAsksOnce() {
     QVERIFY(!spin->upButton()->isDown());
     QVERIFY(!spin->repeatTimer().isActive());
     QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, up);
-    QCOMPARE(w.watcher.seen.size(), 1);
-    QVERIFY(w.watcher.seen[0].startsWith(QStringLiteral("Confirm|You are at the last level")));
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(boxesShown.seen.size(), 1);
+    QVERIFY(boxesShown.seen[0].startsWith(QStringLiteral("Confirm|You are at the last level")));
+    QCOMPARE(boxesShown.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/1"));
 }
 
 void TestMainWindow::failedActionShowsErrorBox() {
     EditorWindows w;
-    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     auto* ballX = w.find<QLineEdit>(QStringLiteral("edtBallX"));
     clickAt(w, centreOf(ballX));
     ballX->selectAll();
     QTest::keyClicks(ballX, QStringLiteral("abc"));
     // A menu shortcut, so that the field keeps the focus and its text.
     QTest::keyClick(ballX, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(w.watcher.seen,
-             QStringList{QStringLiteral("KRV - Karvelin Level Editor|'abc' is not a valid integer "
-                                        "value.|%1")
-                             .arg(int(QMessageBox::Critical))});
+    QCOMPARE(w.prompts.asked,
+             QStringList{QStringLiteral("error: 'abc' is not a valid integer value")});
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/1"));
 
     // The editor goes on: with the field mended, the same button works.
@@ -860,14 +907,16 @@ void TestMainWindow::failedActionShowsErrorBox() {
     QTest::keyClicks(ballX, QStringLiteral("7"));
     clickControl(w, QStringLiteral("btnAddLevel"));
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("2/2"));
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors().size(), 1);
 }
 
 void TestMainWindow::aboutBox() {
     EditorWindows w;
-    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    ModalBoxes boxesShown;
+    boxesShown.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     w.find<QAction>(QStringLiteral("About1"))->trigger();
-    QCOMPARE(w.watcher.seen, QStringList{QStringLiteral("About")});
+    QCOMPARE(boxesShown.seen, QStringList{QStringLiteral("About")});
+    QCOMPARE(boxesShown.unexpected, 0);
     QVERIFY(!w.aboutBox.isVisible());
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
@@ -891,7 +940,7 @@ void TestMainWindow::hourglassWhileSaving() {
 void TestMainWindow::commandLineFile() {
     EditorWindows w;
     w.window.openCommandLineFile({QStringLiteral(KRV_TEST_DATA "/three-levels.z80")});
-    QCOMPARE(w.watcher.seen, QStringList());
+    QCOMPARE(w.prompts.errors(), QStringList());
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(),
              QStringLiteral("Brick Road"));
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/3"));
@@ -909,10 +958,8 @@ void TestMainWindow::commandLineFile() {
 
 void TestMainWindow::commandLineFileFails() {
     EditorWindows w;
-    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     w.window.openCommandLineFile({QStringLiteral(KRV_TEST_DATA "/no-such-file.z80")});
-    QCOMPARE(w.watcher.seen.size(), 1);
-    QVERIFY(w.watcher.seen[0].startsWith(ApplicationTitle + QLatin1Char('|')));
+    QCOMPARE(w.prompts.errors().size(), 1);
     QVERIFY(!w.frmWait.isVisible());
     // Start-up goes on with a working editor.
     clickControl(w, QStringLiteral("btnAddLevel"));

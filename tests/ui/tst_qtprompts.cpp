@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "errorbox.h"
 #include "fakeprompts.h"
-#include "modalwatcher.h"
+#include "modalboxes.h"
 #include "model/error.h"
 #include "qtprompts.h"
 #include "uistyle.h"
@@ -17,7 +17,7 @@
 #include <stdexcept>
 
 using namespace krv;
-using krv::test::ModalWatcher;
+using krv::test::ModalBoxes;
 
 namespace {
 
@@ -34,7 +34,7 @@ QStringList buttonTexts(QWidget* widget) {
  * A handler that notes the box's buttons in `buttons` and answers it as `how` says: "Enter",
  * "Esc", "Alt+" and a letter, "close" (the title-bar button) or a button's text to click.
  */
-ModalWatcher::Handler answerBox(const QString& how, QStringList& buttons) {
+ModalBoxes::Handler answerBox(const QString& how, QStringList& buttons) {
     return [how, &buttons](QWidget* box) {
         buttons = buttonTexts(box);
         if (how == QLatin1String("Enter"))
@@ -47,7 +47,7 @@ ModalWatcher::Handler answerBox(const QString& how, QStringList& buttons) {
         else if (how == QLatin1String("close"))
             box->close();
         else
-            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
+            QTest::mouseClick(ModalBoxes::button(box, how), Qt::LeftButton);
     };
 }
 
@@ -97,6 +97,7 @@ private Q_SLOTS:
     void saveDialog();
     void errorBoxText_data();
     void errorBoxText();
+    void errorBox_data();
     void errorBox();
     void userAction_data();
     void userAction();
@@ -117,14 +118,14 @@ void TestQtPrompts::confirm() {
     QFETCH(QString, how);
     QFETCH(bool, answer);
     QtPrompts prompts;
-    ModalWatcher watcher;
+    ModalBoxes boxes;
     QStringList buttons;
-    watcher.handlers << answerBox(how, buttons);
+    boxes.handlers << answerBox(how, buttons);
     const bool result =
         prompts.confirm(QStringLiteral("You are at the last level, would you like to \r\nadd "
                                        "another?"));
     QCOMPARE(result, answer);
-    QCOMPARE(watcher.seen,
+    QCOMPARE(boxes.seen,
              QStringList{QStringLiteral("Confirm|You are at the last level, would you like to "
                                         "\nadd another?|%1")
                              .arg(int(QMessageBox::Question))});
@@ -147,18 +148,18 @@ void TestQtPrompts::askSave() {
     QFETCH(QString, how);
     QFETCH(Prompts::Answer, answer);
     QtPrompts prompts;
-    ModalWatcher watcher;
+    ModalBoxes boxes;
     QStringList buttons;
-    watcher.handlers << answerBox(how, buttons);
+    boxes.handlers << answerBox(how, buttons);
     const Prompts::Answer result =
         prompts.askSave(QStringLiteral("File has been modified, do you want to save?"));
     QCOMPARE(result, answer);
-    QCOMPARE(watcher.seen,
+    QCOMPARE(boxes.seen,
              QStringList{QStringLiteral("Confirm|File has been modified, do you want to save?|%1")
                              .arg(int(QMessageBox::Question))});
     QCOMPARE(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes"),
                                    QStringLiteral("Cancel")}));
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.unexpected, 0);
 }
 
 void TestQtPrompts::warn_data() {
@@ -171,17 +172,17 @@ void TestQtPrompts::warn_data() {
 void TestQtPrompts::warn() {
     QFETCH(QString, how);
     QtPrompts prompts;
-    ModalWatcher watcher;
+    ModalBoxes boxes;
     QStringList buttons;
-    watcher.handlers << answerBox(how, buttons);
+    boxes.handlers << answerBox(how, buttons);
     prompts.warn(QStringLiteral("Tasm not found in KRV directory\r\nif you need Tasm you can get "
                                 "it at https://www.ticalc.org/"));
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("Warning|Tasm not found in KRV directory\nif "
-                                                      "you need Tasm you can get it at "
-                                                      "https://www.ticalc.org/|%1")
-                                           .arg(int(QMessageBox::Warning))});
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Warning|Tasm not found in KRV directory\nif "
+                                                    "you need Tasm you can get it at "
+                                                    "https://www.ticalc.org/|%1")
+                                         .arg(int(QMessageBox::Warning))});
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.unexpected, 0);
 }
 
 void TestQtPrompts::askRecover_data() {
@@ -199,9 +200,9 @@ void TestQtPrompts::askRecover() {
     QFETCH(QString, how);
     QFETCH(Prompts::RecoveryAnswer, answer);
     QtPrompts prompts;
-    ModalWatcher watcher;
+    ModalBoxes boxes;
     QStringList shown;
-    watcher.handlers << [&](QWidget* box) {
+    boxes.handlers << [&](QWidget* box) {
         const QList<QAbstractButton*> buttons = qobject_cast<QMessageBox*>(box)->buttons();
         for (QAbstractButton* button : buttons) {
             if (button->isVisible())
@@ -216,17 +217,17 @@ void TestQtPrompts::askRecover() {
         else if (how == QLatin1String("close"))
             box->close();
         else
-            QTest::mouseClick(ModalWatcher::button(box, how), Qt::LeftButton);
+            QTest::mouseClick(ModalBoxes::button(box, how), Qt::LeftButton);
     };
     const Prompts::RecoveryAnswer result =
         prompts.askRecover(QStringLiteral("Unsaved work was kept.\r\n\r\nRecover it?"));
     QCOMPARE(result, answer);
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("Recover Unsaved Work|Unsaved work was "
-                                                      "kept.\n\nRecover it?|%1")
-                                           .arg(int(QMessageBox::Question))});
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Recover Unsaved Work|Unsaved work was "
+                                                    "kept.\n\nRecover it?|%1")
+                                         .arg(int(QMessageBox::Question))});
     shown.sort();
     QCOMPARE(shown, (QStringList{QStringLiteral("&Discard"), QStringLiteral("&Recover")}));
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.unexpected, 0);
 }
 
 void TestQtPrompts::openDialog() {
@@ -241,8 +242,8 @@ void TestQtPrompts::openDialog() {
     FileRequest request = levelFileRequest(QStringLiteral("Open Level File"), existing);
     request.MustExist = true;
 
-    ModalWatcher watcher;
-    watcher.handlers << [&](QWidget* widget) {
+    ModalBoxes boxes;
+    boxes.handlers << [&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog);
         // A check that fails returns early; the dialog must close all the same.
@@ -259,13 +260,13 @@ void TestQtPrompts::openDialog() {
         QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")),
                         Qt::Key_Return);
     };
-    watcher.handlers << [](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); };
+    boxes.handlers << [](QWidget* widget) { qobject_cast<QDialog*>(widget)->reject(); };
 
     QCOMPARE(prompts.chooseOpenFile(request), existing);
     QCOMPARE(prompts.chooseOpenFile(request), QString());
-    QCOMPARE(watcher.seen,
+    QCOMPARE(boxes.seen,
              (QStringList{QStringLiteral("Open Level File"), QStringLiteral("Open Level File")}));
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.unexpected, 0);
 }
 
 void TestQtPrompts::saveDialog_data() {
@@ -288,8 +289,8 @@ void TestQtPrompts::saveDialog() {
     const FileRequest request = levelFileRequest(QStringLiteral("Save Level To..."),
                                                  dir.filePath(QStringLiteral("qkrvXXXX.z80")));
 
-    ModalWatcher watcher;
-    watcher.handlers << [&](QWidget* widget) {
+    ModalBoxes boxes;
+    boxes.handlers << [&](QWidget* widget) {
         auto* dialog = qobject_cast<QFileDialog*>(widget);
         QVERIFY(dialog);
         const auto closeAnyway = qScopeGuard([dialog] {
@@ -309,7 +310,7 @@ void TestQtPrompts::saveDialog() {
                         Qt::Key_Return);
     };
     QCOMPARE(prompts.chooseSaveFile(request), dir.filePath(chosen));
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("Save Level To...")});
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Save Level To...")});
 }
 
 void TestQtPrompts::errorBoxText_data() {
@@ -339,15 +340,39 @@ void TestQtPrompts::errorBoxText() {
     QCOMPARE(ErrorBoxText(message), shown);
 }
 
+void TestQtPrompts::errorBox_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("windowShown");
+    QTest::newRow("Enter, over the window") << "Enter" << true;
+    QTest::newRow("Esc, before the window is shown") << "Esc" << false;
+    QTest::newRow("the OK button") << "OK" << true;
+    QTest::newRow("the title-bar button") << "close" << true;
+}
+
 void TestQtPrompts::errorBox() {
-    ModalWatcher watcher;
+    QFETCH(QString, how);
+    QFETCH(bool, windowShown);
+    QWidget window;
+    if (windowShown) {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    QtPrompts prompts(&window);
+    ModalBoxes boxes;
     QStringList buttons;
-    watcher.handlers << answerBox(QStringLiteral("Enter"), buttons);
-    ShowErrorBox(nullptr, QStringLiteral("File access denied"));
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("KRV - Karvelin Level Editor|File access "
-                                                      "denied.|%1")
-                                           .arg(int(QMessageBox::Critical))});
+    QWidget* over = &window;
+    const ModalBoxes::Handler answer = answerBox(how, buttons);
+    boxes.handlers << [&](QWidget* box) {
+        over = box->parentWidget();
+        answer(box);
+    };
+    prompts.showError(QStringLiteral("File access denied"));
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("KRV - Karvelin Level Editor|File access "
+                                                    "denied.|%1")
+                                         .arg(int(QMessageBox::Critical))});
+    QCOMPARE(boxes.unexpected, 0);
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(over, windowShown ? &window : nullptr);
 }
 
 void TestQtPrompts::userAction_data() {
@@ -372,10 +397,11 @@ void TestQtPrompts::userAction() {
     QFETCH(QString, failure);
     QFETCH(QStringList, seen);
     QFETCH(bool, succeeded);
-    ModalWatcher watcher;
-    watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    QtPrompts prompts;
+    ModalBoxes boxes;
+    boxes.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     bool ranToEnd = false;
-    const bool result = RunUserAction(nullptr, [&] {
+    const bool result = RunUserAction(prompts, [&] {
         if (failure == QLatin1String("error"))
             throw Error(QStringLiteral("'x' is not a valid integer value"), 7);
         if (failure == QLatin1String("other"))
@@ -384,7 +410,7 @@ void TestQtPrompts::userAction() {
     });
     QCOMPARE(result, succeeded);
     QCOMPARE(ranToEnd, succeeded);
-    QCOMPARE(watcher.seen, seen);
+    QCOMPARE(boxes.seen, seen);
 }
 
 QTEST_MAIN(TestQtPrompts)

@@ -129,7 +129,8 @@ void TestScreenPlacement::opensOnScreen() {
     switch (window) {
     case Window::Overview: {
         auto* overview = new LevelOverview(
-            editor, [](const std::function<void()>& a) { return RunUserAction(nullptr, a); },
+            editor,
+            [&prompts](const std::function<void()>& a) { return RunUserAction(prompts, a); },
             &main);
         // Where the main window puts it: beside its right edge.
         overview->move(main.frameGeometry().topRight() + QPoint(8, 0));

@@ -102,7 +102,7 @@ void TestUndo::shortcutsActInTextFields() {
     QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(text(), typed);
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 void TestUndo::typingIsOneStepPerBurst() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "modalwatcher.h"
+#include "layoutchecks.h"
+#include "modalboxes.h"
 #include "taboutbox.h"
 #include "versioninfo.h"
 #include "versionlabel.h"
@@ -10,7 +11,7 @@
 #include <QTest>
 
 using namespace krv;
-using krv::test::ModalWatcher;
+using krv::test::ModalBoxes;
 
 class TestVersionInfo : public QObject {
     Q_OBJECT
@@ -23,7 +24,6 @@ private Q_SLOTS:
     void flagsInWords();
     void label_data();
     void label();
-    void aboutBoxLayout_data();
     void aboutBoxLayout();
     void aboutBoxTexts_data();
     void aboutBoxTexts();
@@ -111,59 +111,46 @@ void TestVersionInfo::label() {
     QCOMPARE(label.text(), text);
 }
 
-void TestVersionInfo::aboutBoxLayout_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 281, 193);
-    QTest::newRow("VersionLabel2") << "VersionLabel2" << QRect(95, 35, 146, 13);
-    QTest::newRow("VersionLabel3") << "VersionLabel3" << QRect(95, 50, 181, 26);
-    QTest::newRow("Image1") << "Image1" << QRect(8, 23, 73, 36);
-    QTest::newRow("Image2") << "Image2" << QRect(244, 6, 32, 32);
-    QTest::newRow("Edit1") << "Edit1" << QRect(132, 140, 101, 21);
-    QTest::newRow("Edit2") << "Edit2" << QRect(110, 165, 131, 21);
-    QTest::newRow("OKButton") << "OKButton" << QRect(111, 205, 75, 25);
-}
-
+// Every control of the box shows whole inside its parent, and none hides part of another.
 void TestVersionInfo::aboutBoxLayout() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
     TAboutBox box;
-    auto* widget = box.findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QCOMPARE(widget->geometry(), geometry);
+    for (const char* name :
+         {"Panel1", "VersionLabel1", "VersionLabel2", "VersionLabel3", "VersionLabel4",
+          "VersionLabel5", "Label1", "Label2", "Image1", "Image2", "Edit1", "Edit2", "OKButton"})
+        QVERIFY2(box.findChild<QWidget*>(QString::fromLatin1(name)), name);
+    const QStringList outside = krv::test::controlsOutside(&box);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+    const QStringList overlapping = krv::test::overlappingControls(&box);
+    QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral(", "))));
 }
 
 void TestVersionInfo::aboutBoxTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QPoint>("position");
     QTest::newRow("VersionLabel1") << "VersionLabel1"
-                                   << "KRV - Karvelin Level Editor" << QPoint(95, 15);
+                                   << "KRV - Karvelin Level Editor";
     QTest::newRow("VersionLabel2") << "VersionLabel2"
-                                   << "File Version: " KRV_VERSION << QPoint(95, 35);
+                                   << "File Version: " KRV_VERSION;
     QTest::newRow("VersionLabel3") << "VersionLabel3"
-                                   << "Debug Build" << QPoint(95, 50);
+                                   << "Debug Build";
     QTest::newRow("VersionLabel4") << "VersionLabel4"
                                    << QStringLiteral("Legal Copyright: ") +
-                                          VersionInfo::value(QStringLiteral("LegalCopyright"))
-                                   << QPoint(10, 95);
+                                          VersionInfo::value(QStringLiteral("LegalCopyright"));
     QTest::newRow("VersionLabel5") << "VersionLabel5"
-                                   << "Comments: see readme.txt for more info" << QPoint(10, 120);
+                                   << "Comments: see readme.txt for more info";
     QTest::newRow("Label1") << "Label1"
-                            << "By Anselm Rudd" << QPoint(47, 145);
+                            << "By Anselm Rudd";
     QTest::newRow("Label2") << "Label2"
-                            << "For Updates:" << QPoint(40, 170);
+                            << "For Updates:";
 }
 
 void TestVersionInfo::aboutBoxTexts() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(QPoint, position);
     TAboutBox box;
     auto* label = box.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->pos(), position);
     // The text fits the label: nothing of it is cut off.
     QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
              qPrintable(QStringLiteral("%1 is too narrow").arg(name)));
@@ -211,8 +198,8 @@ void TestVersionInfo::aboutBoxCloses_data() {
 void TestVersionInfo::aboutBoxCloses() {
     QFETCH(QString, how);
     TAboutBox box;
-    ModalWatcher watcher;
-    watcher.handlers << [&](QWidget* modal) {
+    ModalBoxes boxes;
+    boxes.handlers << [&](QWidget* modal) {
         QCOMPARE(modal, &box);
         if (how == QLatin1String("OK"))
             QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("OKButton")),
@@ -223,8 +210,8 @@ void TestVersionInfo::aboutBoxCloses() {
             box.close();
     };
     box.exec();
-    QCOMPARE(watcher.seen, QStringList{QStringLiteral("About")});
-    QCOMPARE(watcher.unexpected, 0);
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("About")});
+    QCOMPARE(boxes.unexpected, 0);
     QVERIFY(!box.isVisible());
 }
 

@@ -345,7 +345,7 @@ void TestWorkRecovery::copiesOfferedNewestFirst() {
         QCOMPARE(w.panel(0), QStringLiteral("Modified"));
         QCOMPARE(w.panel(1), QStringLiteral("unsaved work recovered"));
     }
-    QCOMPARE(w.watcher.unexpected, 0);
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 void TestWorkRecovery::damagedCopyIsReported() {
@@ -363,20 +363,17 @@ void TestWorkRecovery::damagedCopyIsReported() {
 
     EditorWindows w;
     WorkRecovery recovery(w.window, w.prompts, folder());
-    QString shown;
-    w.watcher.handlers << [&](QWidget* box) {
-        shown = krv::test::ModalWatcher::describe(box);
-        QTest::keyClick(box, Qt::Key_Return);
-    };
     w.prompts.recoverAnswers = {RecoveryAnswer::Recover};
     QVERIFY(recovery.offerLeftCopies());
     // Reported in the error box, set aside; the next copy is offered all the same.
-    QVERIFY2(shown.startsWith(ApplicationTitle + QStringLiteral("|The recovery copy ")),
-             qPrintable(shown));
-    QVERIFY2(shown.contains(QStringLiteral("1-bad.damaged")), qPrintable(shown));
+    const QStringList errors = w.prompts.errors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith(QStringLiteral("The recovery copy ")),
+             qPrintable(errors.first()));
+    QVERIFY2(errors.first().contains(QStringLiteral("1-bad.damaged")), qPrintable(errors.first()));
     QCOMPARE(readBytes(folder() + QStringLiteral("/1-bad.damaged")), bytes);
     QCOMPARE(w.window.editor().name(), QStringLiteral("good"));
-    QCOMPARE(w.prompts.asked.size(), 1);
+    QCOMPARE(w.prompts.asked.size(), 2);
 }
 
 void TestWorkRecovery::exitWithNoRemovesTheCopy_data() {

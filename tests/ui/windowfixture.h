@@ -5,7 +5,6 @@
 #include "fakelauncher.h"
 #include "fakeprompts.h"
 #include "mainwindow.h"
-#include "modalwatcher.h"
 #include "model/levelrec.h"
 #include "statusbar.h"
 #include "taboutbox.h"
@@ -16,11 +15,10 @@
 namespace krv::test {
 
 /**
- * The editor's windows wired as the program wires them, with scripted prompts, a launcher that
- * starts nothing and a watcher for the message boxes. The main window is shown and active.
+ * The editor's windows wired as the program wires them, with scripted prompts (which also take the
+ * error boxes) and a launcher that starts nothing. The main window is shown and active.
  */
 struct EditorWindows {
-    ModalWatcher watcher;
     FakePrompts prompts;
     FakeLauncher launcher;
     MainWindow window{prompts, launcher};

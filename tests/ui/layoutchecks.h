@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "boardview.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+namespace krv::test {
+
+/** A bevel or panel: a bare frame that other controls stand in. */
+inline bool isFrame(const QWidget* control) {
+    return control->metaObject() == &QFrame::staticMetaObject;
+}
+
+/** What a control shows of itself in its parent: a label with a caption its text, the board view
+ *  its board, any other its whole rectangle. */
+inline QRect shownRect(const QWidget* control) {
+    if (const auto* board = qobject_cast<const BoardView*>(control))
+        return board->boardRect().translated(board->pos());
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (!label->text().isEmpty()) {
+            return label->fontMetrics()
+                .boundingRect(label->contentsRect(), int(label->alignment()), label->text())
+                .translated(label->pos());
+        }
+    }
+    return control->geometry();
+}
+
+/** The controls that stand directly in `area`, not hidden. */
+inline QList<QWidget*> controlsIn(const QWidget* area) {
+    QList<QWidget*> controls;
+    const QList<QWidget*> children = area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* child : children) {
+        if (!child->isHidden())
+            controls << child;
+    }
+    return controls;
+}
+
+/** The controls of `area` (and of the frames in it) whose shown part leaves their parent. */
+inline QStringList controlsOutside(const QWidget* area) {
+    QStringList outside;
+    const QList<QWidget*> controls = controlsIn(area);
+    for (QWidget* control : controls) {
+        if (!area->rect().contains(shownRect(control)))
+            outside << control->objectName();
+        if (isFrame(control))
+            outside << controlsOutside(control);
+    }
+    return outside;
+}
+
+/**
+ * The pairs of controls of `area` (and of the frames in it) that hide part of each other, as
+ * "first/second": two controls may not meet, and a control meeting a frame stands wholly in it.
+ */
+inline QStringList overlappingControls(const QWidget* area) {
+    QStringList overlapping;
+    const QList<QWidget*> controls = controlsIn(area);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget* a = controls[i];
+        if (isFrame(a))
+            overlapping << overlappingControls(a);
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget* b = controls[j];
+            const QRect ra = shownRect(a);
+            const QRect rb = shownRect(b);
+            if (!ra.intersects(rb) || (isFrame(a) && ra.contains(rb)) ||
+                (isFrame(b) && rb.contains(ra)))
+                continue;
+            overlapping << a->objectName() + QLatin1Char('/') + b->objectName();
+        }
+    }
+    return overlapping;
+}
+
+} // namespace krv::test
