@@ -78,8 +78,8 @@ public:
     void setBall(int x, int y);
     /**
      * Ends the typing in the ball field of `kind` (BallX or BallY), closing its step. An integer
-     * text is replaced by the value stored, its low byte, in the same step, and the status line
-     * says so when they differ ("Ball X 300 is stored as 44"). A text that is no integer is
+     * text is replaced by the value stored, its low byte, in the same step, and a message says so
+     * when they differ ("Ball X 300 is stored as 44"). A text that is no integer is
      * refused: the field goes back to the value it held before the typing, in the same step, and
      * Error names the field, the level and the text.
      */
