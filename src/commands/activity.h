@@ -6,8 +6,9 @@
 namespace krv {
 
 /**
- * What a long command is doing, for the views: the hourglass while a file is saved, the progress
- * window while one is read. The scopes give it back on every way out, a failure included.
+ * What a command is doing, for the views: the hourglass while a file is saved, the progress
+ * window while one is read, and the message a command ends with ("file saved"). The scopes give
+ * the hourglass and the window back on every way out, a failure included.
  */
 class Activity : public QObject {
     Q_OBJECT
@@ -41,7 +42,11 @@ public:
         Activity* mActivity;
     };
 
+    /** Tells the views what a command did; the window shows the last message. */
+    void announce(const QString& text) { Q_EMIT message(text); }
+
 Q_SIGNALS:
+    void message(const QString& text);
     void busyChanged(bool busy);
     void readingChanged(bool reading);
     void readingProgress(int level, int count);

@@ -21,7 +21,10 @@ QByteArray WriteLevelFile(Editor& editor, const QString& path, Activity* activit
     const Activity::BusyScope busy(activity);
     QByteArray text = LevelFileText(editor.levelSetToSave());
     SaveFileSafely(text, path);
-    editor.markSaved();
+    // The fields then read as the file has them, through the history like any edit, and that
+    // state is the saved one.
+    editor.showAsSaved();
+    editor.setModified(false);
     return text;
 }
 

@@ -20,10 +20,10 @@ class Editor;
 LevelFileContents ReadLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
 
 /**
- * Saves the editor's level set to `path`, with the hourglass of `activity`. The ball texts must
- * be integers and an empty name becomes "unnamed"; afterwards the ball fields show the stored
- * values and the state is the saved one. On failure Modified stays as it was. Returns the bytes
- * written.
+ * Saves the editor's level set to `path` as savedLevelSet gives it, with the hourglass of
+ * `activity`: the ball texts must be integers, and an empty name is written "unnamed".
+ * Afterwards the fields show what was written (Editor::showAsSaved) and that state is the saved
+ * one. A failed save changes nothing in the editor. Returns the bytes written.
  */
 QByteArray WriteLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
 

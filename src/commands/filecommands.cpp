@@ -64,11 +64,13 @@ QString buildBaseName(const QString& levelFile) {
 
 } // namespace
 
-FileCommands::FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& launcher)
+FileCommands::FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& launcher,
+                           const QString& programDir)
     : mEditor(editor)
     , mPrompts(prompts)
     , mLauncher(launcher)
     , mDownloadPage(DefaultDownloadPage)
+    , mProgramDir(programDir)
     , mWatch(editor, prompts, &mActivity) {
     mLoadRequest.Title = QStringLiteral("Open Level File");
     mLoadRequest.Filter = levelFileFilter;
@@ -140,7 +142,7 @@ QStringList FileCommands::recentFiles() const {
 
 void FileCommands::ClearRecentFiles() {
     UserSettings::clearRecentFiles();
-    mEditor.setStatusMessage(QStringLiteral("recent files cleared"));
+    mActivity.announce(QStringLiteral("recent files cleared"));
 }
 
 void FileCommands::loadFile(const QString& path) {
@@ -158,7 +160,7 @@ void FileCommands::loadFile(const QString& path) {
     mWatch.follow(mEditor.levelFile(), identity);
     mEditor.setModified(false);
     UserSettings::addRecentFile(path);
-    mEditor.setStatusMessage(
+    mActivity.announce(
         QStringLiteral("Level %1 loaded").arg(EscapeForMessage(QFileInfo(path).fileName())));
 }
 
@@ -169,7 +171,7 @@ bool FileCommands::Save() {
     if (!mWatch.mayOverwrite(mEditor.levelFile()))
         return false;
     writeTo(mEditor.levelFile());
-    mEditor.setStatusMessage(QStringLiteral("file saved"));
+    mActivity.announce(QStringLiteral("file saved"));
     return true;
 }
 
@@ -274,7 +276,7 @@ QString FileCommands::userToolsFolder() {
 QString FileCommands::toolsFolder() const {
     QString folder = UserSettings::buildToolsFolder();
     if (folder.isEmpty()) {
-        const QDir program(mEditor.appDir());
+        const QDir program(mProgramDir);
         folder = isFile(program.filePath(QStringLiteral("zasm.bat"))) ? program.path()
                                                                       : userToolsFolder();
     }
@@ -287,14 +289,13 @@ void FileCommands::ChooseToolsFolder() {
     if (folder.isEmpty())
         return;
     UserSettings::setBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
-    mEditor.setStatusMessage(QStringLiteral("build tools folder: %1")
-                                 .arg(EscapeForMessage(QDir::toNativeSeparators(toolsFolder()))));
+    mActivity.announce(QStringLiteral("build tools folder: %1")
+                           .arg(EscapeForMessage(QDir::toNativeSeparators(toolsFolder()))));
 }
 
 void FileCommands::Export() {
     // The set as a save would write it, without touching the document: exporting is no save.
-    mEditor.StoreLevel();
-    const LevelSet levelSet = mEditor.levelSet();
+    const LevelSet levelSet = mEditor.levelSetToSave();
 
     mExportRequest.InitialName = exportSuggestion();
     const QString path = chooseSaveTarget(mExportRequest);
@@ -310,10 +311,10 @@ void FileCommands::Export() {
     // The name rule cuts and drops characters; a name that only changed case needs no word.
     const QString baseName = QFileInfo(path).fileName().section(u'.', 0, 0).toUpper();
     if (programName != baseName) {
-        mEditor.setStatusMessage(
+        mActivity.announce(
             QStringLiteral("exported %1: program name %2").arg(fileName, programName));
     } else {
-        mEditor.setStatusMessage(QStringLiteral("exported %1").arg(fileName));
+        mActivity.announce(QStringLiteral("exported %1").arg(fileName));
     }
 }
 

@@ -23,7 +23,9 @@ public:
     /** Where the warnings about missing build tools send the user unless told otherwise. */
     inline static const QString DefaultDownloadPage = QStringLiteral("https://www.ticalc.org/");
 
-    FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& launcher);
+    /** `programDir` is the folder of the program file, ending in a separator. */
+    FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& launcher,
+                 const QString& programDir);
 
     /** Starts a new level set, after offering to save unsaved changes. */
     void New();
@@ -112,6 +114,7 @@ private:
     FileRequest mExportRequest;
     QString mLastExport; // the file the last export wrote, for the next suggestion
     QString mDownloadPage;
+    QString mProgramDir;
     Activity mActivity;
     LevelFileWatch mWatch;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "filewatch.h"
 
+#include "activity.h"
 #include "documentfiles.h"
 #include "model/editor.h"
 #include "model/messagetext.h"
@@ -114,7 +115,8 @@ void LevelFileWatch::offerReload() {
         throw;
     }
     mEditor.setModified(false);
-    mEditor.setStatusMessage(QStringLiteral("Level %1 loaded").arg(shownName(path)));
+    if (mActivity)
+        mActivity->announce(QStringLiteral("Level %1 loaded").arg(shownName(path)));
 }
 
 } // namespace krv

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "recoverycopy.h"
 
+#include "activity.h"
 #include "filewatch.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
@@ -308,8 +309,8 @@ QString recoveryQuestion(const RecoveryContents& contents) {
 
 } // namespace
 
-bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Prompts& prompts, LevelFileWatch& watch,
-                   RecoveryCopy& own) {
+bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Activity& activity, Prompts& prompts,
+                   LevelFileWatch& watch, RecoveryCopy& own) {
     RecoveryContents contents;
     LevelFileContents levels;
     try {
@@ -343,7 +344,7 @@ bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Prompts& prompts, LevelFileWa
     editor.setModified(true);
     editor.setLevelFile(contents.LevelFile);
     watch.follow(contents.LevelFile, contents.Identity);
-    editor.setStatusMessage(QStringLiteral("unsaved work recovered"));
+    activity.announce(QStringLiteral("unsaved work recovered"));
     // The left copy goes only once this editor's copy of the same work is on disk.
     if (own.writeNow())
         copy.discard();

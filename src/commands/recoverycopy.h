@@ -19,6 +19,7 @@
 
 namespace krv {
 
+class Activity;
 class Editor;
 class LevelFileWatch;
 class Prompts;
@@ -148,10 +149,11 @@ private:
  * Offers `copy` through Prompts, titled "Recover Unsaved Work", naming its file (or "a new level
  * set") and the time it was made. Recover loads the work as unsaved changes of `editor`, with its
  * level file, and makes `own` the copy of it before the left one is removed; Discard removes the
- * copy; leaving the box keeps it for the next start. Returns true when the work was recovered.
+ * copy; leaving the box keeps it for the next start. A recovery is announced through
+ * `activity`. Returns true when the work was recovered.
  * A copy that cannot be read is set aside under a new name and reported by throwing Error.
  */
-bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Prompts& prompts, LevelFileWatch& watch,
-                   RecoveryCopy& own);
+bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Activity& activity, Prompts& prompts,
+                   LevelFileWatch& watch, RecoveryCopy& own);
 
 } // namespace krv

@@ -33,9 +33,8 @@ void showStoredBall(DocumentState& state) {
 
 } // namespace
 
-Editor::Editor(const QString& appDir, QObject* parent)
-    : QObject(parent)
-    , mAppDir(appDir) {
+Editor::Editor(QObject* parent)
+    : QObject(parent) {
     NewLevelSet();
 }
 
@@ -134,9 +133,9 @@ void Editor::finishBallText(EditKind kind) {
                         .arg(QuoteForMessage(text)));
     }
     if (value != qint32(stored)) {
-        setStatusMessage(QStringLiteral("%1 %2 is stored as %3")
-                             .arg(field, QuoteForMessage(text.trimmed()))
-                             .arg(stored));
+        Q_EMIT message(QStringLiteral("%1 %2 is stored as %3")
+                           .arg(field, QuoteForMessage(text.trimmed()))
+                           .arg(stored));
     }
 }
 
@@ -191,7 +190,7 @@ void Editor::paintCells(const QList<int>& cells, TCellKind kind, EditKind editKi
 
 void Editor::AddLevel() {
     if (levelCount() >= LevelSet::MaxLevels) {
-        setStatusMessage(fullSetMessage());
+        Q_EMIT message(fullSetMessage());
         return;
     }
     // A bad ball text stops the command before the set has changed.
@@ -201,7 +200,7 @@ void Editor::AddLevel() {
     after.CurLevel = int(after.Set.Levels.size()) - 1;
     showStoredBall(after);
     commit(EditKind::AddLevel, after);
-    setStatusMessage(QStringLiteral("level added"));
+    Q_EMIT message(QStringLiteral("level added"));
 }
 
 void Editor::DeleteLevel() {
@@ -209,7 +208,7 @@ void Editor::DeleteLevel() {
     if (levelCount() <= 1) {
         // Refused, but still an edit: the step changes nothing.
         commit(EditKind::DeleteLevel, after);
-        setStatusMessage(QStringLiteral("Can't delete; not enough levels!"));
+        Q_EMIT message(QStringLiteral("Can't delete; not enough levels!"));
         return;
     }
     if (mState.CurLevel != 0) {
@@ -307,7 +306,7 @@ void Editor::goToLevel(int index) {
 void Editor::NewLevelSet() {
     reset(DocumentState());
     mLevelFile.clear();
-    setStatusMessage(QStringLiteral("new level file created"));
+    Q_EMIT message(QStringLiteral("new level file created"));
 }
 
 void Editor::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
@@ -327,25 +326,23 @@ void Editor::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
     if (nameLineFound || settingsRead || severalLevels)
         setModified(true);
     // Reading level by level added every level after the first.
-    setStatusMessage(severalLevels ? QStringLiteral("level added")
-                                   : QStringLiteral("new level file created"));
+    Q_EMIT message(severalLevels ? QStringLiteral("level added")
+                                 : QStringLiteral("new level file created"));
 }
 
-LevelSet Editor::levelSetToSave() {
-    StoreLevel();
-    if (const QString saved = savedLevelSetName(mState.Set.Name); saved != mState.Set.Name) {
-        mState.Set.Name = saved;
-        Q_EMIT nameChanged(mState.Set.Name);
+void Editor::showAsSaved() {
+    const LevelSet saved = levelSetToSave();
+    const TLevelRec& level = currentLevel();
+    for (const EditKind kind : {EditKind::BallX, EditKind::BallY}) {
+        const bool across = kind == EditKind::BallX;
+        const QString stored = ballText(across ? level.BallX : level.BallY);
+        if (stored == (across ? mState.BallXText : mState.BallYText))
+            continue;
+        DocumentState after = mState;
+        (across ? after.BallXText : after.BallYText) = stored;
+        commit(kind, after, burstKey(kind));
     }
-    return mState.Set;
-}
-
-void Editor::markSaved() {
-    // Showing the level again puts the stored ball values into the fields: a typed 300 now
-    // reads 44, as the file has it.
-    ShowLevel(mState.CurLevel);
-    RefreshBoard();
-    setModified(false);
+    setName(saved.Name);
 }
 
 void Editor::setModified(bool value) {
@@ -354,18 +351,6 @@ void Editor::setModified(bool value) {
     else
         mHistory.setSaved();
     Q_EMIT modifiedChanged(isModified());
-}
-
-void Editor::SelectTool(TCellKind kind) {
-    if (kind == mCurTool)
-        return;
-    mCurTool = kind;
-    Q_EMIT toolChanged(mCurTool);
-}
-
-void Editor::setStatusMessage(const QString& message) {
-    mStatusMessage = message;
-    Q_EMIT statusMessageChanged(mStatusMessage);
 }
 
 void Editor::commit(EditKind kind, const DocumentState& after, quint64 mergeKey) {

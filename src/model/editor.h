@@ -10,7 +10,7 @@ namespace krv {
 
 /**
  * The one open document: the level set with the level on the board, the texts of the two ball
- * fields, the palette tool, the status texts, the file in use and the undo history.
+ * fields, the file in use and the undo history.
  *
  * Each level's cells and ball are stored once, in the level set; the board shows the current
  * level. A ball field's text is taken as the level's ball as soon as it reads as an integer (its
@@ -26,8 +26,8 @@ class Editor : public QObject {
     Q_OBJECT
 
 public:
-    /** Starts up: AppDir becomes `appDir`, the tool ckNone, and a new level set is made. */
-    explicit Editor(const QString& appDir, QObject* parent = nullptr);
+    /** Starts up with a new level set. */
+    explicit Editor(QObject* parent = nullptr);
 
     // --- state -------------------------------------------------------------------------------
     const QList<TLevelRec>& levels() const { return mState.Set.Levels; }
@@ -38,17 +38,12 @@ public:
     const TBoard& board() const { return currentLevel().Cells; }
     const QString& ballXText() const { return mState.BallXText; }
     const QString& ballYText() const { return mState.BallYText; }
-    TCellKind curTool() const { return mCurTool; }
     bool isModified() const { return !mHistory.isAtSaved(); }
-    /** Status panel 0: "Modified" or "Up To Date". */
+    /** The window's first status panel: "Modified" or "Up To Date". */
     QString modifiedText() const;
-    /** Status panel 1: the last message. */
-    const QString& statusMessage() const { return mStatusMessage; }
     /** The current level's number and the number of levels, as "3/5". */
     QString levelCounter() const;
     const QString& levelFile() const { return mLevelFile; }
-    /** The folder of the program file, ending in a separator. */
-    const QString& appDir() const { return mAppDir; }
 
     const QString& name() const { return mState.Set.Name; }
     int newLife() const { return mState.Set.NewLife; }
@@ -83,8 +78,8 @@ public:
     void setBall(int x, int y);
     /**
      * Ends the typing in the ball field of `kind` (BallX or BallY), closing its step. An integer
-     * text is replaced by the value stored, its low byte, in the same step, and the status line
-     * says so when they differ ("Ball X 300 is stored as 44"). A text that is no integer is
+     * text is replaced by the value stored, its low byte, in the same step, and a message says so
+     * when they differ ("Ball X 300 is stored as 44"). A text that is no integer is
      * refused: the field goes back to the value it held before the typing, in the same step, and
      * Error names the field, the level and the text.
      */
@@ -136,18 +131,21 @@ public:
      */
     void adoptLevelSet(const LevelSet& levelSet, bool nameLineFound);
     /**
-     * The level set as a save writes it: the ball texts must be integers (throws Error if not)
-     * and an empty name becomes "unnamed".
+     * The level set that saving the document writes now (savedLevelSet): throws Error, changing
+     * nothing, for a ball text that is no integer.
      */
-    LevelSet levelSetToSave();
-    /** After a save: the ball texts show the stored values, and this state is the saved one. */
-    void markSaved();
+    LevelSet levelSetToSave() const { return savedLevelSet(mState); }
+    /**
+     * Brings the fields to what a save writes, as edits of the history: ball texts show the
+     * values stored (a typed 300 reads 44), and an empty name reads "unnamed". Each change joins
+     * the typing burst of its field when one is open, and is a step of its own otherwise.
+     * Throws Error, changing nothing, for a ball text that is no integer.
+     */
+    void showAsSaved();
     /** Modified without a step (true) or the current state as the saved one (false). */
     void setModified(bool value);
 
-    void SelectTool(TCellKind kind);
     void setLevelFile(const QString& path) { mLevelFile = path; }
-    void setStatusMessage(const QString& message);
 
 Q_SIGNALS:
     /** A cell of the board (the current level) changed. */
@@ -166,8 +164,8 @@ Q_SIGNALS:
     void flipBreakChanged(bool on);
     void levelCounterChanged(const QString& text);
     void modifiedChanged(bool modified);
-    void statusMessageChanged(const QString& message);
-    void toolChanged(TCellKind kind);
+    /** An edit's message for the user ("level added"); the window shows the last one. */
+    void message(const QString& text);
     /** What Undo and Redo can do changed. */
     void historyChanged();
 
@@ -188,10 +186,7 @@ private:
 
     DocumentState mState;
     History mHistory;
-    TCellKind mCurTool = ckNone;
-    QString mStatusMessage;
     QString mLevelFile;
-    QString mAppDir;
     quint64 mLastStrokeKey = 0;
 };
 

@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "history.h"
 
+#include "strtoint.h"
+
 namespace krv {
+
+LevelSet savedLevelSet(const DocumentState& state) {
+    StrToInt(state.BallXText);
+    StrToInt(state.BallYText);
+    return savedLevelSet(state.Set);
+}
 
 QString EditKindName(EditKind kind) {
     switch (kind) {

@@ -21,6 +21,13 @@ struct DocumentState {
     friend bool operator==(const DocumentState&, const DocumentState&) = default;
 };
 
+/**
+ * The level set that saving `state` writes: savedLevelSet of its set, once both ball texts read
+ * as integers. A ball text that does not refuses the save: throws Error "'%s' is not a valid
+ * integer value". An integer text needs nothing more, since its low byte is already the ball.
+ */
+LevelSet savedLevelSet(const DocumentState& state);
+
 /** The kinds of edit, each one step of the history; the step's name comes from its kind. */
 enum class EditKind {
     Paint,

@@ -30,6 +30,12 @@ QString savedLevelSetName(const QString& name) {
     return name.isEmpty() ? LevelSet::DefaultName : name;
 }
 
+LevelSet savedLevelSet(const LevelSet& levelSet) {
+    LevelSet saved = levelSet;
+    saved.Name = savedLevelSetName(levelSet.Name);
+    return saved;
+}
+
 QString LevelSetProblem(const LevelSet& levelSet) {
     const QString problem = LevelSetNameProblem(levelSet.Name);
     if (!problem.isEmpty())

@@ -42,6 +42,12 @@ QString LevelSetNameProblem(const QString& name);
 QString savedLevelSetName(const QString& name);
 
 /**
+ * The level set as every save writes it, to a level file or a calculator file: `levelSet` with
+ * an empty name replaced by DefaultName. Each level's ball is the one stored in it.
+ */
+LevelSet savedLevelSet(const LevelSet& levelSet);
+
+/**
  * Why `levelSet` cannot be written to a file, or an empty text when it can: its name, or a count
  * of levels outside 1 to 255, since the count is one byte in the game data.
  */

@@ -2,6 +2,7 @@
 #include "ballpanel.h"
 
 #include "model/editor.h"
+#include "statusbar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -56,11 +57,11 @@ BallPanel::BallPanel(Editor& editor, BoardView::Runner run, BoardView* board, QW
     connect(mEndMoveBall, &QShortcut::activated, this, &BallPanel::cancelMoveBall);
     connect(mBoard, &BoardView::ballPlaced, this, [this] {
         moveBallEnded();
-        mEditor.setStatusMessage(QStringLiteral("ball moved"));
+        showMessage(QStringLiteral("ball moved"));
     });
     connect(mBoard, &BoardView::moveBallCancelled, this, [this] {
         moveBallEnded();
-        mEditor.setStatusMessage(mMessageBeforeMoveBall);
+        showMessage(mMessageBeforeMoveBall);
     });
 
     // textEdited comes from the user only; what the editor writes into a field comes back
@@ -106,9 +107,8 @@ void BallPanel::startMoveBall() {
         return;
     mBoard->setMoveBallMode(true);
     mEndMoveBall->setEnabled(true);
-    mMessageBeforeMoveBall = mEditor.statusMessage();
-    mEditor.setStatusMessage(
-        QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
+    mMessageBeforeMoveBall = mStatus ? mStatus->panelText(1) : QString();
+    showMessage(QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
 }
 
 void BallPanel::cancelMoveBall() {
@@ -117,7 +117,12 @@ void BallPanel::cancelMoveBall() {
     mBoard->setMoveBallMode(false);
     moveBallEnded();
     // The request to click the board no longer holds.
-    mEditor.setStatusMessage(mMessageBeforeMoveBall);
+    showMessage(mMessageBeforeMoveBall);
+}
+
+void BallPanel::showMessage(const QString& text) {
+    if (mStatus)
+        mStatus->setPanelText(1, text);
 }
 
 void BallPanel::moveBallEnded() {

@@ -13,6 +13,7 @@ class QShortcut;
 namespace krv {
 
 class Editor;
+class StatusBar;
 
 /**
  * The ball's controls: the two position fields, "Show Ball" and "move ball". The fields take what
@@ -31,6 +32,9 @@ public:
     /** Brings the fields up to the editor's state, announcing nothing. */
     void showEditorState();
 
+    /** The status line whose message move-ball mode replaces while it lasts. */
+    void setStatusBar(StatusBar* status) { mStatus = status; }
+
     /** Starts move-ball mode: the board waits for the ball's new place. */
     void startMoveBall();
     /** Leaves move-ball mode without moving the ball, the status message back as it was. */
@@ -41,6 +45,8 @@ private:
     /** A ball field's editing ended: it shows the value stored, or its text is refused. */
     void fieldLeft(EditKind kind);
     void moveBallEnded();
+    /** Shows `text` as the status message. */
+    void showMessage(const QString& text);
 
     Editor& mEditor;
     BoardView::Runner mRun;
@@ -50,6 +56,7 @@ private:
     QCheckBox* mShowBall;
     QPushButton* mMoveBall;
     QShortcut* mEndMoveBall;
+    StatusBar* mStatus = nullptr;
     QString mMessageBeforeMoveBall;
 };
 

@@ -5,6 +5,7 @@
 #include "model/ballscale.h"
 #include "model/editor.h"
 #include "model/strtoint.h"
+#include "toolpalette.h"
 #include "uistyle.h"
 
 #include <QAccessible>
@@ -315,12 +316,12 @@ void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers 
     dropSelection();
     setCursorCell(cell);
     if (modifiers & Qt::ControlModifier) {
-        const TCellKind kind = mEditor.board()[cell];
-        mRun([&] { mEditor.SelectTool(kind); });
+        if (mPalette)
+            mPalette->setTool(mEditor.board()[cell]);
         return;
     }
     mButton = button;
-    mKind = button == Qt::LeftButton ? mEditor.curTool() : ckNone;
+    mKind = button == Qt::LeftButton ? tool() : ckNone;
     if (modifiers & Qt::ShiftModifier) {
         mGesture = Gesture::Fill;
         showOutline(cell, cell);
@@ -493,7 +494,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
         // A held key paints once: its repeats would only add steps that change nothing.
         if (!event->isAutoRepeat())
-            paintAtCursor(mEditor.curTool(), EditKind::Paint);
+            paintAtCursor(tool(), EditKind::Paint);
         break;
     default: // Delete and Backspace
         if (!event->isAutoRepeat())
@@ -554,8 +555,14 @@ void BoardView::paintAtCursor(TCellKind kind, EditKind editKind) {
 }
 
 void BoardView::stepTool(int step) {
-    const int image = (CellToImage(mEditor.curTool()) + step + CellKindCount) % CellKindCount;
-    mRun([&] { mEditor.SelectTool(ImageToCell(image)); });
+    if (!mPalette)
+        return;
+    const int image = (CellToImage(tool()) + step + CellKindCount) % CellKindCount;
+    mPalette->setTool(ImageToCell(image));
+}
+
+TCellKind BoardView::tool() const {
+    return mPalette ? mPalette->tool() : ckNone;
 }
 
 // --- move-ball mode ----------------------------------------------------------------------------

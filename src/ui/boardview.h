@@ -15,6 +15,7 @@
 namespace krv {
 
 class Editor;
+class ToolPalette;
 
 /**
  * The board of the current level, painted as one widget: the board background with its frame,
@@ -65,6 +66,12 @@ public:
 
     /** The document the view shows. */
     const Editor& editor() const { return mEditor; }
+
+    /**
+     * The palette whose tool the left button and Space paint with, and which Ctrl+click and the
+     * bracket keys change; without one the view paints ckNone and changes no tool.
+     */
+    void setToolPalette(ToolPalette* palette) { mPalette = palette; }
 
     /** Places the view so that the board's top-left corner stands at `topLeft` of its parent. */
     void setBoardPosition(QPoint topLeft);
@@ -158,7 +165,11 @@ private:
     const QImage& brickStrip(int image, qreal scale);
     void updateBoard(QRect boardRect);
 
+    /** The palette's current tool, or ckNone without a palette. */
+    TCellKind tool() const;
+
     Editor& mEditor;
+    ToolPalette* mPalette = nullptr;
     Runner mRun;
 
     QPoint mMarker{5, 5};

@@ -67,8 +67,8 @@ const struct Place {
 MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
     : QMainWindow(parent)
     , mPrompts(prompts)
-    , mEditor(QCoreApplication::applicationDirPath() + QLatin1Char('/'))
-    , mCommands(mEditor, prompts, launcher)
+    , mCommands(mEditor, prompts, launcher,
+                QCoreApplication::applicationDirPath() + QLatin1Char('/'))
     , mLevelCommands(mEditor, prompts) {
     LoadResources();
     mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
@@ -99,6 +99,8 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     mMenu->guardFields(client);
     chainTabs();
     connectEditor();
+    // The window starts on a new level set as New makes one, its message on the status line.
+    mEditor.NewLevelSet();
     showEditorState();
 }
 
@@ -118,6 +120,7 @@ void MainWindow::createParts(QWidget* client) {
     connect(mPalette, &ToolPalette::picked, this, &MainWindow::pickTool);
     mBoard = new BoardView(mEditor, runner(), client);
     mBoard->setBoardPosition(BoardTopLeft);
+    mBoard->setToolPalette(mPalette);
     mLevelBar = new LevelBar(mEditor, mLevelCommands, runner(), client);
     mSettings = new SettingsPanel(mEditor, runner(), client);
     mBallPanel = new BallPanel(mEditor, runner(), mBoard, client);
@@ -128,6 +131,7 @@ void MainWindow::createParts(QWidget* client) {
     logo->setPixmap(QPixmap(QStringLiteral(":/krv/logo.png")));
     mStatus = new StatusBar(client);
     mStatus->setObjectName(QStringLiteral("stat"));
+    mBallPanel->setStatusBar(mStatus);
 }
 
 void MainWindow::layOut(QWidget* client) {
@@ -163,9 +167,10 @@ void MainWindow::chainTabs() {
 void MainWindow::connectEditor() {
     connect(&mEditor, &Editor::modifiedChanged, this,
             [this] { mStatus->setPanelText(0, mEditor.modifiedText()); });
-    connect(&mEditor, &Editor::statusMessageChanged, this,
-            [this](const QString& message) { mStatus->setPanelText(1, message); });
-    connect(&mEditor, &Editor::toolChanged, mPalette, &ToolPalette::showTool);
+    // The status line keeps the last message, an edit's or a command's.
+    const auto showMessage = [this](const QString& text) { mStatus->setPanelText(1, text); };
+    connect(&mEditor, &Editor::message, this, showMessage);
+    connect(&mCommands.activity(), &Activity::message, this, showMessage);
     connect(&mEditor, &Editor::historyChanged, mMenu, &MainMenu::showHistory);
     connect(&mCommands.activity(), &Activity::busyChanged, this, &MainWindow::showBusy);
     // Another program's change to the level file is offered for reloading, though not over a
@@ -184,8 +189,6 @@ void MainWindow::showEditorState() {
     mBallPanel->showEditorState();
     mLevelBar->showEditorState();
     mStatus->setPanelText(0, mEditor.modifiedText());
-    mStatus->setPanelText(1, mEditor.statusMessage());
-    mPalette->showTool(mEditor.curTool());
 }
 
 void MainWindow::showBusy(bool busy) {
@@ -200,9 +203,8 @@ void MainWindow::showBusy(bool busy) {
 
 void MainWindow::pickTool(TCellKind kind) {
     mBallPanel->cancelMoveBall();
-    run([&] { mEditor.SelectTool(kind); });
     // The pressed button is the one picked, also when the tool was already chosen.
-    mPalette->showTool(kind);
+    mPalette->setTool(kind);
 }
 
 void MainWindow::showAbout() {

@@ -54,6 +54,7 @@ ToolPalette::ToolPalette(QWidget* parent)
         button->setIconSize(QSize(32, 32));
         mButtons->addButton(button, image);
     }
+    setTool(ckNone);
     connect(mButtons, &QButtonGroup::idClicked, this, [this](int image) {
         mark(image);
         Q_EMIT picked(ImageToCell(image));
@@ -68,7 +69,11 @@ void ToolPalette::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-void ToolPalette::showTool(TCellKind kind) {
+TCellKind ToolPalette::tool() const {
+    return ImageToCell(mButtons->checkedId());
+}
+
+void ToolPalette::setTool(TCellKind kind) {
     mButtons->button(CellToImage(kind))->setChecked(true);
 }
 

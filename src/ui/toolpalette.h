@@ -10,10 +10,10 @@ class QButtonGroup;
 namespace krv {
 
 /**
- * The palette: one button for each cell kind, in palette order, exactly one of them pressed (the
- * current tool). For the keyboard the palette is one stop of the Tab chain: Left and Right move a
- * focus mark between the kinds and Space picks the marked kind, as a click on its button does.
- * Each button is named by its kind for screen readers.
+ * The palette: one button for each cell kind, in palette order, exactly one of them pressed: the
+ * current tool, which the board paints with. It starts as ckNone. For the keyboard the palette is
+ * one stop of the Tab chain: Left and Right move a focus mark between the kinds and Space picks the
+ * marked kind, as a click on its button does. Each button is named by its kind for screen readers.
  */
 class ToolPalette : public QWidget {
     Q_OBJECT
@@ -24,8 +24,10 @@ public:
     static constexpr int ButtonWidth = 39;
     static constexpr int ButtonHeight = 38;
 
-    /** Presses the button of `kind`, announcing nothing. */
-    void showTool(TCellKind kind);
+    /** The current tool: the kind whose button is pressed. */
+    TCellKind tool() const;
+    /** Makes `kind` the current tool, pressing its button; announces nothing. */
+    void setTool(TCellKind kind);
     /** The kind the focus mark is on. */
     TCellKind markedKind() const { return ImageToCell(mMarked); }
 

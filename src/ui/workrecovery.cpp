@@ -24,8 +24,8 @@ bool WorkRecovery::offerLeftCopies() {
     for (const std::unique_ptr<LeftCopy>& copy : left) {
         bool recovered = false;
         RunUserAction(mPrompts, [&] {
-            recovered = OfferLeftCopy(*copy, mWindow.editor(), mPrompts,
-                                      mWindow.commands().fileWatch(), mCopy);
+            recovered = OfferLeftCopy(*copy, mWindow.editor(), mWindow.commands().activity(),
+                                      mPrompts, mWindow.commands().fileWatch(), mCopy);
         });
         // One level set fits the window; the copies not offered stay for the next start.
         if (recovered || mExitCode != 0)

@@ -40,11 +40,10 @@ struct EditorState {
     friend bool operator==(const EditorState&, const EditorState&) = default;
 };
 
-EditorState stateOf(const Editor& editor) {
-    return {editor.levelSet(),     editor.curLevel(),      editor.board(),
-            editor.ballXText(),    editor.ballYText(),     editor.isModified(),
-            editor.modifiedText(), editor.statusMessage(), editor.levelCounter(),
-            editor.levelFile()};
+EditorState stateOf(const Editor& editor, const QString& status) {
+    return {editor.levelSet(),     editor.curLevel(),   editor.board(),        editor.ballXText(),
+            editor.ballYText(),    editor.isModified(), editor.modifiedText(), status,
+            editor.levelCounter(), editor.levelFile()};
 }
 
 /** Offsets of the bytes of `text` that the reader looks at when it reads the file. */
@@ -140,7 +139,7 @@ void TestDamaged::setUpEditor() {
     mSetup.editor->NextLevel();
     mSetup.editor->paintCells({79}, ckKey, EditKind::Paint);
     mSetup.editor->setBallXText(QStringLiteral("77"));
-    mBefore = stateOf(*mSetup.editor);
+    mBefore = stateOf(*mSetup.editor, mSetup.status.text);
     QVERIFY(mBefore.Modified);
 }
 
@@ -179,7 +178,7 @@ void TestDamaged::prefixes() {
             // Before the settings line there is no level data, and nothing to take in.
             QVERIFY2(failure && failure->message() == noLevelData,
                      qPrintable(which + (failure ? failure->text() : QStringLiteral("read"))));
-            QVERIFY2(stateOf(*mSetup.editor) == mBefore,
+            QVERIFY2(stateOf(*mSetup.editor, mSetup.status.text) == mBefore,
                      qPrintable(which + QStringLiteral("state lost")));
         } else if (length <= nameQuote || length > lastComma) {
             // Without a name line the file gives the settings found and one empty level; from
@@ -215,7 +214,7 @@ void TestDamaged::prefixes() {
                 qPrintable(which + failure->text() +
                            QStringLiteral(" (the prefix has %1 lines)").arg(LineCount(prefix))));
             QVERIFY2(!failure->message().isEmpty(), qPrintable(which));
-            QVERIFY2(stateOf(*mSetup.editor) == mBefore,
+            QVERIFY2(stateOf(*mSetup.editor, mSetup.status.text) == mBefore,
                      qPrintable(which + QStringLiteral("state lost")));
         }
     }
@@ -243,7 +242,7 @@ void TestDamaged::singleByteChanges() {
             if (failure && !(end < 0 ? damaged : damaged.left(end)).contains('%')) {
                 ++failed;
                 QCOMPARE(failure->message(), noLevelData);
-                QVERIFY2(stateOf(*mSetup.editor) == mBefore,
+                QVERIFY2(stateOf(*mSetup.editor, mSetup.status.text) == mBefore,
                          qPrintable(which + QStringLiteral("state lost")));
             } else if (failure) {
                 ++failed;
@@ -254,7 +253,7 @@ void TestDamaged::singleByteChanges() {
                              failure->line() <= lines,
                          qPrintable(which + failure->text()));
                 QVERIFY2(!failure->message().isEmpty(), qPrintable(which));
-                QVERIFY2(stateOf(*mSetup.editor) == mBefore,
+                QVERIFY2(stateOf(*mSetup.editor, mSetup.status.text) == mBefore,
                          qPrintable(which + QStringLiteral("state lost")));
             } else {
                 ++read;

@@ -4,6 +4,7 @@
 
 #include "commands/activity.h"
 #include "commands/documentfiles.h"
+#include "lastmessage.h"
 #include "levelfile/levelfilereader.h"
 #include "model/editor.h"
 #include "model/error.h"
@@ -44,8 +45,9 @@ private Q_SLOTS:
 
 void TestDocumentFiles::emptyNameIsWrittenAsUnnamed() {
     QTemporaryDir dir;
-    Editor editor(QString{});
+    Editor editor;
     editor.setName(QString());
+    editor.closeStep();
     QSignalSpy names(&editor, &Editor::nameChanged);
     WriteLevelFile(editor, dir.filePath(QStringLiteral("a.z80")));
 
@@ -55,12 +57,22 @@ void TestDocumentFiles::emptyNameIsWrittenAsUnnamed() {
     QCOMPARE(lines.at(7), QByteArray("\t.db\t\t8"));
     QCOMPARE(editor.name(), QStringLiteral("unnamed"));
     QCOMPARE(names.size(), 1);
+    QVERIFY(!editor.isModified());
+
+    // The field reads "unnamed" through a step of the history, and the saved state is after it.
+    QCOMPARE(editor.undoName(), EditKindName(EditKind::Name));
+    editor.undo();
+    QCOMPARE(editor.name(), QString());
+    QVERIFY(editor.isModified());
+    editor.redo();
+    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
+    QVERIFY(!editor.isModified());
 }
 
 void TestDocumentFiles::writingKeepsTheCurrentLevel() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("five.z80"));
-    Editor editor(QString{});
+    Editor editor;
     for (int i = 1; i < 5; ++i)
         editor.AddLevel();
     editor.PreviousLevel();
@@ -92,7 +104,7 @@ void TestDocumentFiles::writingKeepsTheCurrentLevel() {
 void TestDocumentFiles::ballValuesAreStoredBytes() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ball.z80"));
-    Editor editor(QString{});
+    Editor editor;
     editor.setBallXText(QStringLiteral("300"));
     editor.setBallYText(QStringLiteral("$10"));
     WriteLevelFile(editor, path);
@@ -126,9 +138,11 @@ void TestDocumentFiles::failedSaveKeepsTheOldFile() {
     old.write(oldText);
     old.close();
 
-    Editor editor(QString{});
+    Editor editor;
     editor.paintCells({0}, ckNone, EditKind::Paint);
     editor.setBallXText(ballX);
+    editor.setBallYText(QStringLiteral("300"));
+    editor.setName(QString());
     Activity activity;
     QSignalSpy busy(&activity, &Activity::busyChanged);
     try {
@@ -137,7 +151,11 @@ void TestDocumentFiles::failedSaveKeepsTheOldFile() {
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);
     }
+    // A failed save leaves the document as it was: no field reads as saved.
     QVERIFY(editor.isModified());
+    QCOMPARE(editor.ballXText(), ballX);
+    QCOMPARE(editor.ballYText(), QStringLiteral("300"));
+    QCOMPARE(editor.name(), QString());
     QCOMPARE(busy.size(), 2);
     QCOMPARE(busy.last().first().toBool(), false);
     QCOMPARE(readBytes(old.fileName()), oldText);
@@ -163,7 +181,9 @@ void TestDocumentFiles::loadIntoTheEditor() {
     QFETCH(QString, counter);
     QFETCH(QString, status);
     QFETCH(QStringList, ball);
-    Editor editor(QString{});
+    Editor editor;
+    test::LastMessage messages;
+    messages.listen(editor);
     editor.AddLevel();
     editor.paintCells({9}, ckKey, EditKind::Paint);
     editor.setLevelFile(QStringLiteral("/somewhere/else.z80"));
@@ -178,7 +198,7 @@ void TestDocumentFiles::loadIntoTheEditor() {
     QCOMPARE(editor.board(), expected.Levels.first().Cells);
     QCOMPARE(editor.levelCounter(), counter);
     QCOMPARE((QStringList{editor.ballXText(), editor.ballYText()}), ball);
-    QCOMPARE(editor.statusMessage(), status);
+    QCOMPARE(messages.text, status);
     // A name line always counts as an edit; the Load command clears it afterwards.
     QVERIFY(editor.isModified());
     QVERIFY(refreshed.size() >= 1);
@@ -211,7 +231,7 @@ void TestDocumentFiles::failedLoadKeepsTheLevelSet() {
     bad.write(text);
     bad.close();
 
-    Editor editor(QString{});
+    Editor editor;
     editor.AddLevel();
     editor.paintCells({9}, ckKey, EditKind::Paint);
     editor.setName(QStringLiteral("Mine"));

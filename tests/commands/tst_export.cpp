@@ -77,7 +77,7 @@ void TestExport::exportAndLoadBack() {
     QCOMPARE(mSetup.prompts.asked, QStringList(QStringLiteral("save: ")));
     QCOMPARE(mSetup.prompts.requests.last().Title, QStringLiteral("Export Calculator File"));
     QCOMPARE(mSetup.prompts.requests.last().DefaultSuffix, QStringLiteral("83p"));
-    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("exported castle.83p"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("exported castle.83p"));
     QVERIFY(mSetup.editor->isModified());
     QCOMPARE(mSetup.editor->levelFile(), QString());
     QCOMPARE(readBytes(file), CalculatorFileBytes(painted, QStringLiteral("CASTLE")));
@@ -88,7 +88,7 @@ void TestExport::exportAndLoadBack() {
     mSetup.prompts.fileAnswers = {file};
     mSetup.commands->Load();
     QCOMPARE(mSetup.editor->levelSet(), painted);
-    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("Level castle.83p loaded"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.83p loaded"));
     QVERIFY(!mSetup.editor->isModified());
     QCOMPARE(mSetup.editor->levelFile(), QString());
 
@@ -116,8 +116,8 @@ void TestExport::exportAsksBeforeReplacing() {
     mSetup.commands->Export();
     QCOMPARE(mSetup.prompts.asked.last(), QStringLiteral("confirm: File exists, overwrite?"));
     QCOMPARE(readBytes(file) == "old bytes", !answer);
-    QCOMPARE(mSetup.editor->statusMessage(), answer ? QStringLiteral("exported old.83p")
-                                                    : QStringLiteral("new level file created"));
+    QCOMPARE(mSetup.status.text, answer ? QStringLiteral("exported old.83p")
+                                        : QStringLiteral("new level file created"));
     QVERIFY(!mSetup.editor->isModified());
 }
 
@@ -126,7 +126,7 @@ void TestExport::badProgramNameWritesNothing() {
     mSetup.prompts.fileAnswers = {file};
     QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->Export());
     QVERIFY(!QFile::exists(file));
-    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("new level file created"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("new level file created"));
 }
 
 // A ball text that is no integer is refused before anything is asked or written.
@@ -189,7 +189,7 @@ void TestExport::statusSaysTheProgramName() {
     const QString file = dir.filePath(fileName);
     mSetup.prompts.fileAnswers = {file};
     mSetup.commands->Export();
-    QCOMPARE(mSetup.editor->statusMessage(), status);
+    QCOMPARE(mSetup.status.text, status);
     QCOMPARE(readBytes(file), CalculatorFileBytes(mSetup.editor->levelSet(), program));
 }
 

@@ -52,13 +52,14 @@ struct Snapshot {
     QString ballX, ballY, levelFile, status, counter;
     bool modified;
 
-    explicit Snapshot(const Editor& editor)
+    /** `statusLine` is the status line's message. */
+    Snapshot(const Editor& editor, const QString& statusLine)
         : levelSet(editor.levelSet())
         , board(editor.board())
         , ballX(editor.ballXText())
         , ballY(editor.ballYText())
         , levelFile(editor.levelFile())
-        , status(editor.statusMessage())
+        , status(statusLine)
         , counter(editor.levelCounter())
         , modified(editor.isModified()) {
         levelSet.Levels[editor.curLevel()].Cells = board;
@@ -142,7 +143,7 @@ void TestFileCommands::newAsksOnlyAboutChanges() {
     QCOMPARE(mSetup.editor->levelSet(), LevelSet());
     QVERIFY(mSetup.editor->levelFile().isEmpty());
     QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("new level file created"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("new level file created"));
 }
 
 void TestFileCommands::newWithChanges_data() {
@@ -172,7 +173,7 @@ void TestFileCommands::newWithChanges() {
     }
     mSetup.editor->paintCells({9}, ckLock, EditKind::Paint);
     mSetup.editor->AddLevel();
-    const Snapshot before(*mSetup.editor);
+    const Snapshot before(*mSetup.editor, mSetup.status.text);
     const LevelSet unsaved = mSetup.editor->levelSet();
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {answer};
@@ -195,7 +196,7 @@ void TestFileCommands::newWithChanges() {
         QVERIFY(mSetup.editor->levelFile().isEmpty());
         QVERIFY(!mSetup.editor->isModified());
     } else {
-        QVERIFY(Snapshot(*mSetup.editor) == before);
+        QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
     }
 }
 
@@ -212,7 +213,7 @@ void TestFileCommands::loadStopsWithoutASave() {
     QFETCH(Answer, answer);
     QFETCH(QStringList, asked);
     mSetup.editor->paintCells({18}, ckLock, EditKind::Paint);
-    const Snapshot before(*mSetup.editor);
+    const Snapshot before(*mSetup.editor, mSetup.status.text);
     mSetup.prompts.saveAnswers = {answer};
     if (answer == Answer::Yes)
         mSetup.prompts.fileAnswers = {QString()};
@@ -220,7 +221,7 @@ void TestFileCommands::loadStopsWithoutASave() {
     VERIFY_NO_ERROR(mSetup.commands->Load());
 
     QCOMPARE(mSetup.prompts.asked, asked);
-    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
     QVERIFY(QDir(mDir->path()).isEmpty());
 }
 
@@ -243,13 +244,13 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
     QCOMPARE(mSetup.editor->levels().first().Cells[2 * BoardColumns + 3], ckLock);
     // Saving under a new name announces nothing beyond "Up To Date".
-    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("new level file created"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("new level file created"));
 
     mSetup.editor->paintCells({37}, ckLock, EditKind::Paint);
     VERIFY_NO_ERROR(mSetup.commands->Save());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
-    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("file saved"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("file saved"));
     QVERIFY(!mSetup.editor->isModified());
     QCOMPARE(mSetup.editor->levels().first().Cells[4 * BoardColumns + 5], ckLock);
     QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
@@ -286,7 +287,7 @@ void TestFileCommands::saveAsWritesNothing() {
     }
     const QByteArray earlierText = readBytes(earlier);
     mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
-    const Snapshot before(*mSetup.editor);
+    const Snapshot before(*mSetup.editor, mSetup.status.text);
 
     mSetup.prompts.fileAnswers = {chosen.isEmpty() ? QString() : path(chosen)};
     if (!chosen.isEmpty())
@@ -298,7 +299,7 @@ void TestFileCommands::saveAsWritesNothing() {
             question = question.arg(earlier);
     }
     QCOMPARE(mSetup.prompts.asked, asked);
-    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
     QCOMPARE(readBytes(existing), existingText);
     QCOMPARE(readBytes(earlier), earlierText);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(), savedBefore ? 2 : 1);
@@ -414,7 +415,7 @@ void TestFileCommands::load() {
     QCOMPARE(mSetup.editor->levelFile(), castleFile);
     QVERIFY(!mSetup.editor->isModified());
     QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Up To Date"));
-    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("Level castle.z80 loaded"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.z80 loaded"));
 }
 
 void TestFileCommands::cancelledLoadChangesNothing() {
@@ -423,7 +424,7 @@ void TestFileCommands::cancelledLoadChangesNothing() {
     mSetup.editor->AddLevel();
     mSetup.editor->paintCells({27}, ckLock, EditKind::Paint);
     mSetup.editor->setBallXText(QStringLiteral("40"));
-    const Snapshot before(*mSetup.editor);
+    const Snapshot before(*mSetup.editor, mSetup.status.text);
     const QByteArray savedText = readBytes(mSetup.editor->levelFile());
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::No};
@@ -432,7 +433,7 @@ void TestFileCommands::cancelledLoadChangesNothing() {
     VERIFY_NO_ERROR(mSetup.commands->Load());
 
     QCOMPARE(mSetup.prompts.asked, (QStringList{modifiedQuestion, QStringLiteral("open: ")}));
-    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
     QCOMPARE(readBytes(mSetup.editor->levelFile()), savedText);
 }
 
@@ -470,8 +471,8 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
     VERIFY_NO_ERROR(mSetup.commands->SaveAs());
     mSetup.editor->AddLevel();
     mSetup.editor->paintCells({42}, ckFlip, EditKind::Paint);
-    mSetup.editor->setStatusMessage(QStringLiteral("before the load"));
-    const Snapshot before(*mSetup.editor);
+    mSetup.status.text = QStringLiteral("before the load");
+    const Snapshot before(*mSetup.editor, mSetup.status.text);
     QVERIFY(before.modified);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::No};
@@ -487,7 +488,7 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
             QVERIFY(!error.message().isEmpty());
         QCOMPARE(error.line(), line);
     }
-    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
     QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
 }
 
@@ -497,14 +498,14 @@ void TestFileCommands::failedSaveStopsLoad() {
     VERIFY_NO_ERROR(mSetup.commands->SaveAs());
     QVERIFY(QDir(path(QStringLiteral("gone"))).removeRecursively());
     mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
-    const Snapshot before(*mSetup.editor);
+    const Snapshot before(*mSetup.editor, mSetup.status.text);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::Yes};
 
     QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->Load());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
-    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
 }
 
 void TestFileCommands::dialogsRememberTheirOwnFile() {
@@ -613,7 +614,7 @@ void TestFileCommands::failedSaveStopsExit() {
     QVERIFY(QFile::remove(blocked));
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("blocked.z80")));
     mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
-    const Snapshot before(*mSetup.editor);
+    const Snapshot before(*mSetup.editor, mSetup.status.text);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::Yes};
 
@@ -624,7 +625,7 @@ void TestFileCommands::failedSaveStopsExit() {
         QCOMPARE(error.message(), QStringLiteral("File access denied"));
     }
     QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
-    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
 }
 
 void TestFileCommands::openCommandLineFile_data() {
@@ -648,13 +649,13 @@ void TestFileCommands::openCommandLineFile() {
         if (!argument.isEmpty())
             argument = path(argument);
     }
-    const Snapshot fresh(*mSetup.editor);
+    const Snapshot fresh(*mSetup.editor, mSetup.status.text);
 
     VERIFY_NO_ERROR(mSetup.commands->OpenCommandLineFile(arguments));
 
     QVERIFY(mSetup.prompts.asked.isEmpty());
     if (!read) {
-        QVERIFY(Snapshot(*mSetup.editor) == fresh);
+        QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == fresh);
         return;
     }
     QCOMPARE(mSetup.editor->levelSet(), castle());
@@ -663,7 +664,7 @@ void TestFileCommands::openCommandLineFile() {
     QVERIFY(mSetup.editor->levelFile().isEmpty());
     // As the reading leaves them: reading the name and adding levels are edits.
     QVERIFY(mSetup.editor->isModified());
-    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("level added"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("level added"));
 
     mSetup.prompts.fileAnswers = {QString()};
     VERIFY_NO_ERROR(mSetup.commands->Save());
@@ -671,14 +672,14 @@ void TestFileCommands::openCommandLineFile() {
 }
 
 void TestFileCommands::missingCommandLineFileKeepsTheEditor() {
-    const Snapshot fresh(*mSetup.editor);
+    const Snapshot fresh(*mSetup.editor, mSetup.status.text);
     try {
         mSetup.commands->OpenCommandLineFile({path(QStringLiteral("missing.z80"))});
         QFAIL("reading a missing file succeeded");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("File not found"));
     }
-    QVERIFY(Snapshot(*mSetup.editor) == fresh);
+    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == fresh);
 }
 
 void TestFileCommands::recentFilesFollowLoadAndSave() {
@@ -733,9 +734,8 @@ void TestFileCommands::openAsksAboutChanges() {
     QFETCH(bool, loaded);
     const QString file = path(QStringLiteral("castle.z80"));
     QVERIFY(writeBytes(file, LevelFileText(castle())));
-    mSetup.editor->SelectTool(ckLock);
-    mSetup.editor->paintCells({36}, mSetup.editor->curTool(), EditKind::Paint);
-    const Snapshot before(*mSetup.editor);
+    mSetup.editor->paintCells({36}, ckLock, EditKind::Paint);
+    const Snapshot before(*mSetup.editor, mSetup.status.text);
     mSetup.prompts.saveAnswers = {answer};
 
     VERIFY_NO_ERROR(mSetup.commands->Open(file));
@@ -745,10 +745,10 @@ void TestFileCommands::openAsksAboutChanges() {
         QCOMPARE(mSetup.editor->levelSet(), castle());
         QCOMPARE(mSetup.editor->levelFile(), file);
         QVERIFY(!mSetup.editor->isModified());
-        QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("Level castle.z80 loaded"));
+        QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.z80 loaded"));
         QCOMPARE(mSetup.commands->recentFiles(), QStringList{file});
     } else {
-        QVERIFY(Snapshot(*mSetup.editor) == before);
+        QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
         QVERIFY(mSetup.commands->recentFiles().isEmpty());
     }
 }
@@ -764,7 +764,7 @@ void TestFileCommands::openingAMissingFileDropsIt() {
     mSetup.editor->setName(QStringLiteral("unsaved"));
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::No};
-    const Snapshot before(*mSetup.editor);
+    const Snapshot before(*mSetup.editor, mSetup.status.text);
 
     VERIFY_NO_ERROR(mSetup.commands->Open(gone));
 
@@ -773,7 +773,7 @@ void TestFileCommands::openingAMissingFileDropsIt() {
                           QStringLiteral("warn: The file %1 no longer exists; it has been removed "
                                          "from the recent files.")
                               .arg(QDir::toNativeSeparators(gone))}));
-    QVERIFY(Snapshot(*mSetup.editor) == before);
+    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
     QCOMPARE(mSetup.commands->recentFiles(), QStringList{kept});
 }
 
@@ -783,7 +783,7 @@ void TestFileCommands::clearRecentFiles() {
     QCOMPARE(mSetup.commands->recentFiles().size(), 1);
     VERIFY_NO_ERROR(mSetup.commands->ClearRecentFiles());
     QVERIFY(mSetup.commands->recentFiles().isEmpty());
-    QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("recent files cleared"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("recent files cleared"));
     // The list is kept in the settings, not in the commands.
     mSetup.make(path(QStringLiteral("app/")));
     QVERIFY(mSetup.commands->recentFiles().isEmpty());

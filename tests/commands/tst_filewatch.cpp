@@ -118,7 +118,7 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
     QFETCH(bool, answer);
     QFETCH(QString, shownName);
     load(name, levelSet(QStringLiteral("mine"), 1));
-    mSetup.editor->paintCells({45}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({45}, ckNone, EditKind::Paint);
     const QByteArray theirs = LevelFileText(levelSet(QStringLiteral("theirs"), 2));
     QVERIFY(changeByAnotherProgram(path(name), theirs, byRename));
 
@@ -130,9 +130,9 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
     if (answer) {
         QCOMPARE(readBytes(path(name)), LevelFileText(mSetup.editor->levelSet()));
         QVERIFY(!mSetup.editor->isModified());
-        QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("file saved"));
+        QCOMPARE(mSetup.status.text, QStringLiteral("file saved"));
         // What was written is now the known version: the next save asks nothing.
-        mSetup.editor->paintCells({54}, mSetup.editor->curTool(), EditKind::Paint);
+        mSetup.editor->paintCells({54}, ckNone, EditKind::Paint);
         mSetup.prompts.asked.clear();
         VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
         QVERIFY(mSetup.prompts.asked.isEmpty());
@@ -167,7 +167,7 @@ void TestFileWatch::saveAsksNothing() {
         QVERIFY(changeByAnotherProgram(file, loaded, true));
     else if (change == QLatin1String("deleted"))
         QVERIFY(QFile::remove(file));
-    mSetup.editor->paintCells({45}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({45}, ckNone, EditKind::Paint);
 
     VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
     QVERIFY(mSetup.prompts.asked.isEmpty());
@@ -181,11 +181,11 @@ void TestFileWatch::ownSavesAreNoChange() {
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
     // Saved under a new name, then saved again and again: the watcher sees the editor's own
     // writes (by rename) and each time finds the version the editor knows.
-    mSetup.editor->paintCells({9}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({9}, ckNone, EditKind::Paint);
     mSetup.prompts.fileAnswers = {file};
     VERIFY_NO_ERROR(QVERIFY(mSetup.commands->SaveAs()));
     for (int k = 0; k < 3; ++k) {
-        mSetup.editor->paintCells({k * 8 + 2}, mSetup.editor->curTool(), EditKind::Paint);
+        mSetup.editor->paintCells({k * 8 + 2}, ckNone, EditKind::Paint);
         VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
     }
     QCOMPARE(watch.path(), file);
@@ -214,7 +214,7 @@ void TestFileWatch::changeNoticedAndReloaded() {
     const QString file = path(QStringLiteral("castle.z80"));
     const LevelSet mine = levelSet(QStringLiteral("mine"), 1);
     load(QStringLiteral("castle.z80"), mine);
-    mSetup.editor->paintCells({18}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({18}, ckNone, EditKind::Paint);
     mSetup.editor->undo(); // back at the state loaded, with a step to undo
     QVERIFY(!mSetup.editor->isModified());
     LevelFileWatch& watch = mSetup.commands->fileWatch();
@@ -232,7 +232,7 @@ void TestFileWatch::changeNoticedAndReloaded() {
         QVERIFY(!mSetup.editor->isModified());
         QVERIFY(!mSetup.editor->canUndo());
         QCOMPARE(mSetup.editor->levelFile(), file);
-        QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("Level castle.z80 loaded"));
+        QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.z80 loaded"));
     } else {
         QCOMPARE(mSetup.editor->levelSet(), mine);
         QVERIFY(mSetup.editor->isModified());
@@ -262,7 +262,7 @@ void TestFileWatch::changeNoticedAndReloaded() {
 void TestFileWatch::unsavedChangesAskNothingUntilSave() {
     const QString file = path(QStringLiteral("castle.z80"));
     load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
-    mSetup.editor->paintCells({27}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({27}, ckNone, EditKind::Paint);
     LevelFileWatch& watch = mSetup.commands->fileWatch();
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
     QVERIFY(
@@ -282,7 +282,7 @@ void TestFileWatch::unsavedChangesAskNothingUntilSave() {
 void TestFileWatch::saveAndCompileStopsWhenTheSaveIsDeclined() {
     const QString file = path(QStringLiteral("castle.z80"));
     load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
-    mSetup.editor->paintCells({27}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({27}, ckNone, EditKind::Paint);
     const QByteArray theirs = LevelFileText(levelSet(QStringLiteral("theirs"), 1));
     QVERIFY(changeByAnotherProgram(file, theirs, false));
     mSetup.prompts.confirmAnswers = {false};

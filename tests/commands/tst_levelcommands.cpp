@@ -3,6 +3,7 @@
 
 #include "commands/levelcommands.h"
 #include "fakeprompts.h"
+#include "lastmessage.h"
 #include "model/editor.h"
 
 #include <QTest>
@@ -36,7 +37,9 @@ void TestLevelCommands::nextLevelOnTheLastAsks() {
     QFETCH(bool, answer);
     FakePrompts prompts;
     prompts.confirmAnswers = {answer};
-    Editor editor(QString{});
+    Editor editor;
+    test::LastMessage messages;
+    messages.listen(editor);
     LevelCommands commands(editor, prompts);
 
     commands.NextLevel();
@@ -45,14 +48,15 @@ void TestLevelCommands::nextLevelOnTheLastAsks() {
     QCOMPARE(editor.curLevel(), answer ? 1 : 0);
     QCOMPARE(editor.levelCounter(), answer ? QStringLiteral("2/2") : QStringLiteral("1/1"));
     QCOMPARE(editor.isModified(), answer);
-    QCOMPARE(editor.statusMessage(),
-             answer ? QStringLiteral("level added") : QStringLiteral("new level file created"));
+    QCOMPARE(messages.text, answer ? QStringLiteral("level added") : QString());
 }
 
 // At 255 of 255 no level can be added: the up arrow says so at once instead of asking.
 void TestLevelCommands::nextLevelOnAFullSetSaysItIsFull() {
     FakePrompts prompts;
-    Editor editor(QString{});
+    Editor editor;
+    test::LastMessage messages;
+    messages.listen(editor);
     LevelCommands commands(editor, prompts);
     while (editor.levels().size() < LevelSet::MaxLevels)
         editor.AddLevel();
@@ -63,8 +67,7 @@ void TestLevelCommands::nextLevelOnAFullSetSaysItIsFull() {
     QVERIFY(prompts.asked.isEmpty());
     QCOMPARE(editor.levels().size(), LevelSet::MaxLevels);
     QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
-    QCOMPARE(editor.statusMessage(),
-             QStringLiteral("Can't add; a level set holds at most 255 levels!"));
+    QCOMPARE(messages.text, QStringLiteral("Can't add; a level set holds at most 255 levels!"));
 }
 
 QTEST_GUILESS_MAIN(TestLevelCommands)

@@ -180,12 +180,12 @@ void TestRecoveryCopy::damagedCopyIsSetAside() {
     QVERIFY(writeBytes(left, bytes));
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
-    mSetup.editor->paintCells({9}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({9}, ckNone, EditKind::Paint);
     const LevelSet before = mSetup.editor->levelSet();
 
     QString message;
     try {
-        OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.prompts,
+        OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(), mSetup.prompts,
                       mSetup.commands->fileWatch(), *mCopy);
         QFAIL("a damaged copy was offered");
     } catch (const Error& error) {
@@ -225,8 +225,7 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
     QVERIFY(!QFile::exists(mCopy->path()));
 
     // The first change is copied at once, by the copy's own thread.
-    mSetup.editor->SelectTool(ckKey);
-    mSetup.editor->paintCells({36}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({36}, ckKey, EditKind::Paint);
     QTRY_VERIFY(QFile::exists(mCopy->path()));
     mCopy->waitForDisk();
     RecoveryContents copy;
@@ -262,14 +261,14 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
 }
 
 void TestRecoveryCopy::burstsMakeOneCopyASecond() {
-    mSetup.editor->paintCells({0}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({0}, ckNone, EditKind::Paint);
     QTRY_VERIFY(QFile::exists(mCopy->path()));
     mCopy->waitForDisk();
     const QByteArray first = readBytes(mCopy->path());
 
     // Changes within the second after a copy wait for its end.
     for (int column = 1; column < 8; ++column)
-        mSetup.editor->paintCells({0 * 8 + column}, mSetup.editor->curTool(), EditKind::Paint);
+        mSetup.editor->paintCells({0 * 8 + column}, ckNone, EditKind::Paint);
     QVERIFY(mCopy->isCopyPending());
     mCopy->waitForDisk();
     QCOMPARE(readBytes(mCopy->path()), first);
@@ -281,7 +280,7 @@ void TestRecoveryCopy::burstsMakeOneCopyASecond() {
 
     // And the pending copy of a burst is made when its interval ends.
     mCopy->setInterval(20);
-    mSetup.editor->paintCells({9}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({9}, ckNone, EditKind::Paint);
     QTRY_COMPARE(readCopy(mCopy->path()).LevelText, LevelFileText(mSetup.editor->levelSet()));
 }
 
@@ -309,7 +308,7 @@ void TestRecoveryCopy::twoEditorsKeepTheirOwnCopies() {
     other.make(path(QStringLiteral("app/")));
     auto otherCopy =
         std::make_unique<RecoveryCopy>(*other.editor, other.commands->fileWatch(), folder());
-    mSetup.editor->paintCells({9}, mSetup.editor->curTool(), EditKind::Paint);
+    mSetup.editor->paintCells({9}, ckNone, EditKind::Paint);
     other.editor->AddLevel();
     QVERIFY(mCopy->writeNow());
     QVERIFY(otherCopy->writeNow());
@@ -364,8 +363,9 @@ void TestRecoveryCopy::answers() {
     QVERIFY(QFile::exists(leftLock));
     mSetup.prompts.recoverAnswers = {answer};
     bool recovered = false;
-    VERIFY_NO_ERROR(recovered = OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.prompts,
-                                              mSetup.commands->fileWatch(), *mCopy));
+    VERIFY_NO_ERROR(recovered =
+                        OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(),
+                                      mSetup.prompts, mSetup.commands->fileWatch(), *mCopy));
     QCOMPARE(
         mSetup.prompts.asked,
         QStringList{question(withFile ? file : QStringLiteral("a new level set"), contents.Time)});
@@ -377,7 +377,7 @@ void TestRecoveryCopy::answers() {
         QCOMPARE(LevelFileText(mSetup.editor->levelSet()), contents.LevelText);
         QVERIFY(mSetup.editor->isModified());
         QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
-        QCOMPARE(mSetup.editor->statusMessage(), QStringLiteral("unsaved work recovered"));
+        QCOMPARE(mSetup.status.text, QStringLiteral("unsaved work recovered"));
         QCOMPARE(mSetup.editor->levelFile(), contents.LevelFile);
         // This editor's copy holds the work before the left one goes.
         QVERIFY(!QFile::exists(left));
@@ -422,8 +422,8 @@ void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
     mSetup.prompts.recoverAnswers = {RecoveryAnswer::Recover};
-    VERIFY_NO_ERROR(OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.prompts,
-                                  mSetup.commands->fileWatch(), *mCopy));
+    VERIFY_NO_ERROR(OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(),
+                                  mSetup.prompts, mSetup.commands->fileWatch(), *mCopy));
     mSetup.prompts.asked.clear();
     mSetup.prompts.confirmAnswers = {false};
     VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->Save()));

@@ -495,7 +495,7 @@ void TestSaveCompile::chooseToolsFolder() {
     const QString before =
         toolsInApp ? path(QStringLiteral("app")) : FileCommands::userToolsFolder();
     QCOMPARE(mSetup.commands->toolsFolder(), before);
-    const QString status = mSetup.editor->statusMessage();
+    const QString status = mSetup.status.text;
     mSetup.prompts.folderAnswers = {answer.isEmpty() ? QString() : path(answer)};
 
     VERIFY_NO_ERROR(mSetup.commands->ChooseToolsFolder());
@@ -504,10 +504,9 @@ void TestSaveCompile::chooseToolsFolder() {
     QCOMPARE(mSetup.prompts.asked, QStringList{QStringLiteral("folder: ") + before});
     const QString after = answer.isEmpty() ? before : path(answer);
     QCOMPARE(mSetup.commands->toolsFolder(), after);
-    QCOMPARE(mSetup.editor->statusMessage(),
-             answer.isEmpty()
-                 ? status
-                 : QStringLiteral("build tools folder: ") + QDir::toNativeSeparators(after));
+    QCOMPARE(mSetup.status.text, answer.isEmpty() ? status
+                                                  : QStringLiteral("build tools folder: ") +
+                                                        QDir::toNativeSeparators(after));
     // Kept in the settings: a new start finds it.
     mSetup.make(path(QStringLiteral("app/")));
     QCOMPARE(mSetup.commands->toolsFolder(), after);

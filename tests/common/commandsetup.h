@@ -4,6 +4,7 @@
 #include "commands/filecommands.h"
 #include "fakelauncher.h"
 #include "fakeprompts.h"
+#include "lastmessage.h"
 #include "model/editor.h"
 
 #include <QTest>
@@ -22,14 +23,22 @@ struct CommandSetup {
     FakeLauncher launcher;
     std::unique_ptr<Editor> editor;
     std::unique_ptr<FileCommands> commands;
+    /** The status line: the last message of the editor or the commands. */
+    LastMessage status;
 
-    /** A new editor whose AppDir is `appDir`, with new prompts and launcher. */
+    /** A new editor, with new prompts and launcher, and commands whose program folder is
+     * `appDir`. */
     void make(const QString& appDir) {
         commands.reset();
-        editor = std::make_unique<Editor>(appDir);
+        editor = std::make_unique<Editor>();
         prompts = FakePrompts();
         launcher = FakeLauncher();
-        commands = std::make_unique<FileCommands>(*editor, prompts, launcher);
+        commands = std::make_unique<FileCommands>(*editor, prompts, launcher, appDir);
+        status.text.clear();
+        status.listen(*editor);
+        status.listen(commands->activity());
+        // The window starts on a new set, its message on the status line.
+        editor->NewLevelSet();
     }
 
     void reset() {

@@ -72,7 +72,8 @@ private:
 
 /** What Save writes for `set`: an empty name is saved as "unnamed". */
 QByteArray savedText(LevelSet set) {
-    set.Name = savedLevelSetName(set.Name);
+    if (set.Name.isEmpty())
+        set.Name = QStringLiteral("unnamed");
     return LevelFileText(set);
 }
 
@@ -115,18 +116,17 @@ void TestRoundTrip::randomLevelSets() {
         const QByteArray text = LevelFileText(set);
         const QString path = dir.filePath(QStringLiteral("set%1.z80").arg(i));
         QVERIFY(writeBytes(path, text));
-        Editor editor(QString{});
+        LevelSet read;
         try {
-            const LevelFileContents read = ReadLevelSetFile(path);
-            editor.adoptLevelSet(read.Levels, read.NameLineFound);
+            read = ReadLevelSetFile(path).Levels;
         } catch (const Error& error) {
             QFAIL(qPrintable(which + error.text()));
         }
-        const QString difference = LevelSetDifference(set, editor.levelSet());
+        const QString difference = LevelSetDifference(set, read);
         if (!difference.isEmpty())
             QFAIL(qPrintable(which + difference));
         const QByteArray expected = set.Name.isEmpty() ? savedText(set) : text;
-        const QByteArray normalized = LevelFileText(editor.levelSetToSave());
+        const QByteArray normalized = LevelFileText(savedLevelSet(read));
         if (normalized != expected)
             QFAIL(qPrintable(which + firstDifference(expected, normalized)));
 
@@ -168,7 +168,7 @@ void TestRoundTrip::unwritableNamesAreRefused() {
     set.Name = name;
     QVERIFY_THROWS_EXCEPTION(Error, LevelFileText(set));
 
-    Editor editor(QString{});
+    Editor editor;
     QVERIFY_THROWS_EXCEPTION(Error, editor.setName(name));
     QCOMPARE(editor.name(), LevelSet::DefaultName);
 }

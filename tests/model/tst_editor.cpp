@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "lastmessage.h"
 #include "model/editor.h"
 #include "model/error.h"
 
@@ -34,7 +35,6 @@ class TestEditor : public QObject {
 private Q_SLOTS:
     void startUp();
     void paintCell();
-    void selectToolKeepsOneTool();
     void deleteTheOnlyLevel();
     void deleteLevel_data();
     void deleteLevel();
@@ -57,7 +57,7 @@ private Q_SLOTS:
 };
 
 void TestEditor::startUp() {
-    Editor editor(QStringLiteral("/opt/krv/"));
+    Editor editor;
     QCOMPARE(editor.levels().size(), 1);
     QCOMPARE(editor.levels().first(), TLevelRec());
     QCOMPARE(editor.board(), TLevelRec().Cells);
@@ -66,10 +66,7 @@ void TestEditor::startUp() {
     QCOMPARE(editor.ballYText(), QStringLiteral("5"));
     QCOMPARE(editor.levelCounter(), QStringLiteral("1/1"));
     QCOMPARE(editor.modifiedText(), QStringLiteral("Up To Date"));
-    QCOMPARE(editor.statusMessage(), QStringLiteral("new level file created"));
     QCOMPARE(editor.levelFile(), QString());
-    QCOMPARE(editor.appDir(), QStringLiteral("/opt/krv/"));
-    QCOMPARE(editor.curTool(), ckNone);
     QCOMPARE(editor.name(), QStringLiteral("unnamed"));
     QCOMPARE(editor.newLife(), 1);
     QCOMPARE(editor.bonus(), 1);
@@ -78,7 +75,7 @@ void TestEditor::startUp() {
 }
 
 void TestEditor::paintCell() {
-    Editor editor(QString{});
+    Editor editor;
     QSignalSpy cells(&editor, &Editor::cellChanged);
     // Painting "nothing" over nothing still counts as an edit.
     editor.paintCells({45}, ckNone, EditKind::Paint);
@@ -93,21 +90,13 @@ void TestEditor::paintCell() {
     QCOMPARE(editor.levels().first().Cells[27], ckLock);
 }
 
-void TestEditor::selectToolKeepsOneTool() {
-    Editor editor(QString{});
-    QSignalSpy tools(&editor, &Editor::toolChanged);
-    editor.SelectTool(ckLock);
-    editor.SelectTool(ckKey);
-    QCOMPARE(editor.curTool(), ckKey);
-    QCOMPARE(tools.size(), 2);
-    QVERIFY(!editor.isModified());
-}
-
 void TestEditor::deleteTheOnlyLevel() {
-    Editor editor(QString{});
+    Editor editor;
+    test::LastMessage messages;
+    messages.listen(editor);
     editor.DeleteLevel();
     QCOMPARE(editor.levels().size(), 1);
-    QCOMPARE(editor.statusMessage(), QStringLiteral("Can't delete; not enough levels!"));
+    QCOMPARE(messages.text, QStringLiteral("Can't delete; not enough levels!"));
     QCOMPARE(editor.modifiedText(), QStringLiteral("Modified"));
 }
 
@@ -124,7 +113,7 @@ void TestEditor::deleteLevel() {
     QFETCH(int, current);
     QFETCH(int, shownAfter);
     QFETCH(QList<int>, remaining);
-    Editor editor(QString{});
+    Editor editor;
     makeLevels(editor, 3);
     editor.StoreLevel();
     editor.ShowLevel(current);
@@ -142,7 +131,7 @@ void TestEditor::deleteLevel() {
 }
 
 void TestEditor::previousLevelOnTheFirstDoesNothing() {
-    Editor editor(QString{});
+    Editor editor;
     makeLevels(editor, 2);
     editor.StoreLevel();
     editor.ShowLevel(0);
@@ -157,7 +146,7 @@ void TestEditor::previousLevelOnTheFirstDoesNothing() {
 }
 
 void TestEditor::steppingStoresAndShows() {
-    Editor editor(QString{});
+    Editor editor;
     editor.AddLevel();
     editor.ShowLevel(0);
     editor.paintCells({79}, ckSpot, EditKind::Paint);
@@ -180,7 +169,7 @@ void TestEditor::steppingIsNoEdit_data() {
 
 void TestEditor::steppingIsNoEdit() {
     QFETCH(bool, modified);
-    Editor editor(QString{});
+    Editor editor;
     editor.AddLevel();
     editor.setBallXText(QStringLiteral("70"));
     editor.setBallYText(QStringLiteral("60"));
@@ -209,7 +198,7 @@ void TestEditor::ballTextsKeepTheLowByte_data() {
 void TestEditor::ballTextsKeepTheLowByte() {
     QFETCH(QString, typed);
     QFETCH(int, stored);
-    Editor editor(QString{});
+    Editor editor;
     editor.AddLevel();
     editor.ShowLevel(0);
     editor.setBallXText(typed);
@@ -223,7 +212,7 @@ void TestEditor::ballTextsKeepTheLowByte() {
 }
 
 void TestEditor::badBallTextBlocksLeavingTheLevel() {
-    Editor editor(QString{});
+    Editor editor;
     makeLevels(editor, 2);
     editor.setBallYText(QStringLiteral("abc"));
 
@@ -266,8 +255,10 @@ void TestEditor::finishedBallTextShowsTheStoredValue() {
     QFETCH(QStringList, typed);
     QFETCH(QString, shown);
     QFETCH(QString, status);
-    Editor editor(QString{});
-    editor.setStatusMessage(QStringLiteral("before"));
+    Editor editor;
+    test::LastMessage messages;
+    messages.listen(editor);
+    messages.text = QStringLiteral("before");
     const EditKind kind = across ? EditKind::BallX : EditKind::BallY;
     const auto text = [&] { return across ? editor.ballXText() : editor.ballYText(); };
     const auto stored = [&] {
@@ -281,7 +272,7 @@ void TestEditor::finishedBallTextShowsTheStoredValue() {
 
     QCOMPARE(text(), shown);
     QCOMPARE(stored(), shown.toInt());
-    QCOMPARE(editor.statusMessage(), status.isEmpty() ? QStringLiteral("before") : status);
+    QCOMPARE(messages.text, status.isEmpty() ? QStringLiteral("before") : status);
     QVERIFY(editor.isModified());
     editor.undo();
     QCOMPARE(text(), QStringLiteral("5"));
@@ -297,7 +288,7 @@ void TestEditor::finishedBallTextShowsTheStoredValue() {
 }
 
 void TestEditor::finishedBadBallTextIsRefused() {
-    Editor editor(QString{});
+    Editor editor;
     makeLevels(editor, 2);
     editor.setBall(20, 30);
     editor.closeStep();
@@ -319,7 +310,9 @@ void TestEditor::finishedBadBallTextIsRefused() {
 }
 
 void TestEditor::addLevelStoresFirst() {
-    Editor editor(QString{});
+    Editor editor;
+    test::LastMessage messages;
+    messages.listen(editor);
     editor.AddLevel();
     editor.setModified(false);
     editor.paintCells({0}, ckHole, EditKind::Paint);
@@ -337,11 +330,13 @@ void TestEditor::addLevelStoresFirst() {
     QCOMPARE(editor.levels().at(1).Cells[0], ckHole);
     QCOMPARE(editor.levels().at(1).BallX, 12);
     QCOMPARE(editor.board(), TLevelRec().Cells);
-    QCOMPARE(editor.statusMessage(), QStringLiteral("level added"));
+    QCOMPARE(messages.text, QStringLiteral("level added"));
 }
 
 void TestEditor::addLevelRefusesTheLevelAfterTheLast() {
-    Editor editor(QString{});
+    Editor editor;
+    test::LastMessage messages;
+    messages.listen(editor);
     for (int i = 1; i < LevelSet::MaxLevels; ++i)
         editor.AddLevel();
     QCOMPARE(editor.levels().size(), 255);
@@ -352,12 +347,11 @@ void TestEditor::addLevelRefusesTheLevelAfterTheLast() {
     QCOMPARE(editor.levels().size(), 255);
     QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
     QVERIFY(!editor.isModified());
-    QCOMPARE(editor.statusMessage(),
-             QStringLiteral("Can't add; a level set holds at most 255 levels!"));
+    QCOMPARE(messages.text, QStringLiteral("Can't add; a level set holds at most 255 levels!"));
 }
 
 void TestEditor::settersCountChangesOnly() {
-    Editor editor(QString{});
+    Editor editor;
     QSignalSpy names(&editor, &Editor::nameChanged);
     struct Edit {
         const char* what;
@@ -404,7 +398,7 @@ void TestEditor::badNamesAreRefused_data() {
 void TestEditor::badNamesAreRefused() {
     QFETCH(QString, name);
     QFETCH(QString, message);
-    Editor editor(QString{});
+    Editor editor;
     try {
         editor.setName(name);
         QFAIL("no error");
@@ -418,7 +412,9 @@ void TestEditor::badNamesAreRefused() {
 }
 
 void TestEditor::newLevelSet() {
-    Editor editor(QString{});
+    Editor editor;
+    test::LastMessage messages;
+    messages.listen(editor);
     makeLevels(editor, 3);
     editor.setName(QStringLiteral("Old"));
     editor.setNewLife(7);
@@ -426,7 +422,6 @@ void TestEditor::newLevelSet() {
     editor.setLoopLevels(true);
     editor.setFlipBreak(false);
     editor.setLevelFile(QStringLiteral("/tmp/old.z80"));
-    editor.SelectTool(ckFlip);
 
     editor.NewLevelSet();
     QCOMPARE(editor.levelSet(), LevelSet());
@@ -434,8 +429,7 @@ void TestEditor::newLevelSet() {
     QCOMPARE(editor.levelCounter(), QStringLiteral("1/1"));
     QCOMPARE(editor.levelFile(), QString());
     QVERIFY(!editor.isModified());
-    QCOMPARE(editor.statusMessage(), QStringLiteral("new level file created"));
-    QCOMPARE(editor.curTool(), ckFlip);
+    QCOMPARE(messages.text, QStringLiteral("new level file created"));
 }
 
 QTEST_GUILESS_MAIN(TestEditor)

@@ -72,7 +72,7 @@ void TestHistory::everyEditUndoesAndRedoes_data() {
 void TestHistory::everyEditUndoesAndRedoes() {
     QFETCH(Edit, edit);
     QFETCH(QString, name);
-    Editor editor(QString{});
+    Editor editor;
     makeThreeLevels(editor);
     const DocumentState before = stateOf(editor);
 
@@ -96,14 +96,14 @@ void TestHistory::everyEditUndoesAndRedoes() {
 
     // What is saved is what is shown, after the step and after undoing it again.
     QCOMPARE(editor.levelSetToSave(), after.Set);
-    editor.markSaved();
+    editor.setModified(false);
     editor.undo();
     QVERIFY(editor.isModified());
     QCOMPARE(editor.levelSetToSave(), before.Set);
 }
 
 void TestHistory::refusedEditsRecordNothing() {
-    Editor editor(QString{});
+    Editor editor;
     makeThreeLevels(editor);
     editor.setBallXText(QStringLiteral("abc"));
     const DocumentState before = stateOf(editor);
@@ -127,7 +127,7 @@ void TestHistory::refusedEditsRecordNothing() {
 }
 
 void TestHistory::burstsMergeUntilClosed() {
-    Editor editor(QString{});
+    Editor editor;
     editor.setName(QStringLiteral("C"));
     editor.setName(QStringLiteral("Ca"));
     editor.setName(QStringLiteral("Cas"));
@@ -153,7 +153,7 @@ void TestHistory::burstsMergeUntilClosed() {
 }
 
 void TestHistory::strokesMergeByKey() {
-    Editor editor(QString{});
+    Editor editor;
     const quint64 stroke = editor.newStrokeKey();
     for (int cell : {0, 1, 2, 3})
         editor.paintCells({cell}, ckBlank, EditKind::Paint, stroke);
@@ -167,7 +167,7 @@ void TestHistory::strokesMergeByKey() {
 }
 
 void TestHistory::undoShowsTheLevelItChanges() {
-    Editor editor(QString{});
+    Editor editor;
     makeThreeLevels(editor);
     editor.paintCells({45}, ckKey, EditKind::Paint); // on level 2
     editor.goToLevel(0);
@@ -181,7 +181,7 @@ void TestHistory::undoShowsTheLevelItChanges() {
 }
 
 void TestHistory::savedStateIsUpToDate() {
-    Editor editor(QString{});
+    Editor editor;
     editor.setNewLife(2);
     editor.setModified(false); // saved here
     editor.setLoopLevels(true);
@@ -202,7 +202,7 @@ void TestHistory::savedStateIsUpToDate() {
 }
 
 void TestHistory::newEditDropsTheRedoSteps() {
-    Editor editor(QString{});
+    Editor editor;
     editor.setNewLife(2);
     editor.setModified(false);
     editor.undo();
@@ -214,7 +214,7 @@ void TestHistory::newEditDropsTheRedoSteps() {
 }
 
 void TestHistory::newAndReadingClearTheHistory() {
-    Editor editor(QString{});
+    Editor editor;
     editor.AddLevel();
     editor.NewLevelSet();
     QVERIFY(!editor.canUndo());
@@ -230,7 +230,7 @@ void TestHistory::newAndReadingClearTheHistory() {
 }
 
 void TestHistory::historyKeepsItsLimit() {
-    Editor editor(QString{});
+    Editor editor;
     for (int i = 0; i < History::Limit + 20; ++i)
         editor.setLoopLevels(i % 2 == 0);
     int undone = 0;

@@ -15,7 +15,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("krv-board-alone"));
-    krv::Editor editor(QDir::tempPath() + QLatin1Char('/'));
+    krv::Editor editor;
     // Row 3, column 5 holds a lock; the client reads its name back.
     editor.paintCells({2 * 8 + 4}, krv::ckLock, krv::EditKind::Paint);
     QWidget window;

@@ -9,6 +9,7 @@
 #include "model/ballscale.h"
 #include "model/editor.h"
 #include "qtprompts.h"
+#include "toolpalette.h"
 #include "uistyle.h"
 
 #include <QAccessible>
@@ -64,9 +65,10 @@ void checkOneStep(Editor& editor, const QString& name, const TBoard& before) {
  * the board's corner at (15, 60), with a button before it in the Tab chain. Shown and active.
  */
 struct BoardWindow {
-    Editor editor{QDir::tempPath() + QLatin1Char('/')};
+    Editor editor;
     QWidget client;
     QtPrompts prompts{&client};
+    ToolPalette palette;
     QPushButton* before = nullptr;
     BoardView* view = nullptr;
 
@@ -84,6 +86,7 @@ struct BoardWindow {
             [this](const std::function<void()>& action) { return RunUserAction(prompts, action); },
             &client);
         view->setBoardPosition(QPoint(15, 60));
+        view->setToolPalette(&palette);
         client.show();
         client.activateWindow();
         if (!QTest::qWaitForWindowActive(&client))
@@ -253,7 +256,7 @@ void TestBoardView::dragPaintsEveryCell() {
     QFETCH(int, to);
     QFETCH(QList<int>, painted);
     BoardWindow w;
-    w.editor.SelectTool(ckLock);
+    w.palette.setTool(ckLock);
     const TBoard before = w.editor.board();
 
     w.drag(w.centreOf(from), w.centreOf(to));
@@ -266,7 +269,7 @@ void TestBoardView::dragPaintsEveryCell() {
 void TestBoardView::clickTakesFocusAndCursor() {
     BoardWindow w;
     w.before->setFocus();
-    w.editor.SelectTool(ckKey);
+    w.palette.setTool(ckKey);
     w.click(w.centreOf(cell(4, 4)));
     QVERIFY(w.view->hasFocus());
     QCOMPARE(w.view->cursorCell(), cell(4, 4));
@@ -291,12 +294,12 @@ void TestBoardView::rightDragErases() {
     BoardWindow w;
     w.editor.paintCells(range(0, BoardCells - 1), ckBlocker, EditKind::Fill);
     w.editor.closeStep();
-    w.editor.SelectTool(ckKey);
+    w.palette.setTool(ckKey);
     const TBoard before = w.editor.board();
 
     w.drag(w.centreOf(cell(5, 7)), w.centreOf(cell(5, 1)), Qt::RightButton);
     QCOMPARE(cellsHolding(w.editor, ckNone), range(cell(5, 1), cell(5, 7)));
-    QCOMPARE(w.editor.curTool(), ckKey);
+    QCOMPARE(w.palette.tool(), ckKey);
     checkOneStep(w.editor, QStringLiteral("Erase"), before);
 }
 
@@ -315,7 +318,7 @@ void TestBoardView::shiftDragFills() {
     BoardWindow w;
     w.editor.paintCells(range(0, BoardCells - 1), ckBlocker, EditKind::Fill);
     w.editor.closeStep();
-    w.editor.SelectTool(ckSpot);
+    w.palette.setTool(ckSpot);
     const TBoard before = w.editor.board();
 
     w.press(w.centreOf(cell(4, 4)), button, Qt::ShiftModifier);
@@ -339,7 +342,7 @@ void TestBoardView::ctrlClickPicks() {
     const QString undoName = w.editor.undoName();
 
     w.click(w.centreOf(cell(7, 2)), Qt::LeftButton, Qt::ControlModifier);
-    QCOMPARE(w.editor.curTool(), ckChSlash);
+    QCOMPARE(w.palette.tool(), ckChSlash);
     // Picking is no edit.
     QCOMPARE(w.editor.board()[cell(7, 2)], ckChSlash);
     QCOMPARE(w.editor.undoName(), undoName);
@@ -347,7 +350,7 @@ void TestBoardView::ctrlClickPicks() {
 
     // An empty cell picks the empty kind, with the right button too; a drag picks no more.
     w.drag(w.centreOf(cell(0, 0)), w.centreOf(cell(7, 2)), Qt::RightButton, Qt::ControlModifier);
-    QCOMPARE(w.editor.curTool(), ckNone);
+    QCOMPARE(w.palette.tool(), ckNone);
     QCOMPARE(w.editor.board()[cell(7, 2)], ckChSlash);
     QVERIFY(!w.editor.isModified());
 }
@@ -356,7 +359,7 @@ void TestBoardView::ctrlClickPicks() {
 // a cell paints the cells under the marker as it passes. A hidden marker takes nothing.
 void TestBoardView::ballMarkerTakesPresses() {
     BoardWindow w;
-    w.editor.SelectTool(ckLock);
+    w.palette.setTool(ckLock);
     const QRect ball = w.view->ballMarkerRect();
     QVERIFY(ball.intersects(w.view->cellRect(0)));
     const QPoint inside = w.at(ball.center());
@@ -365,7 +368,7 @@ void TestBoardView::ballMarkerTakesPresses() {
     w.drag(inside, w.centreOf(cell(0, 3)), Qt::LeftButton, Qt::ShiftModifier);
     w.click(inside, Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(cellsHolding(w.editor, ckNone).size(), BoardCells);
-    QCOMPARE(w.editor.curTool(), ckLock);
+    QCOMPARE(w.palette.tool(), ckLock);
     QVERIFY(!w.editor.isModified());
 
     w.drag(w.centreOf(cell(0, 2)), w.at(ball.topLeft() + QPoint(1, 1)));
@@ -382,7 +385,7 @@ void TestBoardView::ballMarkerTakesPresses() {
 // paints nothing there.
 void TestBoardView::gestureEndsWithItsLevel() {
     BoardWindow w;
-    w.editor.SelectTool(ckLock);
+    w.palette.setTool(ckLock);
     w.press(w.centreOf(cell(2, 0)));
     w.editor.AddLevel();
     w.move(w.centreOf(cell(2, 7)));
@@ -521,7 +524,7 @@ void TestBoardView::keyboardPaintsAndErases() {
     BoardWindow w;
     w.editor.paintCells({cell(1, 2), cell(0, 0)}, ckBlank, EditKind::Fill);
     w.editor.closeStep();
-    w.editor.SelectTool(ckHole);
+    w.palette.setTool(ckHole);
     w.view->setFocus();
     const TBoard before = w.editor.board();
 
@@ -571,9 +574,9 @@ void TestBoardView::keyboardFills() {
     BoardWindow w;
     w.editor.paintCells(range(0, BoardCells - 1), ckBlocker, EditKind::Fill);
     w.editor.closeStep();
-    w.editor.SelectTool(ckSlash);
+    w.palette.setTool(ckSlash);
     w.click(w.centreOf(cell(2, 6)), Qt::LeftButton, Qt::ControlModifier);
-    w.editor.SelectTool(ckSlash);
+    w.palette.setTool(ckSlash);
     const TBoard before = w.editor.board();
 
     // A plain arrow or Esc drops a rectangle.
@@ -621,10 +624,10 @@ void TestBoardView::kindStepping() {
     QFETCH(char, key);
     QFETCH(int, to);
     BoardWindow w;
-    w.editor.SelectTool(TCellKind(from));
+    w.palette.setTool(TCellKind(from));
     w.view->setFocus();
     w.key(key);
-    QCOMPARE(w.editor.curTool(), TCellKind(to));
+    QCOMPARE(w.palette.tool(), TCellKind(to));
     // Choosing a tool is no edit.
     QVERIFY(!w.editor.canUndo());
 }

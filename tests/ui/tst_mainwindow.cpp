@@ -10,6 +10,7 @@
 #include "spinbutton.h"
 #include "temphome.h"
 #include "testfiles.h"
+#include "toolpalette.h"
 #include "uistyle.h"
 #include "windowfixture.h"
 
@@ -370,7 +371,7 @@ void TestMainWindow::paletteButton() {
     QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
                       button->mapTo(&w.window, button->rect().center()));
     QCOMPARE(pressedPaletteButtons(w), QStringList{name});
-    QCOMPARE(w.window.editor().curTool(), ImageToCell(image));
+    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), ImageToCell(image));
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
@@ -1033,9 +1034,9 @@ void TestMainWindow::paletteByKeyboard() {
     palette->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    QCOMPARE(w.window.editor().curTool(), ckNone);
+    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), ckNone);
     key(Qt::Key_Space, {}, QStringLiteral(" "));
-    QCOMPARE(w.window.editor().curTool(), ImageToCell(2));
+    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), ImageToCell(2));
     QCOMPARE(pressedPaletteButtons(w), QStringList{QString::fromLatin1(PaletteNames[2])});
     QCOMPARE(palette->accessibleDescription(), cellKindDisplayName(ImageToCell(2)));
     // Left from the first kind wraps round to the last.
@@ -1043,7 +1044,8 @@ void TestMainWindow::paletteByKeyboard() {
     key(Qt::Key_Left);
     key(Qt::Key_Left);
     key(Qt::Key_Space, {}, QStringLiteral(" "));
-    QCOMPARE(w.window.editor().curTool(), ImageToCell(CellKindCount - 1));
+    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(),
+             ImageToCell(CellKindCount - 1));
 }
 
 void TestMainWindow::accessibleNames_data() {

@@ -110,7 +110,7 @@ void TestScreenPlacement::opensOnScreen() {
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
 
-    Editor editor(QDir::tempPath() + QLatin1Char('/'));
+    Editor editor;
     QtPrompts prompts(&main);
     std::unique_ptr<QWidget> shown;
     QRect placed;

@@ -97,7 +97,7 @@ void TestFrmWait::readingAFile() {
     QFETCH(QString, file);
     QFETCH(int, levels);
     QFETCH(bool, fails);
-    Editor editor(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    Editor editor;
     Activity activity;
     TfrmWait wait;
     wait.follow(activity);
@@ -133,7 +133,7 @@ void TestFrmWait::readingAFile() {
 // The reading runs inside one command: a timer or a queued call that ran in the middle of it
 // would act on a half-done state. The progress window paints without running the event loop.
 void TestFrmWait::nothingElseRunsDuringARead() {
-    Editor editor(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    Editor editor;
     Activity activity;
     TfrmWait wait;
     wait.follow(activity);

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void typingIsOneStepPerBurst();
     void undoShowsTheLevel();
     void newAndLoadClearTheHistory();
+    void saveShowsWhatItWroteAsSteps();
 };
 
 void TestUndo::menuNamesTheStep() {
@@ -159,6 +160,36 @@ void TestUndo::newAndLoadClearTheHistory() {
     w.find<QAction>(QStringLiteral("New1"))->trigger();
     QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
     QCOMPARE(actionText(w, "Redo1"), QStringLiteral("(off) &Redo"));
+}
+
+// Save shows what it wrote through the history: the typed 300 reads 44 and the emptied name
+// "unnamed". The saved state is the one after those steps, and Undo takes them back.
+void TestUndo::saveShowsWhatItWroteAsSteps() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    EditorWindows w;
+    auto* name = w.find<QLineEdit>(QStringLiteral("edtLevelName"));
+    auto* ballX = w.find<QLineEdit>(QStringLiteral("edtBallX"));
+    clickAt(w, name->geometry().center());
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    clickAt(w, ballX->geometry().center());
+    ballX->selectAll();
+    QTest::keyClicks(ballX, QStringLiteral("300"));
+    // The shortcut saves with the focus still in the field.
+    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("saved.z80"))};
+    QTest::keyClick(ballX, Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(ballX->text(), QStringLiteral("44"));
+    QCOMPARE(name->text(), QStringLiteral("unnamed"));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    w.find<QAction>(QStringLiteral("Undo1"))->trigger();
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    w.find<QAction>(QStringLiteral("Redo1"))->trigger();
+    QCOMPARE(name->text(), QStringLiteral("unnamed"));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 QTEST_MAIN(TestUndo)

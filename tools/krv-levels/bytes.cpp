@@ -6,7 +6,6 @@
 #include "levelfile/gamedata.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
-#include "model/editor.h"
 #include "model/error.h"
 
 #include <cstdio>
@@ -16,7 +15,7 @@ namespace krv::tool {
 int bytes(const QString& file) {
     QByteArray dump;
     try {
-        dump = HexDump(GameDataBytes(ReadLevelSetFile(file).Levels));
+        dump = HexDump(GameDataBytes(savedLevelSet(ReadLevelSetFile(file).Levels)));
     } catch (const Error& error) {
         return failure(file, error);
     }

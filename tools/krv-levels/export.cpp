@@ -11,7 +11,7 @@ namespace krv::tool {
 int exportCalculatorFile(const QString& file, const QString& output, const QString& nameSource) {
     LevelSet levelSet;
     try {
-        levelSet = ReadLevelSetFile(file).Levels;
+        levelSet = savedLevelSet(ReadLevelSetFile(file).Levels);
     } catch (const Error& error) {
         return failure(file, error);
     }

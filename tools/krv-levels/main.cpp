@@ -12,11 +12,9 @@
 #include "console.h"
 #include "verbs.h"
 
-#include "commands/documentfiles.h"
 #include "levelfile/filename.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
-#include "model/editor.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 
@@ -194,21 +192,20 @@ int show(const QString& file) {
 }
 
 int normalize(const QString& file, const QString& output) {
-    // Through an editor, so the file is read exactly as Load reads it and written as Save
-    // writes it.
-    Editor editor(QString{});
+    // Read as Load reads a file, written as Save writes a document.
+    LevelSet levelSet;
     try {
-        ReadLevelFile(editor, file);
+        levelSet = savedLevelSet(ReadLevelSetFile(file).Levels);
     } catch (const Error& error) {
         return failure(file, error);
     }
     const QString target = output.isEmpty() ? QStringLiteral("-") : output;
     try {
         if (!output.isEmpty()) {
-            WriteLevelFile(editor, output);
+            SaveLevelSet(levelSet, output);
             return exitOk;
         }
-        const QByteArray text = LevelFileText(editor.levelSetToSave());
+        const QByteArray text = LevelFileText(levelSet);
         if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) ||
             std::fflush(stdout) != 0)
             throw Error(QStringLiteral("Cannot write to standard output"));
