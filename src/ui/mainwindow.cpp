@@ -124,7 +124,7 @@ void MainWindow::createParts(QWidget* client) {
         ->setObjectName(QStringLiteral("VersionLabel1"));
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image1"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/krv/logo.png")));
+    logo->setPixmap(ResourcePicture(QStringLiteral(":/krv/logo.png")));
     mStatus = new StatusBar(client);
     mStatus->setObjectName(QStringLiteral("stat"));
 }
@@ -205,8 +205,11 @@ void MainWindow::pickTool(TCellKind kind) {
 }
 
 void MainWindow::showAbout() {
-    if (mAboutBox)
-        mAboutBox->exec();
+    // Made when first asked for, so that the window's start does not pay for it. It has no
+    // parent: it opens over whichever of the program's windows it was asked from.
+    if (!mAboutBox)
+        mAboutBox = std::make_unique<TAboutBox>();
+    mAboutBox->exec();
 }
 
 void MainWindow::openCommandLineFile(const QStringList& arguments) {

@@ -45,4 +45,16 @@ QPixmap BrickPicture(int image);
 /** The program's icon, in the sizes it comes in. */
 QIcon ProgramIcon();
 
+/**
+ * Sets the application's style: the platform's own, except that the arrow a menu bar shows when
+ * its menus do not fit is drawn in the palette's colour instead of read from a picture. The menu
+ * bar asks for that arrow when it is made, and the style would read it in a way that loads every
+ * image format plugin installed, which costs start-up time and memory. Call once, after the
+ * application object is made and before the first window.
+ */
+void InstallProgramStyle();
+
+/** The arrow of a menu bar whose menus do not fit: two chevrons pointing right, or down. */
+QIcon ExtensionArrowIcon(Qt::Orientation orientation);
+
 } // namespace krv

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -55,6 +56,16 @@ public:
         return nullptr;
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched == mLast) {
+            watched->removeEventFilter(this);
+            mLast = nullptr;
+            mWaiting = nullptr;
+        }
+        return false;
+    }
+
 private:
     void look() {
         QWidget* modal = QApplication::activeModalWidget();
@@ -69,6 +80,8 @@ private:
         if (!modal->isActiveWindow() && mWaited.elapsed() < 2000)
             return;
         mLast = modal;
+        // A dialog kept for later opens again as the same widget: once hidden it counts as new.
+        modal->installEventFilter(this);
         seen << describe(modal);
         if (!handlers.isEmpty()) {
             handlers.takeFirst()(modal);

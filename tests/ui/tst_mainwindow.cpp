@@ -865,10 +865,19 @@ void TestMainWindow::failedActionShowsErrorBox() {
 
 void TestMainWindow::aboutBox() {
     EditorWindows w;
-    w.watcher.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    // The box is made when first asked for, and the same box shows every time after.
+    QVERIFY(!w.window.aboutBox());
+    const auto closeBox = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    w.watcher.handlers << closeBox << closeBox;
     w.find<QAction>(QStringLiteral("About1"))->trigger();
     QCOMPARE(w.watcher.seen, QStringList{QStringLiteral("About")});
-    QVERIFY(!w.aboutBox.isVisible());
+    TAboutBox* first = w.window.aboutBox();
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), QStringLiteral("AboutBox"));
+    QVERIFY(!first->isVisible());
+    w.find<QAction>(QStringLiteral("About1"))->trigger();
+    QCOMPARE(w.watcher.seen, (QStringList{QStringLiteral("About"), QStringLiteral("About")}));
+    QCOMPARE(w.window.aboutBox(), first);
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
