@@ -46,12 +46,52 @@ QPixmap BrickPicture(int image) {
     return picture;
 }
 
+namespace {
+
+/**
+ * The program's icon, its pictures read on first use: only a window system that shows window
+ * icons asks for them, and reading the large one is a noticeable part of the start.
+ */
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        // `size` is in device pixels here.
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("krv-program-icon"); }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    const QIcon& icon() {
+        if (mPictures.isNull()) {
+            mPictures.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
+            mPictures.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon-256.png")));
+        }
+        return mPictures;
+    }
+
+    QIcon mPictures;
+};
+
+} // namespace
+
 QIcon ProgramIcon() {
-    LoadResources();
-    QIcon icon;
-    icon.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
-    icon.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon-256.png")));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 namespace {

@@ -42,7 +42,7 @@ QPixmap ResourcePicture(const QString& path);
  * transparency. */
 QPixmap BrickPicture(int image);
 
-/** The program's icon, in the sizes it comes in. */
+/** The program's icon, in the sizes it comes in; its pictures are read when first drawn. */
 QIcon ProgramIcon();
 
 /**

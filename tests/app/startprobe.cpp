@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Loaded into the editor through LD_PRELOAD to see what its start has loaded and made: when its
+// first window is exposed, it writes one line for each Qt plugin mapped into the process
+// ("plugin <path>"), one for each top-level widget ("window <object name>"), then "shown", and
+// ends the process on the spot.
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace {
+
+void listPlugins() {
+    std::FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (!maps)
+        return;
+    std::set<std::string> seen;
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps)) {
+        const char* path = std::strchr(line, '/');
+        if (path && std::strstr(path, "/plugins/")) {
+            std::string file(path);
+            file.erase(file.find_last_not_of('\n') + 1);
+            if (seen.insert(file).second)
+                std::printf("plugin %s\n", file.c_str());
+        }
+    }
+    std::fclose(maps);
+}
+
+class StartProbe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType() &&
+            static_cast<QWindow*>(watched)->isExposed()) {
+            listPlugins();
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            for (const QWidget* window : windows)
+                std::printf("window %s\n", qPrintable(window->objectName()));
+            std::printf("shown\n");
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return false;
+    }
+};
+
+void installProbe() {
+    QCoreApplication* app = QCoreApplication::instance();
+    app->installEventFilter(new StartProbe(app));
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
