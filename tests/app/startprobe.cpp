@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Loaded into the editor through LD_PRELOAD to see what its start has loaded and made: when its
 // first window is exposed, it writes one line for each Qt plugin mapped into the process
-// ("plugin <path>"), one for each top-level widget ("window <object name>"), then "shown", and
-// ends the process on the spot.
+// ("plugin <path>"), one for each top-level widget ("window <object name>"), one for each thread
+// ("thread <name>"), then "shown", and ends the process on the spot.
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QWidget>
 #include <QWindow>
 
@@ -35,6 +37,16 @@ void listPlugins() {
     std::fclose(maps);
 }
 
+void listThreads() {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& id : ids) {
+        QFile name(tasks.filePath(id + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly))
+            std::printf("thread %s\n", name.readAll().trimmed().constData());
+    }
+}
+
 class StartProbe : public QObject {
 public:
     using QObject::QObject;
@@ -44,6 +56,7 @@ protected:
         if (event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed()) {
             listPlugins();
+            listThreads();
             const QWidgetList windows = QApplication::topLevelWidgets();
             for (const QWidget* window : windows)
                 std::printf("window %s\n", qPrintable(window->objectName()));

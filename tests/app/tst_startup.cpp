@@ -40,11 +40,14 @@ void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
 
     QStringList plugins;
     QStringList windows;
+    QStringList threads;
     for (const QString& line : lines) {
         if (line.startsWith(QStringLiteral("plugin ")))
             plugins << line.mid(7);
         else if (line.startsWith(QStringLiteral("window ")))
             windows << line.mid(7);
+        else if (line.startsWith(QStringLiteral("thread ")))
+            threads << line.mid(7);
     }
     // The platform plugin is there, which shows the listing sees plugins at all.
     QVERIFY2(!plugins.filter(QStringLiteral("/platforms/")).isEmpty(),
@@ -55,6 +58,10 @@ void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
     QVERIFY2(windows.contains(QStringLiteral("frmMain")), qPrintable(windows.join(' ')));
     // The About box is made when it is first asked for.
     QVERIFY2(!windows.contains(QStringLiteral("AboutBox")), qPrintable(windows.join(' ')));
+    // The thread that writes the recovery copies starts with the first copy, after a change; the
+    // list names the main thread at least, which shows it sees the threads.
+    QVERIFY2(!threads.isEmpty(), "no thread listed");
+    QVERIFY2(!threads.contains(QStringLiteral("recovery copy")), qPrintable(threads.join(' ')));
 }
 
 QTEST_GUILESS_MAIN(TestStartUp)
