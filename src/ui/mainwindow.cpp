@@ -10,6 +10,7 @@
 #include "leveloverview.h"
 #include "mainmenu.h"
 #include "model/error.h"
+#include "screenplacement.h"
 #include "settingspanel.h"
 #include "statusbar.h"
 #include "taboutbox.h"
@@ -124,7 +125,7 @@ void MainWindow::createParts(QWidget* client) {
         ->setObjectName(QStringLiteral("VersionLabel1"));
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image1"));
-    logo->setPixmap(ResourcePicture(QStringLiteral(":/krv/logo.png")));
+    logo->setPixmap(LogoPicture(palette().color(QPalette::WindowText)));
     mStatus = new StatusBar(client);
     mStatus->setObjectName(QStringLiteral("stat"));
 }
@@ -241,6 +242,9 @@ void MainWindow::showEvent(QShowEvent* event) {
         }
     }
     QMainWindow::showEvent(event);
+    // Wholly on the screen, also where the screen is smaller than the centred window (a large
+    // scale on a small screen): then its top left corner, with the title bar, stays on it.
+    PlaceOnScreen(this, nullptr);
 }
 
 BoardView::Runner MainWindow::runner() {

@@ -35,6 +35,18 @@ QPixmap ResourcePicture(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
+QPixmap LogoPicture(const QColor& colour) {
+    QImage logo = ResourcePicture(QStringLiteral(":/krv/logo.png"))
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The picture's shape, filled with the colour.
+    QPainter painter(&logo);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(logo.rect(), colour);
+    painter.end();
+    return QPixmap::fromImage(logo);
+}
+
 QPixmap BrickPicture(int image) {
     LoadResources();
     const QString path = QStringLiteral(":/krv/dia%1.png").arg(image, 2, 10, QLatin1Char('0'));

@@ -38,6 +38,12 @@ void LoadResources();
 /** A PNG picture from the program's resources (":/krv/..."), read without trying other formats. */
 QPixmap ResourcePicture(const QString& path);
 
+/**
+ * The program's logo in `colour`: the picture is one colour on a clear ground, so that it can
+ * take the text colour of any scheme (black in the default palette, light in a dark one).
+ */
+QPixmap LogoPicture(const QColor& colour);
+
 /** Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
  * transparency. */
 QPixmap BrickPicture(int image);

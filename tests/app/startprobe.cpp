@@ -2,12 +2,15 @@
 // Loaded into the editor through LD_PRELOAD to see what its start has loaded and made: when its
 // first window is exposed, it writes one line for each Qt plugin mapped into the process
 // ("plugin <path>"), one for each top-level widget ("window <object name>"), one for each thread
-// ("thread <name>"), then "shown", and ends the process on the spot.
+// ("thread <name>"), one for each window shown with its frame and its screen's free area
+// ("placed <name> x y width height on x y width height"), then "shown", and ends the process on
+// the spot.
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -58,8 +61,17 @@ protected:
             listPlugins();
             listThreads();
             const QWidgetList windows = QApplication::topLevelWidgets();
-            for (const QWidget* window : windows)
+            for (const QWidget* window : windows) {
                 std::printf("window %s\n", qPrintable(window->objectName()));
+                if (window->isVisible()) {
+                    const QRect frame = window->frameGeometry();
+                    const QRect area = window->screen()->availableGeometry();
+                    std::printf("placed %s %d %d %d %d on %d %d %d %d\n",
+                                qPrintable(window->objectName()), frame.x(), frame.y(),
+                                frame.width(), frame.height(), area.x(), area.y(), area.width(),
+                                area.height());
+                }
+            }
             std::printf("shown\n");
             std::fflush(stdout);
             std::_Exit(0);

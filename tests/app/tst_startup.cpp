@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRect>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,11 +14,17 @@ class TestStartUp : public QObject {
 
 private Q_SLOTS:
     void loadsOnlyWhatTheWindowNeeds();
+    void opensWhollyOnTheScreen_data();
+    void opensWhollyOnTheScreen();
 };
 
-void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
+namespace {
+
+/** The probe's lines from the editor started with `settings` added to its environment. */
+QStringList startEditor(const QList<QPair<QString, QString>>& settings = {}) {
     QTemporaryDir home;
-    QVERIFY(home.isValid());
+    if (!home.isValid())
+        return {};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KRV_START_PROBE));
@@ -28,6 +35,8 @@ void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
     // No settings, recent files or recovery copies of the user's: the main window comes first.
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.insert(QString::fromLatin1(name), home.filePath(QString::fromLatin1(name)));
+    for (const auto& setting : settings)
+        environment.insert(setting.first, setting.second);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KRV_PROGRAM), QStringList{});
@@ -35,8 +44,16 @@ void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
         process.kill();
     const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput())
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QVERIFY2(lines.contains(QStringLiteral("shown")),
-             qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    if (!lines.contains(QStringLiteral("shown")))
+        qWarning("%s", qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    return lines;
+}
+
+} // namespace
+
+void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
+    const QStringList lines = startEditor();
+    QVERIFY(lines.contains(QStringLiteral("shown")));
 
     QStringList plugins;
     QStringList windows;
@@ -62,6 +79,30 @@ void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
     // list names the main thread at least, which shows it sees the threads.
     QVERIFY2(!threads.isEmpty(), "no thread listed");
     QVERIFY2(!threads.contains(QStringLiteral("recovery copy")), qPrintable(threads.join(' ')));
+}
+
+void TestStartUp::opensWhollyOnTheScreen_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("scale 1") << QStringLiteral("1");
+    // The offscreen screen (800 x 600 pixels) is then smaller than the window.
+    QTest::newRow("scale 2") << QStringLiteral("2");
+}
+
+void TestStartUp::opensWhollyOnTheScreen() {
+    QFETCH(QString, scale);
+    const QStringList lines = startEditor({{QStringLiteral("QT_SCALE_FACTOR"), scale}});
+    QVERIFY(lines.contains(QStringLiteral("shown")));
+    const QStringList placed = lines.filter(QStringLiteral("placed frmMain "));
+    QCOMPARE(placed.size(), 1);
+    const QStringList words = placed.constFirst().split(QLatin1Char(' '));
+    QCOMPARE(words.size(), 12);
+    const QRect frame(words[2].toInt(), words[3].toInt(), words[4].toInt(), words[5].toInt());
+    const QRect area(words[7].toInt(), words[8].toInt(), words[9].toInt(), words[10].toInt());
+    // A window larger than the screen keeps its top left corner, with the title bar, on it.
+    const bool fits = frame.left() >= area.left() && frame.top() >= area.top() &&
+                      (frame.right() <= area.right() || frame.width() > area.width()) &&
+                      (frame.bottom() <= area.bottom() || frame.height() > area.height());
+    QVERIFY2(fits, qPrintable(placed.first()));
 }
 
 QTEST_GUILESS_MAIN(TestStartUp)

@@ -5,6 +5,7 @@
 #include "model/ballscale.h"
 #include "qtprompts.h"
 #include "spinbutton.h"
+#include "taboutbox.h"
 #include "temphome.h"
 #include "testfiles.h"
 #include "uistyle.h"
