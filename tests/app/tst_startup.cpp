@@ -95,7 +95,7 @@ void TestStartUp::opensWhollyOnTheScreen() {
     const QStringList placed = lines.filter(QStringLiteral("placed frmMain "));
     QCOMPARE(placed.size(), 1);
     const QStringList words = placed.constFirst().split(QLatin1Char(' '));
-    QCOMPARE(words.size(), 12);
+    QCOMPARE(words.size(), 11);
     const QRect frame(words[2].toInt(), words[3].toInt(), words[4].toInt(), words[5].toInt());
     const QRect area(words[7].toInt(), words[8].toInt(), words[9].toInt(), words[10].toInt());
     // A window larger than the screen keeps its top left corner, with the title bar, on it.
