@@ -35,7 +35,7 @@ constexpr double fileTarget = 3.0;
 constexpr double startUpTarget = 1.5;
 /** The editor against a window showing one line of text, in time and in memory. */
 constexpr double textWindowTarget = 1.15;
-constexpr int startUpRuns = 15;
+constexpr int startUpRuns = 31;
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -185,6 +185,7 @@ void benchFiles() {
 struct StartUp {
     double milliseconds = 0;
     double peakKb = 0;
+    double cpuMilliseconds = 0;
 };
 
 /** Starts `program` and measures it until its first window is shown. */
@@ -202,7 +203,7 @@ StartUp startUp(const QString& program, const QStringList& arguments) {
         seen += process.readAllStandardOutput();
     StartUp result;
     result.milliseconds = double(timer.nsecsElapsed()) / 1e6;
-    // "shown <peak kB>"
+    // "shown <peak kB> <processor ms>"
     const QList<QByteArray> words = seen.trimmed().split(' ');
     if (words.value(0) != "shown") {
         fail(program + QStringLiteral(" showed no window: ") +
@@ -210,6 +211,7 @@ StartUp startUp(const QString& program, const QStringList& arguments) {
     }
     process.waitForFinished(30000);
     result.peakKb = words.value(1).toDouble();
+    result.cpuMilliseconds = words.value(2).toDouble();
     return result;
 }
 
@@ -229,6 +231,8 @@ void benchStartUp() {
     std::vector<double> textTimes;
     std::vector<double> editorPeaks;
     std::vector<double> textPeaks;
+    std::vector<double> editorCpu;
+    std::vector<double> textCpu;
     for (int i = -2; i < startUpRuns; ++i) {
         const StartUp e = startUp(krv, {});
         const StartUp w = startUp(empty, {});
@@ -239,6 +243,8 @@ void benchStartUp() {
             textTimes.push_back(t.milliseconds);
             editorPeaks.push_back(e.peakKb);
             textPeaks.push_back(t.peakKb);
+            editorCpu.push_back(e.cpuMilliseconds);
+            textCpu.push_back(t.cpuMilliseconds);
         }
     }
     out() << "\nStart-up, process start to the main window shown (offscreen), median of "
@@ -248,6 +254,10 @@ void benchStartUp() {
     // Any window that shows text first loads the font database, which the empty one never does:
     // the window with one line of text is the fair yardstick, and the target is against it.
     row(QStringLiteral("krv / main window with text"), median(editorTimes), median(textTimes),
+        textWindowTarget, QStringLiteral("ms"));
+    // The processor time to the same point: what the start costs, nearly undisturbed by other
+    // programs that share the machine, which make the times above vary from run to run.
+    row(QStringLiteral("processor time, krv / text"), median(editorCpu), median(textCpu),
         textWindowTarget, QStringLiteral("ms"));
     out() << "\nPeak resident memory until the main window is shown, median of " << startUpRuns
           << " runs:\n";

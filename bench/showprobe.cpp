@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Loaded into a program through LD_PRELOAD to time its start-up from outside, without a line of
 // the program changed: when its first window is exposed on the screen, it writes "shown" to
-// standard output and ends the process on the spot.
+// standard output, with its peak memory and processor time until then, and ends the process on the
+// spot.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +32,13 @@ protected:
                         break;
                 std::fclose(status);
             }
-            std::printf("shown %ld\n", peakKb);
+            // The processor time the process has used so far, in milliseconds, which a busy
+            // machine disturbs much less than the time on the clock.
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            const double cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                                 double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+            std::printf("shown %ld %.3f\n", peakKb, cpuMs);
             std::fflush(stdout);
             std::_Exit(0);
         }

@@ -6,7 +6,6 @@
 #include "levelfile/filename.h"
 #include "mainwindow.h"
 #include "qtprompts.h"
-#include "taboutbox.h"
 #include "tfrmwait.h"
 #include "uistyle.h"
 #include "versioninfo.h"
@@ -146,17 +145,16 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     setApplicationInfo();
     QApplication::setDesktopFileName(QStringLiteral(KRV_APP_ID));
+    krv::InstallProgramStyle();
     QApplication::setWindowIcon(krv::ProgramIcon());
 
-    // The three windows of the program; the About box and the progress window wait hidden until
-    // they are needed.
+    // The main window, and the progress window that waits hidden until a build runs; the About
+    // box is made when it is first asked for.
     krv::QtPrompts prompts;
     krv::SystemLauncher launcher;
     krv::MainWindow frmMain(prompts, launcher);
     prompts.setParentWidget(&frmMain);
     launcher.setWindow(quintptr(frmMain.winId()));
-    krv::TAboutBox aboutBox;
-    frmMain.setAboutBox(&aboutBox);
     krv::TfrmWait frmWait;
     frmWait.follow(frmMain.commands().activity());
 

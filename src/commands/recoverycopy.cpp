@@ -155,10 +155,7 @@ RecoveryCopy::RecoveryCopy(const Editor& editor, const LevelFileWatch& watch, co
     connect(&mTimer, &QTimer::timeout, this, &RecoveryCopy::copyNow);
     connect(&editor, &Editor::modifiedChanged, this, &RecoveryCopy::documentChanged);
 
-    mDisk->moveToThread(&mDiskThread);
-    connect(&mDiskThread, &QThread::finished, mDisk, &QObject::deleteLater);
     mDiskThread.setObjectName(QStringLiteral("recovery copy"));
-    mDiskThread.start();
 
     if (editor.isModified())
         documentChanged(true);
@@ -167,8 +164,13 @@ RecoveryCopy::RecoveryCopy(const Editor& editor, const LevelFileWatch& watch, co
 RecoveryCopy::~RecoveryCopy() {
     mTimer.stop();
     waitForDisk();
-    mDiskThread.quit();
-    mDiskThread.wait();
+    if (mDiskThread.isRunning()) {
+        // The thread's end deletes mDisk.
+        mDiskThread.quit();
+        mDiskThread.wait();
+    } else {
+        delete mDisk;
+    }
     mLock.unlock();
 }
 
@@ -238,10 +240,17 @@ void RecoveryCopy::discard() {
 }
 
 void RecoveryCopy::waitForDisk() {
-    onDisk([] {}, true);
+    // Nothing was handed to a thread that has not started.
+    if (mDiskThread.isRunning())
+        onDisk([] {}, true);
 }
 
 void RecoveryCopy::onDisk(const std::function<void()>& job, bool wait) {
+    if (!mDiskThread.isRunning()) {
+        mDisk->moveToThread(&mDiskThread);
+        connect(&mDiskThread, &QThread::finished, mDisk, &QObject::deleteLater);
+        mDiskThread.start();
+    }
     // One thread does every write and removal, in the order they were handed over.
     QMetaObject::invokeMethod(mDisk, job,
                               wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);

@@ -140,7 +140,9 @@ private:
     QTimer mTimer;
     QElapsedTimer mSinceCopy;
     QThread mDiskThread;
-    QObject* mDisk = nullptr; // lives on mDiskThread
+    // Lives on mDiskThread once the thread has started, which it does with the first job handed to
+    // it: a session whose document is never changed needs no thread.
+    QObject* mDisk = nullptr;
     // Used on the disk thread only, and after it has ended.
     QLockFile mLock;
 };

@@ -30,6 +30,17 @@ QString headingAnchor(const QString& heading) {
     return anchor;
 }
 
+/** Whether the document's first heading carries its name: the text has been named since read. */
+bool headingsNamed(const QTextDocument* document) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
+            continue;
+        return !QTextCursor(block).charFormat().anchorNames().isEmpty() ||
+               !block.begin().fragment().charFormat().anchorNames().isEmpty();
+    }
+    return true;
+}
+
 void nameHeadings(QTextDocument* document) {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
@@ -91,15 +102,11 @@ void GuideWindow::showEvent(QShowEvent* event) {
 
 void GuideWindow::nameHeadings(const QUrl& source) {
     // Markdown gives headings no anchors of their own, so the links of a table of contents would
-    // lead nowhere; each heading is named as GitHub names it, once for each document read. A link
-    // within the same document reads nothing, and naming again would lay the text out anew and
-    // lose the place the link went to.
-    const QUrl document = source.adjusted(QUrl::RemoveFragment);
-    if (document == mNamedDocument)
-        return;
-    mNamedDocument = document;
-    krv::nameHeadings(mBrowser->document());
-    // A link into another document went to its place before the place had its name.
+    // lead nowhere; each heading is named as GitHub names it, whenever the text was read anew.
+    // A link within the same document may read it again (a link of the contents does), and the
+    // browser has then looked for the place before the headings had their names.
+    if (!krv::headingsNamed(mBrowser->document()))
+        krv::nameHeadings(mBrowser->document());
     if (source.hasFragment())
         mBrowser->scrollToAnchor(source.fragment());
 }

@@ -42,8 +42,6 @@ private:
     void nameHeadings(const QUrl& source);
 
     QTextBrowser* mBrowser;
-    /** The document whose headings have their names, without the place in it. */
-    QUrl mNamedDocument;
 };
 
 } // namespace krv

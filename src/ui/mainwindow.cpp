@@ -10,6 +10,7 @@
 #include "leveloverview.h"
 #include "mainmenu.h"
 #include "model/error.h"
+#include "screenplacement.h"
 #include "settingspanel.h"
 #include "statusbar.h"
 #include "taboutbox.h"
@@ -128,7 +129,7 @@ void MainWindow::createParts(QWidget* client) {
         ->setObjectName(QStringLiteral("VersionLabel1"));
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image1"));
-    logo->setPixmap(QPixmap(QStringLiteral(":/krv/logo.png")));
+    logo->setPixmap(LogoPicture(palette().color(QPalette::WindowText)));
     mStatus = new StatusBar(client);
     mStatus->setObjectName(QStringLiteral("stat"));
     mBallPanel->setStatusBar(mStatus);
@@ -208,8 +209,11 @@ void MainWindow::pickTool(TCellKind kind) {
 }
 
 void MainWindow::showAbout() {
-    if (mAboutBox)
-        mAboutBox->exec();
+    // Made when first asked for, so that the window's start does not pay for it. It has no
+    // parent: it opens over whichever of the program's windows it was asked from.
+    if (!mAboutBox)
+        mAboutBox = std::make_unique<TAboutBox>();
+    mAboutBox->exec();
 }
 
 void MainWindow::openCommandLineFile(const QStringList& arguments) {
@@ -241,6 +245,9 @@ void MainWindow::showEvent(QShowEvent* event) {
         }
     }
     QMainWindow::showEvent(event);
+    // Wholly on the screen, also where the screen is smaller than the centred window (a large
+    // scale on a small screen): then its top left corner, with the title bar, stays on it.
+    PlaceOnScreen(this, nullptr);
 }
 
 BoardView::Runner MainWindow::runner() {

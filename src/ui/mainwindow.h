@@ -7,9 +7,9 @@
 #include "model/editor.h"
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 
@@ -47,8 +47,8 @@ public:
     Editor& editor() { return mEditor; }
     FileCommands& commands() { return mCommands; }
 
-    /** The About box that Help, About shows; not owned. */
-    void setAboutBox(TAboutBox* aboutBox) { mAboutBox = aboutBox; }
+    /** The About box that Help, About shows, made on first use; null until then. */
+    TAboutBox* aboutBox() const { return mAboutBox.get(); }
 
     /**
      * Reads the file named first in `arguments` (the program's own name excluded), if any; a
@@ -98,7 +98,7 @@ private:
     Editor mEditor;
     FileCommands mCommands;
     LevelCommands mLevelCommands;
-    QPointer<TAboutBox> mAboutBox;
+    std::unique_ptr<TAboutBox> mAboutBox;
     LevelOverview* mOverview = nullptr;
     GuideWindow* mGuide = nullptr;
     int mBusyDepth = 0;

@@ -80,7 +80,7 @@ TAboutBox::TAboutBox(QWidget* parent)
         ->adjustSize();
 
     auto* logo = place(new QLabel(panel), QStringLiteral("Image1"), 8, 23, 73, 36);
-    logo->setPixmap(ResourcePicture(QStringLiteral(":/krv/logo.png")));
+    logo->setPixmap(LogoPicture(palette().color(QPalette::WindowText)));
     auto* icon = place(new QLabel(panel), QStringLiteral("Image2"), 244, 6, 32, 32);
     icon->setPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
 
@@ -103,6 +103,8 @@ void TAboutBox::showEvent(QShowEvent* event) {
     // program's single About box, and then stands by the window it was asked from.
     // The colour scheme may have changed since the box was made.
     setPalette(FormPalette(QApplication::palette()));
+    if (auto* logo = findChild<QLabel*>(QStringLiteral("Image1")))
+        logo->setPixmap(LogoPicture(palette().color(QPalette::WindowText)));
     QDialog::showEvent(event);
     PlaceOnScreen(this, parentWidget() ? parentWidget() : QApplication::activeWindow());
 }

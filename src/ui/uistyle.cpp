@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "uistyle.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPixmapCache>
+#include <QProxyStyle>
 #include <QStringList>
 
 #include <algorithm>
@@ -30,6 +35,18 @@ QPixmap ResourcePicture(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
+QPixmap LogoPicture(const QColor& colour) {
+    QImage logo = ResourcePicture(QStringLiteral(":/krv/logo.png"))
+                      .toImage()
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The picture's shape, filled with the colour.
+    QPainter painter(&logo);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(logo.rect(), colour);
+    painter.end();
+    return QPixmap::fromImage(logo);
+}
+
 QPixmap BrickPicture(int image) {
     LoadResources();
     const QString path = QStringLiteral(":/krv/dia%1.png").arg(image, 2, 10, QLatin1Char('0'));
@@ -41,12 +58,123 @@ QPixmap BrickPicture(int image) {
     return picture;
 }
 
+namespace {
+
+/**
+ * The program's icon, its pictures read on first use: only a window system that shows window
+ * icons asks for them, and reading the large one is a noticeable part of the start.
+ */
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        // `size` is in device pixels here.
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("krv-program-icon"); }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    const QIcon& icon() {
+        if (mPictures.isNull()) {
+            mPictures.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
+            mPictures.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon-256.png")));
+        }
+        return mPictures;
+    }
+
+    QIcon mPictures;
+};
+
+} // namespace
+
 QIcon ProgramIcon() {
-    LoadResources();
-    QIcon icon;
-    icon.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
-    icon.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon-256.png")));
-    return icon;
+    return QIcon(new ProgramIconEngine);
+}
+
+namespace {
+
+/** Two chevrons drawn at whatever size is asked, in the colour of button text. */
+class ExtensionArrowEngine : public QIconEngine {
+public:
+    explicit ExtensionArrowEngine(Qt::Orientation orientation)
+        : mOrientation(orientation) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        const QPalette palette = QApplication::palette();
+        const QColor colour = palette.color(
+            mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
+        // Drawn for a right-pointing arrow in a 16 x 16 square, turned for a downward one.
+        const qreal unit = std::min(rect.width(), rect.height()) / 16.0;
+        QPainterPath path;
+        for (const qreal left : {4.0, 9.0}) {
+            path.moveTo(left, 4);
+            path.lineTo(left + 3.5, 8);
+            path.lineTo(left, 12);
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(QRectF(rect).center());
+        painter->scale(unit, unit);
+        if (mOrientation == Qt::Vertical)
+            painter->rotate(90);
+        painter->translate(-8, -8);
+        painter->setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(path);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return picture;
+    }
+
+    QIconEngine* clone() const override { return new ExtensionArrowEngine(mOrientation); }
+
+private:
+    Qt::Orientation mOrientation;
+};
+
+/** The platform's style, with the menu bar's extension arrow drawn rather than read. */
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (standardIcon == SP_ToolBarHorizontalExtensionButton)
+            return ExtensionArrowIcon(Qt::Horizontal);
+        if (standardIcon == SP_ToolBarVerticalExtensionButton)
+            return ExtensionArrowIcon(Qt::Vertical);
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+};
+
+} // namespace
+
+void InstallProgramStyle() {
+    // The application takes ownership of its style.
+    QApplication::setStyle(new ProgramStyle);
+}
+
+QIcon ExtensionArrowIcon(Qt::Orientation orientation) {
+    return QIcon(new ExtensionArrowEngine(orientation));
 }
 
 QColor FormColor() {

@@ -38,11 +38,29 @@ void LoadResources();
 /** A PNG picture from the program's resources (":/krv/..."), read without trying other formats. */
 QPixmap ResourcePicture(const QString& path);
 
+/**
+ * The program's logo in `colour`: the picture is one colour on a clear ground, so that it can
+ * take the text colour of any scheme (black in the default palette, light in a dark one).
+ */
+QPixmap LogoPicture(const QColor& colour);
+
 /** Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
  * transparency. */
 QPixmap BrickPicture(int image);
 
-/** The program's icon, in the sizes it comes in. */
+/** The program's icon, in the sizes it comes in; its pictures are read when first drawn. */
 QIcon ProgramIcon();
+
+/**
+ * Sets the application's style: the platform's own, except that the arrow a menu bar shows when
+ * its menus do not fit is drawn in the palette's colour instead of read from a picture. The menu
+ * bar asks for that arrow when it is made, and the style would read it in a way that loads every
+ * image format plugin installed, which costs start-up time and memory. Call once, after the
+ * application object is made and before the first window.
+ */
+void InstallProgramStyle();
+
+/** The arrow of a menu bar whose menus do not fit: two chevrons pointing right, or down. */
+QIcon ExtensionArrowIcon(Qt::Orientation orientation);
 
 } // namespace krv

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void findsTheGuide();
     void f1ShowsTheGuideWithItsPictures();
     void contentsLeadToTheirHeadings();
+    void clickedContentsLinkScrollsToItsHeading();
     void linksOpenTheOtherDocuments_data();
     void linksOpenTheOtherDocuments();
 };
@@ -158,6 +160,45 @@ void TestGuideWindow::contentsLeadToTheirHeadings() {
     QCOMPARE(bar->value(), 0);
     browser->scrollToAnchor(QStringLiteral("when-a-file-will-not-load"));
     QVERIFY(bar->value() > 0);
+}
+
+void TestGuideWindow::clickedContentsLinkScrollsToItsHeading() {
+    EditorWindows w;
+    GuideWindow* guide = pressF1(w);
+    QVERIFY(guide);
+    QTextBrowser* browser = guide->browser();
+    QScrollBar* bar = browser->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+
+    // The link of the last entry of the table of contents, clicked as the user clicks it.
+    const QString target = QStringLiteral("when-a-file-will-not-load");
+    QTextCursor link;
+    for (QTextBlock block = browser->document()->begin(); block.isValid() && link.isNull();
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().anchorHref() == QLatin1Char('#') + target) {
+                link = QTextCursor(browser->document());
+                link.setPosition(it.fragment().position() + 1);
+                break;
+            }
+        }
+    }
+    QVERIFY2(!link.isNull(), "no link to the heading");
+    const QPoint at = browser->cursorRect(link).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+
+    // The heading is at the top of the view now.
+    QTRY_VERIFY(bar->value() > 0);
+    QTextCursor heading;
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 &&
+            block.text() == QStringLiteral("When a file will not load"))
+            heading = QTextCursor(block);
+    }
+    QVERIFY(!heading.isNull());
+    const QRect shown = browser->cursorRect(heading);
+    QVERIFY2(shown.top() >= 0 && shown.top() < browser->viewport()->height() / 2,
+             qPrintable(QString::number(shown.top())));
 }
 
 void TestGuideWindow::linksOpenTheOtherDocuments_data() {

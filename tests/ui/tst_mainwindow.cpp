@@ -8,6 +8,7 @@
 #include "model/ballscale.h"
 #include "qtprompts.h"
 #include "spinbutton.h"
+#include "taboutbox.h"
 #include "temphome.h"
 #include "testfiles.h"
 #include "toolpalette.h"
@@ -40,6 +41,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTransform>
 
 using namespace krv;
 using krv::test::cellName;
@@ -118,6 +120,9 @@ private Q_SLOTS:
     void contrast();
     void keyboardOnlyLevel();
     void frame();
+    void programIcon_data();
+    void programIcon();
+    void extensionArrow();
     void labels_data();
     void labels();
     void controlsInsideWindow();
@@ -170,6 +175,57 @@ void TestMainWindow::frame() {
              QStringLiteral("KRV Version: " KRV_VERSION));
 }
 
+void TestMainWindow::programIcon_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("32") << 32 << QStringLiteral(":/krv/icon.png");
+    QTest::newRow("256") << 256 << QStringLiteral(":/krv/icon-256.png");
+}
+
+void TestMainWindow::programIcon() {
+    // The icon reads its pictures only when asked, then gives them as they are.
+    QFETCH(int, size);
+    QFETCH(QString, picture);
+    const QIcon icon = ProgramIcon();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(256, 256)}));
+    const QImage expected = ResourcePicture(picture).toImage();
+    QCOMPARE(expected.size(), QSize(size, size));
+    QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(expected.format()), expected);
+}
+
+void TestMainWindow::extensionArrow() {
+    // Two chevrons in the colour of button text, pointing right or down.
+    const QColor text = QApplication::palette().color(QPalette::ButtonText);
+    QImage shapes[2];
+    int index = 0;
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        QImage image = ExtensionArrowIcon(orientation).pixmap(QSize(16, 16)).toImage();
+        QCOMPARE(image.size(), QSize(16, 16));
+        int drawn = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (pixel.alpha() > 200) {
+                    ++drawn;
+                    QCOMPARE(pixel.rgb(), text.rgb());
+                }
+            }
+        }
+        QVERIFY(drawn > 10);
+        shapes[index++] = image;
+    }
+    // The downward arrow is the one to the right turned a quarter.
+    QVERIFY(shapes[0] != shapes[1]);
+    const QImage turnedBack = shapes[1].transformed(QTransform().rotate(-90));
+    int differing = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x)
+            differing += (turnedBack.pixelColor(x, y).alpha() > 200) !=
+                         (shapes[0].pixelColor(x, y).alpha() > 200);
+    }
+    QVERIFY2(differing <= 4, qPrintable(QString::number(differing)));
+}
 void TestMainWindow::labels_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -913,12 +969,21 @@ void TestMainWindow::failedActionShowsErrorBox() {
 
 void TestMainWindow::aboutBox() {
     EditorWindows w;
+    // The box is made when first asked for, and the same box shows every time after.
+    QVERIFY(!w.window.aboutBox());
     ModalBoxes boxesShown;
-    boxesShown.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    const auto closeBox = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    boxesShown.handlers << closeBox << closeBox;
     w.find<QAction>(QStringLiteral("About1"))->trigger();
     QCOMPARE(boxesShown.seen, QStringList{QStringLiteral("About")});
+    TAboutBox* first = w.window.aboutBox();
+    QVERIFY(first);
+    QCOMPARE(first->objectName(), QStringLiteral("AboutBox"));
+    QVERIFY(!first->isVisible());
+    w.find<QAction>(QStringLiteral("About1"))->trigger();
+    QCOMPARE(boxesShown.seen, (QStringList{QStringLiteral("About"), QStringLiteral("About")}));
     QCOMPARE(boxesShown.unexpected, 0);
-    QVERIFY(!w.aboutBox.isVisible());
+    QCOMPARE(w.window.aboutBox(), first);
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace krv;
@@ -219,6 +220,18 @@ void TestScreenPlacement::readableLabels() {
         QVERIFY2(contrast >= 4.5,
                  qPrintable(
                      QStringLiteral("%1: %2:1").arg(text->objectName()).arg(contrast, 0, 'f', 2)));
+    }
+    if (about) {
+        // The logo stands out from the face as a picture must: 3:1 at least.
+        auto* logo = window->findChild<QLabel*>(QStringLiteral("Image1"));
+        QVERIFY(logo);
+        const QImage shown = logo->grab().toImage();
+        double strongest = 1;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x)
+                strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), face));
+        }
+        QVERIFY2(strongest >= 3, qPrintable(QStringLiteral("logo: %1:1").arg(strongest)));
     }
 }
 

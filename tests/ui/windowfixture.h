@@ -7,7 +7,6 @@
 #include "mainwindow.h"
 #include "model/levelrec.h"
 #include "statusbar.h"
-#include "taboutbox.h"
 #include "tfrmwait.h"
 
 #include <QTest>
@@ -22,13 +21,11 @@ struct EditorWindows {
     FakePrompts prompts;
     FakeLauncher launcher;
     MainWindow window{prompts, launcher};
-    TAboutBox aboutBox;
     TfrmWait frmWait;
 
     EditorWindows() {
         // A test closes the window now and then; that must not end the test's application.
         QGuiApplication::setQuitOnLastWindowClosed(false);
-        window.setAboutBox(&aboutBox);
         frmWait.follow(window.commands().activity());
         window.show();
         window.activateWindow();

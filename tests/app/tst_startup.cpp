@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The editor started as a user starts it, up to its window on the screen: what it has loaded and
+// made by then. Whatever the first window does not need is left for later, since it adds to the
+// time and memory the start takes.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestStartUp : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadsOnlyWhatTheWindowNeeds();
+    void opensWhollyOnTheScreen_data();
+    void opensWhollyOnTheScreen();
+};
+
+namespace {
+
+/** The probe's lines from the editor started with `settings` added to its environment. */
+QStringList startEditor(const QList<QPair<QString, QString>>& settings = {}) {
+    QTemporaryDir home;
+    if (!home.isValid())
+        return {};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(KRV_START_PROBE));
+    // The probe comes before the sanitizers' runtime, which they would otherwise refuse.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                           QStringLiteral(":verify_asan_link_order=0"));
+    // No settings, recent files or recovery copies of the user's: the main window comes first.
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QString::fromLatin1(name), home.filePath(QString::fromLatin1(name)));
+    for (const auto& setting : settings)
+        environment.insert(setting.first, setting.second);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KRV_PROGRAM), QStringList{});
+    if (!process.waitForFinished(120000))
+        process.kill();
+    const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!lines.contains(QStringLiteral("shown")))
+        qWarning("%s", qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    return lines;
+}
+
+} // namespace
+
+void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
+    const QStringList lines = startEditor();
+    QVERIFY(lines.contains(QStringLiteral("shown")));
+
+    QStringList plugins;
+    QStringList windows;
+    QStringList threads;
+    for (const QString& line : lines) {
+        if (line.startsWith(QStringLiteral("plugin ")))
+            plugins << line.mid(7);
+        else if (line.startsWith(QStringLiteral("window ")))
+            windows << line.mid(7);
+        else if (line.startsWith(QStringLiteral("thread ")))
+            threads << line.mid(7);
+    }
+    // The platform plugin is there, which shows the listing sees plugins at all.
+    QVERIFY2(!plugins.filter(QStringLiteral("/platforms/")).isEmpty(),
+             qPrintable(plugins.join(' ')));
+    // Only the window's own pictures were read, each as the PNG it is, so no image format plugin
+    // was loaded to guess their format.
+    QCOMPARE(plugins.filter(QStringLiteral("/imageformats/")), QStringList{});
+    QVERIFY2(windows.contains(QStringLiteral("frmMain")), qPrintable(windows.join(' ')));
+    // The About box is made when it is first asked for.
+    QVERIFY2(!windows.contains(QStringLiteral("AboutBox")), qPrintable(windows.join(' ')));
+    // The thread that writes the recovery copies starts with the first copy, after a change; the
+    // list names the main thread at least, which shows it sees the threads.
+    QVERIFY2(!threads.isEmpty(), "no thread listed");
+    QVERIFY2(!threads.contains(QStringLiteral("recovery copy")), qPrintable(threads.join(' ')));
+}
+
+void TestStartUp::opensWhollyOnTheScreen_data() {
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("scale 1") << QStringLiteral("1");
+    // The offscreen screen (800 x 600 pixels) is then smaller than the window.
+    QTest::newRow("scale 2") << QStringLiteral("2");
+}
+
+void TestStartUp::opensWhollyOnTheScreen() {
+    QFETCH(QString, scale);
+    const QStringList lines = startEditor({{QStringLiteral("QT_SCALE_FACTOR"), scale}});
+    QVERIFY(lines.contains(QStringLiteral("shown")));
+    const QStringList placed = lines.filter(QStringLiteral("placed frmMain "));
+    QCOMPARE(placed.size(), 1);
+    const QStringList words = placed.constFirst().split(QLatin1Char(' '));
+    QCOMPARE(words.size(), 11);
+    const QRect frame(words[2].toInt(), words[3].toInt(), words[4].toInt(), words[5].toInt());
+    const QRect area(words[7].toInt(), words[8].toInt(), words[9].toInt(), words[10].toInt());
+    // A window larger than the screen keeps its top left corner, with the title bar, on it.
+    const bool fits = frame.left() >= area.left() && frame.top() >= area.top() &&
+                      (frame.right() <= area.right() || frame.width() > area.width()) &&
+                      (frame.bottom() <= area.bottom() || frame.height() > area.height());
+    QVERIFY2(fits, qPrintable(placed.first()));
+}
+
+QTEST_GUILESS_MAIN(TestStartUp)
+#include "tst_startup.moc"
