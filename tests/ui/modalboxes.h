@@ -20,7 +20,7 @@ namespace krv::test {
  * themselves. A window that becomes modal is taken up as soon as its own event loop runs: it is
  * recorded in `seen` (see describe()) and handed to the next of `handlers`. A box that no handler
  * is left for is counted in `unexpected` and rejected, so that a test fails instead of waiting
- * forever.
+ * forever. A box that is hidden and shown again is answered again.
  */
 class ModalBoxes : public QObject {
 public:
@@ -68,6 +68,9 @@ protected:
                 QTimer::singleShot(0, this,
                                    [this, box = QPointer<QWidget>(widget)] { answer(box); });
         }
+        // A box kept and shown again is a new box to answer.
+        if (event->type() == QEvent::Hide && watched == mLast)
+            mLast = nullptr;
         return QObject::eventFilter(watched, event);
     }
 
