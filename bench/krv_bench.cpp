@@ -27,7 +27,7 @@
 #include <vector>
 
 using namespace krv;
-using krv::test::RandomLevels;
+using krv::test::randomLevels;
 
 namespace {
 
@@ -46,15 +46,15 @@ QTextStream& out() {
 LevelSet largestLevelSet() {
     std::mt19937 random(83);
     LevelSet set;
-    set.NewLife = 8;
-    set.Bonus = 4;
-    set.LoopLevels = true;
-    set.Name.clear();
-    for (int i = 0; i < LevelSet::MaxNameLength; ++i) {
+    set.newLife = 8;
+    set.bonus = 4;
+    set.loopLevels = true;
+    set.name.clear();
+    for (int i = 0; i < LevelSet::maxNameLength; ++i) {
         char16_t c = char16_t(0x20 + random() % 0xE0);
-        set.Name += QChar(c == u'"' ? u'\'' : c);
+        set.name += QChar(c == u'"' ? u'\'' : c);
     }
-    set.Levels = RandomLevels(random, LevelSet::MaxLevels);
+    set.levels = randomLevels(random, LevelSet::maxLevels);
     return set;
 }
 
@@ -123,7 +123,7 @@ void writeRaw(const QString& path, const QByteArray& bytes, bool sync = false) {
 
 void benchFiles() {
     const LevelSet set = largestLevelSet();
-    const QByteArray text = LevelFileText(set);
+    const QByteArray text = levelFileText(set);
     QTemporaryDir dir;
     if (!dir.isValid())
         fail(QStringLiteral("no temporary folder"));
@@ -131,10 +131,10 @@ void benchFiles() {
     const QString rawPath = dir.filePath(QStringLiteral("raw.z80"));
     writeRaw(levelPath, text);
     writeRaw(rawPath, text);
-    if (ReadLevelSetFile(levelPath).Levels != set)
+    if (readLevelSetFile(levelPath).levels != set)
         fail(QStringLiteral("the largest set does not read back"));
 
-    out() << "The largest level set: " << set.Levels.size() << " levels, a " << set.Name.size()
+    out() << "The largest level set: " << set.levels.size() << " levels, a " << set.name.size()
           << "-character name, " << text.size() << " bytes; files in " << dir.path() << "\n\n";
     out() << QStringLiteral("").leftJustified(30) << "       KRV"
           << "   "
@@ -145,12 +145,12 @@ void benchFiles() {
     // In memory, raw is a copy of the bytes; through files, the bytes read into memory or
     // written out as they are.
     const double parse =
-        medianMicroseconds([&] { sink = sink + ParseLevelFile(text).Levels.Levels.size(); });
-    const double format = medianMicroseconds([&] { sink = sink + LevelFileText(set).size(); });
+        medianMicroseconds([&] { sink = sink + parseLevelFile(text).levels.levels.size(); });
+    const double format = medianMicroseconds([&] { sink = sink + levelFileText(set).size(); });
     const double copy =
         medianMicroseconds([&] { sink = sink + QByteArray(text.constData(), text.size()).size(); });
     const double memoryRoundTrip = medianMicroseconds(
-        [&] { sink = sink + ParseLevelFile(LevelFileText(set)).Levels.Levels.size(); });
+        [&] { sink = sink + parseLevelFile(levelFileText(set)).levels.levels.size(); });
     const double copyTwice = medianMicroseconds([&] {
         const QByteArray once(text.constData(), text.size());
         sink = sink + QByteArray(once.constData(), once.size()).size();
@@ -161,17 +161,17 @@ void benchFiles() {
     row(QStringLiteral("in memory: round trip"), memoryRoundTrip, copyTwice, 0, us);
 
     const double fileRead =
-        medianMicroseconds([&] { sink = sink + ReadLevelSetFile(levelPath).Levels.Levels.size(); });
+        medianMicroseconds([&] { sink = sink + readLevelSetFile(levelPath).levels.levels.size(); });
     const double rawRead = medianMicroseconds([&] { sink = sink + readRaw(rawPath).size(); });
     // A save goes to a temporary file that is synced to disk before it replaces the old one, and
     // the folder is synced after, so that no failure can leave a damaged file. It is measured
     // beside raw bytes synced the same way (the file, then its folder), and, for the cost of that
     // safety, beside raw bytes written without a sync.
-    const double fileWrite = medianMicroseconds([&] { SaveLevelSet(set, levelPath); });
+    const double fileWrite = medianMicroseconds([&] { saveLevelSet(set, levelPath); });
     const double rawWrite = medianMicroseconds([&] { writeRaw(rawPath, text); });
     const double rawSyncedWrite = medianMicroseconds([&] { writeRaw(rawPath, text, true); });
     const double fileRoundTrip =
-        medianMicroseconds([&] { SaveLevelSet(ReadLevelSetFile(levelPath).Levels, levelPath); });
+        medianMicroseconds([&] { saveLevelSet(readLevelSetFile(levelPath).levels, levelPath); });
     const double rawRoundTrip =
         medianMicroseconds([&] { writeRaw(rawPath, readRaw(rawPath), true); });
     row(QStringLiteral("files: read"), fileRead, rawRead, fileTarget, us);

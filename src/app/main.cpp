@@ -6,7 +6,7 @@
 #include "levelfile/filename.h"
 #include "mainwindow.h"
 #include "qtprompts.h"
-#include "tfrmwait.h"
+#include "readprogresswindow.h"
 #include "uistyle.h"
 #include "versioninfo.h"
 #include "workrecovery.h"
@@ -21,7 +21,7 @@
 namespace {
 
 void setApplicationInfo() {
-    QCoreApplication::setApplicationName(krv::ApplicationTitle);
+    QCoreApplication::setApplicationName(krv::applicationTitle);
     QCoreApplication::setApplicationVersion(krv::VersionInfo::fileVersion());
 }
 
@@ -43,7 +43,7 @@ struct QtOption {
     const char* name;
     bool takesValue;
 };
-constexpr QtOption QtOptions[] = {
+constexpr QtOption qtOptions[] = {
     {"platform", true},
     {"platformpluginpath", true},
     {"platformtheme", true},
@@ -71,7 +71,7 @@ constexpr QtOption QtOptions[] = {
 };
 
 void describeQtOptions(QCommandLineParser& parser, bool listed) {
-    for (const QtOption& qtOption : QtOptions) {
+    for (const QtOption& qtOption : qtOptions) {
         QCommandLineOption option(QString::fromLatin1(qtOption.name),
                                   QStringLiteral("An option of Qt itself."));
         if (qtOption.takesValue)
@@ -145,8 +145,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     setApplicationInfo();
     QApplication::setDesktopFileName(QStringLiteral(KRV_APP_ID));
-    krv::InstallProgramStyle();
-    QApplication::setWindowIcon(krv::ProgramIcon());
+    krv::installProgramStyle();
+    QApplication::setWindowIcon(krv::programIcon());
 
     // The main window, and the progress window that waits hidden until a build runs; the About
     // box is made when it is first asked for.
@@ -155,14 +155,14 @@ int main(int argc, char* argv[]) {
     krv::MainWindow frmMain(prompts, launcher);
     prompts.setParentWidget(&frmMain);
     launcher.setWindow(quintptr(frmMain.winId()));
-    krv::TfrmWait frmWait;
+    krv::ReadProgressWindow frmWait;
     frmWait.follow(frmMain.commands().activity());
 
     // A file name that cannot reach the file system byte for byte is refused, not opened as
     // another file. Work left by an editor that ended unexpectedly is offered before a file named
     // on the command line is read.
     QStringList arguments = commandLine.files;
-    if (!krv::RunUserAction(prompts, [&] { krv::ExactArguments(argc, argv); }))
+    if (!krv::runUserAction(prompts, [&] { krv::exactArguments(argc, argv); }))
         arguments.clear();
     krv::WorkRecovery recovery(frmMain, prompts);
     if (!recovery.startUp(arguments))

@@ -20,7 +20,7 @@ constexpr qint64 maxCopySize = 64 * 1024 * 1024;
 
 } // namespace
 
-void CopyIntoDir(const QString& source, const QString& destination) {
+void copyIntoDir(const QString& source, const QString& destination) {
     const QFileInfo expanded(QFileInfo(destination).absoluteFilePath());
     const QString target =
         expanded.isDir() ? QDir(expanded.absoluteFilePath()).filePath(QFileInfo(source).fileName())
@@ -30,28 +30,28 @@ void CopyIntoDir(const QString& source, const QString& destination) {
     // one is complete.
     QByteArray bytes;
     try {
-        bytes = ReadFileBytes(source, maxCopySize);
+        bytes = readFileBytes(source, maxCopySize);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw CopyError(QStringLiteral("Cannot open file %1").arg(EscapeForMessage(source)),
+            throw CopyError(QStringLiteral("Cannot open file %1").arg(escapeForMessage(source)),
                             error.message());
         throw CopyError(QStringLiteral("Cannot read file %1: %2")
-                            .arg(EscapeForMessage(source), error.message()),
+                            .arg(escapeForMessage(source), error.message()),
                         error.message());
     }
 
     // Replacing the source by its own copy would gain nothing and risk it.
-    if (SameFile(source, target))
-        throw CopyError(QStringLiteral("Cannot create file %1").arg(EscapeForMessage(target)),
+    if (sameFile(source, target))
+        throw CopyError(QStringLiteral("Cannot create file %1").arg(escapeForMessage(target)),
                         QStringLiteral("it is the file itself"));
     try {
-        SaveFileSafely(bytes, target);
+        saveFileSafely(bytes, target);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw CopyError(QStringLiteral("Cannot create file %1").arg(EscapeForMessage(target)),
+            throw CopyError(QStringLiteral("Cannot create file %1").arg(escapeForMessage(target)),
                             error.message());
         throw CopyError(QStringLiteral("Cannot write file %1: %2")
-                            .arg(EscapeForMessage(target), error.message()),
+                            .arg(escapeForMessage(target), error.message()),
                         error.message());
     }
 }

@@ -5,22 +5,22 @@
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "levelfile/safesave.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 
 namespace krv {
 
-LevelFileContents ReadLevelFile(Editor& editor, const QString& path, Activity* activity) {
+LevelFileContents readLevelFile(LevelSetDocument& editor, const QString& path, Activity* activity) {
     Activity::ReadingScope reading(activity);
-    const LevelFileContents contents = ReadLevelSetFile(
+    const LevelFileContents contents = readLevelSetFile(
         path, [&reading](int level, int count) { reading.progress(level, count); });
-    editor.adoptLevelSet(contents.Levels, contents.NameLineFound);
+    editor.adoptLevelSet(contents.levels, contents.nameLineFound);
     return contents;
 }
 
-QByteArray WriteLevelFile(Editor& editor, const QString& path, Activity* activity) {
+QByteArray writeLevelFile(LevelSetDocument& editor, const QString& path, Activity* activity) {
     const Activity::BusyScope busy(activity);
-    QByteArray text = LevelFileText(editor.levelSetToSave());
-    SaveFileSafely(text, path);
+    QByteArray text = levelFileText(editor.levelSetToSave());
+    saveFileSafely(text, path);
     // The fields then read as the file has them, through the history like any edit, and that
     // state is the saved one.
     editor.showAsSaved();

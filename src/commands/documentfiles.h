@@ -9,7 +9,7 @@
 namespace krv {
 
 class Activity;
-class Editor;
+class LevelSetDocument;
 
 /**
  * Reads `path` into the editor, all or nothing: only a file read to its end replaces the level
@@ -17,14 +17,16 @@ class Editor;
  * had. `activity`, when given, shows the progress window meanwhile. LevelFile, and Modified
  * beyond what the reading itself sets, are left to the caller.
  */
-LevelFileContents ReadLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
+LevelFileContents readLevelFile(LevelSetDocument& editor, const QString& path,
+                                Activity* activity = nullptr);
 
 /**
  * Saves the editor's level set to `path` as savedLevelSet gives it, with the hourglass of
  * `activity`: the ball texts must be integers, and an empty name is written "unnamed".
- * Afterwards the fields show what was written (Editor::showAsSaved) and that state is the saved
- * one. A failed save changes nothing in the editor. Returns the bytes written.
+ * Afterwards the fields show what was written (LevelSetDocument::showAsSaved) and that state is the
+ * saved one. A failed save changes nothing in the editor. Returns the bytes written.
  */
-QByteArray WriteLevelFile(Editor& editor, const QString& path, Activity* activity = nullptr);
+QByteArray writeLevelFile(LevelSetDocument& editor, const QString& path,
+                          Activity* activity = nullptr);
 
 } // namespace krv

@@ -5,8 +5,8 @@
 #include "copyintodir.h"
 #include "documentfiles.h"
 #include "levelfile/calculatorfile.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 #include "model/messagetext.h"
 #include "samefile.h"
 #include "usersettings.h"
@@ -45,8 +45,8 @@ QString buildBaseName(const QString& levelFile) {
     const auto refuse = [&](const QString& why) {
         throw Error(QStringLiteral("Cannot build \"%1\": %2; the build would assemble \"%3\". "
                                    "Save the level set under a name like \"levels.z80\".")
-                        .arg(EscapeForMessage(fileName), why,
-                             EscapeForMessage(baseName + QStringLiteral(".z80"))));
+                        .arg(escapeForMessage(fileName), why,
+                             escapeForMessage(baseName + QStringLiteral(".z80"))));
     };
     for (const QChar c : fileName) {
         if (refusedCharacters.contains(c))
@@ -64,12 +64,12 @@ QString buildBaseName(const QString& levelFile) {
 
 } // namespace
 
-FileCommands::FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& launcher,
+FileCommands::FileCommands(LevelSetDocument& editor, Prompts& prompts, BuildLauncher& launcher,
                            const QString& programDir)
-    : mEditor(editor)
+    : mDocument(editor)
     , mPrompts(prompts)
     , mLauncher(launcher)
-    , mDownloadPage(DefaultDownloadPage)
+    , mDownloadPage(defaultDownloadPage)
     , mProgramDir(programDir)
     , mWatch(editor, prompts, &mActivity) {
     mLoadRequest.Title = QStringLiteral("Open Level File");
@@ -93,11 +93,11 @@ FileCommands::FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& laun
 }
 
 bool FileCommands::offerToSave() {
-    if (!mEditor.isModified())
+    if (!mDocument.isModified())
         return true;
     switch (mPrompts.askSave(modifiedQuestion)) {
     case Prompts::Answer::Yes:
-        return Save();
+        return save();
     case Prompts::Answer::No:
         return true;
     case Prompts::Answer::Cancel:
@@ -106,14 +106,14 @@ bool FileCommands::offerToSave() {
     return false;
 }
 
-void FileCommands::New() {
+void FileCommands::newFile() {
     if (!offerToSave())
         return;
-    mEditor.NewLevelSet();
+    mDocument.newLevelSet();
     mWatch.follow(QString(), FileIdentity());
 }
 
-void FileCommands::Load() {
+void FileCommands::load() {
     if (!offerToSave())
         return;
 
@@ -123,14 +123,14 @@ void FileCommands::Load() {
     loadFile(path);
 }
 
-void FileCommands::Open(const QString& path) {
+void FileCommands::open(const QString& path) {
     if (!offerToSave())
         return;
     if (!isFile(path)) {
         UserSettings::removeRecentFile(path);
         mPrompts.warn(QStringLiteral("The file %1 no longer exists; it has been removed from the "
                                      "recent files.")
-                          .arg(EscapeForMessage(QDir::toNativeSeparators(path))));
+                          .arg(escapeForMessage(QDir::toNativeSeparators(path))));
         return;
     }
     loadFile(path);
@@ -140,7 +140,7 @@ QStringList FileCommands::recentFiles() const {
     return UserSettings::recentFiles();
 }
 
-void FileCommands::ClearRecentFiles() {
+void FileCommands::clearRecentFiles() {
     UserSettings::clearRecentFiles();
     mActivity.announce(QStringLiteral("recent files cleared"));
 }
@@ -150,27 +150,27 @@ void FileCommands::loadFile(const QString& path) {
 
     // The version of the file is taken before it is read: should another program change it
     // meanwhile, Save asks rather than writing over that change.
-    const FileIdentity identity = IdentityOfFile(path);
+    const FileIdentity identity = identityOfFile(path);
     // The reader replaces the level set only once the whole file has been read, so a failure
     // leaves the editor, its LevelFile and its modified state as they were.
-    const LevelFileContents read = ReadLevelFile(mEditor, path, &mActivity);
+    const LevelFileContents read = readLevelFile(mDocument, path, &mActivity);
     // Save writes level source text, so a calculator file read is not the file to save to: the
     // first Save asks where.
-    mEditor.setLevelFile(read.CalculatorFile ? QString() : path);
-    mWatch.follow(mEditor.levelFile(), identity);
-    mEditor.setModified(false);
+    mDocument.setLevelFile(read.calculatorFile ? QString() : path);
+    mWatch.follow(mDocument.levelFile(), identity);
+    mDocument.setModified(false);
     UserSettings::addRecentFile(path);
     mActivity.announce(
-        QStringLiteral("Level %1 loaded").arg(EscapeForMessage(QFileInfo(path).fileName())));
+        QStringLiteral("Level %1 loaded").arg(escapeForMessage(QFileInfo(path).fileName())));
 }
 
-bool FileCommands::Save() {
-    if (mEditor.levelFile().isEmpty())
-        return SaveAs();
+bool FileCommands::save() {
+    if (mDocument.levelFile().isEmpty())
+        return saveAs();
     // Declining to write over another program's change keeps the work unsaved.
-    if (!mWatch.mayOverwrite(mEditor.levelFile()))
+    if (!mWatch.mayOverwrite(mDocument.levelFile()))
         return false;
-    writeTo(mEditor.levelFile());
+    writeTo(mDocument.levelFile());
     mActivity.announce(QStringLiteral("file saved"));
     return true;
 }
@@ -186,17 +186,17 @@ QString FileCommands::chooseSaveTarget(FileRequest& request) {
 }
 
 void FileCommands::saveTo(const QString& path) {
-    mEditor.setLevelFile(path);
+    mDocument.setLevelFile(path);
     writeTo(path);
 }
 
 void FileCommands::writeTo(const QString& path) {
-    const QByteArray written = WriteLevelFile(mEditor, path, &mActivity);
-    mWatch.follow(path, IdentityOfWrittenFile(path, written));
+    const QByteArray written = writeLevelFile(mDocument, path, &mActivity);
+    mWatch.follow(path, identityOfWrittenFile(path, written));
     UserSettings::addRecentFile(path);
 }
 
-bool FileCommands::SaveAs() {
+bool FileCommands::saveAs() {
     const QString path = chooseSaveTarget(mSaveRequest);
     if (path.isEmpty())
         return false;
@@ -204,10 +204,10 @@ bool FileCommands::SaveAs() {
     return true;
 }
 
-void FileCommands::SaveCompile() {
+void FileCommands::saveAndCompile() {
     // The name is checked before anything is written, so a name the build cannot take leaves
     // neither a saved file nor a copy in the program's folder.
-    QString levelFile = mEditor.levelFile();
+    QString levelFile = mDocument.levelFile();
     if (levelFile.isEmpty()) {
         levelFile = chooseSaveTarget(mSaveRequest);
         // Declining to save is the user's choice, not a failure: there is nothing to build.
@@ -218,13 +218,13 @@ void FileCommands::SaveCompile() {
     } else {
         buildBaseName(levelFile);
         // Without the save there is nothing to build: the file is another program's.
-        if (!Save())
+        if (!save())
             return;
     }
 
     const QString folder = toolsFolder();
     const QDir tools(folder);
-    const QString shownFolder = EscapeForMessage(QDir::toNativeSeparators(folder));
+    const QString shownFolder = escapeForMessage(QDir::toNativeSeparators(folder));
     if (!isFile(tools.filePath(QStringLiteral("zasm.bat")))) {
         mPrompts.warn(QStringLiteral("DevPac83 not found in %1\r\n"
                                      "if you need DevPac83 you can get it at ")
@@ -257,14 +257,14 @@ void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& 
     // case-sensitive file system two folders whose names differ only in case are two folders.
     const QFileInfo level(levelFile);
     const QString copy = QDir(folder).filePath(level.fileName());
-    if (SameFile(level.absolutePath(), folder) || SameFile(levelFile, copy))
+    if (sameFile(level.absolutePath(), folder) || sameFile(levelFile, copy))
         return;
     try {
-        CopyIntoDir(levelFile, QDir(folder).absolutePath());
+        copyIntoDir(levelFile, QDir(folder).absolutePath());
     } catch (const CopyError& error) {
         throw Error(QStringLiteral("Cannot copy %1 into the build tools folder %2: %3")
-                        .arg(EscapeForMessage(level.fileName()),
-                             EscapeForMessage(QDir::toNativeSeparators(folder)), error.cause()));
+                        .arg(escapeForMessage(level.fileName()),
+                             escapeForMessage(QDir::toNativeSeparators(folder)), error.cause()));
     }
 }
 
@@ -283,31 +283,31 @@ QString FileCommands::toolsFolder() const {
     return QDir::cleanPath(QDir::fromNativeSeparators(folder));
 }
 
-void FileCommands::ChooseToolsFolder() {
+void FileCommands::chooseToolsFolder() {
     const QString folder =
         mPrompts.chooseFolder(QStringLiteral("Build Tools Folder"), toolsFolder());
     if (folder.isEmpty())
         return;
     UserSettings::setBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
     mActivity.announce(QStringLiteral("build tools folder: %1")
-                           .arg(EscapeForMessage(QDir::toNativeSeparators(toolsFolder()))));
+                           .arg(escapeForMessage(QDir::toNativeSeparators(toolsFolder()))));
 }
 
-void FileCommands::Export() {
+void FileCommands::exportCalculatorFile() {
     // The set as a save would write it, without touching the document: exporting is no save.
-    const LevelSet levelSet = mEditor.levelSetToSave();
+    const LevelSet levelSet = mDocument.levelSetToSave();
 
     mExportRequest.InitialName = exportSuggestion();
     const QString path = chooseSaveTarget(mExportRequest);
     if (path.isEmpty())
         return;
-    const QString programName = CalculatorProgramName(path);
+    const QString programName = calculatorProgramName(path);
     {
         const Activity::BusyScope busy(&mActivity);
-        SaveCalculatorFile(levelSet, path, programName);
+        saveCalculatorFile(levelSet, path, programName);
     }
     mLastExport = path;
-    const QString fileName = EscapeForMessage(QFileInfo(path).fileName());
+    const QString fileName = escapeForMessage(QFileInfo(path).fileName());
     // The name rule cuts and drops characters; a name that only changed case needs no word.
     const QString baseName = QFileInfo(path).fileName().section(u'.', 0, 0).toUpper();
     if (programName != baseName) {
@@ -320,7 +320,7 @@ void FileCommands::Export() {
 
 QString FileCommands::exportSuggestion() const {
     // Beside the level file, under its name; else where the last export went.
-    const QString levelFile = mEditor.levelFile();
+    const QString levelFile = mDocument.levelFile();
     if (levelFile.isEmpty())
         return mLastExport;
     const QFileInfo level(levelFile);
@@ -328,16 +328,16 @@ QString FileCommands::exportSuggestion() const {
     return level.dir().filePath(name);
 }
 
-bool FileCommands::Exit() {
+bool FileCommands::confirmExit() {
     // A failed save throws past this, so the window stays open with the work still unsaved.
     return offerToSave();
 }
 
-void FileCommands::OpenCommandLineFile(const QStringList& arguments) {
+void FileCommands::openCommandLineFile(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.first().isEmpty())
         return;
     // Unlike Load, the file does not become LevelFile: the first Save asks where to save.
-    ReadLevelFile(mEditor, arguments.first(), &mActivity);
+    readLevelFile(mDocument, arguments.first(), &mActivity);
 }
 
 } // namespace krv

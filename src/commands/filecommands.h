@@ -11,7 +11,7 @@
 namespace krv {
 
 class BuildLauncher;
-class Editor;
+class LevelSetDocument;
 
 /**
  * The commands of the File menu: New, Load, Save, Save As, Save & Compile and Exit, and opening
@@ -21,42 +21,42 @@ class Editor;
 class FileCommands {
 public:
     /** Where the warnings about missing build tools send the user unless told otherwise. */
-    inline static const QString DefaultDownloadPage = QStringLiteral("https://www.ticalc.org/");
+    inline static const QString defaultDownloadPage = QStringLiteral("https://www.ticalc.org/");
 
     /** `programDir` is the folder of the program file, ending in a separator. */
-    FileCommands(Editor& editor, Prompts& prompts, BuildLauncher& launcher,
+    FileCommands(LevelSetDocument& editor, Prompts& prompts, BuildLauncher& launcher,
                  const QString& programDir);
 
     /** Starts a new level set, after offering to save unsaved changes. */
-    void New();
-    void Load();
+    void newFile();
+    void load();
     /**
      * Saves to LevelFile, or asks for a file through SaveAs() when there is none. Returns whether
      * the level set was saved: false when the save dialog or the overwrite question was declined.
      */
-    bool Save();
-    bool SaveAs();
-    void SaveCompile();
+    bool save();
+    bool saveAs();
+    void saveAndCompile();
     /** Writes the level set as a TI-83 program file, asking where; LevelFile stays as it is. */
-    void Export();
+    void exportCalculatorFile();
     /**
      * Offers to save unsaved changes. Returns true when the program may end: after No or after a
      * save. Cancel, or a save dialog cancelled after Yes, keeps the program; a failed save throws,
      * so the window stays as well.
      */
-    bool Exit();
+    bool confirmExit();
     /** Reads the first argument, if any, at start-up; `arguments` excludes the program itself. */
-    void OpenCommandLineFile(const QStringList& arguments);
+    void openCommandLineFile(const QStringList& arguments);
 
     /**
      * Loads `path` as Load does, after offering to save unsaved changes: a file from the recent
      * files or dropped on the window. A file that no longer exists is said so and dropped from
      * the recent files.
      */
-    void Open(const QString& path);
+    void open(const QString& path);
     /** The files loaded or saved last, the newest first. */
     QStringList recentFiles() const;
-    void ClearRecentFiles();
+    void clearRecentFiles();
 
     /**
      * The folder where Save & Compile looks for zasm.bat and tasm.exe, copies the level file and
@@ -68,7 +68,7 @@ public:
     /** The user's own build tools folder: the "krv/tools" folder of the user's data. */
     static QString userToolsFolder();
     /** Asks for another build tools folder, opening at the one in use, and remembers it. */
-    void ChooseToolsFolder();
+    void chooseToolsFolder();
 
     /** The address offered in the warnings about missing build tools. */
     void setDownloadPage(const QString& address) { mDownloadPage = address; }
@@ -106,7 +106,7 @@ private:
     /** The file name Export offers: the level file's name as a calculator file. */
     QString exportSuggestion() const;
 
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     Prompts& mPrompts;
     BuildLauncher& mLauncher;
     FileRequest mLoadRequest;

@@ -24,25 +24,25 @@ QByteArray hashOf(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-/** The stat part of the identity; Exists false when there is no regular file at `path`. */
+/** The stat part of the identity; exists false when there is no regular file at `path`. */
 FileIdentity statOf(const QString& path) {
     FileIdentity identity;
 #ifdef Q_OS_UNIX
     struct stat info;
     if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return identity;
-    identity.Exists = true;
-    identity.Size = qint64(info.st_size);
-    identity.ModifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + qint64(info.st_mtim.tv_nsec);
-    identity.Device = quint64(info.st_dev);
-    identity.Inode = quint64(info.st_ino);
+    identity.exists = true;
+    identity.size = qint64(info.st_size);
+    identity.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + qint64(info.st_mtim.tv_nsec);
+    identity.device = quint64(info.st_dev);
+    identity.inode = quint64(info.st_ino);
 #else
     const QFileInfo info(path);
     if (!info.isFile())
         return identity;
-    identity.Exists = true;
-    identity.Size = info.size();
-    identity.ModifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    identity.exists = true;
+    identity.size = info.size();
+    identity.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
 #endif
     return identity;
 }
@@ -50,11 +50,11 @@ FileIdentity statOf(const QString& path) {
 } // namespace
 
 QByteArray FileIdentity::toText() const {
-    if (!Exists)
+    if (!exists)
         return "none";
-    return QByteArray::number(Size) + ' ' + QByteArray::number(ModifiedNs) + ' ' +
-           QByteArray::number(Device) + ' ' + QByteArray::number(Inode) + ' ' +
-           (Hash.isEmpty() ? QByteArray("-") : Hash.toHex());
+    return QByteArray::number(size) + ' ' + QByteArray::number(modifiedNs) + ' ' +
+           QByteArray::number(device) + ' ' + QByteArray::number(inode) + ' ' +
+           (hash.isEmpty() ? QByteArray("-") : hash.toHex());
 }
 
 FileIdentity FileIdentity::fromText(const QByteArray& text) {
@@ -64,48 +64,48 @@ FileIdentity FileIdentity::fromText(const QByteArray& text) {
     const QList<QByteArray> parts = text.split(' ');
     bool ok[4] = {};
     if (parts.size() == 5) {
-        identity.Size = parts[0].toLongLong(&ok[0]);
-        identity.ModifiedNs = parts[1].toLongLong(&ok[1]);
-        identity.Device = parts[2].toULongLong(&ok[2]);
-        identity.Inode = parts[3].toULongLong(&ok[3]);
+        identity.size = parts[0].toLongLong(&ok[0]);
+        identity.modifiedNs = parts[1].toLongLong(&ok[1]);
+        identity.device = parts[2].toULongLong(&ok[2]);
+        identity.inode = parts[3].toULongLong(&ok[3]);
         if (parts[4] != "-")
-            identity.Hash = QByteArray::fromHex(parts[4]);
+            identity.hash = QByteArray::fromHex(parts[4]);
     }
-    const bool hashOk = parts.size() == 5 && (parts[4] == "-" || identity.Hash.size() == 32);
-    if (!(ok[0] && ok[1] && ok[2] && ok[3] && hashOk && identity.Size >= 0))
+    const bool hashOk = parts.size() == 5 && (parts[4] == "-" || identity.hash.size() == 32);
+    if (!(ok[0] && ok[1] && ok[2] && ok[3] && hashOk && identity.size >= 0))
         throw Error(QStringLiteral("the identity of the file is not readable"));
-    identity.Exists = true;
+    identity.exists = true;
     return identity;
 }
 
-FileIdentity IdentityOfFile(const QString& path) {
+FileIdentity identityOfFile(const QString& path) {
     FileIdentity identity = statOf(path);
-    if (!identity.Exists)
+    if (!identity.exists)
         return identity;
     try {
-        identity.Hash = hashOf(ReadFileBytes(path, maxHashedSize));
+        identity.hash = hashOf(readFileBytes(path, maxHashedSize));
     } catch (const Error&) {
         // Unreadable, or no regular file: the stat alone tells versions apart.
     }
     return identity;
 }
 
-FileIdentity IdentityOfWrittenFile(const QString& path, const QByteArray& bytes) {
+FileIdentity identityOfWrittenFile(const QString& path, const QByteArray& bytes) {
     FileIdentity identity = statOf(path);
-    if (identity.Exists)
-        identity.Hash = hashOf(bytes);
+    if (identity.exists)
+        identity.hash = hashOf(bytes);
     return identity;
 }
 
-bool SameContent(const FileIdentity& before, const FileIdentity& now) {
-    if (before.Exists != now.Exists)
+bool sameContent(const FileIdentity& before, const FileIdentity& now) {
+    if (before.exists != now.exists)
         return false;
-    if (!before.Exists)
+    if (!before.exists)
         return true;
-    if (!before.Hash.isEmpty() && !now.Hash.isEmpty())
-        return before.Hash == now.Hash;
-    return before.Size == now.Size && before.ModifiedNs == now.ModifiedNs &&
-           before.Device == now.Device && before.Inode == now.Inode;
+    if (!before.hash.isEmpty() && !now.hash.isEmpty())
+        return before.hash == now.hash;
+    return before.size == now.size && before.modifiedNs == now.modifiedNs &&
+           before.device == now.device && before.inode == now.inode;
 }
 
 } // namespace krv

@@ -16,12 +16,12 @@ struct FileIdentity {
      * Whether a regular file is there. Anything else counts as no file: the editor neither reads
      * nor writes over it, and a save there fails with its own message.
      */
-    bool Exists = false;
-    qint64 Size = 0;
-    qint64 ModifiedNs = 0; // since 1970, UTC
-    quint64 Device = 0;
-    quint64 Inode = 0;
-    QByteArray Hash; // SHA-256 of the bytes; empty when they could not be read
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0; // since 1970, UTC
+    quint64 device = 0;
+    quint64 inode = 0;
+    QByteArray hash; // SHA-256 of the bytes; empty when they could not be read
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 
@@ -35,20 +35,20 @@ struct FileIdentity {
  * The identity of the file at `path` as it is now, a symbolic link followed. The hash is taken
  * from the bytes read now; a file that cannot be read (or is no regular file) has none.
  */
-FileIdentity IdentityOfFile(const QString& path);
+FileIdentity identityOfFile(const QString& path);
 
 /**
  * The identity of the file at `path` that was just written with `bytes`: the file's stat as it
  * is now, and the hash of `bytes` rather than of what the file holds by now, so that a change
  * made right after the write still shows as a change.
  */
-FileIdentity IdentityOfWrittenFile(const QString& path, const QByteArray& bytes);
+FileIdentity identityOfWrittenFile(const QString& path, const QByteArray& bytes);
 
 /**
  * Whether the file `now` still holds what `before` held: the same hash where both have one, or
  * else the same size, time, device and inode. A file rewritten with the same bytes (touched,
  * checked out again) counts as unchanged: writing over it loses nothing.
  */
-bool SameContent(const FileIdentity& before, const FileIdentity& now);
+bool sameContent(const FileIdentity& before, const FileIdentity& now);
 
 } // namespace krv

@@ -3,7 +3,7 @@
 
 #include "activity.h"
 #include "documentfiles.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "model/messagetext.h"
 #include "model/prompts.h"
 
@@ -14,18 +14,18 @@ namespace krv {
 namespace {
 
 QString shownName(const QString& path) {
-    return EscapeForMessage(QFileInfo(path).fileName());
+    return escapeForMessage(QFileInfo(path).fileName());
 }
 
 } // namespace
 
-LevelFileWatch::LevelFileWatch(Editor& editor, Prompts& prompts, Activity* activity)
-    : mEditor(editor)
+LevelFileWatch::LevelFileWatch(LevelSetDocument& editor, Prompts& prompts, Activity* activity)
+    : mDocument(editor)
     , mPrompts(prompts)
     , mActivity(activity) {
     // A writer's burst of events (truncate, write, rename) is looked at once, when it is over.
     mSettle.setSingleShot(true);
-    mSettle.setInterval(DefaultSettleTime);
+    mSettle.setInterval(defaultSettleTime);
     connect(&mSettle, &QTimer::timeout, this, &LevelFileWatch::settle);
     connect(&mWatcher, &QFileSystemWatcher::fileChanged, this, &LevelFileWatch::checkLater);
     connect(&mWatcher, &QFileSystemWatcher::directoryChanged, this, &LevelFileWatch::checkLater);
@@ -57,10 +57,10 @@ void LevelFileWatch::checkLater() {
 }
 
 bool LevelFileWatch::changedElsewhere(FileIdentity* now) const {
-    if (mPath.isEmpty() || !mIdentity.Exists)
+    if (mPath.isEmpty() || !mIdentity.exists)
         return false;
-    *now = IdentityOfFile(mPath);
-    return now->Exists && !SameContent(mIdentity, *now);
+    *now = identityOfFile(mPath);
+    return now->exists && !sameContent(mIdentity, *now);
 }
 
 bool LevelFileWatch::changedElsewhere() const {
@@ -88,33 +88,33 @@ bool LevelFileWatch::mayOverwrite(const QString& path) const {
 
 void LevelFileWatch::offerReload() {
     // The file must still be the editor's level file; with unsaved changes, Save asks instead.
-    if (mPath.isEmpty() || QFileInfo(mEditor.levelFile()).absoluteFilePath() != mPath ||
-        mEditor.isModified())
+    if (mPath.isEmpty() || QFileInfo(mDocument.levelFile()).absoluteFilePath() != mPath ||
+        mDocument.isModified())
         return;
     FileIdentity now;
     if (!changedElsewhere(&now))
         return;
-    const QString path = mEditor.levelFile();
+    const QString path = mDocument.levelFile();
     if (!mPrompts.confirm(QStringLiteral("%1 has been changed by another program. Reload it?")
                               .arg(shownName(path)))) {
         // The editor's version differs from the file now: it is unsaved work.
-        mEditor.setModified(true);
+        mDocument.setModified(true);
         return;
     }
     try {
-        const LevelFileContents read = ReadLevelFile(mEditor, path, mActivity);
+        const LevelFileContents read = readLevelFile(mDocument, path, mActivity);
         // As Load: a calculator file is not the file Save writes to.
-        if (read.CalculatorFile) {
-            mEditor.setLevelFile(QString());
+        if (read.calculatorFile) {
+            mDocument.setLevelFile(QString());
             follow(QString(), FileIdentity());
         } else {
             follow(path, now);
         }
     } catch (...) {
-        mEditor.setModified(true);
+        mDocument.setModified(true);
         throw;
     }
-    mEditor.setModified(false);
+    mDocument.setModified(false);
     if (mActivity)
         mActivity->announce(QStringLiteral("Level %1 loaded").arg(shownName(path)));
 }

@@ -11,7 +11,7 @@
 namespace krv {
 
 class Activity;
-class Editor;
+class LevelSetDocument;
 class Prompts;
 
 /**
@@ -30,10 +30,10 @@ class LevelFileWatch : public QObject {
 
 public:
     /** A change is looked at once the file has been left alone this long, in milliseconds. */
-    static constexpr int DefaultSettleTime = 200;
+    static constexpr int defaultSettleTime = 200;
 
     /** Questions go to `prompts`, a reload shows `activity`'s progress; all must outlive this. */
-    LevelFileWatch(Editor& editor, Prompts& prompts, Activity* activity = nullptr);
+    LevelFileWatch(LevelSetDocument& editor, Prompts& prompts, Activity* activity = nullptr);
 
     /**
      * From now on `path` is the level file, which held `identity` when the editor last read or
@@ -78,7 +78,7 @@ private:
     /** changedElsewhere(), giving the file's identity as it is now in `now`. */
     bool changedElsewhere(FileIdentity* now) const;
 
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     Prompts& mPrompts;
     Activity* mActivity;
     QFileSystemWatcher mWatcher;

@@ -5,7 +5,7 @@
 
 namespace krv {
 
-class Editor;
+class LevelSetDocument;
 class Prompts;
 
 /**
@@ -15,11 +15,11 @@ class Prompts;
  */
 class LevelCommands {
 public:
-    LevelCommands(Editor& editor, Prompts& prompts);
+    LevelCommands(LevelSetDocument& editor, Prompts& prompts);
 
     /** Steps to the next level; on the last one, offers to add a level. */
-    void NextLevel();
-    void PreviousLevel();
+    void nextLevel();
+    void previousLevel();
     /** Asks for a level number and shows that level. */
     void goToLevel();
     /** An empty level after the current one, shown. */
@@ -39,7 +39,7 @@ public:
     void clearLevel();
 
 private:
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     Prompts& mPrompts;
 };
 

@@ -7,8 +7,8 @@
 #include "levelfile/levelfilewriter.h"
 #include "levelfile/readfile.h"
 #include "levelfile/safesave.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 #include "model/messagetext.h"
 #include "model/prompts.h"
 
@@ -54,17 +54,17 @@ QString lockPathOf(const QString& copyPath) {
 
 } // namespace
 
-QByteArray RecoveryCopyBytes(const RecoveryContents& contents) {
+QByteArray recoveryCopyBytes(const RecoveryContents& contents) {
     QByteArray out = signature + '\n';
-    out += "file: " + QUrl::toPercentEncoding(contents.LevelFile, "/") + '\n';
-    out += "identity: " + contents.Identity.toText() + '\n';
-    out += "time: " + contents.Time.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
+    out += "file: " + QUrl::toPercentEncoding(contents.levelFile, "/") + '\n';
+    out += "identity: " + contents.identity.toText() + '\n';
+    out += "time: " + contents.time.toUTC().toString(Qt::ISODateWithMs).toLatin1() + '\n';
     out += '\n';
-    out += contents.LevelText;
+    out += contents.levelText;
     return out;
 }
 
-RecoveryContents ParseRecoveryCopy(const QByteArray& bytes) {
+RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
     RecoveryContents contents;
     qsizetype at = 0;
     int lineNumber = 0;
@@ -87,23 +87,23 @@ RecoveryContents ParseRecoveryCopy(const QByteArray& bytes) {
 
     if (nextLine() != signature)
         throw Error(QStringLiteral("this is no recovery copy of this editor"), lineNumber);
-    contents.LevelFile = QUrl::fromPercentEncoding(field("file"));
+    contents.levelFile = QUrl::fromPercentEncoding(field("file"));
     const QByteArray identity = field("identity");
     try {
-        contents.Identity = FileIdentity::fromText(identity);
+        contents.identity = FileIdentity::fromText(identity);
     } catch (const Error& error) {
         throw Error(error.message(), lineNumber);
     }
-    contents.Time = QDateTime::fromString(QString::fromLatin1(field("time")), Qt::ISODateWithMs);
-    if (!contents.Time.isValid())
+    contents.time = QDateTime::fromString(QString::fromLatin1(field("time")), Qt::ISODateWithMs);
+    if (!contents.time.isValid())
         throw Error(QStringLiteral("the time of the copy is not readable"), lineNumber);
     if (!nextLine().isEmpty())
         throw Error(QStringLiteral("an empty line expected after the header"), lineNumber);
-    contents.LevelText = bytes.mid(at);
+    contents.levelText = bytes.mid(at);
     return contents;
 }
 
-QString DefaultRecoveryFolder() {
+QString defaultRecoveryFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
            QStringLiteral("/recovery");
 }
@@ -141,10 +141,10 @@ QString LeftCopy::setAside() {
 
 // --- this editor's copy ------------------------------------------------------------------------
 
-RecoveryCopy::RecoveryCopy(const Editor& editor, const LevelFileWatch& watch, const QString& folder,
-                           QObject* parent)
+RecoveryCopy::RecoveryCopy(const LevelSetDocument& editor, const LevelFileWatch& watch,
+                           const QString& folder, QObject* parent)
     : QObject(parent)
-    , mEditor(editor)
+    , mDocument(editor)
     , mWatch(watch)
     , mFolder(QDir(folder).absolutePath())
     , mPath(mFolder + u'/' + newCopyName() + copySuffix)
@@ -153,7 +153,7 @@ RecoveryCopy::RecoveryCopy(const Editor& editor, const LevelFileWatch& watch, co
     mLock.setStaleLockTime(0);
     mTimer.setSingleShot(true);
     connect(&mTimer, &QTimer::timeout, this, &RecoveryCopy::copyNow);
-    connect(&editor, &Editor::modifiedChanged, this, &RecoveryCopy::documentChanged);
+    connect(&editor, &LevelSetDocument::modifiedChanged, this, &RecoveryCopy::documentChanged);
 
     mDiskThread.setObjectName(QStringLiteral("recovery copy"));
 
@@ -178,12 +178,12 @@ RecoveryContents RecoveryCopy::contents() const {
     RecoveryContents contents;
     // What the document holds as stored: a ball text still being typed that is no number is not
     // in it (no level file could hold it), the level's last number is.
-    contents.LevelText = LevelFileText(mEditor.levelSet());
-    contents.LevelFile = mEditor.levelFile();
-    if (!contents.LevelFile.isEmpty() &&
-        QFileInfo(contents.LevelFile).absoluteFilePath() == mWatch.path())
-        contents.Identity = mWatch.identity();
-    contents.Time = QDateTime::currentDateTimeUtc();
+    contents.levelText = levelFileText(mDocument.levelSet());
+    contents.levelFile = mDocument.levelFile();
+    if (!contents.levelFile.isEmpty() &&
+        QFileInfo(contents.levelFile).absoluteFilePath() == mWatch.path())
+        contents.identity = mWatch.identity();
+    contents.time = QDateTime::currentDateTimeUtc();
     return contents;
 }
 
@@ -202,11 +202,11 @@ void RecoveryCopy::documentChanged(bool modified) {
 }
 
 void RecoveryCopy::copyNow() {
-    if (!mEditor.isModified())
+    if (!mDocument.isModified())
         return;
     QByteArray bytes;
     try {
-        bytes = RecoveryCopyBytes(contents());
+        bytes = recoveryCopyBytes(contents());
     } catch (const Error& error) {
         qWarning("recovery copy not made: %s", qPrintable(error.text()));
         return;
@@ -217,13 +217,13 @@ void RecoveryCopy::copyNow() {
 
 bool RecoveryCopy::writeNow() {
     mTimer.stop();
-    if (!mEditor.isModified()) {
+    if (!mDocument.isModified()) {
         onDisk([this] { remove(); }, true);
         return true;
     }
     QByteArray bytes;
     try {
-        bytes = RecoveryCopyBytes(contents());
+        bytes = recoveryCopyBytes(contents());
     } catch (const Error& error) {
         qWarning("recovery copy not made: %s", qPrintable(error.text()));
         return false;
@@ -272,7 +272,7 @@ bool RecoveryCopy::store(const QByteArray& bytes) {
         return false;
     }
     try {
-        SaveFileSafely(bytes, mPath);
+        saveFileSafely(bytes, mPath);
     } catch (const Error& error) {
         qWarning("recovery copy not made: %s", qPrintable(error.text()));
         return false;
@@ -308,34 +308,34 @@ std::vector<std::unique_ptr<LeftCopy>> RecoveryCopy::claimLeftCopies() const {
 namespace {
 
 QString recoveryQuestion(const RecoveryContents& contents) {
-    const QString work = contents.LevelFile.isEmpty()
+    const QString work = contents.levelFile.isEmpty()
                              ? QStringLiteral("a new level set")
-                             : EscapeForMessage(QDir::toNativeSeparators(contents.LevelFile));
+                             : escapeForMessage(QDir::toNativeSeparators(contents.levelFile));
     return QStringLiteral("The editor was closed unexpectedly while %1 had unsaved changes. "
                           "They were copied at %2.\r\n\r\nRecover them?")
-        .arg(work, contents.Time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        .arg(work, contents.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
 } // namespace
 
-bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Activity& activity, Prompts& prompts,
+bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& editor, Activity& activity, Prompts& prompts,
                    LevelFileWatch& watch, RecoveryCopy& own) {
     RecoveryContents contents;
     LevelFileContents levels;
     try {
-        contents = ParseRecoveryCopy(ReadFileBytes(copy.path(), maxCopySize));
-        levels = ParseLevelFile(contents.LevelText);
-        if (!levels.SettingsLineFound)
+        contents = parseRecoveryCopy(readFileBytes(copy.path(), maxCopySize));
+        levels = parseLevelFile(contents.levelText);
+        if (!levels.settingsLineFound)
             throw Error(QStringLiteral("it holds no level data"));
-        if (const QString problem = LevelSetProblem(levels.Levels); !problem.isEmpty())
+        if (const QString problem = levelSetProblem(levels.levels); !problem.isEmpty())
             throw Error(problem);
     } catch (const Error& error) {
-        const QString name = EscapeForMessage(QDir::toNativeSeparators(copy.path()));
+        const QString name = escapeForMessage(QDir::toNativeSeparators(copy.path()));
         const QString aside = copy.setAside();
         throw Error(
             QStringLiteral("The recovery copy %1 cannot be read (%2); it has been kept "
                            "as %3")
-                .arg(name, error.text(), EscapeForMessage(QDir::toNativeSeparators(aside))));
+                .arg(name, error.text(), escapeForMessage(QDir::toNativeSeparators(aside))));
     }
 
     switch (prompts.askRecover(recoveryQuestion(contents))) {
@@ -349,10 +349,10 @@ bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Activity& activity, Prompts& 
         break;
     }
 
-    editor.adoptLevelSet(levels.Levels, levels.NameLineFound);
+    editor.adoptLevelSet(levels.levels, levels.nameLineFound);
     editor.setModified(true);
-    editor.setLevelFile(contents.LevelFile);
-    watch.follow(contents.LevelFile, contents.Identity);
+    editor.setLevelFile(contents.levelFile);
+    watch.follow(contents.levelFile, contents.identity);
     activity.announce(QStringLiteral("unsaved work recovered"));
     // The left copy goes only once this editor's copy of the same work is on disk.
     if (own.writeNow())

@@ -20,31 +20,31 @@
 namespace krv {
 
 class Activity;
-class Editor;
+class LevelSetDocument;
 class LevelFileWatch;
 class Prompts;
 
 /** What a recovery copy holds: the unsaved level set and what it belongs to. */
 struct RecoveryContents {
     /** The level set as level file text, exactly as a save would write it. */
-    QByteArray LevelText;
+    QByteArray levelText;
     /** The level file the work belongs to; empty for a level set never saved. */
-    QString LevelFile;
+    QString levelFile;
     /** The version of that file the editor had loaded or saved last. */
-    FileIdentity Identity;
+    FileIdentity identity;
     /** When the copy was made. */
-    QDateTime Time;
+    QDateTime time;
 
     friend bool operator==(const RecoveryContents&, const RecoveryContents&) = default;
 };
 
 /** The bytes of a recovery copy: a short header, an empty line, then the level file text. */
-QByteArray RecoveryCopyBytes(const RecoveryContents& contents);
-/** Reads what RecoveryCopyBytes() wrote; throws Error, naming the line, for anything else. */
-RecoveryContents ParseRecoveryCopy(const QByteArray& bytes);
+QByteArray recoveryCopyBytes(const RecoveryContents& contents);
+/** Reads what recoveryCopyBytes() wrote; throws Error, naming the line, for anything else. */
+RecoveryContents parseRecoveryCopy(const QByteArray& bytes);
 
 /** Where recovery copies are kept: the per-user application data folder's "recovery". */
-QString DefaultRecoveryFolder();
+QString defaultRecoveryFolder();
 
 /**
  * A recovery copy that an editor left behind when it ended without saving, claimed by this one:
@@ -89,10 +89,10 @@ class RecoveryCopy : public QObject {
 
 public:
     /** The longest a change waits to be copied, in milliseconds. */
-    static constexpr int DefaultInterval = 1000;
+    static constexpr int defaultInterval = 1000;
 
     /** Copies the work of `editor`, with the file version known to `watch`, into `folder`. */
-    RecoveryCopy(const Editor& editor, const LevelFileWatch& watch, const QString& folder,
+    RecoveryCopy(const LevelSetDocument& editor, const LevelFileWatch& watch, const QString& folder,
                  QObject* parent = nullptr);
     /** Finishes what was handed to the disk and lets go of the lock; the copy itself stays. */
     ~RecoveryCopy() override;
@@ -132,11 +132,11 @@ private:
     bool store(const QByteArray& bytes);
     void remove();
 
-    const Editor& mEditor;
+    const LevelSetDocument& mDocument;
     const LevelFileWatch& mWatch;
     QString mFolder;
     QString mPath;
-    int mInterval = DefaultInterval;
+    int mInterval = defaultInterval;
     QTimer mTimer;
     QElapsedTimer mSinceCopy;
     QThread mDiskThread;
@@ -155,7 +155,7 @@ private:
  * `activity`. Returns true when the work was recovered.
  * A copy that cannot be read is set aside under a new name and reported by throwing Error.
  */
-bool OfferLeftCopy(LeftCopy& copy, Editor& editor, Activity& activity, Prompts& prompts,
+bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& editor, Activity& activity, Prompts& prompts,
                    LevelFileWatch& watch, RecoveryCopy& own);
 
 } // namespace krv

@@ -32,7 +32,7 @@ bool fileIdentity(const QString& path, BY_HANDLE_FILE_INFORMATION* info) {
 
 } // namespace
 
-bool SameFile(const QString& a, const QString& b) {
+bool sameFile(const QString& a, const QString& b) {
     BY_HANDLE_FILE_INFORMATION infoA;
     BY_HANDLE_FILE_INFORMATION infoB;
     if (a.isEmpty() || b.isEmpty() || !fileIdentity(a, &infoA) || !fileIdentity(b, &infoB))
@@ -44,7 +44,7 @@ bool SameFile(const QString& a, const QString& b) {
 
 #else
 
-bool SameFile(const QString& a, const QString& b) {
+bool sameFile(const QString& a, const QString& b) {
     struct stat statA;
     struct stat statB;
     if (a.isEmpty() || b.isEmpty() || ::stat(QFile::encodeName(a).constData(), &statA) != 0 ||

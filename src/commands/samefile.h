@@ -10,6 +10,6 @@ namespace krv {
  * (relative, through a symbolic link, with "." or ".." parts, in another letter case on a file
  * system that ignores case). False when either does not exist.
  */
-bool SameFile(const QString& a, const QString& b);
+bool sameFile(const QString& a, const QString& b);
 
 } // namespace krv

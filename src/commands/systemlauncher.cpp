@@ -28,8 +28,8 @@ void checkBaseName(const QString& baseName) {
         if (c.isSpace() || unsafeCharacters.contains(c)) {
             throw Error(QStringLiteral("Cannot start zasm for \"%1\": zasm.bat cannot take a name "
                                        "holding \"%2\"; rename the level file")
-                            .arg(EscapeForMessage(baseName),
-                                 c.isSpace() ? QStringLiteral(" ") : EscapeForMessage(QString(c))));
+                            .arg(escapeForMessage(baseName),
+                                 c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
         }
     }
 }

@@ -15,7 +15,7 @@ const QString toolsKey = QStringLiteral("build/toolsFolder");
 const QString recentKey = QStringLiteral("recentFiles/files");
 
 void storeRecentFiles(QStringList files) {
-    while (files.size() > MaxRecentFiles)
+    while (files.size() > maxRecentFiles)
         files.removeLast();
     QSettings settings(organization, application);
     // Loading the file at the top of the list again changes nothing: the settings file, which
@@ -41,7 +41,7 @@ QStringList recentFiles() {
     const QSettings settings(organization, application);
     QStringList files = settings.value(recentKey).toStringList();
     files.removeAll(QString());
-    return files.mid(0, MaxRecentFiles);
+    return files.mid(0, maxRecentFiles);
 }
 
 void addRecentFile(const QString& path) {

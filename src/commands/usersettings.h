@@ -13,13 +13,13 @@ namespace krv {
 namespace UserSettings {
 
 /** How many recent files are kept. */
-inline constexpr int MaxRecentFiles = 8;
+inline constexpr int maxRecentFiles = 8;
 
 /** The build tools folder the user chose; empty when none was chosen. */
 QString buildToolsFolder();
 void setBuildToolsFolder(const QString& folder);
 
-/** The files loaded or saved last, the newest first, at most MaxRecentFiles. */
+/** The files loaded or saved last, the newest first, at most maxRecentFiles. */
 QStringList recentFiles();
 /** Puts `path` (made absolute) first in the recent files, once. */
 void addRecentFile(const QString& path);

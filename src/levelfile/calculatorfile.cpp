@@ -78,7 +78,7 @@ QString hexByte(int value) {
 
 } // namespace
 
-QString CalculatorProgramName(const QString& fileName) {
+QString calculatorProgramName(const QString& fileName) {
     const QString base = QFileInfo(fileName).fileName().section(u'.', 0, 0).toUpper();
     QString name;
     for (const QChar c : base) {
@@ -91,12 +91,12 @@ QString CalculatorProgramName(const QString& fileName) {
         fail(QStringLiteral("\"%1\" gives no calculator program name: a program name is made of "
                             "the letters A to Z and the digits in the file name before its first "
                             "dot, and must begin with a letter")
-                 .arg(EscapeForMessage(QFileInfo(fileName).fileName())));
+                 .arg(escapeForMessage(QFileInfo(fileName).fileName())));
     }
     return name.left(programNameSize);
 }
 
-QByteArray CalculatorProgramFileBytes(const QByteArray& program, const QString& programName,
+QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& programName,
                                       const QByteArray& comment) {
     bool nameValid = !programName.isEmpty() && programName.size() <= programNameSize &&
                      programName.at(0) >= u'A' && programName.at(0) <= u'Z';
@@ -105,7 +105,7 @@ QByteArray CalculatorProgramFileBytes(const QByteArray& program, const QString& 
     if (!nameValid) {
         fail(QStringLiteral("\"%1\" is not a calculator program name: it takes 1 to 8 of the "
                             "letters A to Z and the digits, beginning with a letter")
-                 .arg(EscapeForMessage(programName)));
+                 .arg(escapeForMessage(programName)));
     }
     if (program.size() > maxProgramSize) {
         fail(QStringLiteral("The program is %1 bytes long; a calculator file holds at most %2")
@@ -132,18 +132,18 @@ QByteArray CalculatorProgramFileBytes(const QByteArray& program, const QString& 
     return file;
 }
 
-QByteArray CalculatorFileBytes(const LevelSet& levelSet, const QString& programName) {
-    const QByteArray data = GameDataBytes(levelSet);
-    const QByteArray name = savedLevelSetName(levelSet.Name).toLatin1();
-    return CalculatorProgramFileBytes(data, programName, commentPrefix + name);
+QByteArray calculatorFileBytes(const LevelSet& levelSet, const QString& programName) {
+    const QByteArray data = gameDataBytes(levelSet);
+    const QByteArray name = savedLevelSetName(levelSet.name).toLatin1();
+    return calculatorProgramFileBytes(data, programName, commentPrefix + name);
 }
 
-bool IsCalculatorFile(const QByteArray& head) {
+bool isCalculatorFile(const QByteArray& head) {
     return head.startsWith(QByteArrayView(signature, 8));
 }
 
-LevelFileContents ParseCalculatorFile(const QByteArray& bytes) {
-    if (!IsCalculatorFile(bytes))
+LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
+    if (!isCalculatorFile(bytes))
         fail(QStringLiteral("The file is not a TI-83 file: it does not begin with \"**TI83**\""));
     if (bytes.size() < dataSectionStart + checksumSize) {
         fail(QStringLiteral("The calculator file ends within its header: it is %1 bytes long")
@@ -222,18 +222,18 @@ LevelFileContents ParseCalculatorFile(const QByteArray& bytes) {
     }
 
     LevelFileContents contents;
-    contents.Levels = parseGameData(
+    contents.levels = parseGameData(
         std::string_view(bytes.constData() + entry + programStart, size_t(programSize)),
         programName);
     // The file always carries a name.
-    contents.NameLineFound = true;
-    contents.CalculatorFile = true;
+    contents.nameLineFound = true;
+    contents.calculatorFile = true;
     return contents;
 }
 
-void SaveCalculatorFile(const LevelSet& levelSet, const QString& path, const QString& programName) {
-    const QString name = programName.isEmpty() ? CalculatorProgramName(path) : programName;
-    SaveFileSafely(CalculatorFileBytes(levelSet, name), path);
+void saveCalculatorFile(const LevelSet& levelSet, const QString& path, const QString& programName) {
+    const QString name = programName.isEmpty() ? calculatorProgramName(path) : programName;
+    saveFileSafely(calculatorFileBytes(levelSet, name), path);
 }
 
 } // namespace krv

@@ -28,24 +28,24 @@ namespace krv {
  * dropped and cut to 8 characters: "castle.83p" gives CASTLE, "my-levels2.83p" MYLEVELS,
  * "2fast.83p" FAST. Throws Error saying why when nothing remains.
  */
-QString CalculatorProgramName(const QString& fileName);
+QString calculatorProgramName(const QString& fileName);
 
 /**
  * A calculator file holding `program` as a protected program named `programName` (1 to 8 of
  * A-Z and 0-9, the first a letter), with `comment` cut to 42 bytes. Throws Error for any other
  * name or a program too long for the file's 16-bit lengths.
  */
-QByteArray CalculatorProgramFileBytes(const QByteArray& program, const QString& programName,
+QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& programName,
                                       const QByteArray& comment);
 
 /**
- * The calculator file for `levelSet`: its game data (GameDataBytes, throwing as that does) as the
+ * The calculator file for `levelSet`: its game data (gameDataBytes, throwing as that does) as the
  * program `programName`, commented "Karvelin levels: " and the name.
  */
-QByteArray CalculatorFileBytes(const LevelSet& levelSet, const QString& programName);
+QByteArray calculatorFileBytes(const LevelSet& levelSet, const QString& programName);
 
 /** Whether `head`, the start of a file (8 bytes are enough), is that of a TI-83 file. */
-bool IsCalculatorFile(const QByteArray& head);
+bool isCalculatorFile(const QByteArray& head);
 
 /**
  * Reads a calculator file holding a level set. Everything is checked: the signature, both length
@@ -55,14 +55,14 @@ bool IsCalculatorFile(const QByteArray& head);
  * program's game data is read by parseGameData. The file always carries a name, so NameLineFound
  * is true.
  */
-LevelFileContents ParseCalculatorFile(const QByteArray& bytes);
+LevelFileContents parseCalculatorFile(const QByteArray& bytes);
 
 /**
  * Saves the calculator file for `levelSet` to `path` through the same safe save as level files,
- * as the program `programName`, or, when that is empty, the name CalculatorProgramName makes of
- * `path`. Throws Error as CalculatorFileBytes does or with the file system's message.
+ * as the program `programName`, or, when that is empty, the name calculatorProgramName makes of
+ * `path`. Throws Error as calculatorFileBytes does or with the file system's message.
  */
-void SaveCalculatorFile(const LevelSet& levelSet, const QString& path,
+void saveCalculatorFile(const LevelSet& levelSet, const QString& path,
                         const QString& programName = {});
 
 } // namespace krv

@@ -92,7 +92,7 @@ QString qtMessage(const QFileInfo& info, QFileDevice::FileError error) {
 
 } // namespace
 
-int LastNativeError() {
+int lastNativeError() {
 #ifdef Q_OS_WIN
     return int(GetLastError());
 #else
@@ -100,7 +100,7 @@ int LastNativeError() {
 #endif
 }
 
-QString FileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileError qtError) {
+QString fileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileError qtError) {
     // A missing folder reads as a missing file to the system; the user should hear which.
     if (!folderExists(path))
         return invalidFilename;

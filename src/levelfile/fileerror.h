@@ -12,7 +12,7 @@ namespace krv {
  * The native error code of the system call that failed last: errno, or GetLastError() on
  * Windows. Read it right after the failing call, before any other library call can change it.
  */
-int LastNativeError();
+int lastNativeError();
 
 /**
  * The message for a file operation on `path` that failed with the native error `nativeCode`
@@ -21,7 +21,7 @@ int LastNativeError();
  * cannot be one), "Too many open files", "File access denied", or "I/O error <code>" for
  * anything else, a full disk included.
  */
-QString FileErrorMessage(const QString& path, int nativeCode,
+QString fileErrorMessage(const QString& path, int nativeCode,
                          QFileDevice::FileError qtError = QFileDevice::UnspecifiedError);
 
 /** A failed file operation, telling whether the file could not be opened or created at all. */

@@ -33,12 +33,12 @@ qsizetype sequenceLength(quint8 lead) {
 QString refusal(QByteArrayView nativeName) {
     return QStringLiteral("%1: the file name is not valid in the file-name encoding; it is "
                           "refused rather than used as another name")
-        .arg(EscapeFileNameBytes(nativeName));
+        .arg(escapeFileNameBytes(nativeName));
 }
 
 } // namespace
 
-QString EscapeFileNameBytes(QByteArrayView nativeName) {
+QString escapeFileNameBytes(QByteArrayView nativeName) {
     QString text;
     qsizetype at = 0;
     while (at < nativeName.size()) {
@@ -57,10 +57,10 @@ QString EscapeFileNameBytes(QByteArrayView nativeName) {
         text += QStringLiteral("\\x%1").arg(quint8(nativeName.at(at)), 2, 16, QLatin1Char('0'));
         ++at;
     }
-    return EscapeForMessage(text);
+    return escapeForMessage(text);
 }
 
-QString ExactFileName(const QString& decoded, QByteArrayView nativeName) {
+QString exactFileName(const QString& decoded, QByteArrayView nativeName) {
     // Decoding changes a name only where it puts U+FFFD for bytes it cannot read. Elsewhere the
     // bytes are not compared: where arguments come decoded from the system (Windows), the bytes
     // of the 8-bit argv are a lossy copy, and the decoded name is the exact one.
@@ -69,7 +69,7 @@ QString ExactFileName(const QString& decoded, QByteArrayView nativeName) {
     return decoded;
 }
 
-void RequireReachableName(const QString& path) {
+void requireReachableName(const QString& path) {
     if (!path.contains(QChar::ReplacementCharacter))
         return;
 #ifndef Q_OS_WIN
@@ -97,10 +97,10 @@ void RequireReachableName(const QString& path) {
 #endif
 }
 
-QStringList ExactArguments(int argc, const char* const* argv) {
+QStringList exactArguments(int argc, const char* const* argv) {
     QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < arguments.size() && i + 1 < argc; ++i)
-        ExactFileName(arguments.at(i), argv[i + 1]);
+        exactFileName(arguments.at(i), argv[i + 1]);
     return arguments;
 }
 

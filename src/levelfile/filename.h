@@ -11,7 +11,7 @@ namespace krv {
  * The bytes of a file name fit for a message: what is valid UTF-8 shows as text, every other
  * byte as "\xNN", and control characters are escaped as in every message.
  */
-QString EscapeFileNameBytes(QByteArrayView nativeName);
+QString escapeFileNameBytes(QByteArrayView nativeName);
 
 /**
  * `decoded`, a file name as Qt decoded it from the bytes `nativeName` (a command-line argument),
@@ -19,7 +19,7 @@ QString EscapeFileNameBytes(QByteArrayView nativeName);
  * system byte for byte (bytes that are not valid in the file-name encoding, which decoding turns
  * into U+FFFD) would name another file; it is refused with Error naming its bytes escaped.
  */
-QString ExactFileName(const QString& decoded, QByteArrayView nativeName);
+QString exactFileName(const QString& decoded, QByteArrayView nativeName);
 
 /**
  * Checks a path that Qt decoded from a folder's listing (a file dialog's choice). Where a name's
@@ -29,13 +29,13 @@ QString ExactFileName(const QString& decoded, QByteArrayView nativeName);
  * naming those bytes escaped. Reading and saving call it first, so that such a choice is refused
  * rather than read as "not found" or saved beside it under another name.
  */
-void RequireReachableName(const QString& path);
+void requireReachableName(const QString& path);
 
 /**
  * The program's arguments after its name, as QCoreApplication decoded them, each checked with
- * ExactFileName against its bytes in `argv` (as the application left them, its own options
+ * exactFileName against its bytes in `argv` (as the application left them, its own options
  * taken out). Throws Error for the first that does not come through unchanged.
  */
-QStringList ExactArguments(int argc, const char* const* argv);
+QStringList exactArguments(int argc, const char* const* argv);
 
 } // namespace krv

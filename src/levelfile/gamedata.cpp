@@ -10,7 +10,7 @@ namespace krv {
 namespace {
 
 // The game data before the name: the signature text, the settings byte and N + 5.
-constexpr std::size_t settingsAt = GameSignatureSize;
+constexpr std::size_t settingsAt = gameSignatureSize;
 constexpr std::size_t nameLengthAt = settingsAt + 1;
 constexpr std::size_t nameStart = nameLengthAt + 1;
 // The bytes after the name: 0, N + 1, 0, 0 and the level count.
@@ -20,8 +20,8 @@ int digitValue(char digit) {
     return digit <= '9' ? digit - '0' : digit - 'A' + 10;
 }
 
-TCellKind cellFromDigit(int value) {
-    return HexToCell("0123456789ABCDEF"[value]);
+CellKind cellFromDigit(int value) {
+    return hexToCell("0123456789ABCDEF"[value]);
 }
 
 [[noreturn]] void fail(const QString& message) {
@@ -31,55 +31,55 @@ TCellKind cellFromDigit(int value) {
 } // namespace
 
 std::uint8_t settingsByte(const LevelSet& levelSet) {
-    const int bonus = std::clamp(levelSet.Bonus, LevelSet::MinBonus, LevelSet::MaxBonus);
-    const int newLife = std::clamp(levelSet.NewLife, LevelSet::MinNewLife, LevelSet::MaxNewLife);
-    return std::uint8_t((bonus - 1) << 5 | (newLife - 1) << 2 | (levelSet.LoopLevels ? 2 : 0) |
-                        (levelSet.FlipBreak ? 1 : 0));
+    const int bonus = std::clamp(levelSet.bonus, LevelSet::minBonus, LevelSet::maxBonus);
+    const int newLife = std::clamp(levelSet.newLife, LevelSet::minNewLife, LevelSet::maxNewLife);
+    return std::uint8_t((bonus - 1) << 5 | (newLife - 1) << 2 | (levelSet.loopLevels ? 2 : 0) |
+                        (levelSet.flipBreak ? 1 : 0));
 }
 
 void applySettingsByte(LevelSet& levelSet, int settings) {
-    levelSet.Bonus = (settings >> 5 & 3) + 1;
-    levelSet.NewLife = (settings >> 2 & 7) + 1;
-    levelSet.LoopLevels = (settings & 2) != 0;
-    levelSet.FlipBreak = (settings & 1) != 0;
+    levelSet.bonus = (settings >> 5 & 3) + 1;
+    levelSet.newLife = (settings >> 2 & 7) + 1;
+    levelSet.loopLevels = (settings & 2) != 0;
+    levelSet.flipBreak = (settings & 1) != 0;
 }
 
-LevelRecord levelRecord(const TLevelRec& level) {
+LevelRecord levelRecord(const Level& level) {
     LevelRecord record{};
-    for (int i = 0; i < LevelCellBytes; ++i) {
-        record[size_t(i)] = std::uint8_t(digitValue(CellToHex(level.Cells[size_t(2 * i)])) << 4 |
-                                         digitValue(CellToHex(level.Cells[size_t(2 * i + 1)])));
+    for (int i = 0; i < levelCellBytes; ++i) {
+        record[size_t(i)] = std::uint8_t(digitValue(cellToHex(level.cells[size_t(2 * i)])) << 4 |
+                                         digitValue(cellToHex(level.cells[size_t(2 * i + 1)])));
     }
-    record[LevelCellBytes] = level.BallX;
-    record[LevelCellBytes + 1] = level.BallY;
-    record[LevelCellBytes + 2] = std::uint8_t(CountBreakables(level.Cells));
-    record[LevelCellBytes + 3] = std::uint8_t(CountLasts(level.Cells));
+    record[levelCellBytes] = level.ballX;
+    record[levelCellBytes + 1] = level.ballY;
+    record[levelCellBytes + 2] = std::uint8_t(countBreakables(level.cells));
+    record[levelCellBytes + 3] = std::uint8_t(countLasts(level.cells));
     return record;
 }
 
-TLevelRec levelFromRecord(std::string_view record) {
+Level levelFromRecord(std::string_view record) {
     const auto at = [record](size_t i) { return int(std::uint8_t(record[i])); };
-    TLevelRec level;
-    for (size_t i = 0; i < size_t(LevelCellBytes); ++i) {
-        level.Cells[2 * i] = cellFromDigit(at(i) >> 4);
-        level.Cells[2 * i + 1] = cellFromDigit(at(i) & 0xF);
+    Level level;
+    for (size_t i = 0; i < size_t(levelCellBytes); ++i) {
+        level.cells[2 * i] = cellFromDigit(at(i) >> 4);
+        level.cells[2 * i + 1] = cellFromDigit(at(i) & 0xF);
     }
-    level.BallX = std::uint8_t(at(LevelCellBytes));
-    level.BallY = std::uint8_t(at(LevelCellBytes + 1));
+    level.ballX = std::uint8_t(at(levelCellBytes));
+    level.ballY = std::uint8_t(at(levelCellBytes + 1));
     return level;
 }
 
-QByteArray GameDataBytes(const LevelSet& levelSet) {
-    if (const QString problem = LevelSetProblem(levelSet); !problem.isEmpty())
+QByteArray gameDataBytes(const LevelSet& levelSet) {
+    if (const QString problem = levelSetProblem(levelSet); !problem.isEmpty())
         throw Error(problem);
-    const qsizetype levelCount = levelSet.Levels.size();
+    const qsizetype levelCount = levelSet.levels.size();
 
-    const QByteArray name = savedLevelSetName(levelSet.Name).toLatin1();
+    const QByteArray name = savedLevelSetName(levelSet.name).toLatin1();
     const int n = int(name.size());
 
     QByteArray data;
-    data.reserve(qsizetype(nameStart + afterName) + n + LevelRecordSize * levelCount);
-    data += GameSignature;
+    data.reserve(qsizetype(nameStart + afterName) + n + levelRecordSize * levelCount);
+    data += gameSignature;
     data += char(settingsByte(levelSet));
     data += char(nameBlockLengthByte(n));
     data += name;
@@ -88,18 +88,18 @@ QByteArray GameDataBytes(const LevelSet& levelSet) {
     data += char(0);
     data += char(0);
     data += char(levelCount);
-    for (const TLevelRec& level : levelSet.Levels) {
+    for (const Level& level : levelSet.levels) {
         const LevelRecord record = levelRecord(level);
-        data.append(reinterpret_cast<const char*>(record.data()), LevelRecordSize);
+        data.append(reinterpret_cast<const char*>(record.data()), levelRecordSize);
     }
     return data;
 }
 
 LevelSet parseGameData(std::string_view data, const QString& programName) {
-    if (data.substr(0, GameSignatureSize) != GameSignature) {
+    if (data.substr(0, gameSignatureSize) != gameSignature) {
         fail(QStringLiteral("The program %1 does not hold Karvelin levels: it does not begin "
                             "with \"%2\"")
-                 .arg(programName, QString::fromLatin1(GameSignature)));
+                 .arg(programName, QString::fromLatin1(gameSignature)));
     }
     if (data.size() < nameStart) {
         fail(QStringLiteral("The levels of program %1 end within their settings").arg(programName));
@@ -131,25 +131,25 @@ LevelSet parseGameData(std::string_view data, const QString& programName) {
         fail(QStringLiteral("The program %1 holds no levels").arg(programName));
     const size_t levelsStart = end + afterName;
     const size_t levelBytes = data.size() - levelsStart;
-    if (levelBytes != size_t(count) * size_t(LevelRecordSize)) {
+    if (levelBytes != size_t(count) * size_t(levelRecordSize)) {
         fail(QStringLiteral("The program %1 announces %2 levels of %3 bytes, but holds %4 bytes "
                             "of levels")
                  .arg(programName)
                  .arg(count)
-                 .arg(LevelRecordSize)
+                 .arg(levelRecordSize)
                  .arg(levelBytes));
     }
 
     LevelSet set;
-    set.Name = QString::fromLatin1(data.data() + nameStart, qsizetype(n));
-    if (const QString nameProblem = LevelSetNameProblem(set.Name); !nameProblem.isEmpty())
+    set.name = QString::fromLatin1(data.data() + nameStart, qsizetype(n));
+    if (const QString nameProblem = levelSetNameProblem(set.name); !nameProblem.isEmpty())
         fail(nameProblem);
     applySettingsByte(set, at(settingsAt));
-    set.Levels.resize(count);
+    set.levels.resize(count);
     for (int k = 0; k < count; ++k) {
         // B and L follow each level's ball; they are counted afresh when the set is saved.
-        set.Levels[k] = levelFromRecord(
-            data.substr(levelsStart + size_t(k) * size_t(LevelRecordSize), LevelRecordSize));
+        set.levels[k] = levelFromRecord(
+            data.substr(levelsStart + size_t(k) * size_t(levelRecordSize), levelRecordSize));
     }
     return set;
 }

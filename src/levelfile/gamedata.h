@@ -18,20 +18,20 @@
 namespace krv {
 
 /** The text at the start of the game data, by which the game knows its level sets. */
-inline constexpr char GameSignature[] = "Karvelin v1.7 by Tam R";
-inline constexpr std::size_t GameSignatureSize = sizeof GameSignature - 1;
+inline constexpr char gameSignature[] = "Karvelin v1.7 by Tam R";
+inline constexpr std::size_t gameSignatureSize = sizeof gameSignature - 1;
 
 /**
  * Where a level file's row line ("\t.db\t\t$12,$0F,$66,$9C") holds the file digits of columns 0
  * to 7, as character positions from 0: each pair of neighbouring cells makes one byte, the left
  * cell the high digit.
  */
-inline constexpr int RowDigitPositions[BoardColumns] = {7, 8, 11, 12, 15, 16, 19, 20};
+inline constexpr int rowDigitPositions[boardColumns] = {7, 8, 11, 12, 15, 16, 19, 20};
 
 /** The bytes of a level record: 40 of cells, two a byte, then BallX, BallY, B and L. */
-inline constexpr int LevelCellBytes = BoardCells / 2;
-inline constexpr int LevelRecordSize = LevelCellBytes + 4;
-using LevelRecord = std::array<std::uint8_t, LevelRecordSize>;
+inline constexpr int levelCellBytes = boardCells / 2;
+inline constexpr int levelRecordSize = levelCellBytes + 4;
+using LevelRecord = std::array<std::uint8_t, levelRecordSize>;
 
 /**
  * The settings byte, 0bbnnnlf: bb is Bonus - 1, nnn NewLife - 1, l LoopLevels and f FlipBreak.
@@ -54,12 +54,12 @@ inline constexpr int nameEndLengthByte(int nameSize) {
 
 /**
  * The record of `level`: each byte of cells holds two neighbouring cells, the left one's file
- * digit (CellToHex) high; then the ball as stored, and B and L counted from the cells.
+ * digit (cellToHex) high; then the ball as stored, and B and L counted from the cells.
  */
-LevelRecord levelRecord(const TLevelRec& level);
+LevelRecord levelRecord(const Level& level);
 
 /** The level a record holds: its cells and its ball. B and L are not read. */
-TLevelRec levelFromRecord(std::string_view record);
+Level levelFromRecord(std::string_view record);
 
 /**
  * The game data that assembling the level file saved for `levelSet` gives: the signature, the
@@ -68,7 +68,7 @@ TLevelRec levelFromRecord(std::string_view record);
  * B and L are counted afresh. Throws Error for a name a level file cannot hold or a set of no
  * levels or more than 255, as the level file writer does.
  */
-QByteArray GameDataBytes(const LevelSet& levelSet);
+QByteArray gameDataBytes(const LevelSet& levelSet);
 
 /**
  * The level set that the game data `data` holds. Everything is checked: the signature text, the

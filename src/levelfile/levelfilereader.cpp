@@ -49,7 +49,7 @@ std::uint64_t loadWord(const char* text) {
 constexpr Line editorRow = "\t.db\t\t$00,$00,$00,$00\r\n";
 static_assert(editorRow.size() == size_t(minRowLineLength) + 2);
 constexpr bool isDigitPlace(size_t position) {
-    for (const int place : RowDigitPositions) {
+    for (const int place : rowDigitPositions) {
         if (size_t(place) == position)
             return true;
     }
@@ -140,13 +140,14 @@ private:
 // the digits of a row line are looked up without a test for each.
 constexpr std::uint8_t noKind = 0xFF;
 constexpr unsigned noKindBit = 0x80;
-static_assert(CellKindCount <= noKindBit);
+static_assert(cellKindCount <= noKindBit);
 constexpr auto rowDigitKinds = [] {
     std::array<std::uint8_t, 256> table{};
     for (size_t c = 0; c < table.size(); ++c) {
-        const TCellKind kind = HexToCell(char(c));
-        table[c] =
-            kind == ckChSlash && char(c) != CellToHex(ckChSlash) ? noKind : std::uint8_t(kind);
+        const CellKind kind = hexToCell(char(c));
+        table[c] = kind == CellKind::ChSlash && char(c) != cellToHex(CellKind::ChSlash)
+                       ? noKind
+                       : std::uint8_t(kind);
     }
     return table;
 }();
@@ -194,20 +195,20 @@ public:
     LevelFileContents parse() {
         if (!findLine('%'))
             return mContents;
-        mContents.SettingsLineFound = true;
+        mContents.settingsLineFound = true;
         readSettings();
         if (!findLine('"'))
             return mContents;
         readName();
         const int count = readLevelCount();
         if (count > 0) {
-            mContents.Levels.Levels.clear();
-            mContents.Levels.Levels.reserve(count);
+            mContents.levels.levels.clear();
+            mContents.levels.levels.reserve(count);
         }
         for (int n = 1; n <= count; ++n) {
             if (mProgress)
                 mProgress(n, count);
-            mContents.Levels.Levels.append(readLevel(n));
+            mContents.levels.levels.append(readLevel(n));
         }
         return mContents;
     }
@@ -240,20 +241,20 @@ private:
         int settings = 0;
         for (size_t bit = 0; bit < 7; ++bit)
             settings = settings << 1 | (isOne(p + 2 + bit) ? 1 : 0);
-        applySettingsByte(mContents.Levels, settings);
+        applySettingsByte(mContents.levels, settings);
     }
 
     void readName() {
         const size_t open = mLine.find('"');
         const size_t close = mLine.find('"', open + 1);
         const Line name = close == Line::npos ? Line() : mLine.substr(open + 1, close - open - 1);
-        if (name.size() > size_t(LevelSet::MaxNameLength)) {
+        if (name.size() > size_t(LevelSet::maxNameLength)) {
             fail(QStringLiteral("The level set name is %1 characters long; at most %2 fit")
                      .arg(name.size())
-                     .arg(LevelSet::MaxNameLength));
+                     .arg(LevelSet::maxNameLength));
         }
-        mContents.Levels.Name = latin1(name);
-        mContents.NameLineFound = true;
+        mContents.levels.name = latin1(name);
+        mContents.nameLineFound = true;
 
         // The name is followed by its zero, its length and two zeros. A name line that carries
         // the zero itself (`"name",0`) is followed by one line fewer. Only a comma after the
@@ -270,15 +271,15 @@ private:
             digit = mLine.find_first_of("0123456789");
         }
         const int count = toInteger(mLine.substr(digit));
-        if (count > LevelSet::MaxLevels) {
+        if (count > LevelSet::maxLevels) {
             fail(QStringLiteral("The file announces %1 levels; a level set holds at most %2")
                      .arg(count)
-                     .arg(LevelSet::MaxLevels));
+                     .arg(LevelSet::maxLevels));
         }
         return count;
     }
 
-    TLevelRec readLevel(int n) {
+    Level readLevel(int n) {
         char label[16] = "level";
         char* end = std::to_chars(label + 5, label + sizeof label - 1, n).ptr;
         *end++ = ':';
@@ -294,27 +295,27 @@ private:
     // going through them one byte at a time took most of the time of reading. Anything else is
     // left to the general reading, which gives such a line the same cells. Returns the first
     // row from `row` on that is not taken.
-    int takeEditorRows(TLevelRec& level, int row) {
+    int takeEditorRows(Level& level, int row) {
         const Line rest = mLines.rest();
         const char* text = rest.data();
         const int last =
-            row + int(std::min(rest.size() / editorRow.size(), size_t(BoardRows - row)));
+            row + int(std::min(rest.size() / editorRow.size(), size_t(boardRows - row)));
         int taken = row;
         for (; taken < last; ++taken, text += editorRow.size()) {
             std::uint64_t mismatch = 0;
             for (const EditorRowWord& word : editorRowWords)
                 mismatch |= (loadWord(text + word.at) & word.mask) ^ word.bits;
-            std::array<TCellKind, BoardColumns> kinds;
+            std::array<CellKind, boardColumns> kinds;
             unsigned seen = 0;
             for (size_t column = 0; column < kinds.size(); ++column) {
                 const std::uint8_t kind =
-                    rowDigitKinds[std::uint8_t(text[RowDigitPositions[column]])];
+                    rowDigitKinds[std::uint8_t(text[rowDigitPositions[column]])];
                 seen |= kind;
-                kinds[column] = TCellKind(kind);
+                kinds[column] = CellKind(kind);
             }
             if (mismatch != 0 || (seen & noKindBit) != 0)
                 break;
-            std::copy(kinds.begin(), kinds.end(), level.Cells.begin() + taken * BoardColumns);
+            std::copy(kinds.begin(), kinds.end(), level.cells.begin() + taken * boardColumns);
         }
         if (taken > row)
             mLine = mLines.take(taken - row, size_t(minRowLineLength), 2);
@@ -322,7 +323,7 @@ private:
     }
 
     // Row `row` of level `n` from the line in hand.
-    void readRow(TLevelRec& level, int n, int row) {
+    void readRow(Level& level, int n, int row) {
         if (mLine.size() < size_t(minRowLineLength)) {
             fail(QStringLiteral("Row %1 of level %2 is %3 characters long; a row line has %4")
                      .arg(row)
@@ -330,20 +331,20 @@ private:
                      .arg(mLine.size())
                      .arg(minRowLineLength));
         }
-        for (int column = 0; column < BoardColumns; ++column) {
-            const char digit = mLine[RowDigitPositions[column]];
-            const TCellKind kind = HexToCell(digit);
-            if (kind == ckChSlash && digit != CellToHex(ckChSlash))
-                mContents.UnknownDigits.append({n, row, column, digit});
-            level.Cells[row * BoardColumns + column] = kind;
+        for (int column = 0; column < boardColumns; ++column) {
+            const char digit = mLine[rowDigitPositions[column]];
+            const CellKind kind = hexToCell(digit);
+            if (kind == CellKind::ChSlash && digit != cellToHex(CellKind::ChSlash))
+                mContents.unknownDigits.append({n, row, column, digit});
+            level.cells[row * boardColumns + column] = kind;
         }
     }
 
     // The ten row lines and the ball line after the label of level `n`.
-    TLevelRec readLevelBody(int n) {
-        TLevelRec level;
+    Level readLevelBody(int n) {
+        Level level;
         int row = 0;
-        while ((row = takeEditorRows(level, row)) < BoardRows) {
+        while ((row = takeEditorRows(level, row)) < boardRows) {
             nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
             readRow(level, n, row++);
         }
@@ -359,8 +360,8 @@ private:
                                : Line();
         const Line yText = mLine.substr(firstComma + 1, secondComma - firstComma - 1);
         // Only the low byte is kept, as for a value typed into a ball field.
-        level.BallX = std::uint8_t(toInteger(xText) & 0xFF);
-        level.BallY = std::uint8_t(toInteger(yText) & 0xFF);
+        level.ballX = std::uint8_t(toInteger(xText) & 0xFF);
+        level.ballY = std::uint8_t(toInteger(yText) & 0xFF);
         return level;
     }
 
@@ -377,7 +378,7 @@ private:
                 return value;
         }
         try {
-            return StrToInt(latin1(text));
+            return strToInt(latin1(text));
         } catch (const Error& error) {
             fail(error.message());
         }
@@ -391,20 +392,20 @@ private:
 
 } // namespace
 
-LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress) {
+LevelFileContents parseLevelFile(const QByteArray& text, const ReadProgress& progress) {
     return Parser(text, progress).parse();
 }
 
-LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress) {
-    const QByteArray bytes = ReadFileBytes(path, maxFileSize);
+LevelFileContents readLevelSetFile(const QString& path, const ReadProgress& progress) {
+    const QByteArray bytes = readFileBytes(path, maxFileSize);
     // A calculator file is known by its first bytes, whatever its name.
-    if (IsCalculatorFile(bytes))
-        return ParseCalculatorFile(bytes);
-    LevelFileContents contents = ParseLevelFile(bytes, progress);
+    if (isCalculatorFile(bytes))
+        return parseCalculatorFile(bytes);
+    LevelFileContents contents = parseLevelFile(bytes, progress);
     // Taking such a file for an empty level set would let the next save replace it.
-    if (!contents.SettingsLineFound) {
+    if (!contents.settingsLineFound) {
         throw Error(QStringLiteral("%1 holds no level data")
-                        .arg(EscapeForMessage(QFileInfo(path).fileName())));
+                        .arg(escapeForMessage(QFileInfo(path).fileName())));
     }
     return contents;
 }

@@ -12,22 +12,22 @@ namespace krv {
 
 /** What a level file holds, as the reader found it. */
 struct LevelFileContents {
-    LevelSet Levels;
+    LevelSet levels;
     /** Whether the text had a settings line ("%"); a text without one holds no level data. */
-    bool SettingsLineFound = false;
+    bool settingsLineFound = false;
     /** Whether the file had a name line; reading one always counts as an edit. */
-    bool NameLineFound = false;
+    bool nameLineFound = false;
     /** Whether the file was a calculator file rather than level source text. */
-    bool CalculatorFile = false;
+    bool calculatorFile = false;
 
-    /** A row digit that is no brick kind's, read as ckChSlash; a save writes it as "9". */
+    /** A row digit that is no brick kind's, read as CellKind::ChSlash; a save writes it as "9". */
     struct UnknownDigit {
-        int Level;  // from 1
-        int Row;    // from 0
-        int Column; // from 0
-        char Digit;
+        int level;  // from 1
+        int row;    // from 0
+        int column; // from 0
+        char digit;
     };
-    QList<UnknownDigit> UnknownDigits;
+    QList<UnknownDigit> unknownDigits;
 };
 
 /** Called as each level is read: the level's number from 1, and the number the file announces. */
@@ -45,7 +45,7 @@ using ReadProgress = std::function<void(int level, int count)>;
  * characters, a ball line with fewer than two commas, and a text that ends before the levels it
  * announces have all been read.
  */
-LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& progress = {});
+LevelFileContents parseLevelFile(const QByteArray& text, const ReadProgress& progress = {});
 
 /**
  * Reads and parses the file at `path`: a calculator file (known by its first bytes, see
@@ -53,6 +53,6 @@ LevelFileContents ParseLevelFile(const QByteArray& text, const ReadProgress& pro
  * is not a regular file" for anything but a regular file (never waiting on a FIFO or device),
  * "<name> holds no level data" for a level file without a settings line, or as the parser does.
  */
-LevelFileContents ReadLevelSetFile(const QString& path, const ReadProgress& progress = {});
+LevelFileContents readLevelSetFile(const QString& path, const ReadProgress& progress = {});
 
 } // namespace krv

@@ -31,17 +31,17 @@ QByteArray number(int value) {
 // each line, or for each character of it, took most of the time of writing a large set.
 class LevelBlock {
 public:
-    LevelBlock(int number, const TLevelRec& level) {
+    LevelBlock(int number, const Level& level) {
         put("level");
         put(number);
         put(":\r\n");
         const LevelRecord record = levelRecord(level);
-        for (int row = 0; row < BoardRows; ++row)
+        for (int row = 0; row < boardRows; ++row)
             putRow(record, row);
         // BallX, BallY, B and L.
         put("\t.db\t\t");
-        for (int i = LevelCellBytes; i < LevelRecordSize; ++i) {
-            if (i > LevelCellBytes)
+        for (int i = levelCellBytes; i < levelRecordSize; ++i) {
+            if (i > levelCellBytes)
                 put(",");
             put(record[size_t(i)]);
         }
@@ -64,10 +64,10 @@ private:
         static constexpr char hexDigits[] = "0123456789ABCDEF";
         char* line = mEnd;
         put("\t.db\t\t$00,$00,$00,$00\r\n");
-        for (int column = 0; column < BoardColumns; column += 2) {
-            const int byte = record[size_t((row * BoardColumns + column) / 2)];
-            line[RowDigitPositions[column]] = hexDigits[byte >> 4];
-            line[RowDigitPositions[column + 1]] = hexDigits[byte & 0xF];
+        for (int column = 0; column < boardColumns; column += 2) {
+            const int byte = record[size_t((row * boardColumns + column) / 2)];
+            line[rowDigitPositions[column]] = hexDigits[byte >> 4];
+            line[rowDigitPositions[column + 1]] = hexDigits[byte & 0xF];
         }
     }
 
@@ -78,24 +78,24 @@ private:
 
 } // namespace
 
-QByteArray LevelBlockText(int number, const TLevelRec& level) {
+QByteArray levelBlockText(int number, const Level& level) {
     QByteArray out;
     LevelBlock(number, level).appendTo(out);
     return out;
 }
 
-QByteArray LevelFileText(const LevelSet& levelSet) {
-    if (const QString problem = LevelSetProblem(levelSet); !problem.isEmpty())
+QByteArray levelFileText(const LevelSet& levelSet) {
+    if (const QString problem = levelSetProblem(levelSet); !problem.isEmpty())
         throw Error(problem);
-    const qsizetype levelCount = levelSet.Levels.size();
+    const qsizetype levelCount = levelSet.levels.size();
 
-    const QByteArray name = levelSet.Name.toLatin1();
+    const QByteArray name = levelSet.name.toLatin1();
     const int nameSize = int(name.size());
 
     QByteArray out;
     out.reserve(300 + name.size() + levelCount * 300);
     appendLine(out, "\t.org\t\t9327h\t; Needed only to make the linker happy.");
-    appendLine(out, QByteArray("\t.db\t\t\"") + GameSignature + '"');
+    appendLine(out, QByteArray("\t.db\t\t\"") + gameSignature + '"');
     QByteArray settings = "\t.db\t\t%";
     appendBinary(settings, settingsByte(levelSet), 8);
     appendLine(out, settings);
@@ -109,15 +109,15 @@ QByteArray LevelFileText(const LevelSet& levelSet) {
     appendLine(out, "\t;");
 
     for (qsizetype i = 0; i < levelCount; ++i) {
-        LevelBlock(int(i) + 1, levelSet.Levels.at(i)).appendTo(out);
+        LevelBlock(int(i) + 1, levelSet.levels.at(i)).appendTo(out);
     }
     appendLine(out, ".end\t; tell TASM that the file is finished");
     appendLine(out, "END");
     return out;
 }
 
-void SaveLevelSet(const LevelSet& levelSet, const QString& path) {
-    SaveFileSafely(LevelFileText(levelSet), path);
+void saveLevelSet(const LevelSet& levelSet, const QString& path) {
+    saveFileSafely(levelFileText(levelSet), path);
 }
 
 } // namespace krv

@@ -13,15 +13,15 @@ namespace krv {
  * outside their ranges are clamped. Throws Error for a name a level file cannot hold or a set
  * of no levels or more than 255.
  */
-QByteArray LevelFileText(const LevelSet& levelSet);
+QByteArray levelFileText(const LevelSet& levelSet);
 
 /** The twelve lines of level `number` (from 1) as the level file has them: label, rows, ball. */
-QByteArray LevelBlockText(int number, const TLevelRec& level);
+QByteArray levelBlockText(int number, const Level& level);
 
 /**
- * Saves `levelSet` to `path` through SaveFileSafely: a failed save leaves the old file as it
+ * Saves `levelSet` to `path` through saveFileSafely: a failed save leaves the old file as it
  * was. Throws Error with the file system's message ("File access denied", "I/O error 28", ...).
  */
-void SaveLevelSet(const LevelSet& levelSet, const QString& path);
+void saveLevelSet(const LevelSet& levelSet, const QString& path);
 
 } // namespace krv

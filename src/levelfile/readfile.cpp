@@ -21,11 +21,11 @@ namespace {
 
 [[noreturn]] void failOpen(const QString& path, int code,
                            QFileDevice::FileError qtError = QFileDevice::OpenError) {
-    throw FileError(FileErrorMessage(path, code, qtError), FileError::Stage::Open);
+    throw FileError(fileErrorMessage(path, code, qtError), FileError::Stage::Open);
 }
 
 [[noreturn]] void failNotRegular(const QString& path) {
-    throw FileError(QStringLiteral("%1 is not a regular file").arg(EscapeForMessage(path)),
+    throw FileError(QStringLiteral("%1 is not a regular file").arg(escapeForMessage(path)),
                     FileError::Stage::Open);
 }
 
@@ -37,8 +37,8 @@ namespace {
 
 #ifdef Q_OS_WIN
 
-QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
-    RequireReachableName(path);
+QByteArray readFileBytes(const QString& path, qint64 maxSize) {
+    requireReachableName(path);
     const QFileInfo info(path);
     if (info.exists() && info.isDir())
         failOpen(path, 0, QFileDevice::PermissionsError);
@@ -51,14 +51,14 @@ QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
         failTooLarge();
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(FileErrorMessage(path, 0, file.error()), FileError::Stage::Transfer);
+        throw FileError(fileErrorMessage(path, 0, file.error()), FileError::Stage::Transfer);
     return bytes;
 }
 
 #else
 
-QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
-    RequireReachableName(path);
+QByteArray readFileBytes(const QString& path, qint64 maxSize) {
+    requireReachableName(path);
     const QByteArray name = QFile::encodeName(path);
     struct stat before;
     if (path.isEmpty() || ::stat(name.constData(), &before) != 0)
@@ -97,7 +97,7 @@ QByteArray ReadFileBytes(const QString& path, qint64 maxSize) {
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw FileError(FileErrorMessage(path, errno), FileError::Stage::Transfer);
+            throw FileError(fileErrorMessage(path, errno), FileError::Stage::Transfer);
         }
         if (got == 0)
             break;

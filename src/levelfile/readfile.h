@@ -13,6 +13,6 @@ namespace krv {
  * denied" for a folder, ...) or "<path> is not a regular file" when it cannot be read at all,
  * stage Transfer when a read fails; and Error when the file is larger than `maxSize` bytes.
  */
-QByteArray ReadFileBytes(const QString& path, qint64 maxSize);
+QByteArray readFileBytes(const QString& path, qint64 maxSize);
 
 } // namespace krv

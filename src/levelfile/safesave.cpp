@@ -30,11 +30,11 @@ constexpr int maxLinkHops = 40;
 
 [[noreturn]] void fail(const QString& path, int code, FileError::Stage stage,
                        QFileDevice::FileError qtError = QFileDevice::UnspecifiedError) {
-    throw FileError(FileErrorMessage(path, code, qtError), stage);
+    throw FileError(fileErrorMessage(path, code, qtError), stage);
 }
 
 [[noreturn]] void failNotRegular(const QString& path) {
-    throw FileError(QStringLiteral("%1 is not a regular file").arg(EscapeForMessage(path)),
+    throw FileError(QStringLiteral("%1 is not a regular file").arg(escapeForMessage(path)),
                     FileError::Stage::Open);
 }
 
@@ -52,8 +52,8 @@ QString qtLinkTarget(const QString& path) {
 
 } // namespace
 
-void SaveFileThroughQSaveFile(const QByteArray& bytes, const QString& path) {
-    RequireReachableName(path);
+void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path) {
+    requireReachableName(path);
     const QString target = qtLinkTarget(path);
     const QFileInfo info(target);
     if (info.exists() && info.isDir())
@@ -79,8 +79,8 @@ void SaveFileThroughQSaveFile(const QByteArray& bytes, const QString& path) {
 
 #ifdef Q_OS_WIN
 
-void SaveFileSafely(const QByteArray& bytes, const QString& path) {
-    SaveFileThroughQSaveFile(bytes, path);
+void saveFileSafely(const QByteArray& bytes, const QString& path) {
+    saveFileThroughQSaveFile(bytes, path);
 }
 
 #else
@@ -281,14 +281,14 @@ void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QSt
     }
     throw FileError(
         QStringLiteral("%1; the old file is kept as %2")
-            .arg(FileErrorMessage(target, code), EscapeForMessage(QFile::decodeName(backupName))),
+            .arg(fileErrorMessage(target, code), escapeForMessage(QFile::decodeName(backupName))),
         FileError::Stage::Transfer);
 }
 
 } // namespace
 
-void SaveFileSafely(const QByteArray& bytes, const QString& path) {
-    RequireReachableName(path);
+void saveFileSafely(const QByteArray& bytes, const QString& path) {
+    requireReachableName(path);
     const QByteArray name = finalTarget(QFile::encodeName(path));
     const QString target = QFile::decodeName(name);
     const QByteArray folder = folderOf(name);
@@ -361,7 +361,7 @@ void SaveFileSafely(const QByteArray& bytes, const QString& path) {
         throw FileError(QStringLiteral("%1 has been replaced, but its folder could not be synced "
                                        "to the disk (%2): after a power loss the old file may "
                                        "come back")
-                            .arg(EscapeForMessage(target), FileErrorMessage(target, code)),
+                            .arg(escapeForMessage(target), fileErrorMessage(target, code)),
                         FileError::Stage::Transfer);
     }
 }

@@ -31,9 +31,9 @@ namespace krv {
  * when writing or replacing failed. When only the folder's sync fails, the file has been
  * replaced already; the message says so.
  *
- * On Windows this is SaveFileThroughQSaveFile.
+ * On Windows this is saveFileThroughQSaveFile.
  */
-void SaveFileSafely(const QByteArray& bytes, const QString& path);
+void saveFileSafely(const QByteArray& bytes, const QString& path);
 
 /**
  * The same contract kept through QSaveFile alone, for platforms where the calls above do not
@@ -41,6 +41,6 @@ void SaveFileSafely(const QByteArray& bytes, const QString& path);
  * write and the commit are checked, and a failed save is cancelled, leaving the old file. Owner
  * and group are what the platform gives a new file. Built and tested on every platform.
  */
-void SaveFileThroughQSaveFile(const QByteArray& bytes, const QString& path);
+void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path);
 
 } // namespace krv

@@ -13,7 +13,7 @@ namespace krv {
 
 namespace {
 
-constexpr int rowValues = BoardColumns / 2;
+constexpr int rowValues = boardColumns / 2;
 
 /** A decimal value with an optional sign, or hexadecimal after "$" or "0x"; none for others. */
 std::optional<qint64> readValue(QByteArray token) {
@@ -49,10 +49,10 @@ public:
             mLines.removeLast();
     }
 
-    TLevelRec read() {
-        TLevelRec level;
+    Level read() {
+        Level level;
         bool labelAllowed = true;
-        for (int row = 0; row < BoardRows; ++row) {
+        for (int row = 0; row < boardRows; ++row) {
             const QList<QByteArray> values = nextData(labelAllowed, row);
             labelAllowed = false;
             if (values.size() != rowValues) {
@@ -66,27 +66,27 @@ public:
                 if (!byte || *byte < 0 || *byte > 0xFF) {
                     fail(QStringLiteral(
                              "row %2 holds \"%1\", which is no byte value from $00 to $FF")
-                             .arg(QuoteForMessage(values.at(i).trimmed()))
+                             .arg(quoteForMessage(values.at(i).trimmed()))
                              .arg(row));
                 }
                 const char digits[] = "0123456789ABCDEF";
-                const int cell = row * BoardColumns + i * 2;
-                level.Cells[cell] = HexToCell(digits[*byte >> 4]);
-                level.Cells[cell + 1] = HexToCell(digits[*byte & 0xF]);
+                const int cell = row * boardColumns + i * 2;
+                level.cells[cell] = hexToCell(digits[*byte >> 4]);
+                level.cells[cell + 1] = hexToCell(digits[*byte & 0xF]);
             }
         }
-        const QList<QByteArray> ball = nextData(false, BoardRows);
+        const QList<QByteArray> ball = nextData(false, boardRows);
         if (ball.size() < 2)
             fail(QStringLiteral("the ball line needs the ball's column and row"));
-        level.BallX = ballValue(ball.at(0), QStringLiteral("column"));
-        level.BallY = ballValue(ball.at(1), QStringLiteral("row"));
+        level.ballX = ballValue(ball.at(0), QStringLiteral("column"));
+        level.ballY = ballValue(ball.at(1), QStringLiteral("row"));
         return level;
     }
 
 private:
     [[noreturn]] void fail(const QString& message) const { throw Error(message, qMax(mLine, 1)); }
 
-    // The values of the next ".db" line, for row `row` (BoardRows for the ball line).
+    // The values of the next ".db" line, for row `row` (boardRows for the ball line).
     QList<QByteArray> nextData(bool labelAllowed, int row) {
         while (mNext < mLines.size()) {
             mLine = int(++mNext);
@@ -110,7 +110,7 @@ private:
             }
             if (!isData(line)) {
                 fail(QStringLiteral("\"%1\" is no line of \".db\" and the values of %2")
-                         .arg(QuoteForMessage(line), what(row)));
+                         .arg(quoteForMessage(line), what(row)));
             }
             return line.mid(4).split(',');
         }
@@ -119,7 +119,7 @@ private:
     }
 
     static QString what(int row) {
-        return row < BoardRows ? QStringLiteral("row %1").arg(row)
+        return row < boardRows ? QStringLiteral("row %1").arg(row)
                                : QStringLiteral("the ball line");
     }
 
@@ -127,7 +127,7 @@ private:
         const std::optional<qint64> value = readValue(token);
         if (!value || *value < INT32_MIN || *value > UINT32_MAX) {
             fail(QStringLiteral("the ball's %1 \"%2\" is not a valid integer value")
-                     .arg(name, QuoteForMessage(token.trimmed())));
+                     .arg(name, quoteForMessage(token.trimmed())));
         }
         // Only the low byte is kept, as for a value typed into a ball field.
         return std::uint8_t(*value & 0xFF);
@@ -140,7 +140,7 @@ private:
 
 } // namespace
 
-TLevelRec ParseTypedLevel(const QByteArray& text) {
+Level parseTypedLevel(const QByteArray& text) {
     return TypedLevelReader(text).read();
 }
 

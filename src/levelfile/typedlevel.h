@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "model/levelrec.h"
+#include "model/level.h"
 
 #include <QByteArray>
 
@@ -17,6 +17,6 @@ namespace krv {
  * hex digits are the file digits of two neighbouring cells, the left one high. The ball keeps the
  * low byte of its values. Throws Error naming the line for anything else.
  */
-TLevelRec ParseTypedLevel(const QByteArray& text);
+Level parseTypedLevel(const QByteArray& text);
 
 } // namespace krv

@@ -11,34 +11,34 @@ namespace krv {
 // board pixels across and 2.33 down. Roundings go to the nearest integer, halves to the even one.
 
 /** The board's size in board pixels: the whole playing area. */
-inline constexpr int BoardWidth = 242;
-inline constexpr int BoardHeight = 152;
+inline constexpr int boardWidth = 242;
+inline constexpr int boardHeight = 152;
 
 /** The last ball column and row that lie on the board: 83 and 65. */
-inline constexpr int MaxBallColumn = BoardWidth * 10 / 29;
-inline constexpr int MaxBallRow = BoardHeight * 100 / 233;
+inline constexpr int maxBallColumn = boardWidth * 10 / 29;
+inline constexpr int maxBallRow = boardHeight * 100 / 233;
 
 /** Whether a ball starting at column `x`, row `y` starts on the board, where it can be shown. */
-constexpr bool BallInPlayingArea(int x, int y) {
-    return x >= 0 && x <= MaxBallColumn && y >= 0 && y <= MaxBallRow;
+constexpr bool ballInPlayingArea(int x, int y) {
+    return x >= 0 && x <= maxBallColumn && y >= 0 && y <= maxBallRow;
 }
 
 /** `numerator` / `denominator` (> 0) rounded to the nearest integer, halves to the even one. */
-qint64 RoundHalfEven(qint64 numerator, qint64 denominator);
+qint64 roundHalfEven(qint64 numerator, qint64 denominator);
 
 /**
  * How far from the board's left edge the ball marker stands for ball column `x`: x * 2.9 rounded,
  * or nothing when x * 2.9 lies outside 0..242 and the marker stays where it is.
  */
-std::optional<int> BallColumnToBoard(qint64 x);
+std::optional<int> ballColumnToBoard(qint64 x);
 
-/** As BallColumnToBoard, down: y * 2.33 rounded, or nothing outside 0..152. */
-std::optional<int> BallRowToBoard(qint64 y);
+/** As ballColumnToBoard, down: y * 2.33 rounded, or nothing outside 0..152. */
+std::optional<int> ballRowToBoard(qint64 y);
 
 /** The ball column for a press `x` board pixels right of the board's left edge: x / 2.9 rounded. */
-int BoardToBallColumn(int x);
+int boardToBallColumn(int x);
 
 /** The ball row for a press `y` board pixels below the board's top edge: y / 2.33 rounded. */
-int BoardToBallRow(int y);
+int boardToBallRow(int y);
 
 } // namespace krv

@@ -13,48 +13,48 @@ struct KindInfo {
     const char* displayName;
 };
 
-// Indexed by TCellKind.
-constexpr std::array<KindInfo, CellKindCount> kinds = {{
-    {"ckNone", 0, "None"},
-    {"ckLock", 5, "Lock"},
-    {"ckKey", 4, "Key"},
-    {"ckSpot", 9, "Spot"},
-    {"ckBlocker", 1, "Blocker"},
-    {"ckChSpot", 8, "Change Spot"},
-    {"ckLast", 10, "Last"},
-    {"ckBlank", 11, "Blank"},
-    {"ckCross", 2, "Cross"},
-    {"ckFlip", 3, "Flip"},
-    {"ckChHole", 6, "Change Hole"},
-    {"ckHole", 7, "Hole"},
-    {"ckSlash", 12, "Slash"},
-    {"ckChSlash", 13, "Change Slash"},
+// Indexed by CellKind.
+constexpr std::array<KindInfo, cellKindCount> kinds = {{
+    {"None", 0, "None"},
+    {"Lock", 5, "Lock"},
+    {"Key", 4, "Key"},
+    {"Spot", 9, "Spot"},
+    {"Blocker", 1, "Blocker"},
+    {"ChSpot", 8, "Change Spot"},
+    {"Last", 10, "Last"},
+    {"Blank", 11, "Blank"},
+    {"Cross", 2, "Cross"},
+    {"Flip", 3, "Flip"},
+    {"ChHole", 6, "Change Hole"},
+    {"Hole", 7, "Hole"},
+    {"Slash", 12, "Slash"},
+    {"ChSlash", 13, "Change Slash"},
 }};
 
-const KindInfo& info(TCellKind kind) {
-    return kinds[kind < CellKindCount ? kind : ckChSlash];
+const KindInfo& info(CellKind kind) {
+    return kinds[std::size_t(cellKindIndex(isCellKind(kind) ? kind : CellKind::ChSlash))];
 }
 
 } // namespace
 
-QString CellKindName(TCellKind kind) {
+QString cellKindName(CellKind kind) {
     return QString::fromLatin1(info(kind).name);
 }
 
-QString cellKindDisplayName(TCellKind kind) {
+QString cellKindDisplayName(CellKind kind) {
     return QString::fromLatin1(info(kind).displayName);
 }
 
-int CellToImage(TCellKind kind) {
+int cellToImage(CellKind kind) {
     return info(kind).image;
 }
 
-TCellKind ImageToCell(int image) {
-    for (int k = 0; k < CellKindCount; ++k) {
+CellKind imageToCell(int image) {
+    for (int k = 0; k < cellKindCount; ++k) {
         if (kinds[k].image == image)
-            return TCellKind(k);
+            return CellKind(k);
     }
-    return ckNone;
+    return CellKind::None;
 }
 
 } // namespace krv

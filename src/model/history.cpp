@@ -6,12 +6,12 @@
 namespace krv {
 
 LevelSet savedLevelSet(const DocumentState& state) {
-    StrToInt(state.BallXText);
-    StrToInt(state.BallYText);
-    return savedLevelSet(state.Set);
+    strToInt(state.ballXText);
+    strToInt(state.ballYText);
+    return savedLevelSet(state.levelSet);
 }
 
-QString EditKindName(EditKind kind) {
+QString editKindName(EditKind kind) {
     switch (kind) {
     case EditKind::Paint:
         return QStringLiteral("Paint");
@@ -59,14 +59,14 @@ void History::push(EditStep step) {
     mSteps.resize(mIndex);
     if (mSaved > mIndex)
         mSaved = -1; // the saved state was undone and is now out of reach
-    const bool merge = mOpen && mIndex > 0 && mIndex != mSaved && step.MergeKey != 0 &&
-                       mSteps.last().MergeKey == step.MergeKey;
+    const bool merge = mOpen && mIndex > 0 && mIndex != mSaved && step.mergeKey != 0 &&
+                       mSteps.last().mergeKey == step.mergeKey;
     if (merge) {
-        mSteps.last().After = std::move(step.After);
+        mSteps.last().after = std::move(step.after);
     } else {
         mSteps.append(std::move(step));
         ++mIndex;
-        if (mSteps.size() > Limit) {
+        if (mSteps.size() > limit) {
             mSteps.removeFirst();
             --mIndex;
             mSaved = mSaved > 0 ? mSaved - 1 : -1;

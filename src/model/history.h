@@ -13,10 +13,10 @@ namespace krv {
  * and the texts of the two ball fields (which may hold a typed text not yet taken as a number).
  */
 struct DocumentState {
-    LevelSet Set;
-    int CurLevel = 0;
-    QString BallXText = QStringLiteral("5");
-    QString BallYText = QStringLiteral("5");
+    LevelSet levelSet;
+    int currentLevelIndex = 0;
+    QString ballXText = QStringLiteral("5");
+    QString ballYText = QStringLiteral("5");
 
     friend bool operator==(const DocumentState&, const DocumentState&) = default;
 };
@@ -52,7 +52,7 @@ enum class EditKind {
 };
 
 /** The name a step of this kind has in the Edit menu: "Paint" gives "Undo Paint". */
-QString EditKindName(EditKind kind);
+QString editKindName(EditKind kind);
 
 /**
  * One undoable step: the document before and after it. A step holds whole states rather than
@@ -60,11 +60,11 @@ QString EditKindName(EditKind kind);
  * shared between states until one of them changes, so a step costs little more than its level.
  */
 struct EditStep {
-    EditKind Kind = EditKind::Paint;
-    DocumentState Before;
-    DocumentState After;
+    EditKind kind = EditKind::Paint;
+    DocumentState before;
+    DocumentState after;
     /** Steps with the same non-zero key merge while the step stays open: a stroke, a burst. */
-    quint64 MergeKey = 0;
+    quint64 mergeKey = 0;
 };
 
 /**
@@ -74,7 +74,7 @@ struct EditStep {
 class History {
 public:
     /** Steps kept before the oldest is dropped. */
-    static constexpr int Limit = 500;
+    static constexpr int limit = 500;
 
     bool canUndo() const { return mIndex > 0; }
     bool canRedo() const { return mIndex < mSteps.size(); }

@@ -3,11 +3,11 @@
 
 namespace krv {
 
-QString LevelSetNameProblem(const QString& name) {
-    if (name.size() > LevelSet::MaxNameLength) {
+QString levelSetNameProblem(const QString& name) {
+    if (name.size() > LevelSet::maxNameLength) {
         return QStringLiteral("The level set name is %1 characters long; at most %2 fit")
             .arg(name.size())
-            .arg(LevelSet::MaxNameLength);
+            .arg(LevelSet::maxNameLength);
     }
     for (const QChar c : name) {
         if (c == u'"')
@@ -27,23 +27,23 @@ QString LevelSetNameProblem(const QString& name) {
 }
 
 QString savedLevelSetName(const QString& name) {
-    return name.isEmpty() ? LevelSet::DefaultName : name;
+    return name.isEmpty() ? LevelSet::defaultName : name;
 }
 
 LevelSet savedLevelSet(const LevelSet& levelSet) {
     LevelSet saved = levelSet;
-    saved.Name = savedLevelSetName(levelSet.Name);
+    saved.name = savedLevelSetName(levelSet.name);
     return saved;
 }
 
-QString LevelSetProblem(const LevelSet& levelSet) {
-    const QString problem = LevelSetNameProblem(levelSet.Name);
+QString levelSetProblem(const LevelSet& levelSet) {
+    const QString problem = levelSetNameProblem(levelSet.name);
     if (!problem.isEmpty())
         return problem;
-    const qsizetype levelCount = levelSet.Levels.size();
-    if (levelCount < 1 || levelCount > LevelSet::MaxLevels) {
+    const qsizetype levelCount = levelSet.levels.size();
+    if (levelCount < 1 || levelCount > LevelSet::maxLevels) {
         return QStringLiteral("A level set holds 1 to %1 levels, not %2")
-            .arg(LevelSet::MaxLevels)
+            .arg(LevelSet::maxLevels)
             .arg(levelCount);
     }
     return QString();

@@ -5,18 +5,18 @@
 
 namespace krv {
 
-QStringList LevelWarnings(const TLevelRec& level) {
+QStringList levelWarnings(const Level& level) {
     QStringList warnings;
-    if (CountBreakables(level.Cells) == 0)
+    if (countBreakables(level.cells) == 0)
         warnings << QStringLiteral("no brick to clear");
     // A ball placed off the board starts where the editor cannot show it either.
-    if (!BallInPlayingArea(level.BallX, level.BallY)) {
+    if (!ballInPlayingArea(level.ballX, level.ballY)) {
         warnings << QStringLiteral("ball starts at column %1, row %2, outside the playing area "
                                    "(columns 0 to %3, rows 0 to %4)")
-                        .arg(level.BallX)
-                        .arg(level.BallY)
-                        .arg(MaxBallColumn)
-                        .arg(MaxBallRow);
+                        .arg(level.ballX)
+                        .arg(level.ballY)
+                        .arg(maxBallColumn)
+                        .arg(maxBallRow);
     }
     return warnings;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "levelrec.h"
+#include "level.h"
 
 #include <QStringList>
 
@@ -11,6 +11,6 @@ namespace krv {
  * What a level designer should know about `level` before a build, one text each: a level with no
  * brick to clear, a ball that starts outside the playing area. Empty for a level that is fine.
  */
-QStringList LevelWarnings(const TLevelRec& level);
+QStringList levelWarnings(const Level& level);
 
 } // namespace krv

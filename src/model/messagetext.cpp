@@ -11,7 +11,7 @@ bool isControl(char16_t c) {
 
 } // namespace
 
-QString QuoteForMessage(QStringView text, qsizetype maxLength) {
+QString quoteForMessage(QStringView text, qsizetype maxLength) {
     const bool cut = maxLength >= 0 && text.size() > maxLength;
     const QStringView shown = cut ? text.first(maxLength) : text;
     QString quoted;
@@ -27,11 +27,11 @@ QString QuoteForMessage(QStringView text, qsizetype maxLength) {
     return quoted;
 }
 
-QString QuoteForMessage(QByteArrayView text, qsizetype maxLength) {
+QString quoteForMessage(QByteArrayView text, qsizetype maxLength) {
     // Only the part shown is turned into text: the text may be megabytes long.
     const bool cut = maxLength >= 0 && text.size() > maxLength;
     QString quoted =
-        QuoteForMessage(QString::fromLatin1(cut ? text.first(maxLength) : text), maxLength);
+        quoteForMessage(QString::fromLatin1(cut ? text.first(maxLength) : text), maxLength);
     if (cut)
         quoted += QChar(0x2026);
     return quoted;

@@ -8,21 +8,21 @@
 namespace krv {
 
 /** How many characters of a text from a file a message quotes at most. */
-inline constexpr qsizetype MessageQuoteLength = 40;
+inline constexpr qsizetype messageQuoteLength = 40;
 
 /**
  * `text` fit to stand inside a message, a box or a terminal line: control characters (C0, DEL
  * and C1) are written as "\xNN", and a text longer than `maxLength` characters is cut there and
  * ends in "…". A huge text thus neither floods a box nor retitles a terminal.
  */
-QString QuoteForMessage(QStringView text, qsizetype maxLength = MessageQuoteLength);
+QString quoteForMessage(QStringView text, qsizetype maxLength = messageQuoteLength);
 
 /** The same for 8-bit text, read as Latin-1. */
-QString QuoteForMessage(QByteArrayView text, qsizetype maxLength = MessageQuoteLength);
+QString quoteForMessage(QByteArrayView text, qsizetype maxLength = messageQuoteLength);
 
 /** `text` with its control characters escaped, however long it is. */
-inline QString EscapeForMessage(QStringView text) {
-    return QuoteForMessage(text, -1);
+inline QString escapeForMessage(QStringView text) {
+    return quoteForMessage(text, -1);
 }
 
 } // namespace krv

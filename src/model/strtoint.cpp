@@ -21,7 +21,7 @@ int hexDigitValue(QChar c) {
 
 } // namespace
 
-bool TryStrToInt(const QString& text, qint32* value) {
+bool tryStrToInt(const QString& text, qint32* value) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text.at(i) == u' ')
@@ -68,10 +68,10 @@ bool TryStrToInt(const QString& text, qint32* value) {
     return true;
 }
 
-qint32 StrToInt(const QString& text) {
+qint32 strToInt(const QString& text) {
     qint32 value = 0;
-    if (!TryStrToInt(text, &value))
-        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(QuoteForMessage(text)));
+    if (!tryStrToInt(text, &value))
+        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(quoteForMessage(text)));
     return value;
 }
 

@@ -12,11 +12,11 @@ namespace krv {
  * ("$FFFFFFFF" is -1). Nothing may follow.
  *
  * Throws Error("'text' is not a valid integer value") for anything else, the empty text included;
- * the text is quoted short and escaped (QuoteForMessage).
+ * the text is quoted short and escaped (quoteForMessage).
  */
-qint32 StrToInt(const QString& text);
+qint32 strToInt(const QString& text);
 
-/** As StrToInt, but returns false instead of throwing. */
-bool TryStrToInt(const QString& text, qint32* value);
+/** As strToInt, but returns false instead of throwing. */
+bool tryStrToInt(const QString& text, qint32* value);
 
 } // namespace krv

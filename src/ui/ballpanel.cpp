@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ballpanel.h"
 
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "statusbar.h"
 
 #include <QApplication>
@@ -32,9 +32,10 @@ QLineEdit* addBallField(QWidget* client, const QString& name, const QString& lab
 
 } // namespace
 
-BallPanel::BallPanel(Editor& editor, BoardView::Runner run, BoardView* board, QWidget* client)
+BallPanel::BallPanel(LevelSetDocument& editor, BoardView::Runner run, BoardView* board,
+                     QWidget* client)
     : QObject(client)
-    , mEditor(editor)
+    , mDocument(editor)
     , mRun(std::move(run))
     , mBoard(board)
     , mBallX(addBallField(client, QStringLiteral("edtBallX"), QStringLiteral("Label2"),
@@ -67,15 +68,15 @@ BallPanel::BallPanel(Editor& editor, BoardView::Runner run, BoardView* board, QW
     // textEdited comes from the user only; what the editor writes into a field comes back
     // through its own signals.
     connect(mBallX, &QLineEdit::textEdited, this,
-            [this](const QString& text) { mRun([&] { mEditor.setBallXText(text); }); });
+            [this](const QString& text) { mRun([&] { mDocument.setBallXText(text); }); });
     connect(mBallY, &QLineEdit::textEdited, this,
-            [this](const QString& text) { mRun([&] { mEditor.setBallYText(text); }); });
+            [this](const QString& text) { mRun([&] { mDocument.setBallYText(text); }); });
     // Leaving a ball field shows the value stored, or refuses a text that is no number.
     connect(mBallX, &QLineEdit::editingFinished, this, [this] { fieldLeft(EditKind::BallX); });
     connect(mBallY, &QLineEdit::editingFinished, this, [this] { fieldLeft(EditKind::BallY); });
-    connect(&mEditor, &Editor::ballXTextChanged, this,
+    connect(&mDocument, &LevelSetDocument::ballXTextChanged, this,
             [this](const QString& text) { showText(mBallX, text); });
-    connect(&mEditor, &Editor::ballYTextChanged, this,
+    connect(&mDocument, &LevelSetDocument::ballYTextChanged, this,
             [this](const QString& text) { showText(mBallY, text); });
 }
 
@@ -84,8 +85,8 @@ QList<QWidget*> BallPanel::tabChain() const {
 }
 
 void BallPanel::showEditorState() {
-    showText(mBallX, mEditor.ballXText());
-    showText(mBallY, mEditor.ballYText());
+    showText(mBallX, mDocument.ballXText());
+    showText(mBallY, mDocument.ballYText());
 }
 
 void BallPanel::showText(QLineEdit* field, const QString& text) {
@@ -98,7 +99,7 @@ void BallPanel::fieldLeft(EditKind kind) {
     // typing is judged when the user leaves the field, not then.
     if (QApplication::activeModalWidget())
         return;
-    mRun([&] { mEditor.finishBallText(kind); });
+    mRun([&] { mDocument.finishBallText(kind); });
 }
 
 void BallPanel::startMoveBall() {

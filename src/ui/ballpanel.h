@@ -12,7 +12,7 @@ class QShortcut;
 
 namespace krv {
 
-class Editor;
+class LevelSetDocument;
 class StatusBar;
 
 /**
@@ -25,7 +25,7 @@ class BallPanel : public QObject {
     Q_OBJECT
 
 public:
-    BallPanel(Editor& editor, BoardView::Runner run, BoardView* board, QWidget* client);
+    BallPanel(LevelSetDocument& editor, BoardView::Runner run, BoardView* board, QWidget* client);
 
     /** The controls Tab visits: Show Ball, then move ball; the fields are reached by the mouse. */
     QList<QWidget*> tabChain() const;
@@ -48,7 +48,7 @@ private:
     /** Shows `text` as the status message. */
     void showMessage(const QString& text);
 
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     BoardView::Runner mRun;
     BoardView* mBoard;
     QLineEdit* mBallX;

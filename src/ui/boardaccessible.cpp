@@ -2,7 +2,7 @@
 #include "boardaccessible.h"
 
 #include "boardview.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>
@@ -33,7 +33,7 @@ public:
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid())
             return QString();
-        const TCellKind kind = mView->editor().board()[mIndex];
+        const CellKind kind = mView->document().board()[mIndex];
         return QStringLiteral("Row %1, column %2: %3")
             .arg(rowIndex() + 1)
             .arg(columnIndex() + 1)
@@ -72,8 +72,8 @@ public:
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return mIndex % BoardColumns; }
-    int rowIndex() const override { return mIndex / BoardColumns; }
+    int columnIndex() const override { return mIndex % boardColumns; }
+    int rowIndex() const override { return mIndex / boardColumns; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override {
@@ -106,9 +106,9 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override { return BoardCells; }
+    int childCount() const override { return boardCells; }
     QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= BoardCells)
+        if (index < 0 || index >= boardCells)
             return nullptr;
         QAccessible::Id& id = mCellIds[std::size_t(index)];
         if (!id)
@@ -118,13 +118,13 @@ public:
     int indexOfChild(const QAccessibleInterface* child) const override {
         if (const auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface()) {
             if (cell->table() == this)
-                return cell->rowIndex() * BoardColumns + cell->columnIndex();
+                return cell->rowIndex() * boardColumns + cell->columnIndex();
         }
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint pos = view()->mapFromGlobal(QPoint(x, y));
-        const int cell = CellAt(pos - view()->boardRect().topLeft());
+        const int cell = krv::cellAt(pos - view()->boardRect().topLeft());
         return cell >= 0 ? child(cell) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
@@ -135,9 +135,9 @@ public:
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
-        if (row < 0 || row >= BoardRows || column < 0 || column >= BoardColumns)
+        if (row < 0 || row >= boardRows || column < 0 || column >= boardColumns)
             return nullptr;
-        return child(row * BoardColumns + column);
+        return child(row * boardColumns + column);
     }
     int selectedCellCount() const override { return int(view()->selectedCells().size()); }
     QList<QAccessibleInterface*> selectedCells() const override {
@@ -153,8 +153,8 @@ public:
     // Whole rows and columns are not selected as such: the rectangle is a set of cells.
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
-    int columnCount() const override { return BoardColumns; }
-    int rowCount() const override { return BoardRows; }
+    int columnCount() const override { return boardColumns; }
+    int rowCount() const override { return boardRows; }
     QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override { return {}; }
     bool isColumnSelected(int) const override { return false; }
@@ -167,7 +167,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    mutable std::array<QAccessible::Id, BoardCells> mCellIds{};
+    mutable std::array<QAccessible::Id, boardCells> mCellIds{};
 };
 
 QAccessibleInterface* boardFactory(const QString&, QObject* object) {

@@ -9,30 +9,30 @@ namespace krv {
 namespace {
 
 int cellIndex(int row, int column) {
-    return row * BoardColumns + column;
+    return row * boardColumns + column;
 }
 
 } // namespace
 
 QRect boardCellRect(int index) {
-    return QRect(CellPitchX * (index % BoardColumns), CellPitchY * (index / BoardColumns),
-                 CellWidth, CellHeight);
+    return QRect(cellPitchX * (index % boardColumns), cellPitchY * (index / boardColumns),
+                 cellWidth, cellHeight);
 }
 
-int CellAt(QPoint boardPos) {
-    if (boardPos.x() < 0 || boardPos.y() < 0 || boardPos.x() >= CellsWidth ||
-        boardPos.y() >= CellsHeight)
+int cellAt(QPoint boardPos) {
+    if (boardPos.x() < 0 || boardPos.y() < 0 || boardPos.x() >= cellsWidth ||
+        boardPos.y() >= cellsHeight)
         return -1;
-    return NearestCell(boardPos);
+    return nearestCell(boardPos);
 }
 
-int NearestCell(QPoint boardPos) {
-    const int column = std::clamp(boardPos.x(), 0, CellsWidth - 1) / CellPitchX;
-    const int row = std::clamp(boardPos.y(), 0, CellsHeight - 1) / CellPitchY;
-    return cellIndex(std::min(row, BoardRows - 1), std::min(column, BoardColumns - 1));
+int nearestCell(QPoint boardPos) {
+    const int column = std::clamp(boardPos.x(), 0, cellsWidth - 1) / cellPitchX;
+    const int row = std::clamp(boardPos.y(), 0, cellsHeight - 1) / cellPitchY;
+    return cellIndex(std::min(row, boardRows - 1), std::min(column, boardColumns - 1));
 }
 
-QList<int> CellsAlong(QPoint from, QPoint to) {
+QList<int> cellsAlong(QPoint from, QPoint to) {
     // Every pixel of the segment, as Bresenham's line visits them, mapped to its cell. A cell is
     // far wider than a pixel, so no cell the segment crosses is skipped.
     QList<int> cells;
@@ -45,7 +45,7 @@ QList<int> CellsAlong(QPoint from, QPoint to) {
     for (;;) {
         // A straight line leaves a rectangle for good, so a cell met once is never met again
         // further on.
-        const int cell = CellAt(p);
+        const int cell = cellAt(p);
         if (cell >= 0 && (cells.isEmpty() || cells.constLast() != cell))
             cells.append(cell);
         if (p == to)
@@ -63,11 +63,11 @@ QList<int> CellsAlong(QPoint from, QPoint to) {
     return cells;
 }
 
-QList<int> CellRectangle(int corner, int opposite) {
-    const int top = std::min(corner, opposite) / BoardColumns;
-    const int bottom = std::max(corner, opposite) / BoardColumns;
-    const int left = std::min(corner % BoardColumns, opposite % BoardColumns);
-    const int right = std::max(corner % BoardColumns, opposite % BoardColumns);
+QList<int> cellRectangle(int corner, int opposite) {
+    const int top = std::min(corner, opposite) / boardColumns;
+    const int bottom = std::max(corner, opposite) / boardColumns;
+    const int left = std::min(corner % boardColumns, opposite % boardColumns);
+    const int right = std::max(corner % boardColumns, opposite % boardColumns);
     QList<int> cells;
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column)

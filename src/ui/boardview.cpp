@@ -3,7 +3,7 @@
 
 #include "boardaccessible.h"
 #include "model/ballscale.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "model/strtoint.h"
 #include "toolpalette.h"
 #include "uistyle.h"
@@ -25,14 +25,14 @@ namespace {
 // The board stands for the calculator's screen: its background, frame, outlines and marker keep
 // their colours in every palette, as the cell pictures do. The cursor and the cross-hair are the
 // program's own marks and take the palette's highlight.
-const QColor InkColour(0, 0, 0);
-const QColor MarkerColour(0, 128, 0);
+const QColor inkColour(0, 0, 0);
+const QColor markerColour(0, 128, 0);
 
 /** How many steps of the cross-hair one arrow key makes with Shift. */
-constexpr int LongStep = 10;
+constexpr int longStep = 10;
 
 /**
- * Places logical pixels of the view on whole device pixels, every edge rounded the same way, so
+ * places logical pixels of the view on whole device pixels, every edge rounded the same way, so
  * that neighbouring parts meet and a line has the same width wherever it lies.
  */
 class DeviceGrid {
@@ -74,14 +74,14 @@ void drawOutline(QPainter& painter, const QRect& rect, int width, const QColor& 
 }
 
 QRect boardArea() {
-    return QRect(0, 0, BoardWidth, BoardHeight);
+    return QRect(0, 0, boardWidth, boardHeight);
 }
 
 } // namespace
 
-BoardView::BoardView(Editor& editor, Runner run, QWidget* parent)
+BoardView::BoardView(LevelSetDocument& editor, Runner run, QWidget* parent)
     : QWidget(parent)
-    , mEditor(editor)
+    , mDocument(editor)
     , mRun(std::move(run)) {
     installBoardAccessibility();
     setObjectName(QStringLiteral("board"));
@@ -92,44 +92,44 @@ BoardView::BoardView(Editor& editor, Runner run, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
 
-    connect(&editor, &Editor::cellChanged, this, &BoardView::showCell);
-    connect(&editor, &Editor::boardRefreshed, this, &BoardView::showBoard);
-    connect(&editor, &Editor::ballXTextChanged, this, &BoardView::placeBallAcross);
-    connect(&editor, &Editor::ballYTextChanged, this, &BoardView::placeBallDown);
-    if (placeBallAcross(mEditor.ballXText()))
-        placeBallDown(mEditor.ballYText());
+    connect(&editor, &LevelSetDocument::cellChanged, this, &BoardView::showCell);
+    connect(&editor, &LevelSetDocument::boardRefreshed, this, &BoardView::showBoard);
+    connect(&editor, &LevelSetDocument::ballXTextChanged, this, &BoardView::placeBallAcross);
+    connect(&editor, &LevelSetDocument::ballYTextChanged, this, &BoardView::placeBallDown);
+    if (placeBallAcross(mDocument.ballXText()))
+        placeBallDown(mDocument.ballYText());
 }
 
 BoardView::~BoardView() = default;
 
 QSize BoardView::sizeHint() const {
-    return QSize(2 * Margin + BoardWidth + BallMarkerSize,
-                 2 * Margin + BoardHeight + BallMarkerSize);
+    return QSize(2 * margin + boardWidth + ballMarkerSize,
+                 2 * margin + boardHeight + ballMarkerSize);
 }
 
 void BoardView::setBoardPosition(QPoint topLeft) {
-    move(topLeft - QPoint(Margin, Margin));
+    move(topLeft - QPoint(margin, margin));
 }
 
 QRect BoardView::boardRect() const {
-    return boardArea().translated(Margin, Margin);
+    return boardArea().translated(margin, margin);
 }
 
 QRect BoardView::cellRect(int index) const {
-    return boardCellRect(index).translated(Margin, Margin);
+    return boardCellRect(index).translated(margin, margin);
 }
 
 QRect BoardView::ballMarkerRect() const {
-    return QRect(mMarker + QPoint(Margin, Margin), QSize(BallMarkerSize, BallMarkerSize));
+    return QRect(mMarker + QPoint(margin, margin), QSize(ballMarkerSize, ballMarkerSize));
 }
 
 QPoint BoardView::boardPos(QPointF viewPos) const {
-    return QPoint(qFloor(viewPos.x()), qFloor(viewPos.y())) - QPoint(Margin, Margin);
+    return QPoint(qFloor(viewPos.x()), qFloor(viewPos.y())) - QPoint(margin, margin);
 }
 
 void BoardView::updateBoard(QRect rect) {
     // A pixel more all round: at fractional scales an edge rounds to the device pixel beside it.
-    update(rect.translated(Margin, Margin).adjusted(-1, -1, 1, 1));
+    update(rect.translated(margin, margin).adjusted(-1, -1, 1, 1));
 }
 
 // --- what the editor announces ----------------------------------------------------------------
@@ -144,26 +144,26 @@ void BoardView::showBoard() {
     if (mGesture != Gesture::None)
         endGesture();
     // A bad column text skips the placement down as well.
-    if (placeBallAcross(mEditor.ballXText()))
-        placeBallDown(mEditor.ballYText());
+    if (placeBallAcross(mDocument.ballXText()))
+        placeBallDown(mDocument.ballYText());
     update();
-    announceCells(0, BoardCells - 1);
+    announceCells(0, boardCells - 1);
 }
 
 bool BoardView::placeBallAcross(const QString& text) {
     qint32 x = 0;
-    if (!TryStrToInt(text, &x))
+    if (!tryStrToInt(text, &x))
         return false;
-    if (const std::optional<int> offset = BallColumnToBoard(x))
+    if (const std::optional<int> offset = ballColumnToBoard(x))
         moveMarker(QPoint(*offset, mMarker.y()));
     return true;
 }
 
 bool BoardView::placeBallDown(const QString& text) {
     qint32 y = 0;
-    if (!TryStrToInt(text, &y))
+    if (!tryStrToInt(text, &y))
         return false;
-    if (const std::optional<int> offset = BallRowToBoard(y))
+    if (const std::optional<int> offset = ballRowToBoard(y))
         moveMarker(QPoint(mMarker.x(), *offset));
     return true;
 }
@@ -172,17 +172,17 @@ void BoardView::moveMarker(QPoint boardPos) {
     if (boardPos == mMarker)
         return;
     if (mBallShown)
-        updateBoard(QRect(mMarker, QSize(BallMarkerSize, BallMarkerSize)));
+        updateBoard(QRect(mMarker, QSize(ballMarkerSize, ballMarkerSize)));
     mMarker = boardPos;
     if (mBallShown)
-        updateBoard(QRect(mMarker, QSize(BallMarkerSize, BallMarkerSize)));
+        updateBoard(QRect(mMarker, QSize(ballMarkerSize, ballMarkerSize)));
 }
 
 void BoardView::setBallShown(bool shown) {
     if (shown == mBallShown)
         return;
     mBallShown = shown;
-    updateBoard(QRect(mMarker, QSize(BallMarkerSize, BallMarkerSize)));
+    updateBoard(QRect(mMarker, QSize(ballMarkerSize, ballMarkerSize)));
 }
 
 // --- painting ----------------------------------------------------------------------------------
@@ -194,7 +194,7 @@ const QImage& BoardView::brickStrip(int image, qreal scale) {
         return *found;
 
     const QImage picture =
-        BrickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        brickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int side = qRound(picture.width() * scale);
     QImage scaled;
     if (qFuzzyCompare(scale, std::round(scale))) {
@@ -210,8 +210,9 @@ const QImage& BoardView::brickStrip(int image, qreal scale) {
                      .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     // The cell shows the middle band of the square picture, where the brick is drawn.
-    const int top = qRound((picture.height() - CellHeight) / 2 * scale);
-    return *mStrips.insert(key, scaled.copy(0, top, side, qRound(CellHeight * scale)));
+    const int band = (picture.height() - cellHeight) / 2;
+    const int top = qRound(band * scale);
+    return *mStrips.insert(key, scaled.copy(0, top, side, qRound(cellHeight * scale)));
 }
 
 void BoardView::paintEvent(QPaintEvent* event) {
@@ -227,24 +228,24 @@ void BoardView::paintEvent(QPaintEvent* event) {
     // The board background with its frame; the cells lie above it, each later one above the
     // earlier where they overlap.
     const QRect board = grid.rect(boardRect());
-    painter.fillRect(board, FormColor());
-    drawOutline(painter, board, line, InkColour);
-    const TBoard& cells = mEditor.board();
-    for (int index = 0; index < BoardCells; ++index) {
+    painter.fillRect(board, formColor());
+    drawOutline(painter, board, line, inkColour);
+    const Board& cells = mDocument.board();
+    for (int index = 0; index < boardCells; ++index) {
         const QRect cell = cellRect(index);
         if (cell.intersects(dirty))
             painter.drawImage(grid.point(cell.topLeft()),
-                              brickStrip(CellToImage(cells[index]), scale));
+                              brickStrip(cellToImage(cells[index]), scale));
     }
 
     if (mBallShown) {
         // The ring's 2-pixel pen is centred on its path, so the ring fills the square to its
         // edges.
         const QRect square = ballMarkerRect();
-        const QRectF ring(grid.x(square.x()), grid.y(square.y()), grid.length(BallMarkerSize),
-                          grid.length(BallMarkerSize));
+        const QRectF ring(grid.x(square.x()), grid.y(square.y()), grid.length(ballMarkerSize),
+                          grid.length(ballMarkerSize));
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(MarkerColour, 2 * scale));
+        painter.setPen(QPen(markerColour, 2 * scale));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(ring.adjusted(scale, scale, -scale, -scale));
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -252,20 +253,20 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
     const QRect outline = fillOutline();
     if (!outline.isNull())
-        drawOutline(painter, grid.rect(outline), line, InkColour);
+        drawOutline(painter, grid.rect(outline), line, inkColour);
 
     const QColor highlight = palette().color(QPalette::Highlight);
     if (mMoveBall) {
         const QPoint at =
-            grid.point(boardRect().topLeft() + QPoint(BallColumnToBoard(mCrossHair.x()).value_or(0),
-                                                      BallRowToBoard(mCrossHair.y()).value_or(0)));
+            grid.point(boardRect().topLeft() + QPoint(ballColumnToBoard(mCrossHair.x()).value_or(0),
+                                                      ballRowToBoard(mCrossHair.y()).value_or(0)));
         painter.fillRect(QRect(board.left(), at.y(), board.width(), line), highlight);
         painter.fillRect(QRect(at.x(), board.top(), line, board.height()), highlight);
     } else if (hasFocus()) {
         const QRect cell = cellRect(mCursor);
         drawOutline(painter,
                     QRect(grid.point(cell.topLeft()),
-                          QSize(grid.length(CellWidth), grid.length(CellHeight))),
+                          QSize(grid.length(cellWidth), grid.length(cellHeight))),
                     2 * line, highlight);
     }
 }
@@ -301,27 +302,27 @@ void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers 
     if (mMoveBall) {
         // Any button puts the ball's corner where the board was pressed.
         if (boardArea().contains(pos))
-            placeBall(pos, QPoint(BoardToBallColumn(pos.x()), BoardToBallRow(pos.y())));
+            placeBall(pos, QPoint(boardToBallColumn(pos.x()), boardToBallRow(pos.y())));
         return;
     }
     if (mGesture != Gesture::None || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     // The marker takes the presses inside its square, so that the cells beneath are not painted
     // by accident.
-    if (mBallShown && QRect(mMarker, QSize(BallMarkerSize, BallMarkerSize)).contains(pos))
+    if (mBallShown && QRect(mMarker, QSize(ballMarkerSize, ballMarkerSize)).contains(pos))
         return;
-    const int cell = CellAt(pos);
+    const int cell = cellAt(pos);
     if (cell < 0)
         return;
     dropSelection();
     setCursorCell(cell);
     if (modifiers & Qt::ControlModifier) {
         if (mPalette)
-            mPalette->setTool(mEditor.board()[cell]);
+            mPalette->setTool(mDocument.board()[cell]);
         return;
     }
     mButton = button;
-    mKind = button == Qt::LeftButton ? tool() : ckNone;
+    mKind = button == Qt::LeftButton ? tool() : CellKind::None;
     if (modifiers & Qt::ShiftModifier) {
         mGesture = Gesture::Fill;
         showOutline(cell, cell);
@@ -329,7 +330,7 @@ void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers 
     }
     mGesture = Gesture::Stroke;
     mEditKind = button == Qt::LeftButton ? EditKind::Paint : EditKind::Erase;
-    mStrokeKey = mEditor.newStrokeKey();
+    mStrokeKey = mDocument.newStrokeKey();
     mPainted.clear();
     mLast = pos;
     paintStroke({cell});
@@ -337,11 +338,11 @@ void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers 
 
 void BoardView::drag(QPoint pos) {
     if (mGesture == Gesture::Fill) {
-        showOutline(mFillAnchor, NearestCell(pos));
+        showOutline(mFillAnchor, nearestCell(pos));
         return;
     }
     QList<int> fresh;
-    for (const int cell : CellsAlong(mLast, pos)) {
+    for (const int cell : cellsAlong(mLast, pos)) {
         if (!mPainted.contains(cell))
             fresh.append(cell);
     }
@@ -354,9 +355,9 @@ void BoardView::release(QPoint pos) {
     if (mGesture == Gesture::Stroke) {
         drag(pos);
     } else if (mGesture == Gesture::Fill) {
-        const QList<int> cells = CellRectangle(mFillAnchor, NearestCell(pos));
-        const TCellKind kind = mKind;
-        mRun([&] { mEditor.paintCells(cells, kind, EditKind::Fill); });
+        const QList<int> cells = cellRectangle(mFillAnchor, nearestCell(pos));
+        const CellKind kind = mKind;
+        mRun([&] { mDocument.paintCells(cells, kind, EditKind::Fill); });
     }
     endGesture();
 }
@@ -364,7 +365,7 @@ void BoardView::release(QPoint pos) {
 void BoardView::paintStroke(const QList<int>& cells) {
     for (const int cell : cells)
         mPainted.insert(cell);
-    const bool painted = mRun([&] { mEditor.paintCells(cells, mKind, mEditKind, mStrokeKey); });
+    const bool painted = mRun([&] { mDocument.paintCells(cells, mKind, mEditKind, mStrokeKey); });
     if (!painted)
         endGesture();
 }
@@ -401,7 +402,7 @@ void BoardView::endGesture() {
     mPainted.clear();
     if (!outline.isNull())
         update(outline.adjusted(-1, -1, 1, 1));
-    mEditor.closeStep();
+    mDocument.closeStep();
 }
 
 // --- the keyboard ------------------------------------------------------------------------------
@@ -451,7 +452,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const int key = event->key();
     if (mMoveBall) {
-        const int step = shift ? LongStep : 1;
+        const int step = shift ? longStep : 1;
         if (key == Qt::Key_Left)
             moveCrossHair(-step, 0);
         else if (key == Qt::Key_Right)
@@ -463,7 +464,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         else if (key == Qt::Key_Escape)
             cancelMoveBall();
         else
-            placeBall(QPoint(*BallColumnToBoard(mCrossHair.x()), *BallRowToBoard(mCrossHair.y())),
+            placeBall(QPoint(*ballColumnToBoard(mCrossHair.x()), *ballRowToBoard(mCrossHair.y())),
                       mCrossHair);
         return;
     }
@@ -498,7 +499,7 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
         break;
     default: // Delete and Backspace
         if (!event->isAutoRepeat())
-            paintAtCursor(ckNone, EditKind::Erase);
+            paintAtCursor(CellKind::None, EditKind::Erase);
         break;
     }
 }
@@ -509,13 +510,13 @@ void BoardView::moveCursor(int rows, int columns, bool stretch) {
     } else if (!stretch) {
         dropSelection();
     }
-    const int row = std::clamp(mCursor / BoardColumns + rows, 0, BoardRows - 1);
-    const int column = std::clamp(mCursor % BoardColumns + columns, 0, BoardColumns - 1);
-    setCursorCell(row * BoardColumns + column);
+    const int row = std::clamp(mCursor / boardColumns + rows, 0, boardRows - 1);
+    const int column = std::clamp(mCursor % boardColumns + columns, 0, boardColumns - 1);
+    setCursorCell(row * boardColumns + column);
 }
 
 void BoardView::setCursorCell(int index) {
-    if (index < 0 || index >= BoardCells || index == mCursor)
+    if (index < 0 || index >= boardCells || index == mCursor)
         return;
     const QRect selectionBefore = fillOutline();
     updateBoard(boardCellRect(mCursor));
@@ -531,7 +532,7 @@ void BoardView::setCursorCell(int index) {
 QList<int> BoardView::selectedCells() const {
     if (mSelectionAnchor < 0)
         return {};
-    return CellRectangle(mSelectionAnchor, mCursor);
+    return cellRectangle(mSelectionAnchor, mCursor);
 }
 
 void BoardView::dropSelection() {
@@ -541,28 +542,28 @@ void BoardView::dropSelection() {
     mSelectionAnchor = -1;
 }
 
-void BoardView::paintAtCursor(TCellKind kind, EditKind editKind) {
+void BoardView::paintAtCursor(CellKind kind, EditKind editKind) {
     if (mGesture != Gesture::None)
         return;
     const QList<int> selection = selectedCells();
     if (selection.isEmpty()) {
-        mRun([&] { mEditor.paintCells({mCursor}, kind, editKind); });
+        mRun([&] { mDocument.paintCells({mCursor}, kind, editKind); });
     } else {
-        mRun([&] { mEditor.paintCells(selection, kind, EditKind::Fill); });
+        mRun([&] { mDocument.paintCells(selection, kind, EditKind::Fill); });
         dropSelection();
     }
-    mEditor.closeStep();
+    mDocument.closeStep();
 }
 
 void BoardView::stepTool(int step) {
     if (!mPalette)
         return;
-    const int image = (CellToImage(tool()) + step + CellKindCount) % CellKindCount;
-    mPalette->setTool(ImageToCell(image));
+    const int image = (cellToImage(tool()) + step + cellKindCount) % cellKindCount;
+    mPalette->setTool(imageToCell(image));
 }
 
-TCellKind BoardView::tool() const {
-    return mPalette ? mPalette->tool() : ckNone;
+CellKind BoardView::tool() const {
+    return mPalette ? mPalette->tool() : CellKind::None;
 }
 
 // --- move-ball mode ----------------------------------------------------------------------------
@@ -580,17 +581,17 @@ void BoardView::setMoveBallMode(bool on) {
     mMoveBall = true;
     // The cross-hair starts at the ball, or at the nearest point of the board when the ball lies
     // off it.
-    const TLevelRec& level = mEditor.currentLevel();
+    const Level& level = mDocument.currentLevel();
     mCrossHair =
-        QPoint(std::min(int(level.BallX), MaxBallColumn), std::min(int(level.BallY), MaxBallRow));
+        QPoint(std::min(int(level.ballX), maxBallColumn), std::min(int(level.ballY), maxBallRow));
     setCursor(Qt::CrossCursor);
     setFocus(Qt::OtherFocusReason);
     update();
 }
 
 void BoardView::moveCrossHair(int across, int down) {
-    mCrossHair = QPoint(std::clamp(mCrossHair.x() + across, 0, MaxBallColumn),
-                        std::clamp(mCrossHair.y() + down, 0, MaxBallRow));
+    mCrossHair = QPoint(std::clamp(mCrossHair.x() + across, 0, maxBallColumn),
+                        std::clamp(mCrossHair.y() + down, 0, maxBallRow));
     update();
 }
 
@@ -599,7 +600,7 @@ void BoardView::placeBall(QPoint boardPos, QPoint calculatorPos) {
         // The marker's corner goes to the chosen point; a ball text that changes then places it
         // on the calculator's grid.
         moveMarker(boardPos);
-        mEditor.setBall(calculatorPos.x(), calculatorPos.y());
+        mDocument.setBall(calculatorPos.x(), calculatorPos.y());
     });
     leaveMoveBall();
     Q_EMIT ballPlaced();
@@ -634,10 +635,10 @@ void BoardView::announceCells(int first, int last) {
     if (!QAccessible::isActive())
         return;
     QAccessibleTableModelChangeEvent change(this, QAccessibleTableModelChangeEvent::DataChanged);
-    change.setFirstRow(first / BoardColumns);
-    change.setLastRow(last / BoardColumns);
-    change.setFirstColumn(first == last ? first % BoardColumns : 0);
-    change.setLastColumn(first == last ? last % BoardColumns : BoardColumns - 1);
+    change.setFirstRow(first / boardColumns);
+    change.setLastRow(last / boardColumns);
+    change.setFirstColumn(first == last ? first % boardColumns : 0);
+    change.setLastColumn(first == last ? last % boardColumns : boardColumns - 1);
     QAccessible::updateAccessibility(&change);
     if (first == last) {
         // The kind is part of the cell's name.

@@ -14,7 +14,7 @@
 
 namespace krv {
 
-class Editor;
+class LevelSetDocument;
 class ToolPalette;
 
 /**
@@ -58,22 +58,22 @@ public:
      * pixels at every scale, and on the right and below there is room for the marker of a ball
      * at the board's far edge.
      */
-    static constexpr int Margin = 2;
+    static constexpr int margin = 2;
 
     /** Shows the current level of `editor`, which must outlive the view; edits go through `run`. */
-    BoardView(Editor& editor, Runner run, QWidget* parent = nullptr);
+    BoardView(LevelSetDocument& editor, Runner run, QWidget* parent = nullptr);
     ~BoardView() override;
 
     /** The document the view shows. */
-    const Editor& editor() const { return mEditor; }
+    const LevelSetDocument& document() const { return mDocument; }
 
     /**
      * The palette whose tool the left button and Space paint with, and which Ctrl+click and the
-     * bracket keys change; without one the view paints ckNone and changes no tool.
+     * bracket keys change; without one the view paints CellKind::None and changes no tool.
      */
     void setToolPalette(ToolPalette* palette) { mPalette = palette; }
 
-    /** Places the view so that the board's top-left corner stands at `topLeft` of its parent. */
+    /** places the view so that the board's top-left corner stands at `topLeft` of its parent. */
     void setBoardPosition(QPoint topLeft);
     /** The board background, 242 x 152, in the view's coordinates. */
     QRect boardRect() const;
@@ -147,7 +147,7 @@ private:
     /** Whether the view acts on `event`, so that no shortcut of the window takes it. */
     bool handlesKey(const QKeyEvent* event) const;
     void moveCursor(int rows, int columns, bool stretch);
-    void paintAtCursor(TCellKind kind, EditKind editKind);
+    void paintAtCursor(CellKind kind, EditKind editKind);
     void stepTool(int step);
     void moveCrossHair(int across, int down);
     void dropSelection();
@@ -165,10 +165,10 @@ private:
     const QImage& brickStrip(int image, qreal scale);
     void updateBoard(QRect boardRect);
 
-    /** The palette's current tool, or ckNone without a palette. */
-    TCellKind tool() const;
+    /** The palette's current tool, or CellKind::None without a palette. */
+    CellKind tool() const;
 
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     ToolPalette* mPalette = nullptr;
     Runner mRun;
 
@@ -182,7 +182,7 @@ private:
 
     Gesture mGesture = Gesture::None;
     Qt::MouseButton mButton = Qt::NoButton;
-    TCellKind mKind = ckNone;
+    CellKind mKind = CellKind::None;
     EditKind mEditKind = EditKind::Paint;
     quint64 mStrokeKey = 0;
     QPoint mLast;

@@ -8,13 +8,13 @@
 
 namespace krv {
 
-QString ErrorBoxText(const QString& message) {
+QString errorBoxText(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-bool RunUserAction(Prompts& prompts, const std::function<void()>& action) {
+bool runUserAction(Prompts& prompts, const std::function<void()>& action) {
     // No failure may travel on into the event loop: it is shown here, once per action.
     try {
         action();

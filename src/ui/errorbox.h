@@ -13,13 +13,13 @@ class Prompts;
  * The message as the error box shows it: with a full stop added when its last character has a
  * higher code than ".", so "'abc' is not a valid integer value" ends in a full stop.
  */
-QString ErrorBoxText(const QString& message);
+QString errorBoxText(const QString& message);
 
 /**
  * Runs one user action. Whatever it throws ends the action there and is reported through
  * `prompts` (the error box); the program then goes on with the state the action left. Returns
  * true when nothing was thrown.
  */
-bool RunUserAction(Prompts& prompts, const std::function<void()>& action);
+bool runUserAction(Prompts& prompts, const std::function<void()>& action);
 
 } // namespace krv

@@ -58,13 +58,13 @@ void nameHeadings(QTextDocument* document) {
 
 } // namespace
 
-QString InstalledGuidePath(const QString& programFolder) {
+QString installedGuidePath(const QString& programFolder) {
     return QDir::cleanPath(programFolder + QStringLiteral("/../share/doc/krv/guide.md"));
 }
 
-QString FindGuide(const QString& programFolder) {
+QString findGuide(const QString& programFolder) {
     for (const QString& path :
-         {InstalledGuidePath(programFolder), QStringLiteral(KRV_SOURCE_DOCS "/guide.md")}) {
+         {installedGuidePath(programFolder), QStringLiteral(KRV_SOURCE_DOCS "/guide.md")}) {
         if (QFileInfo(path).isFile())
             return path;
     }
@@ -97,7 +97,7 @@ GuideWindow::GuideWindow(const QString& guideFile, QWidget* parent)
 
 void GuideWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    PlaceOnScreen(this, parentWidget());
+    placeOnScreen(this, parentWidget());
 }
 
 void GuideWindow::nameHeadings(const QUrl& source) {

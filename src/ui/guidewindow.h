@@ -15,10 +15,10 @@ namespace krv {
  * program that is not installed shows the guide of the source tree it was built from. Empty when
  * neither exists.
  */
-QString FindGuide(const QString& programFolder);
+QString findGuide(const QString& programFolder);
 
 /** Where the installed program keeps its user guide, whether it is there or not. */
-QString InstalledGuidePath(const QString& programFolder);
+QString installedGuidePath(const QString& programFolder);
 
 /**
  * The user guide, read from its Markdown file with its pictures, in a window of its own that

@@ -2,7 +2,7 @@
 #include "levelbar.h"
 
 #include "commands/levelcommands.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "spinbutton.h"
 
 #include <QLabel>
@@ -22,9 +22,10 @@ QPushButton* addButton(QWidget* client, const QString& name, const QString& text
 
 } // namespace
 
-LevelBar::LevelBar(Editor& editor, LevelCommands& commands, BoardView::Runner run, QWidget* client)
+LevelBar::LevelBar(LevelSetDocument& editor, LevelCommands& commands, BoardView::Runner run,
+                   QWidget* client)
     : QObject(client)
-    , mEditor(editor)
+    , mDocument(editor)
     , mAddLevel(addButton(client, QStringLiteral("btnAddLevel"), QStringLiteral("Add Level")))
     , mDelLevel(addButton(client, QStringLiteral("btnDelLevel"), QStringLiteral("Del Level")))
     , mArrows(new SpinButton(client)) {
@@ -40,14 +41,14 @@ LevelBar::LevelBar(Editor& editor, LevelCommands& commands, BoardView::Runner ru
     caption->setBuddy(mCounter);
 
     connect(mAddLevel, &QPushButton::clicked, this,
-            [this, run] { run([this] { mEditor.AddLevel(); }); });
+            [this, run] { run([this] { mDocument.addLevel(); }); });
     connect(mDelLevel, &QPushButton::clicked, this,
-            [this, run] { run([this] { mEditor.DeleteLevel(); }); });
+            [this, run] { run([this] { mDocument.deleteLevel(); }); });
     connect(mArrows, &SpinButton::upClick, this,
-            [run, &commands] { run([&commands] { commands.NextLevel(); }); });
+            [run, &commands] { run([&commands] { commands.nextLevel(); }); });
     connect(mArrows, &SpinButton::downClick, this,
-            [run, &commands] { run([&commands] { commands.PreviousLevel(); }); });
-    connect(&mEditor, &Editor::levelCounterChanged, mCounter, &QLabel::setText);
+            [run, &commands] { run([&commands] { commands.previousLevel(); }); });
+    connect(&mDocument, &LevelSetDocument::levelCounterChanged, mCounter, &QLabel::setText);
 }
 
 QList<QWidget*> LevelBar::tabChain() const {
@@ -55,7 +56,7 @@ QList<QWidget*> LevelBar::tabChain() const {
 }
 
 void LevelBar::showEditorState() {
-    mCounter->setText(mEditor.levelCounter());
+    mCounter->setText(mDocument.levelCounter());
 }
 
 } // namespace krv

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace krv {
 
-class Editor;
+class LevelSetDocument;
 class LevelCommands;
 class SpinButton;
 
@@ -22,7 +22,8 @@ class LevelBar : public QObject {
     Q_OBJECT
 
 public:
-    LevelBar(Editor& editor, LevelCommands& commands, BoardView::Runner run, QWidget* client);
+    LevelBar(LevelSetDocument& editor, LevelCommands& commands, BoardView::Runner run,
+             QWidget* client);
 
     /** The controls Tab visits, left to right: the two buttons, then the arrows, up first. */
     QList<QWidget*> tabChain() const;
@@ -30,7 +31,7 @@ public:
     void showEditorState();
 
 private:
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     QPushButton* mAddLevel;
     QPushButton* mDelLevel;
     SpinButton* mArrows;

@@ -3,7 +3,7 @@
 
 #include "boardgeometry.h"
 #include "model/ballscale.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "model/levelwarnings.h"
 #include "screenplacement.h"
 #include "uistyle.h"
@@ -22,11 +22,11 @@ namespace krv {
 namespace {
 
 // A level's picture is the board at half size, beside it the texts.
-constexpr int PictureWidth = BoardWidth / 2;
-constexpr int PictureHeight = BoardHeight / 2;
-constexpr int Margin = 4;
-constexpr int RowWidth = 300;
-constexpr int WarningIconSize = 12;
+constexpr int pictureWidth = boardWidth / 2;
+constexpr int pictureHeight = boardHeight / 2;
+constexpr int margin = 4;
+constexpr int rowWidth = 300;
+constexpr int warningIconSize = 12;
 
 /** Paints a row of the overview: the picture, the number, the counts and the warnings. */
 class LevelDelegate : public QStyledItemDelegate {
@@ -34,7 +34,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
-        return QSize(RowWidth, PictureHeight + 2 * Margin);
+        return QSize(rowWidth, pictureHeight + 2 * margin);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -52,18 +52,18 @@ public:
         painter->save();
         const QRect row = option.rect;
         const auto* model = static_cast<const LevelListModel*>(index.model());
-        painter->drawPixmap(row.left() + Margin, row.top() + Margin, model->picture(index.row()));
+        painter->drawPixmap(row.left() + margin, row.top() + margin, model->picture(index.row()));
 
         const bool selected = option.state & QStyle::State_Selected;
         const QColor text =
             option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-        const int left = row.left() + Margin + PictureWidth + 2 * Margin;
-        const int width = row.right() - Margin - left;
+        const int left = row.left() + margin + pictureWidth + 2 * margin;
+        const int width = row.right() - margin - left;
         QFont bold = option.font;
         bold.setBold(true);
         const QFontMetrics metrics(option.font);
         const int line = metrics.height();
-        int top = row.top() + Margin;
+        int top = row.top() + margin;
 
         painter->setFont(bold);
         painter->setPen(text);
@@ -71,11 +71,11 @@ public:
         painter->drawText(QRect(left, top, width, line), Qt::AlignLeft | Qt::AlignVCenter, number);
         const QStringList warnings = index.data(LevelListModel::WarningsRole).toStringList();
         if (!warnings.isEmpty()) {
-            const int after = left + QFontMetrics(bold).horizontalAdvance(number) + Margin;
+            const int after = left + QFontMetrics(bold).horizontalAdvance(number) + margin;
             const QIcon warning =
                 style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, widget);
-            warning.paint(painter, QRect(after, top + (line - WarningIconSize) / 2, WarningIconSize,
-                                         WarningIconSize));
+            warning.paint(painter, QRect(after, top + (line - warningIconSize) / 2, warningIconSize,
+                                         warningIconSize));
         }
         top += line + 2;
 
@@ -103,38 +103,38 @@ public:
 
 } // namespace
 
-LevelListModel::LevelListModel(Editor& editor, Runner run, QObject* parent)
+LevelListModel::LevelListModel(LevelSetDocument& editor, Runner run, QObject* parent)
     : QAbstractListModel(parent)
-    , mEditor(editor)
+    , mDocument(editor)
     , mRun(std::move(run))
     , mPictures(editor.levelCount()) {
-    connect(&editor, &Editor::levelChanged, this, &LevelListModel::levelChanged);
-    connect(&editor, &Editor::levelsChanged, this, &LevelListModel::levelsChanged);
+    connect(&editor, &LevelSetDocument::levelChanged, this, &LevelListModel::levelChanged);
+    connect(&editor, &LevelSetDocument::levelsChanged, this, &LevelListModel::levelsChanged);
 }
 
 int LevelListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : mEditor.levelCount();
+    return parent.isValid() ? 0 : mDocument.levelCount();
 }
 
 QVariant LevelListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const TLevelRec& level = mEditor.levels().at(index.row());
+    const Level& level = mDocument.levels().at(index.row());
     switch (role) {
     case Qt::DisplayRole:
         return QStringLiteral("Level %1").arg(index.row() + 1);
     case Qt::DecorationRole:
         return picture(index.row());
     case Qt::ToolTipRole:
-        return LevelWarnings(level).join(QLatin1Char('\n'));
+        return levelWarnings(level).join(QLatin1Char('\n'));
     case NumberRole:
         return index.row() + 1;
     case BreakablesRole:
-        return CountBreakables(level.Cells);
+        return countBreakables(level.cells);
     case LastsRole:
-        return CountLasts(level.Cells);
+        return countLasts(level.cells);
     case WarningsRole:
-        return LevelWarnings(level);
+        return levelWarnings(level);
     default:
         return {};
     }
@@ -164,8 +164,8 @@ bool LevelListModel::moveRows(const QModelIndex& sourceParent, int sourceRow, in
     // The editor moves the current level: the dragged one becomes current first. The rows that
     // change are announced by the editor, level by level.
     return mRun([&] {
-        mEditor.goToLevel(sourceRow);
-        mEditor.moveLevel(to);
+        mDocument.goToLevel(sourceRow);
+        mDocument.moveLevel(to);
     });
 }
 
@@ -174,7 +174,7 @@ QPixmap LevelListModel::picture(int row) const {
         return {};
     QPixmap& kept = mPictures[row];
     if (kept.isNull())
-        kept = drawLevel(mEditor.levels().at(row));
+        kept = drawLevel(mDocument.levels().at(row));
     return kept;
 }
 
@@ -183,29 +183,29 @@ int LevelListModel::keptPictures() const {
                              [](const QPixmap& picture) { return !picture.isNull(); }));
 }
 
-QPixmap LevelListModel::drawLevel(const TLevelRec& level) {
-    QPixmap board(BoardWidth, BoardHeight);
-    board.fill(FormColor());
+QPixmap LevelListModel::drawLevel(const Level& level) {
+    QPixmap board(boardWidth, boardHeight);
+    board.fill(formColor());
     QPainter painter(&board);
     painter.setPen(QPen(Qt::black, 0));
     painter.drawRect(board.rect().adjusted(0, 0, -1, -1));
     // As on the board: each cell shows the middle band of its brick picture, cells later in a row
     // or lower down over their neighbours.
-    const QRect band(0, (CellWidth - CellHeight) / 2, CellWidth, CellHeight);
-    for (int cell = 0; cell < BoardCells; ++cell) {
-        const QPoint at(CellPitchX * (cell % BoardColumns), CellPitchY * (cell / BoardColumns));
-        painter.drawPixmap(at, BrickPicture(CellToImage(level.Cells[cell])), band);
+    const QRect band(0, (cellWidth - cellHeight) / 2, cellWidth, cellHeight);
+    for (int cell = 0; cell < boardCells; ++cell) {
+        const QPoint at(cellPitchX * (cell % boardColumns), cellPitchY * (cell / boardColumns));
+        painter.drawPixmap(at, brickPicture(cellToImage(level.cells[cell])), band);
     }
-    if (BallInPlayingArea(level.BallX, level.BallY)) {
+    if (ballInPlayingArea(level.ballX, level.ballY)) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor(0, 128, 0), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(
-            QRectF(*BallColumnToBoard(level.BallX), *BallRowToBoard(level.BallY), 10, 10)
+            QRectF(*ballColumnToBoard(level.ballX), *ballRowToBoard(level.ballY), 10, 10)
                 .adjusted(1, 1, -1, -1));
     }
     painter.end();
-    return board.scaled(PictureWidth, PictureHeight, Qt::IgnoreAspectRatio,
+    return board.scaled(pictureWidth, pictureHeight, Qt::IgnoreAspectRatio,
                         Qt::SmoothTransformation);
 }
 
@@ -218,17 +218,17 @@ void LevelListModel::levelChanged(int index) {
 
 void LevelListModel::levelsChanged() {
     beginResetModel();
-    mPictures = QList<QPixmap>(mEditor.levelCount());
+    mPictures = QList<QPixmap>(mDocument.levelCount());
     endResetModel();
 }
 
-LevelOverview::LevelOverview(Editor& editor, Runner run, QWidget* parent)
+LevelOverview::LevelOverview(LevelSetDocument& editor, Runner run, QWidget* parent)
     : QWidget(parent, Qt::Tool)
-    , mEditor(editor)
+    , mDocument(editor)
     , mRun(run) {
     setObjectName(QStringLiteral("frmOverview"));
     setWindowTitle(QStringLiteral("Level Overview"));
-    setFont(WindowFont());
+    setFont(windowFont());
 
     mModel = new LevelListModel(editor, std::move(run), this);
     mView = new QListView(this);
@@ -246,32 +246,32 @@ LevelOverview::LevelOverview(Editor& editor, Runner run, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(mView);
-    resize(RowWidth + 2 * mView->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-           5 * (PictureHeight + 2 * Margin) + 2 * mView->frameWidth());
+    resize(rowWidth + 2 * mView->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+           5 * (pictureHeight + 2 * margin) + 2 * mView->frameWidth());
 
     connect(mView, &QListView::clicked, this, &LevelOverview::showLevel);
     // Enter on the row reached with the arrow keys.
     connect(mView, &QListView::activated, this, &LevelOverview::showLevel);
-    connect(&editor, &Editor::levelCounterChanged, this, &LevelOverview::selectCurrent);
-    connect(&editor, &Editor::boardRefreshed, this, &LevelOverview::selectCurrent);
+    connect(&editor, &LevelSetDocument::levelCounterChanged, this, &LevelOverview::selectCurrent);
+    connect(&editor, &LevelSetDocument::boardRefreshed, this, &LevelOverview::selectCurrent);
     connect(mModel, &QAbstractItemModel::modelReset, this, &LevelOverview::selectCurrent);
     selectCurrent();
 }
 
 void LevelOverview::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    PlaceOnScreen(this, parentWidget());
+    placeOnScreen(this, parentWidget());
 }
 
 void LevelOverview::showLevel(const QModelIndex& index) {
-    if (index.isValid() && index.row() != mEditor.curLevel())
-        mRun([&] { mEditor.goToLevel(index.row()); });
+    if (index.isValid() && index.row() != mDocument.currentLevelIndex())
+        mRun([&] { mDocument.goToLevel(index.row()); });
     // A level that could not be left stays highlighted.
     selectCurrent();
 }
 
 void LevelOverview::selectCurrent() {
-    const QModelIndex current = mModel->index(mEditor.curLevel());
+    const QModelIndex current = mModel->index(mDocument.currentLevelIndex());
     mView->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     mView->scrollTo(current);
 }

@@ -11,8 +11,8 @@ class QListView;
 
 namespace krv {
 
-class Editor;
-struct TLevelRec;
+class LevelSetDocument;
+struct Level;
 
 /**
  * The levels of the editor's set as a list: each row a level, with its board picture, number,
@@ -40,7 +40,7 @@ public:
     /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
     using Runner = std::function<bool(const std::function<void()>&)>;
 
-    LevelListModel(Editor& editor, Runner run, QObject* parent = nullptr);
+    LevelListModel(LevelSetDocument& editor, Runner run, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -56,13 +56,13 @@ public:
     int keptPictures() const;
 
     /** A level's board as the main window shows it, with the ball marker, at half size. */
-    static QPixmap drawLevel(const TLevelRec& level);
+    static QPixmap drawLevel(const Level& level);
 
 private:
     void levelChanged(int index);
     void levelsChanged();
 
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     Runner mRun;
     mutable QList<QPixmap> mPictures;
 };
@@ -79,7 +79,7 @@ public:
     using Runner = LevelListModel::Runner;
 
     /** Lists the levels of `editor`; `run` carries out what the user does, as the window does. */
-    LevelOverview(Editor& editor, Runner run, QWidget* parent = nullptr);
+    LevelOverview(LevelSetDocument& editor, Runner run, QWidget* parent = nullptr);
 
     QListView* view() const { return mView; }
     LevelListModel* model() const { return mModel; }
@@ -92,7 +92,7 @@ private:
     void showLevel(const QModelIndex& index);
     void selectCurrent();
 
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     Runner mRun;
     LevelListModel* mModel = nullptr;
     QListView* mView = nullptr;

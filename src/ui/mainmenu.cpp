@@ -3,7 +3,7 @@
 
 #include "commands/filecommands.h"
 #include "commands/levelcommands.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "shortcutguard.h"
 
 #include <QAbstractSpinBox>
@@ -46,19 +46,19 @@ struct MainMenu::Item {
     std::function<void()> command;
 };
 
-MainMenu::MainMenu(QMenuBar* bar, Editor& editor, FileCommands& files, LevelCommands& levels,
-                   BoardView::Runner run, WindowActions window)
+MainMenu::MainMenu(QMenuBar* bar, LevelSetDocument& editor, FileCommands& files,
+                   LevelCommands& levels, BoardView::Runner run, WindowActions window)
     : QObject(bar)
-    , mEditor(editor)
+    , mDocument(editor)
     , mFiles(files)
     , mLevels(levels)
     , mRun(std::move(run))
     , mWindow(std::move(window))
     , mGuard(new ShortcutGuard(this)) {
-    static const char* const Titles[] = {"&File", "&Edit", "&Level", "&Help"};
+    static const char* const titles[] = {"&File", "&Edit", "&Level", "&Help"};
     int title = 0;
     for (const auto& [menuName, menuItems] : items()) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(Titles[title++]));
+        QMenu* menu = bar->addMenu(QString::fromLatin1(titles[title++]));
         menu->setObjectName(QString::fromLatin1(menuName));
         for (const Item& item : menuItems) {
             const QString name = QString::fromLatin1(item.name);
@@ -91,26 +91,26 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
     using K = QKeySequence;
     return {
         {"File1",
-         {{"New1", "&New", {K(Qt::CTRL | Qt::Key_N)}, file(&FileCommands::New)},
+         {{"New1", "&New", {K(Qt::CTRL | Qt::Key_N)}, file(&FileCommands::newFile)},
           {"Load1", "&Load", withUsual({K(Qt::CTRL | Qt::Key_L)}, K::Open, K(Qt::CTRL | Qt::Key_O)),
-           file(&FileCommands::Load)},
+           file(&FileCommands::load)},
           {"OpenRecent1", "Open &Recent", {}, {}},
-          {"Save1", "&Save", {K(Qt::CTRL | Qt::Key_S)}, file(&FileCommands::Save)},
+          {"Save1", "&Save", {K(Qt::CTRL | Qt::Key_S)}, file(&FileCommands::save)},
           {"SaveAs1", "Save &As...", withUsual({}, K::SaveAs, K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
-           file(&FileCommands::SaveAs)},
+           file(&FileCommands::saveAs)},
           {"SaveCompile1",
            "Save && &Compile",
            {K(Qt::CTRL | Qt::Key_C)},
-           file(&FileCommands::SaveCompile)},
+           file(&FileCommands::saveAndCompile)},
           // "x", so that "E" stays Exit's letter.
           {"Export1",
            "E&xport for Calculator...",
            {K(Qt::CTRL | Qt::Key_E)},
-           file(&FileCommands::Export)},
+           file(&FileCommands::exportCalculatorFile)},
           {"BuildToolsFolder1",
            "&Build Tools Folder...",
            {},
-           file(&FileCommands::ChooseToolsFolder)},
+           file(&FileCommands::chooseToolsFolder)},
           {"N1", nullptr, {}, {}},
           // Alt+F4 is Exit's own key, so that it asks about unsaved changes as the menu does.
           {"Exit1", "&Exit", withUsual({K(Qt::ALT | Qt::Key_F4)}, K::Quit, K(Qt::CTRL | Qt::Key_Q)),
@@ -119,17 +119,17 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
          {{"Undo1",
            "&Undo",
            {K(Qt::CTRL | Qt::Key_Z)},
-           [this] { mRun([this] { mEditor.undo(); }); }},
+           [this] { mRun([this] { mDocument.undo(); }); }},
           {"Redo1",
            "&Redo",
            {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-           [this] { mRun([this] { mEditor.redo(); }); }}}},
+           [this] { mRun([this] { mDocument.redo(); }); }}}},
         {"Level1",
-         {{"NextLevel1", "&Next Level", {K(Qt::Key_PageDown)}, level(&LevelCommands::NextLevel)},
+         {{"NextLevel1", "&Next Level", {K(Qt::Key_PageDown)}, level(&LevelCommands::nextLevel)},
           {"PreviousLevel1",
            "&Previous Level",
            {K(Qt::Key_PageUp)},
-           level(&LevelCommands::PreviousLevel)},
+           level(&LevelCommands::previousLevel)},
           {"GoToLevel1",
            "&Go to Level...",
            {K(Qt::CTRL | Qt::Key_G)},
@@ -193,12 +193,12 @@ void MainMenu::guardFields(QWidget* client) {
 }
 
 void MainMenu::showHistory() {
-    mUndo->setEnabled(mEditor.canUndo());
-    mUndo->setText(mEditor.canUndo() ? QStringLiteral("&Undo %1").arg(mEditor.undoName())
-                                     : QStringLiteral("&Undo"));
-    mRedo->setEnabled(mEditor.canRedo());
-    mRedo->setText(mEditor.canRedo() ? QStringLiteral("&Redo %1").arg(mEditor.redoName())
-                                     : QStringLiteral("&Redo"));
+    mUndo->setEnabled(mDocument.canUndo());
+    mUndo->setText(mDocument.canUndo() ? QStringLiteral("&Undo %1").arg(mDocument.undoName())
+                                       : QStringLiteral("&Undo"));
+    mRedo->setEnabled(mDocument.canRedo());
+    mRedo->setText(mDocument.canRedo() ? QStringLiteral("&Redo %1").arg(mDocument.redoName())
+                                       : QStringLiteral("&Redo"));
 }
 
 void MainMenu::fillRecentMenu() {
@@ -218,7 +218,7 @@ void MainMenu::fillRecentMenu() {
     clear->setObjectName(QStringLiteral("ClearRecentFiles1"));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this,
-            [this] { mRun([this] { mFiles.ClearRecentFiles(); }); });
+            [this] { mRun([this] { mFiles.clearRecentFiles(); }); });
 }
 
 } // namespace krv

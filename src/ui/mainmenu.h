@@ -36,7 +36,7 @@ class MainMenu : public QObject {
     Q_OBJECT
 
 public:
-    MainMenu(QMenuBar* bar, Editor& editor, FileCommands& files, LevelCommands& levels,
+    MainMenu(QMenuBar* bar, LevelSetDocument& editor, FileCommands& files, LevelCommands& levels,
              BoardView::Runner run, WindowActions window);
 
     /** Lets the menu keys through the text and spin fields among `client`'s children. */
@@ -49,7 +49,7 @@ private:
     QList<std::pair<const char*, QList<Item>>> items();
     void fillRecentMenu();
 
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     FileCommands& mFiles;
     LevelCommands& mLevels;
     BoardView::Runner mRun;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mainwindow.h"
 
+#include "aboutdialog.h"
 #include "ballpanel.h"
 #include "boardview.h"
 #include "errorbox.h"
@@ -13,7 +14,6 @@
 #include "screenplacement.h"
 #include "settingspanel.h"
 #include "statusbar.h"
-#include "taboutbox.h"
 #include "toolpalette.h"
 #include "uistyle.h"
 #include "versioninfo.h"
@@ -33,18 +33,18 @@ namespace krv {
 
 namespace {
 
-constexpr int ClientWidth = 546;
-constexpr int ClientHeight = 277;
+constexpr int clientWidth = 546;
+constexpr int clientHeight = 277;
 // Where the board's top-left corner stands in the window.
-constexpr QPoint BoardTopLeft(15, 60);
+constexpr QPoint boardTopLeft(15, 60);
 
 // Every control's place in the client area; a width of 0 sizes a label to its caption.
 // clang-format off
 const struct Place {
     const char* name;
     QRect rect;
-} Places[] = {
-    {"ToolBar1", {0, 0, ClientWidth, 46}},   {"Bevel6", {10, 55, 251, 161}},
+} places[] = {
+    {"ToolBar1", {0, 0, clientWidth, 46}},   {"Bevel6", {10, 55, 251, 161}},
     {"Bevel1", {440, 60, 101, 101}},         {"Bevel2", {410, 185, 131, 51}},
     {"Bevel3", {270, 115, 126, 101}},        {"Bevel4", {270, 55, 161, 51}},
     {"Bevel5", {10, 225, 261, 31}},          {"Label1", {420, 190, 0, 0}},
@@ -59,7 +59,7 @@ const struct Place {
     {"edtBallX", {275, 160, 51, 21}},        {"edtBallY", {340, 160, 51, 21}},
     {"Button1", {290, 185, 86, 21}},         {"SpinButton1", {165, 230, 20, 20}},
     {"btnAddLevel", {15, 230, 66, 21}},      {"btnDelLevel", {90, 230, 66, 21}},
-    {"stat", {0, 258, ClientWidth, 19}},
+    {"stat", {0, 258, clientWidth, 19}},
 };
 // clang-format on
 
@@ -68,25 +68,25 @@ const struct Place {
 MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
     : QMainWindow(parent)
     , mPrompts(prompts)
-    , mCommands(mEditor, prompts, launcher,
+    , mCommands(mDocument, prompts, launcher,
                 QCoreApplication::applicationDirPath() + QLatin1Char('/'))
-    , mLevelCommands(mEditor, prompts) {
-    LoadResources();
+    , mLevelCommands(mDocument, prompts) {
+    loadResources();
     mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("TI-83 Karvelin Level Editor"));
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     // A level file dropped anywhere on the window loads as File, Load would load it.
     new FileDrop(this, [this](const QString& path) { openFile(path); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(WindowFont());
+    setFont(windowFont());
 
     // The window's colours are the application palette's: its face is the palette's Window.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setFixedSize(clientWidth, clientHeight);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -94,14 +94,14 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     createParts(client);
     layOut(client);
     mMenu =
-        new MainMenu(menuBar(), mEditor, mCommands, mLevelCommands, runner(),
+        new MainMenu(menuBar(), mDocument, mCommands, mLevelCommands, runner(),
                      {[this] { close(); }, [this] { showLevelOverview(); }, [this] { showGuide(); },
                       [this] { showAbout(); }, [this](const QString& path) { openFile(path); }});
     mMenu->guardFields(client);
     chainTabs();
-    connectEditor();
+    connectDocument();
     // The window starts on a new level set as New makes one, its message on the status line.
-    mEditor.NewLevelSet();
+    mDocument.newLevelSet();
     showEditorState();
 }
 
@@ -119,24 +119,24 @@ MainWindow::~MainWindow() {
 void MainWindow::createParts(QWidget* client) {
     mPalette = new ToolPalette(client);
     connect(mPalette, &ToolPalette::picked, this, &MainWindow::pickTool);
-    mBoard = new BoardView(mEditor, runner(), client);
-    mBoard->setBoardPosition(BoardTopLeft);
+    mBoard = new BoardView(mDocument, runner(), client);
+    mBoard->setBoardPosition(boardTopLeft);
     mBoard->setToolPalette(mPalette);
-    mLevelBar = new LevelBar(mEditor, mLevelCommands, runner(), client);
-    mSettings = new SettingsPanel(mEditor, runner(), client);
-    mBallPanel = new BallPanel(mEditor, runner(), mBoard, client);
+    mLevelBar = new LevelBar(mDocument, mLevelCommands, runner(), client);
+    mSettings = new SettingsPanel(mDocument, runner(), client);
+    mBallPanel = new BallPanel(mDocument, runner(), mBoard, client);
     (new VersionLabel(QStringLiteral("FileVersion"), QStringLiteral("KRV Version:"), client))
         ->setObjectName(QStringLiteral("VersionLabel1"));
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image1"));
-    logo->setPixmap(LogoPicture(palette().color(QPalette::WindowText)));
+    logo->setPixmap(logoPicture(palette().color(QPalette::WindowText)));
     mStatus = new StatusBar(client);
     mStatus->setObjectName(QStringLiteral("stat"));
     mBallPanel->setStatusBar(mStatus);
 }
 
 void MainWindow::layOut(QWidget* client) {
-    for (const Place& place : Places) {
+    for (const Place& place : places) {
         const QString name = QString::fromLatin1(place.name);
         QWidget* widget = client->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         if (!widget) {
@@ -165,14 +165,14 @@ void MainWindow::chainTabs() {
         setTabOrder(chain.at(i - 1), chain.at(i));
 }
 
-void MainWindow::connectEditor() {
-    connect(&mEditor, &Editor::modifiedChanged, this,
-            [this] { mStatus->setPanelText(0, mEditor.modifiedText()); });
+void MainWindow::connectDocument() {
+    connect(&mDocument, &LevelSetDocument::modifiedChanged, this,
+            [this] { mStatus->setPanelText(0, mDocument.modifiedText()); });
     // The status line keeps the last message, an edit's or a command's.
     const auto showMessage = [this](const QString& text) { mStatus->setPanelText(1, text); };
-    connect(&mEditor, &Editor::message, this, showMessage);
+    connect(&mDocument, &LevelSetDocument::message, this, showMessage);
     connect(&mCommands.activity(), &Activity::message, this, showMessage);
-    connect(&mEditor, &Editor::historyChanged, mMenu, &MainMenu::showHistory);
+    connect(&mDocument, &LevelSetDocument::historyChanged, mMenu, &MainMenu::showHistory);
     connect(&mCommands.activity(), &Activity::busyChanged, this, &MainWindow::showBusy);
     // Another program's change to the level file is offered for reloading, though not over a
     // box or dialog that is open: it is looked at again once that is done.
@@ -189,7 +189,7 @@ void MainWindow::showEditorState() {
     mSettings->showEditorState();
     mBallPanel->showEditorState();
     mLevelBar->showEditorState();
-    mStatus->setPanelText(0, mEditor.modifiedText());
+    mStatus->setPanelText(0, mDocument.modifiedText());
 }
 
 void MainWindow::showBusy(bool busy) {
@@ -202,7 +202,7 @@ void MainWindow::showBusy(bool busy) {
     }
 }
 
-void MainWindow::pickTool(TCellKind kind) {
+void MainWindow::pickTool(CellKind kind) {
     mBallPanel->cancelMoveBall();
     // The pressed button is the one picked, also when the tool was already chosen.
     mPalette->setTool(kind);
@@ -212,24 +212,24 @@ void MainWindow::showAbout() {
     // Made when first asked for, so that the window's start does not pay for it. It has no
     // parent: it opens over whichever of the program's windows it was asked from.
     if (!mAboutBox)
-        mAboutBox = std::make_unique<TAboutBox>();
+        mAboutBox = std::make_unique<AboutDialog>();
     mAboutBox->exec();
 }
 
 void MainWindow::openCommandLineFile(const QStringList& arguments) {
-    run([&] { mCommands.OpenCommandLineFile(arguments); });
+    run([&] { mCommands.openCommandLineFile(arguments); });
 }
 
 void MainWindow::openFile(const QString& path) {
     mBallPanel->cancelMoveBall();
-    run([&] { mCommands.Open(path); });
+    run([&] { mCommands.open(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Every way of closing the window asks about unsaved changes, as File, Exit does; a save
     // that fails keeps the window open.
     bool mayClose = false;
-    run([&] { mayClose = mCommands.Exit(); });
+    run([&] { mayClose = mCommands.confirmExit(); });
     event->setAccepted(mayClose);
     if (mayClose)
         Q_EMIT closing();
@@ -247,7 +247,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Wholly on the screen, also where the screen is smaller than the centred window (a large
     // scale on a small screen): then its top left corner, with the title bar, stays on it.
-    PlaceOnScreen(this, nullptr);
+    placeOnScreen(this, nullptr);
 }
 
 BoardView::Runner MainWindow::runner() {
@@ -255,12 +255,12 @@ BoardView::Runner MainWindow::runner() {
 }
 
 bool MainWindow::run(const std::function<void()>& action) {
-    return RunUserAction(mPrompts, action);
+    return runUserAction(mPrompts, action);
 }
 
 void MainWindow::showLevelOverview() {
     if (!mOverview) {
-        mOverview = new LevelOverview(mEditor, runner(), this);
+        mOverview = new LevelOverview(mDocument, runner(), this);
         // Beside the main window, where it hides nothing of the board.
         mOverview->move(frameGeometry().topRight() + QPoint(8, 0));
     }
@@ -271,12 +271,12 @@ void MainWindow::showLevelOverview() {
 
 void MainWindow::showGuide() {
     if (!mGuide) {
-        const QString guide = FindGuide(QCoreApplication::applicationDirPath());
+        const QString guide = findGuide(QCoreApplication::applicationDirPath());
         if (guide.isEmpty()) {
             run([] {
                 throw Error(QStringLiteral("The user guide is not installed; it belongs in %1.")
                                 .arg(QDir::toNativeSeparators(
-                                    InstalledGuidePath(QCoreApplication::applicationDirPath()))));
+                                    installedGuidePath(QCoreApplication::applicationDirPath()))));
             });
             return;
         }

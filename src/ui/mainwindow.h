@@ -4,7 +4,7 @@
 #include "boardview.h"
 #include "commands/filecommands.h"
 #include "commands/levelcommands.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 
 #include <QMainWindow>
 
@@ -24,7 +24,7 @@ class MainMenu;
 class Prompts;
 class SettingsPanel;
 class StatusBar;
-class TAboutBox;
+class AboutDialog;
 class ToolPalette;
 
 /**
@@ -44,11 +44,11 @@ public:
     MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Editor& editor() { return mEditor; }
+    LevelSetDocument& document() { return mDocument; }
     FileCommands& commands() { return mCommands; }
 
     /** The About box that Help, About shows, made on first use; null until then. */
-    TAboutBox* aboutBox() const { return mAboutBox.get(); }
+    AboutDialog* aboutBox() const { return mAboutBox.get(); }
 
     /**
      * Reads the file named first in `arguments` (the program's own name excluded), if any; a
@@ -77,12 +77,12 @@ private:
     void createParts(QWidget* client);
     void layOut(QWidget* client);
     void chainTabs();
-    void connectEditor();
+    void connectDocument();
     void showEditorState();
     void showBusy(bool busy);
 
     // What the user does beyond the parts.
-    void pickTool(TCellKind kind);
+    void pickTool(CellKind kind);
     void showAbout();
 
     /** Loads `path`, asking about unsaved changes first: a recent file or a dropped one. */
@@ -95,10 +95,10 @@ private:
     bool run(const std::function<void()>& action);
 
     Prompts& mPrompts;
-    Editor mEditor;
+    LevelSetDocument mDocument;
     FileCommands mCommands;
     LevelCommands mLevelCommands;
-    std::unique_ptr<TAboutBox> mAboutBox;
+    std::unique_ptr<AboutDialog> mAboutBox;
     LevelOverview* mOverview = nullptr;
     GuideWindow* mGuide = nullptr;
     int mBusyDepth = 0;

@@ -40,9 +40,9 @@ std::pair<QPushButton*, QPushButton*> addYesNo(QMessageBox& box) {
 }
 
 QString runFileDialog(QFileDialog& dialog) {
-    PlaceOverAnchor(&dialog, dialog.parentWidget());
+    placeOverAnchor(&dialog, dialog.parentWidget());
     // Its frame is known once it is shown: it is then moved in by the frame's width if need be.
-    QTimer::singleShot(0, &dialog, [&dialog] { PlaceOnScreen(&dialog, dialog.parentWidget()); });
+    QTimer::singleShot(0, &dialog, [&dialog] { placeOnScreen(&dialog, dialog.parentWidget()); });
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);
@@ -50,7 +50,7 @@ QString runFileDialog(QFileDialog& dialog) {
 
 } // namespace
 
-QString MessageBoxText(const QString& message) {
+QString messageBoxText(const QString& message) {
     QString text = message;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
@@ -60,7 +60,7 @@ QtPrompts::QtPrompts(QWidget* parent)
     : mParent(parent) {}
 
 bool QtPrompts::confirm(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageBoxText(question),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), messageBoxText(question),
                     QMessageBox::NoButton, mParent);
     box.setObjectName(QStringLiteral("confirmBox"));
     const auto [yes, no] = addYesNo(box);
@@ -71,7 +71,7 @@ bool QtPrompts::confirm(const QString& question) {
 }
 
 Prompts::Answer QtPrompts::askSave(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageBoxText(question),
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), messageBoxText(question),
                     QMessageBox::NoButton, mParent);
     box.setObjectName(QStringLiteral("askSaveBox"));
     const auto [yes, no] = addYesNo(box);
@@ -87,7 +87,7 @@ Prompts::Answer QtPrompts::askSave(const QString& question) {
 }
 
 void QtPrompts::warn(const QString& message) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), MessageBoxText(message),
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), messageBoxText(message),
                     QMessageBox::Ok, mParent);
     box.setObjectName(QStringLiteral("warningBox"));
     box.setTextFormat(Qt::PlainText);
@@ -98,7 +98,7 @@ void QtPrompts::warn(const QString& message) {
 
 void QtPrompts::showError(const QString& message) {
     QWidget* parent = mParent && mParent->isVisible() ? mParent.data() : nullptr;
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle, ErrorBoxText(message), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, applicationTitle, errorBoxText(message), QMessageBox::Ok,
                     parent);
     box.setObjectName(QStringLiteral("errorBox"));
     box.setTextFormat(Qt::PlainText);
@@ -127,7 +127,7 @@ Prompts::RecoveryAnswer QtPrompts::askRecover(const QString& question) {
     // Asked at start-up, before the window is shown: the box then stands centred on its own.
     QWidget* parent = mParent && mParent->isVisible() ? mParent.data() : nullptr;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Recover Unsaved Work"),
-                    MessageBoxText(question), QMessageBox::NoButton, parent);
+                    messageBoxText(question), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("recoverBox"));
     box.setTextFormat(Qt::PlainText);
     QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);

@@ -9,7 +9,7 @@
 namespace krv {
 
 /** The text of a question or warning as a message box shows it: "\r\n" becomes a line break. */
-QString MessageBoxText(const QString& message);
+QString messageBoxText(const QString& message);
 
 /**
  * The editor's questions as the user meets them: a confirmation box ("Confirm", question mark,
@@ -28,7 +28,7 @@ public:
     Answer askSave(const QString& question) override;
     void warn(const QString& message) override;
     /**
-     * The error box: the program's title as caption, a stop icon, the message as ErrorBoxText()
+     * The error box: the program's title as caption, a stop icon, the message as errorBoxText()
      * gives it and "OK". Over the window only once that is shown; before, it stands on its own.
      */
     void showError(const QString& message) override;

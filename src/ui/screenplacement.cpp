@@ -7,7 +7,7 @@
 
 namespace krv {
 
-QRect FitIntoArea(const QRect& frame, const QRect& area) {
+QRect fitIntoArea(const QRect& frame, const QRect& area) {
     QRect placed = frame;
     if (placed.right() > area.right())
         placed.moveRight(area.right());
@@ -21,7 +21,7 @@ QRect FitIntoArea(const QRect& frame, const QRect& area) {
     return placed;
 }
 
-void PlaceOnScreen(QWidget* window, const QWidget* anchor) {
+void placeOnScreen(QWidget* window, const QWidget* anchor) {
     if (!window)
         return;
     const QWidget* holder = anchor ? anchor->window() : window;
@@ -48,12 +48,12 @@ void PlaceOnScreen(QWidget* window, const QWidget* anchor) {
         window->resize(fitting);
         frame = window->frameGeometry();
     }
-    const QRect placed = FitIntoArea(frame, area);
+    const QRect placed = fitIntoArea(frame, area);
     if (placed.topLeft() != frame.topLeft())
         window->move(window->pos() + (placed.topLeft() - frame.topLeft()));
 }
 
-void PlaceOverAnchor(QWidget* window, const QWidget* anchor) {
+void placeOverAnchor(QWidget* window, const QWidget* anchor) {
     if (!window)
         return;
     window->ensurePolished();
@@ -64,7 +64,7 @@ void PlaceOverAnchor(QWidget* window, const QWidget* anchor) {
         frame.moveCenter(anchor->window()->frameGeometry().center());
         window->move(window->pos() + (frame.topLeft() - window->frameGeometry().topLeft()));
     }
-    PlaceOnScreen(window, anchor);
+    placeOnScreen(window, anchor);
 }
 
 } // namespace krv

@@ -11,7 +11,7 @@ namespace krv {
  * `frame` moved the least distance that puts it inside `area`; a frame larger than `area` keeps
  * its size and has its top left corner on the area's, so that its title bar stays reachable.
  */
-QRect FitIntoArea(const QRect& frame, const QRect& area);
+QRect fitIntoArea(const QRect& frame, const QRect& area);
 
 /**
  * Moves the top-level `window` so that its whole frame lies on the available geometry (the
@@ -21,13 +21,13 @@ QRect FitIntoArea(const QRect& frame, const QRect& area);
  * is made to fit. Sizes and positions are in device-independent
  * pixels, so this holds at every scale.
  */
-void PlaceOnScreen(QWidget* window, const QWidget* anchor);
+void placeOnScreen(QWidget* window, const QWidget* anchor);
 
 /**
  * Centres the top-level `window`, at the size it will show with, over `anchor`'s window, then
- * places it on that screen as PlaceOnScreen() does. For a dialog about to run: its own centring
+ * places it on that screen as placeOnScreen() does. For a dialog about to run: its own centring
  * does not keep a large dialog off the screen's edges, and is skipped once it has been placed.
  */
-void PlaceOverAnchor(QWidget* window, const QWidget* anchor);
+void placeOverAnchor(QWidget* window, const QWidget* anchor);
 
 } // namespace krv

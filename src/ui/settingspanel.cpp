@@ -2,8 +2,8 @@
 #include "settingspanel.h"
 
 #include "clampingspinbox.h"
-#include "model/editor.h"
 #include "model/levelset.h"
+#include "model/levelsetdocument.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -37,15 +37,15 @@ QCheckBox* addCheckBox(QWidget* client, const QString& name, const QString& text
 
 } // namespace
 
-SettingsPanel::SettingsPanel(Editor& editor, BoardView::Runner run, QWidget* client)
+SettingsPanel::SettingsPanel(LevelSetDocument& editor, BoardView::Runner run, QWidget* client)
     : QObject(client)
-    , mEditor(editor)
+    , mDocument(editor)
     , mRun(std::move(run))
     , mName(new QLineEdit(client))
-    , mNewLife(addSpinField(client, QStringLiteral("spnNewLife"), LevelSet::MinNewLife,
-                            LevelSet::MaxNewLife))
+    , mNewLife(addSpinField(client, QStringLiteral("spnNewLife"), LevelSet::minNewLife,
+                            LevelSet::maxNewLife))
     , mBonus(
-          addSpinField(client, QStringLiteral("spnBonus"), LevelSet::MinBonus, LevelSet::MaxBonus))
+          addSpinField(client, QStringLiteral("spnBonus"), LevelSet::minBonus, LevelSet::maxBonus))
     , mFlipBreak(addCheckBox(client, QStringLiteral("chkFlipBreak"),
                              QStringLiteral("Arrow Change is Breakable")))
     , mLoopLevels(
@@ -56,7 +56,7 @@ SettingsPanel::SettingsPanel(Editor& editor, BoardView::Runner run, QWidget* cli
     // Only names that a level file can hold are typed: Latin-1 without the double quote, which
     // would end the name in the file, and without the line breaks and Ctrl+Z, which would end its
     // line or the file.
-    mName->setMaxLength(LevelSet::MaxNameLength);
+    mName->setMaxLength(LevelSet::maxNameLength);
     mName->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[^\"\\r\\n\\x{1A}\\x{0100}-\\x{10FFFF}]*")), mName));
     addLabel(client, QStringLiteral("Label1"), QStringLiteral("Level File Name"), mName);
@@ -66,29 +66,30 @@ SettingsPanel::SettingsPanel(Editor& editor, BoardView::Runner run, QWidget* cli
     addLabel(client, QStringLiteral("Label6"), QStringLiteral("x 30"), nullptr);
 
     connect(mFlipBreak, &QCheckBox::toggled, this,
-            [this](bool on) { mRun([&] { mEditor.setFlipBreak(on); }); });
+            [this](bool on) { mRun([&] { mDocument.setFlipBreak(on); }); });
     connect(mLoopLevels, &QCheckBox::toggled, this,
-            [this](bool on) { mRun([&] { mEditor.setLoopLevels(on); }); });
+            [this](bool on) { mRun([&] { mDocument.setLoopLevels(on); }); });
     connect(mNewLife, &QSpinBox::valueChanged, this,
-            [this](int value) { mRun([&] { mEditor.setNewLife(value); }); });
+            [this](int value) { mRun([&] { mDocument.setNewLife(value); }); });
     connect(mBonus, &QSpinBox::valueChanged, this,
-            [this](int value) { mRun([&] { mEditor.setBonus(value); }); });
+            [this](int value) { mRun([&] { mDocument.setBonus(value); }); });
     // textEdited comes from the user only; what the editor writes into the field comes back
     // through its own signal.
     connect(mName, &QLineEdit::textEdited, this, &SettingsPanel::nameEdited);
     // A typing burst, or a run of spin steps, is one step of the history until the field is left.
-    connect(mName, &QLineEdit::editingFinished, &mEditor, &Editor::closeStep);
+    connect(mName, &QLineEdit::editingFinished, &mDocument, &LevelSetDocument::closeStep);
     for (QSpinBox* spin : {mNewLife, mBonus})
-        connect(spin, &QSpinBox::editingFinished, &mEditor, &Editor::closeStep);
+        connect(spin, &QSpinBox::editingFinished, &mDocument, &LevelSetDocument::closeStep);
 
-    connect(&mEditor, &Editor::nameChanged, this, [this](const QString& name) {
+    connect(&mDocument, &LevelSetDocument::nameChanged, this, [this](const QString& name) {
         if (mName->text() != name)
             mName->setText(name);
     });
-    connect(&mEditor, &Editor::newLifeChanged, this, &SettingsPanel::showEditorState);
-    connect(&mEditor, &Editor::bonusChanged, this, &SettingsPanel::showEditorState);
-    connect(&mEditor, &Editor::loopLevelsChanged, this, &SettingsPanel::showEditorState);
-    connect(&mEditor, &Editor::flipBreakChanged, this, &SettingsPanel::showEditorState);
+    connect(&mDocument, &LevelSetDocument::newLifeChanged, this, &SettingsPanel::showEditorState);
+    connect(&mDocument, &LevelSetDocument::bonusChanged, this, &SettingsPanel::showEditorState);
+    connect(&mDocument, &LevelSetDocument::loopLevelsChanged, this,
+            &SettingsPanel::showEditorState);
+    connect(&mDocument, &LevelSetDocument::flipBreakChanged, this, &SettingsPanel::showEditorState);
 }
 
 QList<QWidget*> SettingsPanel::tabChain() const {
@@ -98,19 +99,19 @@ QList<QWidget*> SettingsPanel::tabChain() const {
 
 void SettingsPanel::showEditorState() {
     const QSignalBlocker b1(mNewLife), b2(mBonus), b3(mLoopLevels), b4(mFlipBreak);
-    mNewLife->setValue(mEditor.newLife());
-    mBonus->setValue(mEditor.bonus());
-    mLoopLevels->setChecked(mEditor.loopLevels());
-    mFlipBreak->setChecked(mEditor.flipBreak());
-    if (mName->text() != mEditor.name())
-        mName->setText(mEditor.name());
+    mNewLife->setValue(mDocument.newLife());
+    mBonus->setValue(mDocument.bonus());
+    mLoopLevels->setChecked(mDocument.loopLevels());
+    mFlipBreak->setChecked(mDocument.flipBreak());
+    if (mName->text() != mDocument.name())
+        mName->setText(mDocument.name());
 }
 
 void SettingsPanel::nameEdited(const QString& text) {
     // The field refuses what a name cannot hold; should a name still be refused, the field goes
     // back to the name the editor keeps.
-    if (!mRun([&] { mEditor.setName(text); }))
-        mName->setText(mEditor.name());
+    if (!mRun([&] { mDocument.setName(text); }))
+        mName->setText(mDocument.name());
 }
 
 } // namespace krv

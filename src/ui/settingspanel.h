@@ -12,7 +12,7 @@ class QSpinBox;
 
 namespace krv {
 
-class Editor;
+class LevelSetDocument;
 
 /**
  * The level set's settings: its name, the points to a new life, the bonus points and the two
@@ -24,7 +24,7 @@ class SettingsPanel : public QObject {
     Q_OBJECT
 
 public:
-    SettingsPanel(Editor& editor, BoardView::Runner run, QWidget* client);
+    SettingsPanel(LevelSetDocument& editor, BoardView::Runner run, QWidget* client);
 
     /** The controls Tab visits, in screen order; the name field is reached by the mouse only. */
     QList<QWidget*> tabChain() const;
@@ -34,7 +34,7 @@ public:
 private:
     void nameEdited(const QString& text);
 
-    Editor& mEditor;
+    LevelSetDocument& mDocument;
     BoardView::Runner mRun;
     QLineEdit* mName;
     QSpinBox* mNewLife;

@@ -35,7 +35,7 @@ SpinButton::SpinButton(QWidget* parent)
 void SpinButton::press(QToolButton* button) {
     // Started before the step: a step that opens a box runs the box's event loop, and a tick
     // there lets go of the arrow whose release the box took.
-    mRepeat.start(RepeatDelay);
+    mRepeat.start(repeatDelay);
     step(button);
 }
 
@@ -58,7 +58,7 @@ void SpinButton::repeat() {
         mRepeat.stop();
         return;
     }
-    mRepeat.start(RepeatInterval);
+    mRepeat.start(repeatInterval);
     step(held);
 }
 

@@ -19,8 +19,8 @@ class SpinButton : public QWidget {
 public:
     explicit SpinButton(QWidget* parent = nullptr);
 
-    static constexpr int RepeatDelay = 400;
-    static constexpr int RepeatInterval = 100;
+    static constexpr int repeatDelay = 400;
+    static constexpr int repeatInterval = 100;
 
     QToolButton* upButton() const { return mUp; }
     QToolButton* downButton() const { return mDown; }

@@ -6,13 +6,13 @@
 namespace krv {
 
 namespace {
-constexpr int PanelGap = 2;
-constexpr int TopGap = 2;
+constexpr int panelGap = 2;
+constexpr int topGap = 2;
 } // namespace
 
 StatusBar::StatusBar(QWidget* parent)
     : QWidget(parent) {
-    for (int i = 0; i < PanelCount; ++i) {
+    for (int i = 0; i < panelCount; ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("panel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -32,10 +32,10 @@ void StatusBar::setPanelText(int panel, const QString& text) {
 }
 
 void StatusBar::resizeEvent(QResizeEvent*) {
-    const int h = height() - TopGap;
-    mPanels[0]->setGeometry(0, TopGap, Panel0Width, h);
-    const int left = Panel0Width + PanelGap;
-    mPanels[1]->setGeometry(left, TopGap, width() - left, h);
+    const int h = height() - topGap;
+    mPanels[0]->setGeometry(0, topGap, panel0Width, h);
+    const int left = panel0Width + panelGap;
+    mPanels[1]->setGeometry(left, topGap, width() - left, h);
 }
 
 } // namespace krv

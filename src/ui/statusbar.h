@@ -17,8 +17,8 @@ class StatusBar : public QWidget {
 public:
     explicit StatusBar(QWidget* parent = nullptr);
 
-    static constexpr int PanelCount = 2;
-    static constexpr int Panel0Width = 60;
+    static constexpr int panelCount = 2;
+    static constexpr int panel0Width = 60;
 
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
@@ -27,7 +27,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QLabel* mPanels[PanelCount];
+    QLabel* mPanels[panelCount];
 };
 
 } // namespace krv

@@ -36,7 +36,7 @@ ToolPalette::ToolPalette(QWidget* parent)
     : QWidget(parent)
     , mButtons(new QButtonGroup(this))
     , mFocusMark(new FocusMark(this)) {
-    static const char* const Names[CellKindCount] = {
+    static const char* const names[cellKindCount] = {
         "btnNone", "btnBlocker", "btnCross", "btnFlip", "btnKey",   "btnLock",  "btnChHole",
         "btnHole", "btnChSpot",  "btnSpot",  "btnLast", "btnBlank", "btnSlash", "btnChSlash",
     };
@@ -44,37 +44,37 @@ ToolPalette::ToolPalette(QWidget* parent)
     setAccessibleName(QStringLiteral("Palette"));
     setFocusPolicy(Qt::TabFocus);
     mButtons->setExclusive(true);
-    for (int image = 0; image < CellKindCount; ++image) {
+    for (int image = 0; image < cellKindCount; ++image) {
         auto* button = new QToolButton(this);
-        button->setObjectName(QString::fromLatin1(Names[image]));
-        button->setAccessibleName(cellKindDisplayName(ImageToCell(image)));
+        button->setObjectName(QString::fromLatin1(names[image]));
+        button->setAccessibleName(cellKindDisplayName(imageToCell(image)));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(QIcon(BrickPicture(image)));
+        button->setIcon(QIcon(brickPicture(image)));
         button->setIconSize(QSize(32, 32));
         mButtons->addButton(button, image);
     }
-    setTool(ckNone);
+    setTool(CellKind::None);
     connect(mButtons, &QButtonGroup::idClicked, this, [this](int image) {
         mark(image);
-        Q_EMIT picked(ImageToCell(image));
+        Q_EMIT picked(imageToCell(image));
     });
 }
 
 void ToolPalette::resizeEvent(QResizeEvent* event) {
-    const int top = (height() - ButtonHeight) / 2;
-    for (int image = 0; image < CellKindCount; ++image)
-        mButtons->button(image)->setGeometry(image * ButtonWidth, top, ButtonWidth, ButtonHeight);
+    const int top = (height() - buttonHeight) / 2;
+    for (int image = 0; image < cellKindCount; ++image)
+        mButtons->button(image)->setGeometry(image * buttonWidth, top, buttonWidth, buttonHeight);
     mark(mMarked);
     QWidget::resizeEvent(event);
 }
 
-TCellKind ToolPalette::tool() const {
-    return ImageToCell(mButtons->checkedId());
+CellKind ToolPalette::tool() const {
+    return imageToCell(mButtons->checkedId());
 }
 
-void ToolPalette::setTool(TCellKind kind) {
-    mButtons->button(CellToImage(kind))->setChecked(true);
+void ToolPalette::setTool(CellKind kind) {
+    mButtons->button(cellToImage(kind))->setChecked(true);
 }
 
 void ToolPalette::mark(int image) {
@@ -104,10 +104,10 @@ void ToolPalette::focusOutEvent(QFocusEvent* event) {
 void ToolPalette::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
-        mark((mMarked + CellKindCount - 1) % CellKindCount);
+        mark((mMarked + cellKindCount - 1) % cellKindCount);
         break;
     case Qt::Key_Right:
-        mark((mMarked + 1) % CellKindCount);
+        mark((mMarked + 1) % cellKindCount);
         break;
     case Qt::Key_Space:
         mButtons->button(mMarked)->click();

@@ -11,9 +11,10 @@ namespace krv {
 
 /**
  * The palette: one button for each cell kind, in palette order, exactly one of them pressed: the
- * current tool, which the board paints with. It starts as ckNone. For the keyboard the palette is
- * one stop of the Tab chain: Left and Right move a focus mark between the kinds and Space picks the
- * marked kind, as a click on its button does. Each button is named by its kind for screen readers.
+ * current tool, which the board paints with. It starts as CellKind::None. For the keyboard the
+ * palette is one stop of the Tab chain: Left and Right move a focus mark between the kinds and
+ * Space picks the marked kind, as a click on its button does. Each button is named by its kind for
+ * screen readers.
  */
 class ToolPalette : public QWidget {
     Q_OBJECT
@@ -21,19 +22,19 @@ class ToolPalette : public QWidget {
 public:
     explicit ToolPalette(QWidget* parent = nullptr);
 
-    static constexpr int ButtonWidth = 39;
-    static constexpr int ButtonHeight = 38;
+    static constexpr int buttonWidth = 39;
+    static constexpr int buttonHeight = 38;
 
     /** The current tool: the kind whose button is pressed. */
-    TCellKind tool() const;
+    CellKind tool() const;
     /** Makes `kind` the current tool, pressing its button; announces nothing. */
-    void setTool(TCellKind kind);
+    void setTool(CellKind kind);
     /** The kind the focus mark is on. */
-    TCellKind markedKind() const { return ImageToCell(mMarked); }
+    CellKind markedKind() const { return imageToCell(mMarked); }
 
 Q_SIGNALS:
     /** The user picked `kind`, by a click or with Space; also when it was the tool already. */
-    void picked(TCellKind kind);
+    void picked(CellKind kind);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

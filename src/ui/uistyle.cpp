@@ -21,13 +21,13 @@ static void initKrvResources() {
 
 namespace krv {
 
-void LoadResources() {
+void loadResources() {
     static const bool loaded = (initKrvResources(), true);
     Q_UNUSED(loaded);
 }
 
-QPixmap ResourcePicture(const QString& path) {
-    LoadResources();
+QPixmap resourcePicture(const QString& path) {
+    loadResources();
     // The format named and not guessed: a reader that may guess loads every image format plugin
     // installed (SVG, GIF, JPEG, ...) to ask each, which costs start-up time and memory.
     QImageReader reader(path, "png");
@@ -35,8 +35,8 @@ QPixmap ResourcePicture(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
-QPixmap LogoPicture(const QColor& colour) {
-    QImage logo = ResourcePicture(QStringLiteral(":/krv/logo.png"))
+QPixmap logoPicture(const QColor& colour) {
+    QImage logo = resourcePicture(QStringLiteral(":/krv/logo.png"))
                       .toImage()
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The picture's shape, filled with the colour.
@@ -47,12 +47,12 @@ QPixmap LogoPicture(const QColor& colour) {
     return QPixmap::fromImage(logo);
 }
 
-QPixmap BrickPicture(int image) {
-    LoadResources();
+QPixmap brickPicture(int image) {
+    loadResources();
     const QString path = QStringLiteral(":/krv/dia%1.png").arg(image, 2, 10, QLatin1Char('0'));
     QPixmap picture;
     if (!QPixmapCache::find(path, &picture)) {
-        picture = ResourcePicture(path);
+        picture = resourcePicture(path);
         QPixmapCache::insert(path, picture);
     }
     return picture;
@@ -91,8 +91,8 @@ public:
 private:
     const QIcon& icon() {
         if (mPictures.isNull()) {
-            mPictures.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
-            mPictures.addPixmap(ResourcePicture(QStringLiteral(":/krv/icon-256.png")));
+            mPictures.addPixmap(resourcePicture(QStringLiteral(":/krv/icon.png")));
+            mPictures.addPixmap(resourcePicture(QStringLiteral(":/krv/icon-256.png")));
         }
         return mPictures;
     }
@@ -102,7 +102,7 @@ private:
 
 } // namespace
 
-QIcon ProgramIcon() {
+QIcon programIcon() {
     return QIcon(new ProgramIconEngine);
 }
 
@@ -159,36 +159,36 @@ public:
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (standardIcon == SP_ToolBarHorizontalExtensionButton)
-            return ExtensionArrowIcon(Qt::Horizontal);
+            return extensionArrowIcon(Qt::Horizontal);
         if (standardIcon == SP_ToolBarVerticalExtensionButton)
-            return ExtensionArrowIcon(Qt::Vertical);
+            return extensionArrowIcon(Qt::Vertical);
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
 };
 
 } // namespace
 
-void InstallProgramStyle() {
+void installProgramStyle() {
     // The application takes ownership of its style.
     QApplication::setStyle(new ProgramStyle);
 }
 
-QIcon ExtensionArrowIcon(Qt::Orientation orientation) {
+QIcon extensionArrowIcon(Qt::Orientation orientation) {
     return QIcon(new ExtensionArrowEngine(orientation));
 }
 
-QColor FormColor() {
+QColor formColor() {
     return QColor(192, 192, 192);
 }
 
-QPalette FormPalette(const QPalette& base) {
+QPalette formPalette(const QPalette& base) {
     QPalette form = base;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         form.setColor(group, QPalette::Window, base.color(group, QPalette::Button));
     return form;
 }
 
-double ContrastRatio(const QColor& first, const QColor& second) {
+double contrastRatio(const QColor& first, const QColor& second) {
     // Relative luminance of sRGB colours: each channel made linear, then weighted.
     const auto luminance = [](const QColor& colour) {
         const auto linear = [](float channel) {
@@ -203,14 +203,14 @@ double ContrastRatio(const QColor& first, const QColor& second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QFont WindowFont() {
+QFont windowFont() {
     // The layout was drawn for "MS Sans Serif" at 8 points, 11 pixels high. Where it is missing,
     // a sans serif that is installed stands in; the common ones are wider, so they are set a
     // pixel smaller to keep every caption within its place.
     static const struct {
         const char* family;
         int pixels;
-    } Faces[] = {
+    } faces[] = {
         {"Microsoft Sans Serif", 11},
         {"MS Sans Serif", 11},
         {"Tahoma", 11},
@@ -223,7 +223,7 @@ QFont WindowFont() {
     const QStringList installed = QFontDatabase::families();
     QFont font;
     font.setPixelSize(10);
-    for (const auto& face : Faces) {
+    for (const auto& face : faces) {
         const QString family = QString::fromLatin1(face.family);
         if (installed.contains(family, Qt::CaseInsensitive)) {
             font.setFamily(family);

@@ -11,45 +11,45 @@
 namespace krv {
 
 /** The program's title: it names the program to the user and is the caption of its error boxes. */
-inline const QString ApplicationTitle = QStringLiteral("KRV - Karvelin Level Editor");
+inline const QString applicationTitle = QStringLiteral("KRV - Karvelin Level Editor");
 
 /** The light grey of the editor's windows and of the board background (192, 192, 192). */
-QColor FormColor();
+QColor formColor();
 
 /**
  * The palette of the program's windows from the application's palette `base`: their face is the
  * button face, which is the light grey of the default palette and dark in a dark colour scheme,
  * and their text keeps the scheme's colour for it.
  */
-QPalette FormPalette(const QPalette& base);
+QPalette formPalette(const QPalette& base);
 
 /** The contrast ratio of two colours as WCAG defines it, from 1 (same) to 21 (black on white). */
-double ContrastRatio(const QColor& first, const QColor& second);
+double contrastRatio(const QColor& first, const QColor& second);
 
 /**
  * The small sans serif font the windows are laid out for: 11 pixels high, narrow enough that every
  * caption fits the place the layout gives it.
  */
-QFont WindowFont();
+QFont windowFont();
 
 /** Makes the pictures compiled into the program (":/krv/...") available; safe to call again. */
-void LoadResources();
+void loadResources();
 
 /** A PNG picture from the program's resources (":/krv/..."), read without trying other formats. */
-QPixmap ResourcePicture(const QString& path);
+QPixmap resourcePicture(const QString& path);
 
 /**
  * The program's logo in `colour`: the picture is one colour on a clear ground, so that it can
  * take the text colour of any scheme (black in the default palette, light in a dark one).
  */
-QPixmap LogoPicture(const QColor& colour);
+QPixmap logoPicture(const QColor& colour);
 
 /** Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
  * transparency. */
-QPixmap BrickPicture(int image);
+QPixmap brickPicture(int image);
 
 /** The program's icon, in the sizes it comes in; its pictures are read when first drawn. */
-QIcon ProgramIcon();
+QIcon programIcon();
 
 /**
  * Sets the application's style: the platform's own, except that the arrow a menu bar shows when
@@ -58,9 +58,9 @@ QIcon ProgramIcon();
  * image format plugin installed, which costs start-up time and memory. Call once, after the
  * application object is made and before the first window.
  */
-void InstallProgramStyle();
+void installProgramStyle();
 
 /** The arrow of a menu bar whose menus do not fit: two chevrons pointing right, or down. */
-QIcon ExtensionArrowIcon(Qt::Orientation orientation);
+QIcon extensionArrowIcon(Qt::Orientation orientation);
 
 } // namespace krv

@@ -6,9 +6,9 @@
 namespace krv {
 
 QString VersionInfo::value(const QString& name) {
-    if (name == FlagsEntry)
+    if (name == flagsEntry)
         return flagsText(fileFlags());
-    for (const auto& entry : versiondata::StringTable) {
+    for (const auto& entry : versiondata::stringTable) {
         if (name == QLatin1String(entry.name))
             return QString::fromLatin1(entry.value);
     }
@@ -16,25 +16,25 @@ QString VersionInfo::value(const QString& name) {
 }
 
 QString VersionInfo::fileVersion() {
-    const auto& v = versiondata::FileVersion;
+    const auto& v = versiondata::fileVersion;
     return QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
 }
 
 unsigned VersionInfo::fileFlags() {
-    return versiondata::FileFlags;
+    return versiondata::fileFlags;
 }
 
 QString VersionInfo::flagsText(unsigned flags) {
     static const struct {
         Flag flag;
         const char* words;
-    } Words[] = {
+    } words[] = {
         {Debug, "Debug Build"},         {PreRelease, "Pre-Release Build"},
         {Patched, "Patched Build"},     {PrivateBuild, "Private Build"},
         {InfoInferred, "InfoInferred"}, {SpecialBuild, "Special Build"},
     };
     QStringList parts;
-    for (const auto& w : Words) {
+    for (const auto& w : words) {
         if (flags & w.flag)
             parts << QString::fromLatin1(w.words);
     }

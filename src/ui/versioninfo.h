@@ -14,7 +14,7 @@ namespace krv {
 class VersionInfo {
 public:
     /** The name under which value() gives the version flags in words. */
-    inline static const QString FlagsEntry = QStringLiteral("FileFlags");
+    inline static const QString flagsEntry = QStringLiteral("FileFlags");
 
     /** The version flags, as the bits of a Windows version resource. */
     enum Flag : unsigned {
@@ -26,7 +26,7 @@ public:
         SpecialBuild = 0x20,
     };
 
-    /** The string table entry `name`, or the flags in words for FlagsEntry; empty when unknown. */
+    /** The string table entry `name`, or the flags in words for flagsEntry; empty when unknown. */
     static QString value(const QString& name);
     /** The fixed file version as "major.minor.release.build". */
     static QString fileVersion();

@@ -13,7 +13,7 @@ class VersionLabel : public QLabel {
     Q_OBJECT
 
 public:
-    /** Shows `entry`, a string table name such as "FileVersion" or VersionInfo::FlagsEntry, after
+    /** Shows `entry`, a string table name such as "FileVersion" or VersionInfo::flagsEntry, after
      *  `prefix` and a space when a prefix is given. */
     VersionLabel(const QString& entry, const QString& prefix, QWidget* parent = nullptr);
 };

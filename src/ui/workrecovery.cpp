@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "workrecovery.h"
 
+#include "aboutdialog.h"
 #include "errorbox.h"
 #include "mainwindow.h"
-#include "taboutbox.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -13,7 +13,7 @@ namespace krv {
 WorkRecovery::WorkRecovery(MainWindow& window, Prompts& prompts, const QString& folder)
     : mWindow(window)
     , mPrompts(prompts)
-    , mCopy(window.editor(), window.commands().fileWatch(), folder) {
+    , mCopy(window.document(), window.commands().fileWatch(), folder) {
     // The window closes only once the work is saved or the user chose to lose it.
     connect(&window, &MainWindow::closing, &mCopy, &RecoveryCopy::discard);
     connect(&mSignals, &TerminationSignals::received, this, &WorkRecovery::endBySignal);
@@ -23,8 +23,8 @@ bool WorkRecovery::offerLeftCopies() {
     std::vector<std::unique_ptr<LeftCopy>> left = mCopy.claimLeftCopies();
     for (const std::unique_ptr<LeftCopy>& copy : left) {
         bool recovered = false;
-        RunUserAction(mPrompts, [&] {
-            recovered = OfferLeftCopy(*copy, mWindow.editor(), mWindow.commands().activity(),
+        runUserAction(mPrompts, [&] {
+            recovered = offerLeftCopy(*copy, mWindow.document(), mWindow.commands().activity(),
                                       mPrompts, mWindow.commands().fileWatch(), mCopy);
         });
         // One level set fits the window; the copies not offered stay for the next start.
@@ -37,9 +37,9 @@ bool WorkRecovery::offerLeftCopies() {
 bool WorkRecovery::startUp(const QStringList& arguments) {
     if (!offerLeftCopies())
         return false;
-    if (!arguments.isEmpty() && !arguments.first().isEmpty() && mWindow.editor().isModified()) {
+    if (!arguments.isEmpty() && !arguments.first().isEmpty() && mWindow.document().isModified()) {
         bool mayRead = false;
-        RunUserAction(mPrompts, [&] { mayRead = mWindow.commands().offerToSave(); });
+        runUserAction(mPrompts, [&] { mayRead = mWindow.commands().offerToSave(); });
         if (!mayRead || mExitCode != 0)
             return mExitCode == 0;
     }

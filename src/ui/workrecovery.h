@@ -23,7 +23,7 @@ class WorkRecovery : public QObject {
 public:
     /** Guards the work of `window`, asking through `prompts`; both must outlive this. */
     WorkRecovery(MainWindow& window, Prompts& prompts,
-                 const QString& folder = DefaultRecoveryFolder());
+                 const QString& folder = defaultRecoveryFolder());
 
     RecoveryCopy& copy() { return mCopy; }
 

@@ -120,7 +120,7 @@ void TestCopyIntoDir::copiesTheWholeFile() {
     QVERIFY(writeBytes(source, data));
     const int files = openFiles();
 
-    CopyIntoDir(source, path(QStringLiteral("sub")));
+    copyIntoDir(source, path(QStringLiteral("sub")));
 
     QCOMPARE(readBytes(path(QStringLiteral("sub/level.z80"))), data);
     QCOMPARE(readBytes(source), data);
@@ -131,7 +131,7 @@ void TestCopyIntoDir::replacesAnOlderCopy() {
     const QString copy = path(QStringLiteral("sub/src.bin"));
     QVERIFY(writeBytes(copy, pattern(30000, 99)));
 
-    CopyIntoDir(path(QStringLiteral("src.bin")), path(QStringLiteral("sub")));
+    copyIntoDir(path(QStringLiteral("src.bin")), path(QStringLiteral("sub")));
 
     QCOMPARE(readBytes(copy), mSource);
 }
@@ -154,7 +154,7 @@ void TestCopyIntoDir::destinationThatIsNoFolder() {
     QFETCH(QString, target);
     destination = rooted(destination);
 
-    CopyIntoDir(QStringLiteral("src.bin"), destination);
+    copyIntoDir(QStringLiteral("src.bin"), destination);
 
     QCOMPARE(readBytes(path(target)), mSource);
     QCOMPARE(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files),
@@ -213,7 +213,7 @@ void TestCopyIntoDir::failuresChangeNothing() {
     const int files = openFiles();
 
     try {
-        CopyIntoDir(source, destination);
+        copyIntoDir(source, destination);
         QFAIL("the copy succeeded");
     } catch (const Error& error) {
         QCOMPARE(error.message(), rooted(message));
@@ -229,7 +229,7 @@ void TestCopyIntoDir::deviceTargetIsRefused() {
     const int files = openFiles();
     const QString device = krv::test::scratchDevice(mRoot);
     try {
-        CopyIntoDir(path(QStringLiteral("src.bin")), device);
+        copyIntoDir(path(QStringLiteral("src.bin")), device);
         QFAIL("copying onto a device succeeded");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("Cannot create file ") + device);
@@ -245,7 +245,7 @@ void TestCopyIntoDir::failedReadKeepsTheOlderCopy() {
     QVERIFY(writeBytes(copy, "an older copy"));
     const int files = openFiles();
     try {
-        CopyIntoDir(QStringLiteral("/proc/self/mem"), path(QStringLiteral("sub")));
+        copyIntoDir(QStringLiteral("/proc/self/mem"), path(QStringLiteral("sub")));
         QFAIL("reading unmapped memory succeeded");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("Cannot read file /proc/self/mem: I/O error 5"));

@@ -26,23 +26,25 @@ const QByteArray replacements = QByteArrayLiteral("%\",:$-+019AFx \t\r\n\x1a\x00
 
 /** Everything the user sees of the document, and what Save would write. */
 struct EditorState {
-    LevelSet Stored;
-    int CurLevel = 0;
-    TBoard Board{};
-    QString BallX;
-    QString BallY;
-    bool Modified = false;
-    QString ModifiedText;
-    QString StatusMessage;
-    QString LevelCounter;
-    QString LevelFile;
+    LevelSet stored;
+    int currentLevelIndex = 0;
+    Board board{};
+    QString ballX;
+    QString ballY;
+    bool modified = false;
+    QString modifiedText;
+    QString statusMessage;
+    QString levelCounter;
+    QString levelFile;
 
     friend bool operator==(const EditorState&, const EditorState&) = default;
 };
 
-EditorState stateOf(const Editor& editor, const QString& status) {
-    return {editor.levelSet(),     editor.curLevel(),   editor.board(),        editor.ballXText(),
-            editor.ballYText(),    editor.isModified(), editor.modifiedText(), status,
+EditorState stateOf(const LevelSetDocument& editor, const QString& status) {
+    return {editor.levelSet(),     editor.currentLevelIndex(),
+            editor.board(),        editor.ballXText(),
+            editor.ballYText(),    editor.isModified(),
+            editor.modifiedText(), status,
             editor.levelCounter(), editor.levelFile()};
 }
 
@@ -61,11 +63,11 @@ QList<qsizetype> lookedAt(const QByteArray& text) {
 
         if (line.startsWith(".end"))
             break; // nothing after the last level is read
-        if (blockLine >= 1 && blockLine <= BoardRows) {
+        if (blockLine >= 1 && blockLine <= boardRows) {
             // A row: its eight digits; the rest of the line is taken as it comes.
             for (const int position : {8, 9, 12, 13, 16, 17, 20, 21})
                 offsets << start + position - 1;
-        } else if (blockLine == BoardRows + 1) {
+        } else if (blockLine == boardRows + 1) {
             // The ball line up to its second comma: the commas are searched for from the start.
             const qsizetype second = line.indexOf(',', line.indexOf(',') + 1);
             for (qsizetype i = 0; i <= second; ++i)
@@ -125,8 +127,8 @@ void TestDamaged::initTestCase() {
     mPath = mDir.filePath(QStringLiteral("damaged.z80"));
     mOriginal = readBytes(QStringLiteral(KRV_TEST_DATA "/three-levels.z80"));
     QVERIFY(!mOriginal.isEmpty());
-    mOriginalSet = ParseLevelFile(mOriginal).Levels;
-    QCOMPARE(mOriginalSet.Levels.size(), 3);
+    mOriginalSet = parseLevelFile(mOriginal).levels;
+    QCOMPARE(mOriginalSet.levels.size(), 3);
     setUpEditor();
 }
 
@@ -135,12 +137,12 @@ void TestDamaged::initTestCase() {
 void TestDamaged::setUpEditor() {
     mSetup.make(QString{});
     mSetup.prompts.fileAnswers = {QStringLiteral(KRV_TEST_DATA "/hand-edited.z80")};
-    mSetup.commands->Load();
-    mSetup.editor->NextLevel();
-    mSetup.editor->paintCells({79}, ckKey, EditKind::Paint);
+    mSetup.commands->load();
+    mSetup.editor->nextLevel();
+    mSetup.editor->paintCells({79}, CellKind::Key, EditKind::Paint);
     mSetup.editor->setBallXText(QStringLiteral("77"));
     mBefore = stateOf(*mSetup.editor, mSetup.status.text);
-    QVERIFY(mBefore.Modified);
+    QVERIFY(mBefore.modified);
 }
 
 std::optional<Error> TestDamaged::load(const QByteArray& content) {
@@ -152,7 +154,7 @@ std::optional<Error> TestDamaged::load(const QByteArray& content) {
     mWatchdog.start(content);
     std::optional<Error> failure;
     try {
-        mSetup.commands->Load();
+        mSetup.commands->load();
     } catch (const Error& error) {
         failure = error;
     }
@@ -187,22 +189,22 @@ void TestDamaged::prefixes() {
                 QFAIL(qPrintable(which + failure->text()));
             LevelSet expected = length > lastComma ? mOriginalSet : LevelSet();
             if (length <= nameQuote && length >= settingsEnd) {
-                expected.NewLife = mOriginalSet.NewLife;
-                expected.Bonus = mOriginalSet.Bonus;
-                expected.LoopLevels = mOriginalSet.LoopLevels;
-                expected.FlipBreak = mOriginalSet.FlipBreak;
+                expected.newLife = mOriginalSet.newLife;
+                expected.bonus = mOriginalSet.bonus;
+                expected.loopLevels = mOriginalSet.loopLevels;
+                expected.flipBreak = mOriginalSet.flipBreak;
             }
             const LevelSet got = mSetup.editor->levelSet();
             if (length <= nameQuote && length > percent && length < settingsEnd) {
                 // Settings cut short: only what they hold can differ.
-                expected.NewLife = got.NewLife;
-                expected.Bonus = got.Bonus;
-                expected.LoopLevels = got.LoopLevels;
-                expected.FlipBreak = got.FlipBreak;
+                expected.newLife = got.newLife;
+                expected.bonus = got.bonus;
+                expected.loopLevels = got.loopLevels;
+                expected.flipBreak = got.flipBreak;
             }
-            const QString difference = LevelSetDifference(expected, got);
+            const QString difference = levelSetDifference(expected, got);
             QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
-            QCOMPARE(mSetup.editor->curLevel(), 0);
+            QCOMPARE(mSetup.editor->currentLevelIndex(), 0);
             QCOMPARE(mSetup.editor->levelFile(), mPath);
             setUpEditor();
         } else {
@@ -210,9 +212,9 @@ void TestDamaged::prefixes() {
             // The reader notices at the last line there is: the cut one, or the one before the
             // missing line.
             QVERIFY2(
-                failure->line() == LineCount(prefix),
+                failure->line() == lineCount(prefix),
                 qPrintable(which + failure->text() +
-                           QStringLiteral(" (the prefix has %1 lines)").arg(LineCount(prefix))));
+                           QStringLiteral(" (the prefix has %1 lines)").arg(lineCount(prefix))));
             QVERIFY2(!failure->message().isEmpty(), qPrintable(which));
             QVERIFY2(stateOf(*mSetup.editor, mSetup.status.text) == mBefore,
                      qPrintable(which + QStringLiteral("state lost")));
@@ -248,7 +250,7 @@ void TestDamaged::singleByteChanges() {
                 ++failed;
                 // Lines before the change read as before, so the line named is at or after it;
                 // or it is the last line there is, when a Ctrl+Z ends the file before it.
-                const int lines = LineCount(damaged);
+                const int lines = lineCount(damaged);
                 QVERIFY2(failure->line() >= qMin(lineOf(mOriginal, offset), lines) &&
                              failure->line() <= lines,
                          qPrintable(which + failure->text()));
@@ -259,10 +261,10 @@ void TestDamaged::singleByteChanges() {
                 ++read;
                 // Whatever the file gave is what the editor now holds, from its first level.
                 const QString difference =
-                    LevelSetDifference(ParseLevelFile(damaged).Levels, mSetup.editor->levelSet());
+                    levelSetDifference(parseLevelFile(damaged).levels, mSetup.editor->levelSet());
                 QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
-                QCOMPARE(mSetup.editor->curLevel(), 0);
-                QCOMPARE(mSetup.editor->board(), mSetup.editor->levels().at(0).Cells);
+                QCOMPARE(mSetup.editor->currentLevelIndex(), 0);
+                QCOMPARE(mSetup.editor->board(), mSetup.editor->levels().at(0).cells);
                 QCOMPARE(mSetup.editor->levelFile(), mPath);
                 QVERIFY(!mSetup.editor->isModified());
                 setUpEditor();

@@ -6,8 +6,8 @@
 #include "commands/documentfiles.h"
 #include "lastmessage.h"
 #include "levelfile/levelfilereader.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -45,11 +45,11 @@ private Q_SLOTS:
 
 void TestDocumentFiles::emptyNameIsWrittenAsUnnamed() {
     QTemporaryDir dir;
-    Editor editor;
+    LevelSetDocument editor;
     editor.setName(QString());
     editor.closeStep();
-    QSignalSpy names(&editor, &Editor::nameChanged);
-    WriteLevelFile(editor, dir.filePath(QStringLiteral("a.z80")));
+    QSignalSpy names(&editor, &LevelSetDocument::nameChanged);
+    writeLevelFile(editor, dir.filePath(QStringLiteral("a.z80")));
 
     const QList<QByteArray> lines = linesOf(readBytes(dir.filePath(QStringLiteral("a.z80"))));
     QCOMPARE(lines.at(3), QByteArray("\t.db\t\t12"));
@@ -60,7 +60,7 @@ void TestDocumentFiles::emptyNameIsWrittenAsUnnamed() {
     QVERIFY(!editor.isModified());
 
     // The field reads "unnamed" through a step of the history, and the saved state is after it.
-    QCOMPARE(editor.undoName(), EditKindName(EditKind::Name));
+    QCOMPARE(editor.undoName(), editKindName(EditKind::Name));
     editor.undo();
     QCOMPARE(editor.name(), QString());
     QVERIFY(editor.isModified());
@@ -72,19 +72,19 @@ void TestDocumentFiles::emptyNameIsWrittenAsUnnamed() {
 void TestDocumentFiles::writingKeepsTheCurrentLevel() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("five.z80"));
-    Editor editor;
+    LevelSetDocument editor;
     for (int i = 1; i < 5; ++i)
-        editor.AddLevel();
-    editor.PreviousLevel();
-    editor.PreviousLevel();
+        editor.addLevel();
+    editor.previousLevel();
+    editor.previousLevel();
     QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
     // Edits on level 3 that have not been stored yet.
-    editor.paintCells({0}, ckHole, EditKind::Paint);
+    editor.paintCells({0}, CellKind::Hole, EditKind::Paint);
     editor.setBallXText(QStringLiteral("40"));
     Activity activity;
     QSignalSpy busy(&activity, &Activity::busyChanged);
 
-    WriteLevelFile(editor, path, &activity);
+    writeLevelFile(editor, path, &activity);
     const QList<QByteArray> lines = linesOf(readBytes(path));
     const int level3 = int(lines.indexOf(QByteArray("level3:")));
     QVERIFY(level3 > 0);
@@ -92,9 +92,9 @@ void TestDocumentFiles::writingKeepsTheCurrentLevel() {
     QCOMPARE(lines.at(level3 + 11), QByteArray("\t.db\t\t40,5,1,0"));
     QCOMPARE(lines.at(9), QByteArray("\t.db\t\t5"));
 
-    QCOMPARE(editor.curLevel(), 2);
+    QCOMPARE(editor.currentLevelIndex(), 2);
     QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
-    QCOMPARE(editor.board()[0], ckHole);
+    QCOMPARE(editor.board()[0], CellKind::Hole);
     QCOMPARE(editor.modifiedText(), QStringLiteral("Up To Date"));
     QCOMPARE(busy.size(), 2);
     QCOMPARE(busy.at(0).first().toBool(), true);
@@ -104,10 +104,10 @@ void TestDocumentFiles::writingKeepsTheCurrentLevel() {
 void TestDocumentFiles::ballValuesAreStoredBytes() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ball.z80"));
-    Editor editor;
+    LevelSetDocument editor;
     editor.setBallXText(QStringLiteral("300"));
     editor.setBallYText(QStringLiteral("$10"));
-    WriteLevelFile(editor, path);
+    writeLevelFile(editor, path);
     QCOMPARE(linesOf(readBytes(path)).at(22), QByteArray("\t.db\t\t44,16,0,0"));
     QCOMPARE(editor.ballXText(), QStringLiteral("44"));
     QCOMPARE(editor.ballYText(), QStringLiteral("16"));
@@ -138,15 +138,15 @@ void TestDocumentFiles::failedSaveKeepsTheOldFile() {
     old.write(oldText);
     old.close();
 
-    Editor editor;
-    editor.paintCells({0}, ckNone, EditKind::Paint);
+    LevelSetDocument editor;
+    editor.paintCells({0}, CellKind::None, EditKind::Paint);
     editor.setBallXText(ballX);
     editor.setBallYText(QStringLiteral("300"));
     editor.setName(QString());
     Activity activity;
     QSignalSpy busy(&activity, &Activity::busyChanged);
     try {
-        WriteLevelFile(editor, dir.filePath(target), &activity);
+        writeLevelFile(editor, dir.filePath(target), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);
@@ -181,21 +181,21 @@ void TestDocumentFiles::loadIntoTheEditor() {
     QFETCH(QString, counter);
     QFETCH(QString, status);
     QFETCH(QStringList, ball);
-    Editor editor;
+    LevelSetDocument editor;
     test::LastMessage messages;
     messages.listen(editor);
-    editor.AddLevel();
-    editor.paintCells({9}, ckKey, EditKind::Paint);
+    editor.addLevel();
+    editor.paintCells({9}, CellKind::Key, EditKind::Paint);
     editor.setLevelFile(QStringLiteral("/somewhere/else.z80"));
     Activity activity;
     QSignalSpy reading(&activity, &Activity::readingChanged);
-    QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
+    QSignalSpy refreshed(&editor, &LevelSetDocument::boardRefreshed);
 
-    ReadLevelFile(editor, file, &activity);
-    const LevelSet expected = ReadLevelSetFile(file).Levels;
+    readLevelFile(editor, file, &activity);
+    const LevelSet expected = readLevelSetFile(file).levels;
     QCOMPARE(editor.levelSet(), expected);
-    QCOMPARE(editor.curLevel(), 0);
-    QCOMPARE(editor.board(), expected.Levels.first().Cells);
+    QCOMPARE(editor.currentLevelIndex(), 0);
+    QCOMPARE(editor.board(), expected.levels.first().cells);
     QCOMPARE(editor.levelCounter(), counter);
     QCOMPARE((QStringList{editor.ballXText(), editor.ballYText()}), ball);
     QCOMPARE(messages.text, status);
@@ -231,18 +231,18 @@ void TestDocumentFiles::failedLoadKeepsTheLevelSet() {
     bad.write(text);
     bad.close();
 
-    Editor editor;
-    editor.AddLevel();
-    editor.paintCells({9}, ckKey, EditKind::Paint);
+    LevelSetDocument editor;
+    editor.addLevel();
+    editor.paintCells({9}, CellKind::Key, EditKind::Paint);
     editor.setName(QStringLiteral("Mine"));
     editor.setLevelFile(QStringLiteral("/somewhere/mine.z80"));
     const LevelSet before = editor.levelSet();
-    const TBoard board = editor.board();
+    const Board board = editor.board();
     Activity activity;
     QSignalSpy reading(&activity, &Activity::readingChanged);
 
     try {
-        ReadLevelFile(editor, dir.filePath(path), &activity);
+        readLevelFile(editor, dir.filePath(path), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);

@@ -5,8 +5,8 @@
 #include "commandsetup.h"
 #include "levelfile/calculatorfile.h"
 #include "levelfile/levelfilereader.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 #include "temphome.h"
 #include "testfiles.h"
 
@@ -21,12 +21,12 @@ using namespace krv::test;
 namespace {
 
 /** A set of two levels with a name and settings, not yet saved. */
-void paintSomething(Editor& editor) {
+void paintSomething(LevelSetDocument& editor) {
     editor.setName(QStringLiteral("Castle"));
     editor.setBonus(3);
-    editor.paintCells({79}, ckLast, EditKind::Paint);
-    editor.AddLevel();
-    editor.paintCells({0}, ckKey, EditKind::Paint);
+    editor.paintCells({79}, CellKind::Last, EditKind::Paint);
+    editor.addLevel();
+    editor.paintCells({0}, CellKind::Key, EditKind::Paint);
     editor.setBall(40, 12);
 }
 
@@ -73,20 +73,20 @@ void TestExport::exportAndLoadBack() {
     const QString file = mDir.filePath(QStringLiteral("castle.83p"));
 
     mSetup.prompts.fileAnswers = {file};
-    mSetup.commands->Export();
+    mSetup.commands->exportCalculatorFile();
     QCOMPARE(mSetup.prompts.asked, QStringList(QStringLiteral("save: ")));
     QCOMPARE(mSetup.prompts.requests.last().Title, QStringLiteral("Export Calculator File"));
     QCOMPARE(mSetup.prompts.requests.last().DefaultSuffix, QStringLiteral("83p"));
     QCOMPARE(mSetup.status.text, QStringLiteral("exported castle.83p"));
     QVERIFY(mSetup.editor->isModified());
     QCOMPARE(mSetup.editor->levelFile(), QString());
-    QCOMPARE(readBytes(file), CalculatorFileBytes(painted, QStringLiteral("CASTLE")));
+    QCOMPARE(readBytes(file), calculatorFileBytes(painted, QStringLiteral("CASTLE")));
 
     mSetup.prompts.saveAnswers = {Prompts::Answer::No};
-    mSetup.commands->New();
+    mSetup.commands->newFile();
     mSetup.prompts.asked.clear();
     mSetup.prompts.fileAnswers = {file};
-    mSetup.commands->Load();
+    mSetup.commands->load();
     QCOMPARE(mSetup.editor->levelSet(), painted);
     QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.83p loaded"));
     QVERIFY(!mSetup.editor->isModified());
@@ -95,9 +95,9 @@ void TestExport::exportAndLoadBack() {
     // The first Save asks where, as after opening a file from the command line.
     const QString saved = mDir.filePath(QStringLiteral("castle.z80"));
     mSetup.prompts.fileAnswers = {saved};
-    mSetup.commands->Save();
+    mSetup.commands->save();
     QCOMPARE(mSetup.prompts.asked.last(), QStringLiteral("save: qkrvXXXX.z80"));
-    QCOMPARE(ReadLevelSetFile(saved).Levels, painted);
+    QCOMPARE(readLevelSetFile(saved).levels, painted);
 }
 
 void TestExport::exportAsksBeforeReplacing_data() {
@@ -113,7 +113,7 @@ void TestExport::exportAsksBeforeReplacing() {
 
     mSetup.prompts.fileAnswers = {file};
     mSetup.prompts.confirmAnswers = {answer};
-    mSetup.commands->Export();
+    mSetup.commands->exportCalculatorFile();
     QCOMPARE(mSetup.prompts.asked.last(), QStringLiteral("confirm: File exists, overwrite?"));
     QCOMPARE(readBytes(file) == "old bytes", !answer);
     QCOMPARE(mSetup.status.text, answer ? QStringLiteral("exported old.83p")
@@ -124,7 +124,7 @@ void TestExport::exportAsksBeforeReplacing() {
 void TestExport::badProgramNameWritesNothing() {
     const QString file = mDir.filePath(QStringLiteral("2-3.83p"));
     mSetup.prompts.fileAnswers = {file};
-    QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->Export());
+    QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->exportCalculatorFile());
     QVERIFY(!QFile::exists(file));
     QCOMPARE(mSetup.status.text, QStringLiteral("new level file created"));
 }
@@ -133,7 +133,7 @@ void TestExport::badProgramNameWritesNothing() {
 void TestExport::badBallTextIsRefused() {
     mSetup.editor->setBallXText(QStringLiteral("abc"));
     try {
-        mSetup.commands->Export();
+        mSetup.commands->exportCalculatorFile();
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), QStringLiteral("'abc' is not a valid integer value"));
@@ -145,15 +145,15 @@ void TestExport::badBallTextIsRefused() {
 void TestExport::suggestsTheLevelFilesName() {
     const QString first = mDir.filePath(QStringLiteral("first.83p"));
     mSetup.prompts.fileAnswers = {first};
-    mSetup.commands->Export();
+    mSetup.commands->exportCalculatorFile();
     mSetup.prompts.fileAnswers = {QString()};
-    mSetup.commands->Export();
+    mSetup.commands->exportCalculatorFile();
 
     const QString levelFile = mDir.filePath(QStringLiteral("levels/brick road.z80"));
     QVERIFY(QDir(mDir.path()).mkdir(QStringLiteral("levels")));
     mSetup.prompts.fileAnswers = {levelFile, QString()};
-    mSetup.commands->SaveAs();
-    mSetup.commands->Export();
+    mSetup.commands->saveAs();
+    mSetup.commands->exportCalculatorFile();
 
     QCOMPARE(mSetup.prompts.asked,
              (QStringList{QStringLiteral("save: "), QStringLiteral("save: ") + first,
@@ -188,9 +188,9 @@ void TestExport::statusSaysTheProgramName() {
     QVERIFY(dir.isValid());
     const QString file = dir.filePath(fileName);
     mSetup.prompts.fileAnswers = {file};
-    mSetup.commands->Export();
+    mSetup.commands->exportCalculatorFile();
     QCOMPARE(mSetup.status.text, status);
-    QCOMPARE(readBytes(file), CalculatorFileBytes(mSetup.editor->levelSet(), program));
+    QCOMPARE(readBytes(file), calculatorFileBytes(mSetup.editor->levelSet(), program));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

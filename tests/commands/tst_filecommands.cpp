@@ -2,8 +2,8 @@
 #include "commands/usersettings.h"
 #include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 #include "temphome.h"
 #include "testfiles.h"
 
@@ -30,14 +30,14 @@ const QStringList levelFilePatterns = {QStringLiteral("*.asm"), QStringLiteral("
 /** A level set unlike a new one: its own name and settings, three levels told apart by a cell. */
 LevelSet castle() {
     LevelSet set;
-    set.Name = QStringLiteral("castle");
-    set.NewLife = 3;
-    set.Bonus = 2;
-    set.LoopLevels = true;
-    set.Levels = {TLevelRec(), TLevelRec(), TLevelRec()};
+    set.name = QStringLiteral("castle");
+    set.newLife = 3;
+    set.bonus = 2;
+    set.loopLevels = true;
+    set.levels = {Level(), Level(), Level()};
     for (int k = 0; k < 3; ++k) {
-        set.Levels[k].Cells[k] = ckLock;
-        set.Levels[k].BallX = std::uint8_t(10 + k);
+        set.levels[k].cells[k] = CellKind::Lock;
+        set.levels[k].ballX = std::uint8_t(10 + k);
     }
     return set;
 }
@@ -48,12 +48,12 @@ LevelSet castle() {
  */
 struct Snapshot {
     LevelSet levelSet;
-    TBoard board;
+    Board board;
     QString ballX, ballY, levelFile, status, counter;
     bool modified;
 
     /** `statusLine` is the status line's message. */
-    Snapshot(const Editor& editor, const QString& statusLine)
+    Snapshot(const LevelSetDocument& editor, const QString& statusLine)
         : levelSet(editor.levelSet())
         , board(editor.board())
         , ballX(editor.ballXText())
@@ -62,9 +62,9 @@ struct Snapshot {
         , status(statusLine)
         , counter(editor.levelCounter())
         , modified(editor.isModified()) {
-        levelSet.Levels[editor.curLevel()].Cells = board;
-        levelSet.Levels[editor.curLevel()].BallX = 0;
-        levelSet.Levels[editor.curLevel()].BallY = 0;
+        levelSet.levels[editor.currentLevelIndex()].cells = board;
+        levelSet.levels[editor.currentLevelIndex()].ballX = 0;
+        levelSet.levels[editor.currentLevelIndex()].ballY = 0;
     }
 
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
@@ -136,9 +136,9 @@ void TestFileCommands::cleanup() {
 
 void TestFileCommands::newAsksOnlyAboutChanges() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
     mSetup.prompts.asked.clear();
-    VERIFY_NO_ERROR(mSetup.commands->New());
+    VERIFY_NO_ERROR(mSetup.commands->newFile());
     QVERIFY(mSetup.prompts.asked.isEmpty());
     QCOMPARE(mSetup.editor->levelSet(), LevelSet());
     QVERIFY(mSetup.editor->levelFile().isEmpty());
@@ -169,10 +169,10 @@ void TestFileCommands::newWithChanges() {
 
     if (savedBefore) {
         mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        VERIFY_NO_ERROR(mSetup.commands->saveAs());
     }
-    mSetup.editor->paintCells({9}, ckLock, EditKind::Paint);
-    mSetup.editor->AddLevel();
+    mSetup.editor->paintCells({9}, CellKind::Lock, EditKind::Paint);
+    mSetup.editor->addLevel();
     const Snapshot before(*mSetup.editor, mSetup.status.text);
     const LevelSet unsaved = mSetup.editor->levelSet();
     mSetup.prompts.asked.clear();
@@ -183,16 +183,16 @@ void TestFileCommands::newWithChanges() {
         asked << firstSaveDialog;
     }
 
-    VERIFY_NO_ERROR(mSetup.commands->New());
+    VERIFY_NO_ERROR(mSetup.commands->newFile());
 
     QCOMPARE(mSetup.prompts.asked, asked);
     if (answer == Answer::Yes && (savedBefore || !saveAnswer.isEmpty())) {
         const QString saved = savedBefore ? path(QStringLiteral("old.z80")) : path(saveAnswer);
-        QCOMPARE(readBytes(saved), LevelFileText(unsaved));
+        QCOMPARE(readBytes(saved), levelFileText(unsaved));
     }
     if (expectNew) {
         QCOMPARE(mSetup.editor->levelSet(), LevelSet());
-        QCOMPARE(mSetup.editor->board(), TBoard{});
+        QCOMPARE(mSetup.editor->board(), Board{});
         QVERIFY(mSetup.editor->levelFile().isEmpty());
         QVERIFY(!mSetup.editor->isModified());
     } else {
@@ -212,13 +212,13 @@ void TestFileCommands::loadStopsWithoutASave_data() {
 void TestFileCommands::loadStopsWithoutASave() {
     QFETCH(Answer, answer);
     QFETCH(QStringList, asked);
-    mSetup.editor->paintCells({18}, ckLock, EditKind::Paint);
+    mSetup.editor->paintCells({18}, CellKind::Lock, EditKind::Paint);
     const Snapshot before(*mSetup.editor, mSetup.status.text);
     mSetup.prompts.saveAnswers = {answer};
     if (answer == Answer::Yes)
         mSetup.prompts.fileAnswers = {QString()};
 
-    VERIFY_NO_ERROR(mSetup.commands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->load());
 
     QCOMPARE(mSetup.prompts.asked, asked);
     QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
@@ -227,10 +227,10 @@ void TestFileCommands::loadStopsWithoutASave() {
 
 void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     const QString file = path(QStringLiteral("castle.z80"));
-    mSetup.editor->paintCells({19}, ckLock, EditKind::Paint);
+    mSetup.editor->paintCells({19}, CellKind::Lock, EditKind::Paint);
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->Save());
+    VERIFY_NO_ERROR(mSetup.commands->save());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     const FileRequest& request = mSetup.prompts.requests.first();
@@ -241,19 +241,19 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     QVERIFY(!request.MustExist);
     QCOMPARE(mSetup.editor->levelFile(), file);
     QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
-    QCOMPARE(mSetup.editor->levels().first().Cells[2 * BoardColumns + 3], ckLock);
+    QCOMPARE(readBytes(file), levelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(mSetup.editor->levels().first().cells[2 * boardColumns + 3], CellKind::Lock);
     // Saving under a new name announces nothing beyond "Up To Date".
     QCOMPARE(mSetup.status.text, QStringLiteral("new level file created"));
 
-    mSetup.editor->paintCells({37}, ckLock, EditKind::Paint);
-    VERIFY_NO_ERROR(mSetup.commands->Save());
+    mSetup.editor->paintCells({37}, CellKind::Lock, EditKind::Paint);
+    VERIFY_NO_ERROR(mSetup.commands->save());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     QCOMPARE(mSetup.status.text, QStringLiteral("file saved"));
     QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(mSetup.editor->levels().first().Cells[4 * BoardColumns + 5], ckLock);
-    QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(mSetup.editor->levels().first().cells[4 * boardColumns + 5], CellKind::Lock);
+    QCOMPARE(readBytes(file), levelFileText(mSetup.editor->levelSet()));
 }
 
 void TestFileCommands::saveAsWritesNothing_data() {
@@ -282,17 +282,17 @@ void TestFileCommands::saveAsWritesNothing() {
     const QString earlier = path(QStringLiteral("earlier.z80"));
     if (savedBefore) {
         mSetup.prompts.fileAnswers = {earlier};
-        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        VERIFY_NO_ERROR(mSetup.commands->saveAs());
         mSetup.prompts.asked.clear();
     }
     const QByteArray earlierText = readBytes(earlier);
-    mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
+    mSetup.editor->paintCells({0}, CellKind::Lock, EditKind::Paint);
     const Snapshot before(*mSetup.editor, mSetup.status.text);
 
     mSetup.prompts.fileAnswers = {chosen.isEmpty() ? QString() : path(chosen)};
     if (!chosen.isEmpty())
         mSetup.prompts.confirmAnswers = {false};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
 
     for (QString& question : asked) {
         if (question.contains(QStringLiteral("%1")))
@@ -312,21 +312,21 @@ void TestFileCommands::saveAsOverwritesWhenAllowed() {
     mSetup.prompts.fileAnswers = {existing};
     mSetup.prompts.confirmAnswers = {true};
 
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
 
     QCOMPARE(mSetup.prompts.asked, (QStringList{firstSaveDialog, overwriteQuestion}));
     QCOMPARE(mSetup.editor->levelFile(), existing);
     QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(readBytes(existing), LevelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(readBytes(existing), levelFileText(mSetup.editor->levelSet()));
 }
 
 void TestFileCommands::failedSaveAsKeepsTheChanges() {
     const QString unreachable = path(QStringLiteral("missing/castle.z80"));
-    mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
+    mSetup.editor->paintCells({0}, CellKind::Lock, EditKind::Paint);
     mSetup.prompts.fileAnswers = {unreachable};
 
     try {
-        mSetup.commands->SaveAs();
+        mSetup.commands->saveAs();
         QFAIL("saving into a missing folder succeeded");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("Invalid filename"));
@@ -368,19 +368,19 @@ void TestFileCommands::load() {
     QFETCH(bool, expectSaved);
 
     const QString castleFile = path(QStringLiteral("castle.z80"));
-    SaveLevelSet(castle(), castleFile);
+    saveLevelSet(castle(), castleFile);
     if (savedBefore) {
         mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        VERIFY_NO_ERROR(mSetup.commands->saveAs());
         mSetup.prompts.asked.clear();
         mSetup.prompts.requests.clear();
     }
     if (modified) {
-        mSetup.editor->paintCells({79}, ckBlocker, EditKind::Paint);
+        mSetup.editor->paintCells({79}, CellKind::Blocker, EditKind::Paint);
     }
     const LevelSet unsaved = [this] {
         LevelSet set = mSetup.editor->levelSet();
-        set.Levels[mSetup.editor->curLevel()].Cells = mSetup.editor->board();
+        set.levels[mSetup.editor->currentLevelIndex()].cells = mSetup.editor->board();
         return set;
     }();
     const QString saveTarget =
@@ -392,7 +392,7 @@ void TestFileCommands::load() {
     for (const QString& answer : saveAnswers)
         mSetup.prompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
     mSetup.prompts.fileAnswers << castleFile;
-    VERIFY_NO_ERROR(mSetup.commands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->load());
 
     QCOMPARE(mSetup.prompts.asked, asked);
     const FileRequest& request = mSetup.prompts.requests.last();
@@ -403,14 +403,14 @@ void TestFileCommands::load() {
     QVERIFY(request.MustExist);
 
     if (expectSaved)
-        QCOMPARE(readBytes(saveTarget), LevelFileText(unsaved));
+        QCOMPARE(readBytes(saveTarget), levelFileText(unsaved));
     else if (!saveTarget.isEmpty())
         QCOMPARE(readBytes(saveTarget), savedText);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(),
              1 + (savedBefore ? 1 : 0) + (saveAnswers.value(0).isEmpty() ? 0 : 1));
 
     QCOMPARE(mSetup.editor->levelSet(), castle());
-    QCOMPARE(mSetup.editor->board(), castle().Levels.first().Cells);
+    QCOMPARE(mSetup.editor->board(), castle().levels.first().cells);
     QCOMPARE(mSetup.editor->levelCounter(), QStringLiteral("1/3"));
     QCOMPARE(mSetup.editor->levelFile(), castleFile);
     QVERIFY(!mSetup.editor->isModified());
@@ -420,9 +420,9 @@ void TestFileCommands::load() {
 
 void TestFileCommands::cancelledLoadChangesNothing() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
-    mSetup.editor->AddLevel();
-    mSetup.editor->paintCells({27}, ckLock, EditKind::Paint);
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
+    mSetup.editor->addLevel();
+    mSetup.editor->paintCells({27}, CellKind::Lock, EditKind::Paint);
     mSetup.editor->setBallXText(QStringLiteral("40"));
     const Snapshot before(*mSetup.editor, mSetup.status.text);
     const QByteArray savedText = readBytes(mSetup.editor->levelFile());
@@ -430,7 +430,7 @@ void TestFileCommands::cancelledLoadChangesNothing() {
     mSetup.prompts.saveAnswers = {Answer::No};
     mSetup.prompts.fileAnswers = {QString()};
 
-    VERIFY_NO_ERROR(mSetup.commands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->load());
 
     QCOMPARE(mSetup.prompts.asked, (QStringList{modifiedQuestion, QStringLiteral("open: ")}));
     QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
@@ -452,7 +452,7 @@ void TestFileCommands::failedLoadKeepsTheEditor_data() {
 
     // The file stops in the middle of its second level: the first was read, and still nothing
     // of it may reach the editor.
-    QByteArray cut = LevelFileText(castle());
+    QByteArray cut = levelFileText(castle());
     const QList<QByteArray> lines = cut.split('\n');
     const int kept = int(lines.size()) - 14;
     cut = lines.mid(0, kept).join('\n') + '\n';
@@ -468,9 +468,9 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
     if (!text.isEmpty())
         QVERIFY(writeBytes(path(name), text));
     mSetup.prompts.fileAnswers = {path(QStringLiteral("mine.z80"))};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
-    mSetup.editor->AddLevel();
-    mSetup.editor->paintCells({42}, ckFlip, EditKind::Paint);
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
+    mSetup.editor->addLevel();
+    mSetup.editor->paintCells({42}, CellKind::Flip, EditKind::Paint);
     mSetup.status.text = QStringLiteral("before the load");
     const Snapshot before(*mSetup.editor, mSetup.status.text);
     QVERIFY(before.modified);
@@ -479,7 +479,7 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
     mSetup.prompts.fileAnswers = {path(name)};
 
     try {
-        mSetup.commands->Load();
+        mSetup.commands->load();
         QFAIL("the load succeeded");
     } catch (const Error& error) {
         if (!message.isEmpty())
@@ -495,14 +495,14 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
 void TestFileCommands::failedSaveStopsLoad() {
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("gone")));
     mSetup.prompts.fileAnswers = {path(QStringLiteral("gone/castle.z80"))};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
     QVERIFY(QDir(path(QStringLiteral("gone"))).removeRecursively());
-    mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
+    mSetup.editor->paintCells({0}, CellKind::Lock, EditKind::Paint);
     const Snapshot before(*mSetup.editor, mSetup.status.text);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::Yes};
 
-    QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->Load());
+    QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->load());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
     QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
@@ -511,16 +511,16 @@ void TestFileCommands::failedSaveStopsLoad() {
 void TestFileCommands::dialogsRememberTheirOwnFile() {
     const QString saved = path(QStringLiteral("saved.z80"));
     const QString loaded = path(QStringLiteral("castle.z80"));
-    SaveLevelSet(castle(), loaded);
+    saveLevelSet(castle(), loaded);
 
     // A cancelled dialog offers its earlier file again.
     mSetup.prompts.fileAnswers = {QString(), saved, QString(), loaded, QString(), QString()};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
-    VERIFY_NO_ERROR(mSetup.commands->Load());
-    VERIFY_NO_ERROR(mSetup.commands->Load());
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
-    VERIFY_NO_ERROR(mSetup.commands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
+    VERIFY_NO_ERROR(mSetup.commands->load());
+    VERIFY_NO_ERROR(mSetup.commands->load());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
+    VERIFY_NO_ERROR(mSetup.commands->load());
 
     QCOMPARE(mSetup.prompts.asked, (QStringList{
                                        firstSaveDialog,
@@ -577,11 +577,11 @@ void TestFileCommands::exit() {
 
     if (savedBefore) {
         mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
-        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        VERIFY_NO_ERROR(mSetup.commands->saveAs());
         mSetup.prompts.asked.clear();
     }
     if (modified) {
-        mSetup.editor->paintCells({79}, ckBlocker, EditKind::Paint);
+        mSetup.editor->paintCells({79}, CellKind::Blocker, EditKind::Paint);
     }
     const QString target =
         savedBefore ? mSetup.editor->levelFile()
@@ -592,14 +592,14 @@ void TestFileCommands::exit() {
         mSetup.prompts.fileAnswers << (answer.isEmpty() ? QString() : path(answer));
 
     bool ended = !mayEnd;
-    VERIFY_NO_ERROR(ended = mSetup.commands->Exit());
+    VERIFY_NO_ERROR(ended = mSetup.commands->confirmExit());
     QCOMPARE(ended, mayEnd);
 
     QCOMPARE(mSetup.prompts.asked, asked);
     QCOMPARE(mSetup.editor->isModified(), modified && !expectSaved);
     if (expectSaved) {
-        QCOMPARE(readBytes(target), LevelFileText(mSetup.editor->levelSet()));
-        QCOMPARE(mSetup.editor->levels().first().Cells.back(), ckBlocker);
+        QCOMPARE(readBytes(target), levelFileText(mSetup.editor->levelSet()));
+        QCOMPARE(mSetup.editor->levels().first().cells.back(), CellKind::Blocker);
     } else if (!target.isEmpty()) {
         QCOMPARE(readBytes(target), oldText);
     }
@@ -610,16 +610,16 @@ void TestFileCommands::failedSaveStopsExit() {
     // A folder where the level file should be refuses the write.
     const QString blocked = path(QStringLiteral("blocked.z80"));
     mSetup.prompts.fileAnswers = {blocked};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
     QVERIFY(QFile::remove(blocked));
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("blocked.z80")));
-    mSetup.editor->paintCells({0}, ckLock, EditKind::Paint);
+    mSetup.editor->paintCells({0}, CellKind::Lock, EditKind::Paint);
     const Snapshot before(*mSetup.editor, mSetup.status.text);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::Yes};
 
     try {
-        mSetup.commands->Exit();
+        mSetup.commands->confirmExit();
         QFAIL("Exit allowed the program to end after a failed save");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("File access denied"));
@@ -644,14 +644,14 @@ void TestFileCommands::openCommandLineFile() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, read);
 
-    SaveLevelSet(castle(), path(QStringLiteral("castle.z80")));
+    saveLevelSet(castle(), path(QStringLiteral("castle.z80")));
     for (QString& argument : arguments) {
         if (!argument.isEmpty())
             argument = path(argument);
     }
     const Snapshot fresh(*mSetup.editor, mSetup.status.text);
 
-    VERIFY_NO_ERROR(mSetup.commands->OpenCommandLineFile(arguments));
+    VERIFY_NO_ERROR(mSetup.commands->openCommandLineFile(arguments));
 
     QVERIFY(mSetup.prompts.asked.isEmpty());
     if (!read) {
@@ -659,7 +659,7 @@ void TestFileCommands::openCommandLineFile() {
         return;
     }
     QCOMPARE(mSetup.editor->levelSet(), castle());
-    QCOMPARE(mSetup.editor->board(), castle().Levels.first().Cells);
+    QCOMPARE(mSetup.editor->board(), castle().levels.first().cells);
     QCOMPARE(mSetup.editor->levelCounter(), QStringLiteral("1/3"));
     QVERIFY(mSetup.editor->levelFile().isEmpty());
     // As the reading leaves them: reading the name and adding levels are edits.
@@ -667,14 +667,14 @@ void TestFileCommands::openCommandLineFile() {
     QCOMPARE(mSetup.status.text, QStringLiteral("level added"));
 
     mSetup.prompts.fileAnswers = {QString()};
-    VERIFY_NO_ERROR(mSetup.commands->Save());
+    VERIFY_NO_ERROR(mSetup.commands->save());
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
 }
 
 void TestFileCommands::missingCommandLineFileKeepsTheEditor() {
     const Snapshot fresh(*mSetup.editor, mSetup.status.text);
     try {
-        mSetup.commands->OpenCommandLineFile({path(QStringLiteral("missing.z80"))});
+        mSetup.commands->openCommandLineFile({path(QStringLiteral("missing.z80"))});
         QFAIL("reading a missing file succeeded");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("File not found"));
@@ -685,28 +685,28 @@ void TestFileCommands::missingCommandLineFileKeepsTheEditor() {
 void TestFileCommands::recentFilesFollowLoadAndSave() {
     const QString a = path(QStringLiteral("a.z80"));
     const QString b = path(QStringLiteral("b.z80"));
-    QVERIFY(writeBytes(b, LevelFileText(castle())));
+    QVERIFY(writeBytes(b, levelFileText(castle())));
     QVERIFY(QDir::isAbsolutePath(a));
 
     mSetup.prompts.fileAnswers = {a};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
     QCOMPARE(mSetup.commands->recentFiles(), QStringList{a});
     mSetup.prompts.fileAnswers = {b};
-    VERIFY_NO_ERROR(mSetup.commands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->load());
     QCOMPARE(mSetup.commands->recentFiles(), (QStringList{b, a}));
     // Saving again brings its file to the top, once.
     mSetup.editor->setName(QStringLiteral("changed"));
-    VERIFY_NO_ERROR(mSetup.commands->Save());
+    VERIFY_NO_ERROR(mSetup.commands->save());
     QCOMPARE(mSetup.commands->recentFiles(), (QStringList{b, a}));
     mSetup.prompts.fileAnswers = {a};
     mSetup.prompts.confirmAnswers = {true};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
     QCOMPARE(mSetup.commands->recentFiles(), (QStringList{a, b}));
     // A failed load leaves the list as it was.
     const QString broken = path(QStringLiteral("broken.z80"));
     QVERIFY(writeBytes(broken, "no level here\r\n"));
     mSetup.prompts.fileAnswers = {broken};
-    QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->Load());
+    QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->load());
     QCOMPARE(mSetup.commands->recentFiles(), (QStringList{a, b}));
 }
 
@@ -715,7 +715,7 @@ void TestFileCommands::recentFilesKeepTheNewestEight() {
     for (int i = 0; i < 10; ++i) {
         const QString file = path(QStringLiteral("set%1.z80").arg(i));
         mSetup.prompts.fileAnswers = {file};
-        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        VERIFY_NO_ERROR(mSetup.commands->saveAs());
         saved.prepend(file);
     }
     QCOMPARE(mSetup.commands->recentFiles(), saved.mid(0, 8));
@@ -733,12 +733,12 @@ void TestFileCommands::openAsksAboutChanges() {
     QFETCH(Answer, answer);
     QFETCH(bool, loaded);
     const QString file = path(QStringLiteral("castle.z80"));
-    QVERIFY(writeBytes(file, LevelFileText(castle())));
-    mSetup.editor->paintCells({36}, ckLock, EditKind::Paint);
+    QVERIFY(writeBytes(file, levelFileText(castle())));
+    mSetup.editor->paintCells({36}, CellKind::Lock, EditKind::Paint);
     const Snapshot before(*mSetup.editor, mSetup.status.text);
     mSetup.prompts.saveAnswers = {answer};
 
-    VERIFY_NO_ERROR(mSetup.commands->Open(file));
+    VERIFY_NO_ERROR(mSetup.commands->open(file));
 
     QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
     if (loaded) {
@@ -758,7 +758,7 @@ void TestFileCommands::openingAMissingFileDropsIt() {
     const QString gone = path(QStringLiteral("gone.z80"));
     for (const QString& file : {kept, gone}) {
         mSetup.prompts.fileAnswers = {file};
-        VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+        VERIFY_NO_ERROR(mSetup.commands->saveAs());
     }
     QVERIFY(QFile::remove(gone));
     mSetup.editor->setName(QStringLiteral("unsaved"));
@@ -766,7 +766,7 @@ void TestFileCommands::openingAMissingFileDropsIt() {
     mSetup.prompts.saveAnswers = {Answer::No};
     const Snapshot before(*mSetup.editor, mSetup.status.text);
 
-    VERIFY_NO_ERROR(mSetup.commands->Open(gone));
+    VERIFY_NO_ERROR(mSetup.commands->open(gone));
 
     QCOMPARE(mSetup.prompts.asked,
              (QStringList{modifiedQuestion,
@@ -779,9 +779,9 @@ void TestFileCommands::openingAMissingFileDropsIt() {
 
 void TestFileCommands::clearRecentFiles() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("a.z80"))};
-    VERIFY_NO_ERROR(mSetup.commands->SaveAs());
+    VERIFY_NO_ERROR(mSetup.commands->saveAs());
     QCOMPARE(mSetup.commands->recentFiles().size(), 1);
-    VERIFY_NO_ERROR(mSetup.commands->ClearRecentFiles());
+    VERIFY_NO_ERROR(mSetup.commands->clearRecentFiles());
     QVERIFY(mSetup.commands->recentFiles().isEmpty());
     QCOMPARE(mSetup.status.text, QStringLiteral("recent files cleared"));
     // The list is kept in the settings, not in the commands.

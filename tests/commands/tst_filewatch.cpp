@@ -2,7 +2,7 @@
 #include "commands/filewatch.h"
 #include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "testfiles.h"
 
 #include <QFile>
@@ -21,12 +21,12 @@ namespace {
 /** A level set of `levels` levels, each told apart by a cell, under `name`. */
 LevelSet levelSet(const QString& name, int levels) {
     LevelSet set;
-    set.Name = name;
-    set.Levels.clear();
+    set.name = name;
+    set.levels.clear();
     for (int k = 0; k < levels; ++k) {
-        TLevelRec level;
-        level.Cells[k] = ckKey;
-        set.Levels << level;
+        Level level;
+        level.cells[k] = CellKind::Key;
+        set.levels << level;
     }
     return set;
 }
@@ -91,9 +91,9 @@ void TestFileWatch::cleanup() {
 }
 
 void TestFileWatch::load(const QString& name, const LevelSet& set) {
-    QVERIFY(writeBytes(path(name), LevelFileText(set)));
+    QVERIFY(writeBytes(path(name), levelFileText(set)));
     mSetup.prompts.fileAnswers = {path(name)};
-    VERIFY_NO_ERROR(mSetup.commands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->load());
     QCOMPARE(mSetup.editor->levelFile(), path(name));
     mSetup.prompts.asked.clear();
 }
@@ -118,23 +118,23 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
     QFETCH(bool, answer);
     QFETCH(QString, shownName);
     load(name, levelSet(QStringLiteral("mine"), 1));
-    mSetup.editor->paintCells({45}, ckNone, EditKind::Paint);
-    const QByteArray theirs = LevelFileText(levelSet(QStringLiteral("theirs"), 2));
+    mSetup.editor->paintCells({45}, CellKind::None, EditKind::Paint);
+    const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 2));
     QVERIFY(changeByAnotherProgram(path(name), theirs, byRename));
 
     mSetup.prompts.confirmAnswers = {answer};
     bool saved = false;
-    VERIFY_NO_ERROR(saved = mSetup.commands->Save());
+    VERIFY_NO_ERROR(saved = mSetup.commands->save());
     QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(shownName)});
     QCOMPARE(saved, answer);
     if (answer) {
-        QCOMPARE(readBytes(path(name)), LevelFileText(mSetup.editor->levelSet()));
+        QCOMPARE(readBytes(path(name)), levelFileText(mSetup.editor->levelSet()));
         QVERIFY(!mSetup.editor->isModified());
         QCOMPARE(mSetup.status.text, QStringLiteral("file saved"));
         // What was written is now the known version: the next save asks nothing.
-        mSetup.editor->paintCells({54}, ckNone, EditKind::Paint);
+        mSetup.editor->paintCells({54}, CellKind::None, EditKind::Paint);
         mSetup.prompts.asked.clear();
-        VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
+        VERIFY_NO_ERROR(QVERIFY(mSetup.commands->save()));
         QVERIFY(mSetup.prompts.asked.isEmpty());
     } else {
         QCOMPARE(readBytes(path(name)), theirs);
@@ -143,7 +143,7 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
         // Asked again at the next save: the answer was about that save only.
         mSetup.prompts.confirmAnswers = {false};
         mSetup.prompts.asked.clear();
-        VERIFY_NO_ERROR(mSetup.commands->Save());
+        VERIFY_NO_ERROR(mSetup.commands->save());
         QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(shownName)});
     }
 }
@@ -167,11 +167,11 @@ void TestFileWatch::saveAsksNothing() {
         QVERIFY(changeByAnotherProgram(file, loaded, true));
     else if (change == QLatin1String("deleted"))
         QVERIFY(QFile::remove(file));
-    mSetup.editor->paintCells({45}, ckNone, EditKind::Paint);
+    mSetup.editor->paintCells({45}, CellKind::None, EditKind::Paint);
 
-    VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
+    VERIFY_NO_ERROR(QVERIFY(mSetup.commands->save()));
     QVERIFY(mSetup.prompts.asked.isEmpty());
-    QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(readBytes(file), levelFileText(mSetup.editor->levelSet()));
     QVERIFY(!mSetup.editor->isModified());
 }
 
@@ -181,12 +181,12 @@ void TestFileWatch::ownSavesAreNoChange() {
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
     // Saved under a new name, then saved again and again: the watcher sees the editor's own
     // writes (by rename) and each time finds the version the editor knows.
-    mSetup.editor->paintCells({9}, ckNone, EditKind::Paint);
+    mSetup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
     mSetup.prompts.fileAnswers = {file};
-    VERIFY_NO_ERROR(QVERIFY(mSetup.commands->SaveAs()));
+    VERIFY_NO_ERROR(QVERIFY(mSetup.commands->saveAs()));
     for (int k = 0; k < 3; ++k) {
-        mSetup.editor->paintCells({k * 8 + 2}, ckNone, EditKind::Paint);
-        VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
+        mSetup.editor->paintCells({k * 8 + 2}, CellKind::None, EditKind::Paint);
+        VERIFY_NO_ERROR(QVERIFY(mSetup.commands->save()));
     }
     QCOMPARE(watch.path(), file);
     mSetup.prompts.asked.clear();
@@ -194,7 +194,7 @@ void TestFileWatch::ownSavesAreNoChange() {
     VERIFY_NO_ERROR(watch.offerReload());
     QVERIFY(mSetup.prompts.asked.isEmpty());
     QVERIFY(
-        changeByAnotherProgram(file, LevelFileText(levelSet(QStringLiteral("theirs"), 1)), false));
+        changeByAnotherProgram(file, levelFileText(levelSet(QStringLiteral("theirs"), 1)), false));
     QVERIFY(watch.changedElsewhere());
     QTRY_VERIFY(!noticed.isEmpty());
 }
@@ -214,14 +214,14 @@ void TestFileWatch::changeNoticedAndReloaded() {
     const QString file = path(QStringLiteral("castle.z80"));
     const LevelSet mine = levelSet(QStringLiteral("mine"), 1);
     load(QStringLiteral("castle.z80"), mine);
-    mSetup.editor->paintCells({18}, ckNone, EditKind::Paint);
+    mSetup.editor->paintCells({18}, CellKind::None, EditKind::Paint);
     mSetup.editor->undo(); // back at the state loaded, with a step to undo
     QVERIFY(!mSetup.editor->isModified());
     LevelFileWatch& watch = mSetup.commands->fileWatch();
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
 
     const LevelSet theirs = levelSet(QStringLiteral("theirs"), 3);
-    QVERIFY(changeByAnotherProgram(file, LevelFileText(theirs), byRename));
+    QVERIFY(changeByAnotherProgram(file, levelFileText(theirs), byRename));
     QTRY_VERIFY(!noticed.isEmpty());
     mSetup.prompts.confirmAnswers = {answer};
     VERIFY_NO_ERROR(watch.offerReload());
@@ -236,13 +236,13 @@ void TestFileWatch::changeNoticedAndReloaded() {
     } else {
         QCOMPARE(mSetup.editor->levelSet(), mine);
         QVERIFY(mSetup.editor->isModified());
-        QCOMPARE(readBytes(file), LevelFileText(theirs));
+        QCOMPARE(readBytes(file), levelFileText(theirs));
     }
 
     // The watch stays on the file, replaced or not: the next change is noticed as well.
     noticed.clear();
     const LevelSet third = levelSet(QStringLiteral("third"), 2);
-    QVERIFY(changeByAnotherProgram(file, LevelFileText(third), byRename));
+    QVERIFY(changeByAnotherProgram(file, levelFileText(third), byRename));
     QTRY_VERIFY(!noticed.isEmpty());
     if (answer) {
         mSetup.prompts.confirmAnswers = {true};
@@ -253,20 +253,20 @@ void TestFileWatch::changeNoticedAndReloaded() {
         VERIFY_NO_ERROR(watch.offerReload());
         QVERIFY(mSetup.prompts.asked.isEmpty());
         mSetup.prompts.confirmAnswers = {false};
-        VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->Save()));
+        VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->save()));
         QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(QStringLiteral("castle.z80"))});
-        QCOMPARE(readBytes(file), LevelFileText(third));
+        QCOMPARE(readBytes(file), levelFileText(third));
     }
 }
 
 void TestFileWatch::unsavedChangesAskNothingUntilSave() {
     const QString file = path(QStringLiteral("castle.z80"));
     load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
-    mSetup.editor->paintCells({27}, ckNone, EditKind::Paint);
+    mSetup.editor->paintCells({27}, CellKind::None, EditKind::Paint);
     LevelFileWatch& watch = mSetup.commands->fileWatch();
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
     QVERIFY(
-        changeByAnotherProgram(file, LevelFileText(levelSet(QStringLiteral("theirs"), 1)), false));
+        changeByAnotherProgram(file, levelFileText(levelSet(QStringLiteral("theirs"), 1)), false));
     QTRY_VERIFY(!noticed.isEmpty());
     VERIFY_NO_ERROR(watch.offerReload());
     QVERIFY(mSetup.prompts.asked.isEmpty());
@@ -275,18 +275,18 @@ void TestFileWatch::unsavedChangesAskNothingUntilSave() {
     // Exit's save asks too; No at that question keeps the program running with the work.
     mSetup.prompts.saveAnswers = {Prompts::Answer::Yes};
     mSetup.prompts.confirmAnswers = {false};
-    VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->Exit()));
+    VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->confirmExit()));
     QCOMPARE(mSetup.prompts.asked.last(), saveQuestion.arg(QStringLiteral("castle.z80")));
 }
 
 void TestFileWatch::saveAndCompileStopsWhenTheSaveIsDeclined() {
     const QString file = path(QStringLiteral("castle.z80"));
     load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
-    mSetup.editor->paintCells({27}, ckNone, EditKind::Paint);
-    const QByteArray theirs = LevelFileText(levelSet(QStringLiteral("theirs"), 1));
+    mSetup.editor->paintCells({27}, CellKind::None, EditKind::Paint);
+    const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 1));
     QVERIFY(changeByAnotherProgram(file, theirs, false));
     mSetup.prompts.confirmAnswers = {false};
-    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
     QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(QStringLiteral("castle.z80"))});
     QVERIFY(mSetup.launcher.calls.isEmpty());
     QCOMPARE(readBytes(file), theirs);

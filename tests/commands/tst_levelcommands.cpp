@@ -4,7 +4,7 @@
 #include "commands/levelcommands.h"
 #include "fakeprompts.h"
 #include "lastmessage.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 
 #include <QTest>
 
@@ -37,15 +37,15 @@ void TestLevelCommands::nextLevelOnTheLastAsks() {
     QFETCH(bool, answer);
     FakePrompts prompts;
     prompts.confirmAnswers = {answer};
-    Editor editor;
+    LevelSetDocument editor;
     test::LastMessage messages;
     messages.listen(editor);
     LevelCommands commands(editor, prompts);
 
-    commands.NextLevel();
+    commands.nextLevel();
     QCOMPARE(prompts.asked, QStringList{lastLevelQuestion});
     QCOMPARE(editor.levels().size(), answer ? 2 : 1);
-    QCOMPARE(editor.curLevel(), answer ? 1 : 0);
+    QCOMPARE(editor.currentLevelIndex(), answer ? 1 : 0);
     QCOMPARE(editor.levelCounter(), answer ? QStringLiteral("2/2") : QStringLiteral("1/1"));
     QCOMPARE(editor.isModified(), answer);
     QCOMPARE(messages.text, answer ? QStringLiteral("level added") : QString());
@@ -54,18 +54,18 @@ void TestLevelCommands::nextLevelOnTheLastAsks() {
 // At 255 of 255 no level can be added: the up arrow says so at once instead of asking.
 void TestLevelCommands::nextLevelOnAFullSetSaysItIsFull() {
     FakePrompts prompts;
-    Editor editor;
+    LevelSetDocument editor;
     test::LastMessage messages;
     messages.listen(editor);
     LevelCommands commands(editor, prompts);
-    while (editor.levels().size() < LevelSet::MaxLevels)
-        editor.AddLevel();
+    while (editor.levels().size() < LevelSet::maxLevels)
+        editor.addLevel();
     QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
 
-    commands.NextLevel();
+    commands.nextLevel();
 
     QVERIFY(prompts.asked.isEmpty());
-    QCOMPARE(editor.levels().size(), LevelSet::MaxLevels);
+    QCOMPARE(editor.levels().size(), LevelSet::maxLevels);
     QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
     QCOMPARE(messages.text, QStringLiteral("Can't add; a level set holds at most 255 levels!"));
 }

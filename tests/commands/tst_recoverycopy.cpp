@@ -2,8 +2,8 @@
 #include "commands/recoverycopy.h"
 #include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -21,20 +21,20 @@ namespace {
 
 LevelSet levelSet(const QString& name, int levels) {
     LevelSet set;
-    set.Name = name;
-    set.NewLife = 4;
-    set.Levels.clear();
+    set.name = name;
+    set.newLife = 4;
+    set.levels.clear();
     for (int k = 0; k < levels; ++k) {
-        TLevelRec level;
-        level.Cells[k] = ckLock;
-        level.BallX = std::uint8_t(20 + k);
-        set.Levels << level;
+        Level level;
+        level.cells[k] = CellKind::Lock;
+        level.ballX = std::uint8_t(20 + k);
+        set.levels << level;
     }
     return set;
 }
 
 RecoveryContents readCopy(const QString& path) {
-    return ParseRecoveryCopy(readBytes(path));
+    return parseRecoveryCopy(readBytes(path));
 }
 
 QDateTime copyTime(int minutesAgo) {
@@ -103,7 +103,7 @@ void TestRecoveryCopy::cleanup() {
 QString TestRecoveryCopy::leaveCopy(const QString& name, const RecoveryContents& contents) {
     QDir().mkpath(folder());
     const QString copy = folder() + u'/' + name + QStringLiteral(".recovery");
-    if (!writeBytes(copy, RecoveryCopyBytes(contents)))
+    if (!writeBytes(copy, recoveryCopyBytes(contents)))
         qWarning("the copy could not be written");
     return copy;
 }
@@ -124,24 +124,24 @@ void TestRecoveryCopy::format() {
     QFETCH(bool, withIdentity);
     QFETCH(bool, withHash);
     RecoveryContents contents;
-    contents.LevelText = LevelFileText(levelSet(QStringLiteral("castle"), 3));
-    contents.LevelFile = levelFile;
+    contents.levelText = levelFileText(levelSet(QStringLiteral("castle"), 3));
+    contents.levelFile = levelFile;
     if (withIdentity) {
-        contents.Identity.Exists = true;
-        contents.Identity.Size = 1234;
-        contents.Identity.ModifiedNs = 1765800000123456789;
-        contents.Identity.Device = 2049;
-        contents.Identity.Inode = 98765;
+        contents.identity.exists = true;
+        contents.identity.size = 1234;
+        contents.identity.modifiedNs = 1765800000123456789;
+        contents.identity.device = 2049;
+        contents.identity.inode = 98765;
         if (withHash)
-            contents.Identity.Hash = QByteArray(32, '\xab');
+            contents.identity.hash = QByteArray(32, '\xab');
     }
-    contents.Time = QDateTime(QDate(2026, 12, 15), QTime(15, 47, 0, 123), Qt::UTC);
-    const QByteArray bytes = RecoveryCopyBytes(contents);
+    contents.time = QDateTime(QDate(2026, 12, 15), QTime(15, 47, 0, 123), Qt::UTC);
+    const QByteArray bytes = recoveryCopyBytes(contents);
     // The header is one line a field: the level text follows the empty line untouched.
-    QVERIFY(bytes.endsWith("\n\n" + contents.LevelText));
-    QCOMPARE(bytes.count('\n'), 5 + contents.LevelText.count('\n'));
+    QVERIFY(bytes.endsWith("\n\n" + contents.levelText));
+    QCOMPARE(bytes.count('\n'), 5 + contents.levelText.count('\n'));
     RecoveryContents read;
-    VERIFY_NO_ERROR(read = ParseRecoveryCopy(bytes));
+    VERIFY_NO_ERROR(read = parseRecoveryCopy(bytes));
     QCOMPARE(read, contents);
 }
 
@@ -150,7 +150,7 @@ void TestRecoveryCopy::damagedCopyIsSetAside_data() {
     QTest::addColumn<QString>("reason");
     const QByteArray header = "KRV recovery copy 1\nfile: \nidentity: none\n"
                               "time: 2026-12-15T15:47:00.000Z\n\n";
-    const QByteArray levels = LevelFileText(levelSet(QStringLiteral("castle"), 2));
+    const QByteArray levels = levelFileText(levelSet(QStringLiteral("castle"), 2));
     QTest::newRow("empty") << QByteArray() << "Line 1: the copy ends within its header";
     QTest::newRow("another file") << QByteArray("\t.org\t\t9327h\n")
                                   << "Line 1: this is no recovery copy of this editor";
@@ -180,12 +180,12 @@ void TestRecoveryCopy::damagedCopyIsSetAside() {
     QVERIFY(writeBytes(left, bytes));
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
-    mSetup.editor->paintCells({9}, ckNone, EditKind::Paint);
+    mSetup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
     const LevelSet before = mSetup.editor->levelSet();
 
     QString message;
     try {
-        OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(), mSetup.prompts,
+        offerLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(), mSetup.prompts,
                       mSetup.commands->fileWatch(), *mCopy);
         QFAIL("a damaged copy was offered");
     } catch (const Error& error) {
@@ -218,39 +218,39 @@ void TestRecoveryCopy::copyFollowsTheDocument_data() {
 void TestRecoveryCopy::copyFollowsTheDocument() {
     QFETCH(QString, how);
     const QString file = path(QStringLiteral("castle.z80"));
-    QVERIFY(writeBytes(file, LevelFileText(levelSet(QStringLiteral("castle"), 2))));
+    QVERIFY(writeBytes(file, levelFileText(levelSet(QStringLiteral("castle"), 2))));
     mSetup.prompts.fileAnswers = {file};
-    VERIFY_NO_ERROR(mSetup.commands->Load());
+    VERIFY_NO_ERROR(mSetup.commands->load());
     mCopy->waitForDisk();
     QVERIFY(!QFile::exists(mCopy->path()));
 
     // The first change is copied at once, by the copy's own thread.
-    mSetup.editor->paintCells({36}, ckKey, EditKind::Paint);
+    mSetup.editor->paintCells({36}, CellKind::Key, EditKind::Paint);
     QTRY_VERIFY(QFile::exists(mCopy->path()));
     mCopy->waitForDisk();
     RecoveryContents copy;
     VERIFY_NO_ERROR(copy = readCopy(mCopy->path()));
-    QCOMPARE(copy.LevelText, LevelFileText(mSetup.editor->levelSet()));
-    QCOMPARE(copy.LevelFile, file);
-    QCOMPARE(copy.Identity, mSetup.commands->fileWatch().identity());
-    QVERIFY(copy.Identity.Exists);
-    QVERIFY(qAbs(copy.Time.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    QCOMPARE(copy.levelText, levelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(copy.levelFile, file);
+    QCOMPARE(copy.identity, mSetup.commands->fileWatch().identity());
+    QVERIFY(copy.identity.exists);
+    QVERIFY(qAbs(copy.time.secsTo(QDateTime::currentDateTimeUtc())) < 60);
 
     if (how == QLatin1String("Save")) {
-        VERIFY_NO_ERROR(mSetup.commands->Save());
+        VERIFY_NO_ERROR(mSetup.commands->save());
     } else if (how == QLatin1String("undo")) {
         mSetup.editor->undo();
     } else if (how == QLatin1String("New")) {
         mSetup.prompts.saveAnswers = {Prompts::Answer::No};
-        VERIFY_NO_ERROR(mSetup.commands->New());
+        VERIFY_NO_ERROR(mSetup.commands->newFile());
     } else if (how == QLatin1String("Load")) {
         mSetup.prompts.saveAnswers = {Prompts::Answer::No};
         mSetup.prompts.fileAnswers = {file};
-        VERIFY_NO_ERROR(mSetup.commands->Load());
+        VERIFY_NO_ERROR(mSetup.commands->load());
     } else {
         mSetup.prompts.saveAnswers = {Prompts::Answer::No};
         bool mayEnd = false;
-        VERIFY_NO_ERROR(mayEnd = mSetup.commands->Exit());
+        VERIFY_NO_ERROR(mayEnd = mSetup.commands->confirmExit());
         QVERIFY(mayEnd);
         QVERIFY(mSetup.editor->isModified());
         mCopy->discard();
@@ -261,14 +261,14 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
 }
 
 void TestRecoveryCopy::burstsMakeOneCopyASecond() {
-    mSetup.editor->paintCells({0}, ckNone, EditKind::Paint);
+    mSetup.editor->paintCells({0}, CellKind::None, EditKind::Paint);
     QTRY_VERIFY(QFile::exists(mCopy->path()));
     mCopy->waitForDisk();
     const QByteArray first = readBytes(mCopy->path());
 
     // Changes within the second after a copy wait for its end.
     for (int column = 1; column < 8; ++column)
-        mSetup.editor->paintCells({0 * 8 + column}, ckNone, EditKind::Paint);
+        mSetup.editor->paintCells({0 * 8 + column}, CellKind::None, EditKind::Paint);
     QVERIFY(mCopy->isCopyPending());
     mCopy->waitForDisk();
     QCOMPARE(readBytes(mCopy->path()), first);
@@ -276,12 +276,12 @@ void TestRecoveryCopy::burstsMakeOneCopyASecond() {
     // A signal's copy is made at once, with every change.
     QVERIFY(mCopy->writeNow());
     QVERIFY(!mCopy->isCopyPending());
-    QCOMPARE(readCopy(mCopy->path()).LevelText, LevelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.editor->levelSet()));
 
     // And the pending copy of a burst is made when its interval ends.
     mCopy->setInterval(20);
-    mSetup.editor->paintCells({9}, ckNone, EditKind::Paint);
-    QTRY_COMPARE(readCopy(mCopy->path()).LevelText, LevelFileText(mSetup.editor->levelSet()));
+    mSetup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
+    QTRY_COMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.editor->levelSet()));
 }
 
 void TestRecoveryCopy::copyLeavesTheDocumentAlone() {
@@ -298,9 +298,9 @@ void TestRecoveryCopy::copyLeavesTheDocumentAlone() {
     QCOMPARE(mSetup.editor->undoName(), undoName);
     // The copy holds the level as stored: the last number the field held.
     const RecoveryContents copy = readCopy(mCopy->path());
-    QCOMPARE(copy.LevelText, LevelFileText(mSetup.editor->levelSet()));
-    QVERIFY(copy.LevelText.contains("\t.db\t\t\"\"\r\n"));
-    QVERIFY(copy.LevelText.contains("\t.db\t\t77,5,"));
+    QCOMPARE(copy.levelText, levelFileText(mSetup.editor->levelSet()));
+    QVERIFY(copy.levelText.contains("\t.db\t\t\"\"\r\n"));
+    QVERIFY(copy.levelText.contains("\t.db\t\t77,5,"));
 }
 
 void TestRecoveryCopy::twoEditorsKeepTheirOwnCopies() {
@@ -308,13 +308,13 @@ void TestRecoveryCopy::twoEditorsKeepTheirOwnCopies() {
     other.make(path(QStringLiteral("app/")));
     auto otherCopy =
         std::make_unique<RecoveryCopy>(*other.editor, other.commands->fileWatch(), folder());
-    mSetup.editor->paintCells({9}, ckNone, EditKind::Paint);
-    other.editor->AddLevel();
+    mSetup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
+    other.editor->addLevel();
     QVERIFY(mCopy->writeNow());
     QVERIFY(otherCopy->writeNow());
     QVERIFY(mCopy->path() != otherCopy->path());
-    QCOMPARE(readCopy(mCopy->path()).LevelText, LevelFileText(mSetup.editor->levelSet()));
-    QCOMPARE(readCopy(otherCopy->path()).LevelText, LevelFileText(other.editor->levelSet()));
+    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(readCopy(otherCopy->path()).levelText, levelFileText(other.editor->levelSet()));
 
     // While both run, neither offers the other's copy, nor touches it.
     const QByteArray otherBytes = readBytes(otherCopy->path());
@@ -346,14 +346,14 @@ void TestRecoveryCopy::answers() {
     QFETCH(bool, withFile);
     const QString file = path(QStringLiteral("my castle.z80"));
     const LevelSet saved = levelSet(QStringLiteral("castle"), 2);
-    QVERIFY(writeBytes(file, LevelFileText(saved)));
+    QVERIFY(writeBytes(file, levelFileText(saved)));
     RecoveryContents contents;
-    contents.LevelText = LevelFileText(levelSet(QStringLiteral("castle, later"), 5));
+    contents.levelText = levelFileText(levelSet(QStringLiteral("castle, later"), 5));
     if (withFile) {
-        contents.LevelFile = file;
-        contents.Identity = IdentityOfFile(file);
+        contents.levelFile = file;
+        contents.identity = identityOfFile(file);
     }
-    contents.Time = copyTime(5);
+    contents.time = copyTime(5);
     const QString left = leaveCopy(QStringLiteral("1-gone"), contents);
     const QString leftLock = folder() + QStringLiteral("/1-gone.lock");
 
@@ -364,29 +364,29 @@ void TestRecoveryCopy::answers() {
     mSetup.prompts.recoverAnswers = {answer};
     bool recovered = false;
     VERIFY_NO_ERROR(recovered =
-                        OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(),
+                        offerLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(),
                                       mSetup.prompts, mSetup.commands->fileWatch(), *mCopy));
     QCOMPARE(
         mSetup.prompts.asked,
-        QStringList{question(withFile ? file : QStringLiteral("a new level set"), contents.Time)});
+        QStringList{question(withFile ? file : QStringLiteral("a new level set"), contents.time)});
     QCOMPARE(recovered, answer == RecoveryAnswer::Recover);
     QVERIFY(!QFile::exists(leftLock));
 
     switch (answer) {
     case RecoveryAnswer::Recover: {
-        QCOMPARE(LevelFileText(mSetup.editor->levelSet()), contents.LevelText);
+        QCOMPARE(levelFileText(mSetup.editor->levelSet()), contents.levelText);
         QVERIFY(mSetup.editor->isModified());
         QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
         QCOMPARE(mSetup.status.text, QStringLiteral("unsaved work recovered"));
-        QCOMPARE(mSetup.editor->levelFile(), contents.LevelFile);
+        QCOMPARE(mSetup.editor->levelFile(), contents.levelFile);
         // This editor's copy holds the work before the left one goes.
         QVERIFY(!QFile::exists(left));
-        QCOMPARE(readCopy(mCopy->path()).LevelText, contents.LevelText);
-        QCOMPARE(readCopy(mCopy->path()).LevelFile, contents.LevelFile);
+        QCOMPARE(readCopy(mCopy->path()).levelText, contents.levelText);
+        QCOMPARE(readCopy(mCopy->path()).levelFile, contents.levelFile);
         // Ctrl+S writes the file the work belongs to, without a dialog.
         if (withFile) {
-            VERIFY_NO_ERROR(QVERIFY(mSetup.commands->Save()));
-            QCOMPARE(readBytes(file), contents.LevelText);
+            VERIFY_NO_ERROR(QVERIFY(mSetup.commands->save()));
+            QCOMPARE(readBytes(file), contents.levelText);
             mCopy->waitForDisk();
             QVERIFY(!QFile::exists(mCopy->path()));
         }
@@ -397,36 +397,36 @@ void TestRecoveryCopy::answers() {
         QCOMPARE(mSetup.editor->levelSet(), LevelSet());
         break;
     case RecoveryAnswer::Keep:
-        QCOMPARE(readBytes(left), RecoveryCopyBytes(contents));
+        QCOMPARE(readBytes(left), recoveryCopyBytes(contents));
         QCOMPARE(mSetup.editor->levelSet(), LevelSet());
         claimed.clear();
         QCOMPARE(mCopy->claimLeftCopies().size(), size_t(1));
         break;
     }
-    QCOMPARE(readBytes(file), withFile && recovered ? contents.LevelText : LevelFileText(saved));
+    QCOMPARE(readBytes(file), withFile && recovered ? contents.levelText : levelFileText(saved));
 }
 
 void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
     const QString file = path(QStringLiteral("castle.z80"));
-    QVERIFY(writeBytes(file, LevelFileText(levelSet(QStringLiteral("castle"), 1))));
+    QVERIFY(writeBytes(file, levelFileText(levelSet(QStringLiteral("castle"), 1))));
     RecoveryContents contents;
-    contents.LevelText = LevelFileText(levelSet(QStringLiteral("castle"), 4));
-    contents.LevelFile = file;
-    contents.Identity = IdentityOfFile(file);
-    contents.Time = copyTime(1);
+    contents.levelText = levelFileText(levelSet(QStringLiteral("castle"), 4));
+    contents.levelFile = file;
+    contents.identity = identityOfFile(file);
+    contents.time = copyTime(1);
     leaveCopy(QStringLiteral("2-gone"), contents);
     // Since the editor that left the copy loaded the file, another program changed it.
-    const QByteArray theirs = LevelFileText(levelSet(QStringLiteral("theirs"), 2));
+    const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 2));
     QVERIFY(writeBytes(file, theirs));
 
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
     mSetup.prompts.recoverAnswers = {RecoveryAnswer::Recover};
-    VERIFY_NO_ERROR(OfferLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(),
+    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(),
                                   mSetup.prompts, mSetup.commands->fileWatch(), *mCopy));
     mSetup.prompts.asked.clear();
     mSetup.prompts.confirmAnswers = {false};
-    VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->Save()));
+    VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->save()));
     QCOMPARE(mSetup.prompts.asked,
              QStringList{QStringLiteral("confirm: castle.z80 has been changed by another program "
                                         "since it was loaded or saved. Overwrite it?")});

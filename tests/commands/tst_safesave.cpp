@@ -44,10 +44,10 @@ QStringList entries(const QString& folder) {
 /** A level set of many levels: its file is larger than any room a full disk leaves. */
 LevelSet bigSet() {
     LevelSet set;
-    set.Name = QStringLiteral("big");
-    set.Levels = QList<TLevelRec>(60);
-    for (TLevelRec& level : set.Levels)
-        level.Cells[5] = ckLock;
+    set.name = QStringLiteral("big");
+    set.levels = QList<Level>(60);
+    for (Level& level : set.levels)
+        level.cells[5] = CellKind::Lock;
     return set;
 }
 
@@ -61,7 +61,7 @@ struct stat statOf(const QString& path) {
 using SaveRoutine = void (*)(const QByteArray&, const QString&);
 
 SaveRoutine routineNamed(const QString& name) {
-    return name == QLatin1String("QSaveFile") ? &SaveFileThroughQSaveFile : &SaveFileSafely;
+    return name == QLatin1String("QSaveFile") ? &saveFileThroughQSaveFile : &saveFileSafely;
 }
 
 /** A process that holds an flock on a file until its input closes, started once it holds it. */
@@ -137,7 +137,7 @@ void TestSafeSave::fullDisk() {
     QVERIFY(writeBytes(old, mOld));
     QTemporaryDir elsewhere;
     const QString source = elsewhere.filePath(QStringLiteral("levels.z80"));
-    SaveLevelSet(bigSet(), source);
+    saveLevelSet(bigSet(), source);
     QVERIFY(disk.fill());
     const QStringList before = entries(disk.path());
 
@@ -156,12 +156,12 @@ void TestSafeSave::fullDisk() {
         try {
             if (way == QLatin1String("Save")) {
                 setup.editor->setLevelFile(old);
-                setup.commands->Save();
+                setup.commands->save();
             } else if (way == QLatin1String("Save As")) {
                 setup.prompts.fileAnswers = {disk.path(QStringLiteral("new.z80"))};
-                setup.commands->SaveAs();
+                setup.commands->saveAs();
             } else {
-                CopyIntoDir(source, disk.path());
+                copyIntoDir(source, disk.path());
             }
             QFAIL("the save onto a full disk succeeded");
         } catch (const Error& error) {
@@ -192,10 +192,10 @@ void TestSafeSave::longestNames() {
     const QString name = QString(length - 4, u'k') + QStringLiteral(".z80");
     const QString path = dir.filePath(name);
     LevelSet set = bigSet();
-    VERIFY_NO_ERROR(SaveLevelSet(set, path));
-    set.Name = QStringLiteral("again");
-    VERIFY_NO_ERROR(SaveLevelSet(set, path));
-    QCOMPARE(readBytes(path), LevelFileText(set));
+    VERIFY_NO_ERROR(saveLevelSet(set, path));
+    set.name = QStringLiteral("again");
+    VERIFY_NO_ERROR(saveLevelSet(set, path));
+    QCOMPARE(readBytes(path), levelFileText(set));
     QCOMPARE(entries(dir.path()), QStringList{name});
 }
 
@@ -207,7 +207,7 @@ void TestSafeSave::keepsPermissionsAndLinks() {
     const QString link = dir.filePath(QStringLiteral("link.z80"));
     QVERIFY(QFile::link(path, link));
 
-    VERIFY_NO_ERROR(SaveFileSafely("through the link\r\n", link));
+    VERIFY_NO_ERROR(saveFileSafely("through the link\r\n", link));
 
     struct stat info;
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
@@ -237,7 +237,7 @@ void TestSafeSave::refusesTargetsThatAreNoFiles() {
     Watchdog watchdog(std::chrono::seconds(20));
     watchdog.start(target.toUtf8());
     try {
-        SaveLevelSet(bigSet(), target);
+        saveLevelSet(bigSet(), target);
         QFAIL("the save went ahead");
     } catch (const Error& error) {
         QCOMPARE(error.message(), target + QStringLiteral(" is not a regular file"));
@@ -267,14 +267,14 @@ void TestSafeSave::readingRefusesAFifo() {
 
     CommandSetup setup;
     setup.make(QString());
-    setup.editor->paintCells({9}, ckNone, EditKind::Paint);
+    setup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
     setup.editor->setName(QStringLiteral("unsaved"));
     const LevelSet before = setup.editor->levelSet();
-    const TBoard board = setup.editor->board();
+    const Board board = setup.editor->board();
     setup.prompts.saveAnswers = {Answer::No};
     setup.prompts.fileAnswers = {fifo};
     try {
-        setup.commands->Load();
+        setup.commands->load();
         QFAIL("a FIFO was read");
     } catch (const Error& error) {
         QCOMPARE(error.message(), refused);
@@ -284,7 +284,7 @@ void TestSafeSave::readingRefusesAFifo() {
     QVERIFY(setup.editor->isModified());
 
     try {
-        setup.commands->OpenCommandLineFile({fifo});
+        setup.commands->openCommandLineFile({fifo});
         QFAIL("a FIFO was read at start-up");
     } catch (const Error& error) {
         QCOMPARE(error.message(), refused);
@@ -332,11 +332,11 @@ void TestSafeSave::throughQSaveFile() {
     if (situation == QLatin1String("full"))
         QVERIFY(disk.fill());
     const QStringList before = entries(folder);
-    const QByteArray bytes = LevelFileText(bigSet());
+    const QByteArray bytes = levelFileText(bigSet());
 
     QString message;
     try {
-        SaveFileThroughQSaveFile(bytes, path);
+        saveFileThroughQSaveFile(bytes, path);
     } catch (const Error& e) {
         message = e.message();
     }
@@ -464,7 +464,7 @@ void TestSafeSave::keepsOwnerAndGroup() {
     QCOMPARE(::chmod(name.constData(), 0640), 0);
     const ino_t before = statOf(path).st_ino;
 
-    VERIFY_NO_ERROR(SaveFileSafely("saved by root\r\n", path));
+    VERIFY_NO_ERROR(saveFileSafely("saved by root\r\n", path));
 
     const struct stat after = statOf(path);
     QCOMPARE(readBytes(path), QByteArray("saved by root\r\n"));
@@ -503,7 +503,7 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
     QCOMPARE(::chmod(folderName.constData(), 02775), 0);
 
     const QString source = dir.filePath(QStringLiteral("source.z80"));
-    VERIFY_NO_ERROR(SaveLevelSet(bigSet(), source));
+    VERIFY_NO_ERROR(saveLevelSet(bigSet(), source));
     const QString path = folder + QStringLiteral("/levels.z80");
     QVERIFY(writeBytes(path, mOld));
     QCOMPARE(::chown(QFile::encodeName(path).constData(), 4244, 4243), 0);
@@ -590,7 +590,7 @@ void TestSafeSave::leftovers() {
     }
     QVERIFY(leftover.startsWith(QLatin1String(".krv-")));
 
-    VERIFY_NO_ERROR(SaveFileSafely("saved\r\n", dir.filePath(QStringLiteral("levels.z80"))));
+    VERIFY_NO_ERROR(saveFileSafely("saved\r\n", dir.filePath(QStringLiteral("levels.z80"))));
 
     QStringList expected{QStringLiteral("levels.z80")};
     if (!removed)
@@ -623,7 +623,7 @@ void TestSafeSave::dialogNamesThatCannotReachTheFile() {
     QString message;
     try {
         if (way == QLatin1String("read"))
-            ReadFileBytes(chosen, 1 << 20);
+            readFileBytes(chosen, 1 << 20);
         else
             routineNamed(way)("saved\r\n", chosen);
     } catch (const Error& error) {
@@ -653,7 +653,7 @@ void TestSafeSave::dialogNamesThatCannotReachTheFile() {
 }
 
 int main(int argc, char** argv) {
-    ReexecInUserNamespace(argv);
+    reexecInUserNamespace(argv);
     QCoreApplication app(argc, argv);
     TestSafeSave test;
     return QTest::qExec(&test, argc, argv);

@@ -2,8 +2,8 @@
 #include "commands/usersettings.h"
 #include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 #include "temphome.h"
 #include "testfiles.h"
 
@@ -79,7 +79,7 @@ private:
             .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
     /** Paints a cell, so that what is saved is not a new level set. */
-    void edit() { mSetup.editor->paintCells({10}, ckLock, EditKind::Paint); }
+    void edit() { mSetup.editor->paintCells({10}, CellKind::Lock, EditKind::Paint); }
 
     /** Puts the two tools into `folder`, making it. */
     static bool putTools(const QString& folder) {
@@ -127,7 +127,7 @@ void TestSaveCompile::missingTools_data() {
     QTest::addColumn<QString>("page"); // the download page set, or empty for the default
     QTest::addColumn<QString>("warning");
 
-    const QString page = FileCommands::DefaultDownloadPage;
+    const QString page = FileCommands::defaultDownloadPage;
     const QString own = QStringLiteral("https://example.org/krv/tools.html");
     // Without zasm.bat the program's folder is not the tools folder: the user's own is.
     const QString user = QDir::toNativeSeparators(FileCommands::userToolsFolder());
@@ -146,7 +146,7 @@ void TestSaveCompile::missingTools() {
     QFETCH(QString, page);
     QFETCH(QString, warning);
 
-    QVERIFY(FileCommands::DefaultDownloadPage.startsWith(QStringLiteral("https://")));
+    QVERIFY(FileCommands::defaultDownloadPage.startsWith(QStringLiteral("https://")));
     makeCommands(path(QStringLiteral("app/")), zasm, tasm);
     if (!page.isEmpty())
         VERIFY_NO_ERROR(mSetup.commands->setDownloadPage(page));
@@ -154,7 +154,7 @@ void TestSaveCompile::missingTools() {
     edit();
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QStringList asked{firstSaveDialog};
     if (!warning.isEmpty())
@@ -164,7 +164,7 @@ void TestSaveCompile::missingTools() {
     // The save comes first and stands whatever the checks find.
     QCOMPARE(mSetup.editor->levelFile(), file);
     QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(readBytes(file), LevelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(readBytes(file), levelFileText(mSetup.editor->levelSet()));
     const bool built = warning.isEmpty();
     QCOMPARE(mSetup.launcher.calls.size(), built ? 1 : 0);
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("app/castle.z80"))), built);
@@ -198,10 +198,10 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
     edit();
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
-    const QByteArray text = LevelFileText(mSetup.editor->levelSet());
+    const QByteArray text = levelFileText(mSetup.editor->levelSet());
     QCOMPARE(readBytes(file), text);
     QCOMPARE(readBytes(copy), text);
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
@@ -246,12 +246,12 @@ void TestSaveCompile::noCopyWhenInAppDir() {
     edit();
     mSetup.prompts.fileAnswers = {levelFile};
 
-    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     // A copy of the file onto itself would have emptied it, or failed.
     QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))),
-             LevelFileText(mSetup.editor->levelSet()));
+             levelFileText(mSetup.editor->levelSet()));
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
                                          QStringLiteral("zasm.bat")}));
     QCOMPARE(mSetup.launcher.calls.size(), 1);
@@ -329,7 +329,7 @@ void TestSaveCompile::refusedNamesWriteNothing() {
     edit();
 
     try {
-        mSetup.commands->SaveCompile();
+        mSetup.commands->saveAndCompile();
         QFAIL("the name was taken");
     } catch (const Error& error) {
         QCOMPARE(error.message(), message);
@@ -350,12 +350,12 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
     makeCommands(path(QStringLiteral("app/")));
     mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/") + fileName)};
 
-    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QCOMPARE(mSetup.launcher.calls.size(), 1);
     QCOMPARE(mSetup.launcher.calls.first().baseName, baseName);
     QCOMPARE(readBytes(path(QStringLiteral("app/") + fileName)),
-             LevelFileText(mSetup.editor->levelSet()));
+             levelFileText(mSetup.editor->levelSet()));
 }
 
 void TestSaveCompile::stopsQuietlyWhenNothingWasSaved_data() {
@@ -384,7 +384,7 @@ void TestSaveCompile::stopsQuietlyWhenNothingWasSaved() {
         mSetup.prompts.fileAnswers = {QString()};
     }
 
-    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, asked);
     QVERIFY(mSetup.launcher.calls.isEmpty());
@@ -400,7 +400,7 @@ void TestSaveCompile::failedSaveStopsTheCommand() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("missing/castle.z80"))};
 
     try {
-        mSetup.commands->SaveCompile();
+        mSetup.commands->saveAndCompile();
         QFAIL("Save & Compile went on after a failed save");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("Invalid filename"));
@@ -416,7 +416,7 @@ void TestSaveCompile::failedCopyStopsTheBuild() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
 
     try {
-        mSetup.commands->SaveCompile();
+        mSetup.commands->saveAndCompile();
         QFAIL("Save & Compile went on after a failed copy");
     } catch (const Error& error) {
         // The folder and the cause are named, not only the file.
@@ -434,7 +434,7 @@ void TestSaveCompile::unstartableBuildIsReported() {
     mSetup.launcher.failure = QStringLiteral("Cannot start zasm.bat: Wine is not installed");
     mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
 
-    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
     QCOMPARE(mSetup.prompts.asked,
              (QStringList{firstSaveDialog, QStringLiteral("warn: ") + mSetup.launcher.failure}));
     // What was done before the start stays done.
@@ -452,7 +452,7 @@ void TestSaveCompile::toolsInTheUsersFolder() {
     edit();
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QCOMPARE(mSetup.commands->toolsFolder(), tools);
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
@@ -472,7 +472,7 @@ void TestSaveCompile::chosenFolderComesFirst() {
     const QString file = path(QStringLiteral("levels/castle.z80"));
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->SaveCompile());
+    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QCOMPARE(readBytes(chosen + QStringLiteral("/castle.z80")), readBytes(file));
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("tasm.exe"), QStringLiteral("zasm.bat")}));
@@ -498,7 +498,7 @@ void TestSaveCompile::chooseToolsFolder() {
     const QString status = mSetup.status.text;
     mSetup.prompts.folderAnswers = {answer.isEmpty() ? QString() : path(answer)};
 
-    VERIFY_NO_ERROR(mSetup.commands->ChooseToolsFolder());
+    VERIFY_NO_ERROR(mSetup.commands->chooseToolsFolder());
 
     // The dialog opens at the folder in use.
     QCOMPARE(mSetup.prompts.asked, QStringList{QStringLiteral("folder: ") + before});

@@ -130,7 +130,7 @@ void TestSystemLauncher::refusesNamesTheBatchFileWouldSplit() {
         QFAIL("the build was started");
     } catch (const Error& error) {
         // The name is shown with its control characters escaped.
-        QVERIFY2(error.message().contains(EscapeForMessage(baseName)), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(escapeForMessage(baseName)), qPrintable(error.message()));
     }
 }
 

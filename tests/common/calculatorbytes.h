@@ -30,7 +30,7 @@ inline void setWord(QByteArray& bytes, qsizetype at, int value) {
 }
 
 /** Writes the checksum anew over the data section that the length field announces. */
-inline void FixChecksum(QByteArray& file) {
+inline void fixChecksum(QByteArray& file) {
     const qsizetype size = wordAt(file, dataLengthAt);
     int sum = 0;
     for (qsizetype i = dataSectionAt; i < dataSectionAt + size; ++i)
@@ -43,7 +43,7 @@ inline void FixChecksum(QByteArray& file) {
  * data, so that what is left wrong lies inside the program. Files too short for a variable stay
  * as they are.
  */
-inline void FixLengthsAndChecksum(QByteArray& file) {
+inline void fixLengthsAndChecksum(QByteArray& file) {
     if (file.size() < programAt + 2)
         return;
     const int dataSize = int(file.size()) - dataSectionAt - 2;
@@ -51,7 +51,7 @@ inline void FixLengthsAndChecksum(QByteArray& file) {
     setWord(file, variableLengthAt, dataSize - 15);
     setWord(file, variableLengthAgainAt, dataSize - 15);
     setWord(file, programLengthAt, dataSize - 17);
-    FixChecksum(file);
+    fixChecksum(file);
 }
 
 } // namespace krv::test

@@ -5,7 +5,7 @@
 #include "fakelauncher.h"
 #include "fakeprompts.h"
 #include "lastmessage.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 
 #include <QTest>
 
@@ -21,7 +21,7 @@ namespace krv::test {
 struct CommandSetup {
     FakePrompts prompts;
     FakeLauncher launcher;
-    std::unique_ptr<Editor> editor;
+    std::unique_ptr<LevelSetDocument> editor;
     std::unique_ptr<FileCommands> commands;
     /** The status line: the last message of the editor or the commands. */
     LastMessage status;
@@ -30,7 +30,7 @@ struct CommandSetup {
      * `appDir`. */
     void make(const QString& appDir) {
         commands.reset();
-        editor = std::make_unique<Editor>();
+        editor = std::make_unique<LevelSetDocument>();
         prompts = FakePrompts();
         launcher = FakeLauncher();
         commands = std::make_unique<FileCommands>(*editor, prompts, launcher, appDir);
@@ -38,7 +38,7 @@ struct CommandSetup {
         status.listen(*editor);
         status.listen(commands->activity());
         // The window starts on a new set, its message on the status line.
-        editor->NewLevelSet();
+        editor->newLevelSet();
     }
 
     void reset() {

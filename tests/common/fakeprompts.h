@@ -49,14 +49,14 @@ public:
     void warn(const QString& message) override { asked << QStringLiteral("warn: ") + message; }
 
     /** The error box, recorded as "error: <message>" and closed at once. */
-    void showError(const QString& message) override { asked << ErrorPrefix + message; }
+    void showError(const QString& message) override { asked << errorPrefix + message; }
 
     /** The messages of the error boxes shown so far, in order. */
     QStringList errors() const {
         QStringList shown;
         for (const QString& question : asked) {
-            if (question.startsWith(ErrorPrefix))
-                shown << question.mid(ErrorPrefix.size());
+            if (question.startsWith(errorPrefix))
+                shown << question.mid(errorPrefix.size());
         }
         return shown;
     }
@@ -97,7 +97,7 @@ public:
     }
 
 private:
-    static inline const QString ErrorPrefix = QStringLiteral("error: ");
+    static inline const QString errorPrefix = QStringLiteral("error: ");
 
     QString chooseFile(const QString& kind, const FileRequest& request) {
         asked << kind + request.InitialName;

@@ -17,7 +17,7 @@ namespace krv::test {
 
 /**
  * A real, small tmpfs mounted on a temporary folder for as long as the object lives: the one way
- * to meet a full disk as users do. Mounting needs root; ReexecInUserNamespace() gives a test
+ * to meet a full disk as users do. Mounting needs root; reexecInUserNamespace() gives a test
  * that runs as another user a namespace of its own where it is root. `problem` says why no file
  * system could be mounted.
  */
@@ -84,7 +84,7 @@ private:
  * and mount namespace where it may mount. Where that cannot work it goes on as it is, and
  * SmallTmpfs tells why.
  */
-inline void ReexecInUserNamespace(char** argv) {
+inline void reexecInUserNamespace(char** argv) {
     if (::geteuid() == 0 || std::getenv("KRV_TEST_UNSHARED"))
         return;
     if (std::system("unshare -rm true >/dev/null 2>&1") != 0)

@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // AddressSanitizer sees it.
     const QByteArray input =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    QString violation = krv::test::ReaderPropertyViolation(input);
+    QString violation = krv::test::readerPropertyViolation(input);
     if (violation.isEmpty())
-        violation = krv::test::CalculatorReaderPropertyViolation(input);
+        violation = krv::test::calculatorReaderPropertyViolation(input);
     // Almost every change to a calculator file breaks its checksum; with its lengths and sum made
     // right again, the input also reaches the checks of the program inside.
-    if (violation.isEmpty() && krv::IsCalculatorFile(input)) {
+    if (violation.isEmpty() && krv::isCalculatorFile(input)) {
         QByteArray fixed(input.constData(), input.size());
-        krv::test::FixLengthsAndChecksum(fixed);
-        violation = krv::test::CalculatorReaderPropertyViolation(fixed);
+        krv::test::fixLengthsAndChecksum(fixed);
+        violation = krv::test::calculatorReaderPropertyViolation(fixed);
     }
     if (!violation.isEmpty()) {
         std::fprintf(stderr, "reader property violated: %s\n", qPrintable(violation));

@@ -16,7 +16,7 @@
 namespace krv::test {
 
 /** The number of lines the reader sees in `text`: CR, CR LF and LF end a line, Ctrl+Z the text. */
-inline int LineCount(const QByteArray& text) {
+inline int lineCount(const QByteArray& text) {
     const qsizetype end = text.contains('\x1a') ? text.indexOf('\x1a') : text.size();
     int lines = 0;
     bool open = false; // characters since the last line end
@@ -40,12 +40,12 @@ inline int LineCount(const QByteArray& text) {
  * line of the input. Progress runs level by level up to the count announced, at most 255.
  * Returns an empty text when that holds, else what went wrong.
  */
-inline QString ReaderPropertyViolation(const QByteArray& input) {
+inline QString readerPropertyViolation(const QByteArray& input) {
     int expectedLevel = 1;
     QString progressProblem;
     const ReadProgress progress = [&](int level, int count) {
         if (progressProblem.isEmpty() &&
-            (level != expectedLevel || count < level || count > LevelSet::MaxLevels)) {
+            (level != expectedLevel || count < level || count > LevelSet::maxLevels)) {
             progressProblem = QStringLiteral("progress %1 of %2 where level %3 was due")
                                   .arg(level)
                                   .arg(count)
@@ -56,11 +56,11 @@ inline QString ReaderPropertyViolation(const QByteArray& input) {
 
     LevelFileContents contents;
     try {
-        contents = ParseLevelFile(input, progress);
+        contents = parseLevelFile(input, progress);
     } catch (const Error& error) {
         if (error.message().isEmpty())
             return QStringLiteral("an error without a message");
-        const int lines = qMax(LineCount(input), 1);
+        const int lines = qMax(lineCount(input), 1);
         if (error.line() < 1 || error.line() > lines) {
             return QStringLiteral("an error naming line %1 of %2: %3")
                 .arg(error.line())
@@ -75,13 +75,13 @@ inline QString ReaderPropertyViolation(const QByteArray& input) {
     if (!progressProblem.isEmpty())
         return progressProblem;
 
-    const QString problem = HoldableSetProblem(contents.Levels);
+    const QString problem = holdableSetProblem(contents.levels);
     if (!problem.isEmpty())
         return QStringLiteral("a level set the editor cannot hold: ") + problem;
 
     try {
-        const LevelFileContents again = ParseLevelFile(LevelFileText(contents.Levels));
-        const QString difference = LevelSetDifference(contents.Levels, again.Levels);
+        const LevelFileContents again = parseLevelFile(levelFileText(contents.levels));
+        const QString difference = levelSetDifference(contents.levels, again.levels);
         if (!difference.isEmpty())
             return QStringLiteral("written and read again, the set changed: ") + difference;
     } catch (const Error& error) {
@@ -96,10 +96,10 @@ inline QString ReaderPropertyViolation(const QByteArray& input) {
  * a message and no line (a calculator file has none). Returns an empty text when that holds,
  * else what went wrong.
  */
-inline QString CalculatorReaderPropertyViolation(const QByteArray& input) {
+inline QString calculatorReaderPropertyViolation(const QByteArray& input) {
     LevelFileContents contents;
     try {
-        contents = ParseCalculatorFile(input);
+        contents = parseCalculatorFile(input);
     } catch (const Error& error) {
         if (error.message().isEmpty())
             return QStringLiteral("an error without a message");
@@ -112,26 +112,26 @@ inline QString CalculatorReaderPropertyViolation(const QByteArray& input) {
         return QStringLiteral("a failure that is no krv::Error: %1")
             .arg(QString::fromLocal8Bit(other.what()));
     }
-    if (!IsCalculatorFile(input))
+    if (!isCalculatorFile(input))
         return QStringLiteral("read a file that is no calculator file");
-    if (!contents.NameLineFound)
+    if (!contents.nameLineFound)
         return QStringLiteral("a set read without its name");
 
-    const QString problem = HoldableSetProblem(contents.Levels);
+    const QString problem = holdableSetProblem(contents.levels);
     if (!problem.isEmpty())
         return QStringLiteral("a level set the editor cannot hold: ") + problem;
 
-    LevelSet expected = contents.Levels;
-    if (expected.Name.isEmpty())
-        expected.Name = QStringLiteral("unnamed"); // as every save names it
+    LevelSet expected = contents.levels;
+    if (expected.name.isEmpty())
+        expected.name = QStringLiteral("unnamed"); // as every save names it
     try {
         const LevelFileContents again =
-            ParseCalculatorFile(CalculatorFileBytes(contents.Levels, QStringLiteral("FUZZ")));
-        const QString difference = LevelSetDifference(expected, again.Levels);
+            parseCalculatorFile(calculatorFileBytes(contents.levels, QStringLiteral("FUZZ")));
+        const QString difference = levelSetDifference(expected, again.levels);
         if (!difference.isEmpty())
             return QStringLiteral("exported and read again, the set changed: ") + difference;
-        const LevelFileContents asText = ParseLevelFile(LevelFileText(expected));
-        const QString textDifference = LevelSetDifference(expected, asText.Levels);
+        const LevelFileContents asText = parseLevelFile(levelFileText(expected));
+        const QString textDifference = levelSetDifference(expected, asText.levels);
         if (!textDifference.isEmpty())
             return QStringLiteral("saved as a level file and read again, the set changed: ") +
                    textDifference;

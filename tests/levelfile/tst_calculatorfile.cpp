@@ -31,8 +31,8 @@ namespace {
 LevelSet sampleSet() {
     std::mt19937 random(7);
     LevelSet set;
-    set.Name = QStringLiteral("Brick Road");
-    set.Levels = RandomLevels(random, 2);
+    set.name = QStringLiteral("Brick Road");
+    set.levels = randomLevels(random, 2);
     return set;
 }
 
@@ -49,21 +49,21 @@ QString errorOf(const std::function<void()>& read) {
 using Damage = std::function<QByteArray()>;
 
 QByteArray sampleFile() {
-    return CalculatorFileBytes(sampleSet(), QStringLiteral("BRICKS"));
+    return calculatorFileBytes(sampleSet(), QStringLiteral("BRICKS"));
 }
 
 /** The sample file with its program's bytes changed by `change`; every length and sum fits. */
 QByteArray withProgram(const std::function<void(QByteArray&)>& change) {
-    QByteArray program = GameDataBytes(sampleSet());
+    QByteArray program = gameDataBytes(sampleSet());
     change(program);
-    return CalculatorProgramFileBytes(program, QStringLiteral("BRICKS"), "damaged");
+    return calculatorProgramFileBytes(program, QStringLiteral("BRICKS"), "damaged");
 }
 
 /** The sample file with `change` made to the file, then the checksum written anew. */
 QByteArray withFile(const std::function<void(QByteArray&)>& change) {
     QByteArray file = sampleFile();
     change(file);
-    FixChecksum(file);
+    fixChecksum(file);
     return file;
 }
 
@@ -98,21 +98,21 @@ private Q_SLOTS:
 
 void TestCalculatorFile::wrapsAProgram() {
     const QByteArray file =
-        CalculatorProgramFileBytes(QByteArray("\xC9"), QStringLiteral("A"), QByteArray());
+        calculatorProgramFileBytes(QByteArray("\xC9"), QStringLiteral("A"), QByteArray());
     QCOMPARE(file.size(), 75);
     QCOMPARE(file.left(11), QByteArray("**TI83**\x1a\x0a\x00", 11));
     QCOMPARE(file.mid(11, 42), QByteArray(42, '\0'));
     QCOMPARE(file.mid(53, 2), QByteArray("\x12\x00", 2));
     QCOMPARE(file.right(20).toHex(' '),
              QByteArray("0b 00 03 00 06 41 00 00 00 00 00 00 00 03 00 01 00 c9 22 01"));
-    QVERIFY(IsCalculatorFile(file));
+    QVERIFY(isCalculatorFile(file));
 }
 
 void TestCalculatorFile::levelSetFileLayout() {
     LevelSet set = sampleSet();
-    set.Name = QStringLiteral("A name much longer than the comment has room for \u00e9");
-    const QByteArray program = GameDataBytes(set);
-    const QByteArray file = CalculatorFileBytes(set, QStringLiteral("CASTLE"));
+    set.name = QStringLiteral("A name much longer than the comment has room for \u00e9");
+    const QByteArray program = gameDataBytes(set);
+    const QByteArray file = calculatorFileBytes(set, QStringLiteral("CASTLE"));
 
     QCOMPARE(file.size(), 74 + program.size());
     QCOMPARE(file.mid(11, 42), QByteArray("Karvelin levels: A name much longer than t"));
@@ -130,10 +130,10 @@ void TestCalculatorFile::levelSetFileLayout() {
     QCOMPARE(wordAt(file, file.size() - 2), sum % 65536);
 
     // A short name leaves the rest of the comment NUL; an empty one is saved as "unnamed".
-    set.Name = QString();
-    QCOMPARE(CalculatorFileBytes(set, QStringLiteral("A")).mid(11, 42),
+    set.name = QString();
+    QCOMPARE(calculatorFileBytes(set, QStringLiteral("A")).mid(11, 42),
              QByteArray("Karvelin levels: unnamed").leftJustified(42, '\0'));
-    QCOMPARE(ParseCalculatorFile(CalculatorFileBytes(set, QStringLiteral("A"))).Levels.Name,
+    QCOMPARE(parseCalculatorFile(calculatorFileBytes(set, QStringLiteral("A"))).levels.name,
              QStringLiteral("unnamed"));
 }
 
@@ -162,7 +162,7 @@ void TestCalculatorFile::programName() {
     QFETCH(QString, fileName);
     QFETCH(QString, programName);
     QString made;
-    VERIFY_NO_ERROR(made = CalculatorProgramName(fileName));
+    VERIFY_NO_ERROR(made = calculatorProgramName(fileName));
     QCOMPARE(made, programName);
 }
 
@@ -179,7 +179,7 @@ void TestCalculatorFile::badProgramNamesAreRefused_data() {
 
 void TestCalculatorFile::badProgramNamesAreRefused() {
     QFETCH(QString, fileName);
-    const QString message = errorOf([&] { CalculatorProgramName(fileName); });
+    const QString message = errorOf([&] { calculatorProgramName(fileName); });
     QVERIFY2(!message.isNull(), "no error");
     QVERIFY2(message.contains(QStringLiteral("gives no calculator program name")) &&
                  message.contains(QStringLiteral("must begin with a letter")),
@@ -188,7 +188,7 @@ void TestCalculatorFile::badProgramNamesAreRefused() {
     QVERIFY2(!message.contains(u'\x1b') && !message.contains(u'\x07'), qPrintable(message));
 
     // A wrapped program takes only a name the rule would make.
-    QVERIFY(!errorOf([&] { CalculatorProgramFileBytes("x", fileName, {}); }).isNull());
+    QVERIFY(!errorOf([&] { calculatorProgramFileBytes("x", fileName, {}); }).isNull());
 }
 
 void TestCalculatorFile::roundTrip_data() {
@@ -207,24 +207,24 @@ void TestCalculatorFile::roundTrip() {
     QFETCH(int, levelCount);
     QFETCH(int, nameLength);
     QFETCH(quint32, seed);
-    const LevelSet set = RandomLevelSet(seed, levelCount, nameLength);
+    const LevelSet set = randomLevelSet(seed, levelCount, nameLength);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round.83p"));
-    VERIFY_NO_ERROR(SaveCalculatorFile(set, path));
+    VERIFY_NO_ERROR(saveCalculatorFile(set, path));
     const QByteArray file = readBytes(path);
     QCOMPARE(file.mid(programNameAt, 8), QByteArray("ROUND\0\0\0", 8));
     QCOMPARE(file.size(), 74 + 29 + (nameLength == 0 ? 7 : nameLength) + 44 * levelCount);
 
     LevelFileContents read;
-    VERIFY_NO_ERROR(read = ReadLevelSetFile(path));
+    VERIFY_NO_ERROR(read = readLevelSetFile(path));
     LevelSet expected = set;
-    if (expected.Name.isEmpty())
-        expected.Name = QStringLiteral("unnamed");
-    const QString difference = LevelSetDifference(expected, read.Levels);
+    if (expected.name.isEmpty())
+        expected.name = QStringLiteral("unnamed");
+    const QString difference = levelSetDifference(expected, read.levels);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
-    QVERIFY(read.NameLineFound);
+    QVERIFY(read.nameLineFound);
     // The level file written from the set read is the one written from the set itself.
-    QCOMPARE(LevelFileText(read.Levels), LevelFileText(expected));
+    QCOMPARE(levelFileText(read.levels), levelFileText(expected));
 }
 
 void TestCalculatorFile::cellsAndSettingsAsTheTextReaderHasThem() {
@@ -237,21 +237,22 @@ void TestCalculatorFile::cellsAndSettingsAsTheTextReaderHasThem() {
         program[22] = char(0b11010110);
     });
     LevelFileContents read;
-    VERIFY_NO_ERROR(read = ParseCalculatorFile(file));
-    const TLevelRec& level = read.Levels.Levels.first();
-    const TCellKind expected[10] = {ckBlank, ckSpot,    ckNone, ckFlip,    ckLast,
-                                    ckLast,  ckChSlash, ckKey,  ckChSlash, ckChSlash};
+    VERIFY_NO_ERROR(read = parseCalculatorFile(file));
+    const Level& level = read.levels.levels.first();
+    const CellKind expected[10] = {
+        CellKind::Blank, CellKind::Spot,    CellKind::None, CellKind::Flip,    CellKind::Last,
+        CellKind::Last,  CellKind::ChSlash, CellKind::Key,  CellKind::ChSlash, CellKind::ChSlash};
     for (int i = 0; i < 10; ++i)
-        QCOMPARE(level.Cells[i], expected[i]);
-    QCOMPARE(read.Levels.Bonus, 3);
-    QCOMPARE(read.Levels.NewLife, 6);
-    QVERIFY(read.Levels.LoopLevels);
-    QVERIFY(!read.Levels.FlipBreak);
+        QCOMPARE(level.cells[i], expected[i]);
+    QCOMPARE(read.levels.bonus, 3);
+    QCOMPARE(read.levels.newLife, 6);
+    QVERIFY(read.levels.loopLevels);
+    QVERIFY(!read.levels.flipBreak);
 
     // The text reader reads the same settings digits the same way.
-    const LevelFileContents text = ParseLevelFile("%01010110\r\n");
-    QCOMPARE(text.Levels.Bonus, read.Levels.Bonus);
-    QCOMPARE(text.Levels.NewLife, read.Levels.NewLife);
+    const LevelFileContents text = parseLevelFile("%01010110\r\n");
+    QCOMPARE(text.levels.bonus, read.levels.bonus);
+    QCOMPARE(text.levels.newLife, read.levels.newLife);
 
     // B and L as stored are not trusted: the ball is read, the counts made anew on saving.
     const QByteArray wrongCounts = withProgram([](QByteArray& program) {
@@ -260,42 +261,42 @@ void TestCalculatorFile::cellsAndSettingsAsTheTextReaderHasThem() {
         program[afterNameByte + 5 + 42] = char(99);
         program[afterNameByte + 5 + 43] = char(99);
     });
-    VERIFY_NO_ERROR(read = ParseCalculatorFile(wrongCounts));
-    QCOMPARE(read.Levels.Levels.first().BallX, std::uint8_t(200));
-    QCOMPARE(read.Levels.Levels.first().BallY, std::uint8_t(17));
-    const QByteArray again = GameDataBytes(read.Levels);
-    const TLevelRec& first = read.Levels.Levels.first();
-    QCOMPARE(int(quint8(again.at(afterNameByte + 5 + 42))), CountBreakables(first.Cells));
-    QCOMPARE(int(quint8(again.at(afterNameByte + 5 + 43))), CountLasts(first.Cells));
+    VERIFY_NO_ERROR(read = parseCalculatorFile(wrongCounts));
+    QCOMPARE(read.levels.levels.first().ballX, std::uint8_t(200));
+    QCOMPARE(read.levels.levels.first().ballY, std::uint8_t(17));
+    const QByteArray again = gameDataBytes(read.levels);
+    const Level& first = read.levels.levels.first();
+    QCOMPARE(int(quint8(again.at(afterNameByte + 5 + 42))), countBreakables(first.cells));
+    QCOMPARE(int(quint8(again.at(afterNameByte + 5 + 43))), countLasts(first.cells));
 
     // An unprotected program (type 05) reads as well.
     QByteArray unprotected = sampleFile();
     unprotected[typeAt] = '\x05';
-    FixChecksum(unprotected);
-    VERIFY_NO_ERROR(read = ParseCalculatorFile(unprotected));
-    QCOMPARE(read.Levels, sampleSet());
+    fixChecksum(unprotected);
+    VERIFY_NO_ERROR(read = parseCalculatorFile(unprotected));
+    QCOMPARE(read.levels, sampleSet());
 }
 
 void TestCalculatorFile::readByContentNotByName() {
     QTemporaryDir dir;
     // A calculator file named like a level file is read as a calculator file ...
     const QString calculatorFile = dir.filePath(QStringLiteral("levels.z80"));
-    VERIFY_NO_ERROR(SaveCalculatorFile(sampleSet(), calculatorFile, QStringLiteral("BRICKS")));
+    VERIFY_NO_ERROR(saveCalculatorFile(sampleSet(), calculatorFile, QStringLiteral("BRICKS")));
     LevelFileContents read;
-    VERIFY_NO_ERROR(read = ReadLevelSetFile(calculatorFile));
-    QCOMPARE(read.Levels, sampleSet());
+    VERIFY_NO_ERROR(read = readLevelSetFile(calculatorFile));
+    QCOMPARE(read.levels, sampleSet());
 
     // ... and a level file named like a calculator file as a level file.
     const QString levelFile = dir.filePath(QStringLiteral("levels.83p"));
-    VERIFY_NO_ERROR(SaveLevelSet(sampleSet(), levelFile));
-    VERIFY_NO_ERROR(read = ReadLevelSetFile(levelFile));
-    QCOMPARE(read.Levels, sampleSet());
+    VERIFY_NO_ERROR(saveLevelSet(sampleSet(), levelFile));
+    VERIFY_NO_ERROR(read = readLevelSetFile(levelFile));
+    QCOMPARE(read.levels, sampleSet());
 
     // A damaged calculator file is refused through the path as well, not read as text.
     QByteArray damaged = readBytes(calculatorFile);
     damaged[programAt + 40] = char(damaged.at(programAt + 40) ^ 1);
     QVERIFY(writeBytes(calculatorFile, damaged));
-    const QString message = errorOf([&] { ReadLevelSetFile(calculatorFile); });
+    const QString message = errorOf([&] { readLevelSetFile(calculatorFile); });
     QVERIFY2(message.contains(QStringLiteral("checksum")), qPrintable(message));
 }
 
@@ -364,10 +365,10 @@ void TestCalculatorFile::damagedFilesAreRefused_data() {
         << withFile([](QByteArray& file) { file[typeAt] = '\x07'; })
         << QStringLiteral("holds a variable of type 07, not a program");
     QTest::newRow("program that does not hold levels")
-        << CalculatorProgramFileBytes("\xc9", QStringLiteral("A"), {})
+        << calculatorProgramFileBytes("\xc9", QStringLiteral("A"), {})
         << QStringLiteral("The program \"A\" does not hold Karvelin levels");
     QTest::newRow("empty program")
-        << CalculatorProgramFileBytes({}, QStringLiteral("EMPTY"), {})
+        << calculatorProgramFileBytes({}, QStringLiteral("EMPTY"), {})
         << QStringLiteral("The program \"EMPTY\" does not hold Karvelin levels");
     QTest::newRow("another game's version")
         << withProgram([](QByteArray& program) { program[10] = '8'; })
@@ -418,7 +419,7 @@ void TestCalculatorFile::damagedFilesAreRefused() {
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
     try {
-        ParseCalculatorFile(file);
+        parseCalculatorFile(file);
         QFAIL("the damaged file was read");
     } catch (const Error& error) {
         QVERIFY2(error.message().contains(expected), qPrintable(error.message()));
@@ -429,45 +430,45 @@ void TestCalculatorFile::damagedFilesAreRefused() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.83p"));
     QVERIFY(writeBytes(path, file));
-    const QString message = errorOf([&] { ReadLevelSetFile(path); });
-    if (IsCalculatorFile(file))
+    const QString message = errorOf([&] { readLevelSetFile(path); });
+    if (isCalculatorFile(file))
         QVERIFY2(message.contains(expected), qPrintable(message));
 }
 
 void TestCalculatorFile::everyPrefixIsRefused() {
     const QByteArray file = sampleFile();
     for (qsizetype size = 0; size < file.size(); ++size) {
-        const QString message = errorOf([&] { ParseCalculatorFile(file.left(size)); });
+        const QString message = errorOf([&] { parseCalculatorFile(file.left(size)); });
         QVERIFY2(!message.isEmpty(), qPrintable(QStringLiteral("prefix of %1 bytes").arg(size)));
     }
-    QCOMPARE(ParseCalculatorFile(file).Levels, sampleSet());
+    QCOMPARE(parseCalculatorFile(file).levels, sampleSet());
 }
 
 void TestCalculatorFile::unsavableSetsAreRefused() {
     LevelSet set = sampleSet();
-    set.Name = QStringLiteral("say \"hi\"");
+    set.name = QStringLiteral("say \"hi\"");
     QVERIFY(errorOf([&] {
-                CalculatorFileBytes(set, QStringLiteral("A"));
+                calculatorFileBytes(set, QStringLiteral("A"));
             }).contains(QStringLiteral("double quote")));
     set = sampleSet();
-    set.Levels.clear();
+    set.levels.clear();
     QVERIFY(errorOf([&] {
-                CalculatorFileBytes(set, QStringLiteral("A"));
+                calculatorFileBytes(set, QStringLiteral("A"));
             }).contains(QStringLiteral("1 to 255 levels")));
-    set.Levels = QList<TLevelRec>(256);
+    set.levels = QList<Level>(256);
     QVERIFY(errorOf([&] {
-                CalculatorFileBytes(set, QStringLiteral("A"));
+                calculatorFileBytes(set, QStringLiteral("A"));
             }).contains(QStringLiteral("not 256")));
 
     // Nothing is written for a refused set, and an existing file stays as it was.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keep.83p"));
     QVERIFY(writeBytes(path, "old"));
-    QVERIFY(!errorOf([&] { SaveCalculatorFile(set, path); }).isNull());
+    QVERIFY(!errorOf([&] { saveCalculatorFile(set, path); }).isNull());
     QCOMPARE(readBytes(path), QByteArray("old"));
     // The program name is checked before anything is written too.
     QVERIFY(!errorOf([&] {
-                 SaveCalculatorFile(sampleSet(), dir.filePath(QStringLiteral("1.83p")));
+                 saveCalculatorFile(sampleSet(), dir.filePath(QStringLiteral("1.83p")));
              }).isNull());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("1.83p"))));
 }
@@ -479,12 +480,12 @@ void TestCalculatorFile::fullDiskKeepsTheOldFile() {
         QSKIP(qPrintable(disk.problem));
 
     const QString path = disk.path(QStringLiteral("levels.83p"));
-    const QByteArray old = CalculatorFileBytes(sampleSet(), QStringLiteral("LEVELS"));
+    const QByteArray old = calculatorFileBytes(sampleSet(), QStringLiteral("LEVELS"));
     QVERIFY(writeBytes(path, old));
     QVERIFY(disk.fill());
 
-    const LevelSet big = RandomLevelSet(3, LevelSet::MaxLevels, LevelSet::MaxNameLength);
-    const QString message = errorOf([&] { SaveCalculatorFile(big, path); });
+    const LevelSet big = randomLevelSet(3, LevelSet::maxLevels, LevelSet::maxNameLength);
+    const QString message = errorOf([&] { saveCalculatorFile(big, path); });
     QCOMPARE(message, QStringLiteral("I/O error 28"));
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
@@ -492,7 +493,7 @@ void TestCalculatorFile::fullDiskKeepsTheOldFile() {
 }
 
 int main(int argc, char** argv) {
-    ReexecInUserNamespace(argv);
+    reexecInUserNamespace(argv);
     QCoreApplication app(argc, argv);
     TestCalculatorFile test;
     return QTest::qExec(&test, argc, argv);

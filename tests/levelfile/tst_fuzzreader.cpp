@@ -185,7 +185,7 @@ void TestFuzzReader::seedsHold() {
     const QList<QByteArray> seeds = seedFiles();
     QVERIFY2(seeds.size() >= 10, "the seed corpus is missing");
     for (const QByteArray& seed : seeds) {
-        const QString violation = ReaderPropertyViolation(seed);
+        const QString violation = readerPropertyViolation(seed);
         QVERIFY2(violation.isEmpty(), qPrintable(violation));
     }
 }
@@ -200,12 +200,12 @@ void TestFuzzReader::mutatedInputs() {
     for (int i = 0; i < inputCount; ++i) {
         const QByteArray input = mutator.next();
         watchdog.start(input);
-        const QString violation = ReaderPropertyViolation(input);
+        const QString violation = readerPropertyViolation(input);
         watchdog.stop();
         if (!violation.isEmpty())
             QFAIL(qPrintable(inputFailure(i, input, violation)));
         try {
-            ParseLevelFile(input);
+            parseLevelFile(input);
             ++read;
         } catch (const Error&) {
             ++failed;
@@ -221,9 +221,9 @@ void TestFuzzReader::mutatedCalculatorFiles() {
     const QList<QByteArray> seeds = seedFiles(QStringLiteral("*.83p"));
     QVERIFY2(seeds.size() >= 3, "the calculator files of the seed corpus are missing");
     for (const QByteArray& seed : seeds) {
-        const QString violation = CalculatorReaderPropertyViolation(seed);
+        const QString violation = calculatorReaderPropertyViolation(seed);
         QVERIFY2(violation.isEmpty(), qPrintable(violation));
-        VERIFY_NO_ERROR(ParseCalculatorFile(seed));
+        VERIFY_NO_ERROR(parseCalculatorFile(seed));
     }
 
     Mutator mutator(0x38335021, seeds);
@@ -243,19 +243,19 @@ void TestFuzzReader::mutatedCalculatorFiles() {
         case 1:
             if (input.size() >= programAt + 2 &&
                 wordAt(input, dataLengthAt) + dataSectionAt + 2 == input.size())
-                FixChecksum(input);
+                fixChecksum(input);
             break;
         case 2:
-            FixLengthsAndChecksum(input);
+            fixLengthsAndChecksum(input);
             break;
         }
         watchdog.start(input);
-        const QString violation = CalculatorReaderPropertyViolation(input);
+        const QString violation = calculatorReaderPropertyViolation(input);
         watchdog.stop();
         if (!violation.isEmpty())
             QFAIL(qPrintable(inputFailure(i, input, violation)));
         try {
-            ParseCalculatorFile(input);
+            parseCalculatorFile(input);
             ++read;
         } catch (const Error& error) {
             ++failed;

@@ -27,7 +27,7 @@ const QByteArray emptyRow = "\t.db\t\t$00,$00,$00,$00";
 
 QList<QByteArray> levelBlock(int n, const QByteArray& firstRow, const QByteArray& ballLine) {
     QList<QByteArray> block = {"level" + QByteArray::number(n) + ':', firstRow};
-    for (int row = 1; row < BoardRows; ++row)
+    for (int row = 1; row < boardRows; ++row)
         block << emptyRow;
     block << ballLine;
     return block;
@@ -50,25 +50,27 @@ QList<QByteArray> header(const QByteArray& name, const QByteArray& count) {
 
 LevelSet threeLevels() {
     LevelSet set;
-    set.Name = QStringLiteral("Brick Road");
-    set.NewLife = 6;
-    set.Bonus = 3;
-    set.LoopLevels = true;
-    set.FlipBreak = false;
-    set.Levels = QList<TLevelRec>(3);
-    const TCellKind row0[] = {ckBlank, ckSpot, ckNone, ckFlip, ckLast, ckLast, ckChSlash, ckKey};
-    std::copy(std::begin(row0), std::end(row0), set.Levels[0].Cells.begin());
-    std::fill(set.Levels[0].Cells.begin() + 72, set.Levels[0].Cells.end(), ckBlank);
-    set.Levels[0].BallX = 10;
-    set.Levels[0].BallY = 20;
-    const TCellKind row1[] = {ckBlocker, ckLock, ckKey,   ckSpot,  ckChSpot,  ckHole,
-                              ckChHole,  ckLast, ckCross, ckSlash, ckChSlash, ckFlip};
-    std::copy(std::begin(row1), std::end(row1), set.Levels[1].Cells.begin());
-    set.Levels[1].BallX = 83;
-    set.Levels[1].BallY = 65;
-    set.Levels[2].Cells.fill(ckHole);
-    set.Levels[2].BallX = 0;
-    set.Levels[2].BallY = 255;
+    set.name = QStringLiteral("Brick Road");
+    set.newLife = 6;
+    set.bonus = 3;
+    set.loopLevels = true;
+    set.flipBreak = false;
+    set.levels = QList<Level>(3);
+    const CellKind row0[] = {CellKind::Blank, CellKind::Spot, CellKind::None,    CellKind::Flip,
+                             CellKind::Last,  CellKind::Last, CellKind::ChSlash, CellKind::Key};
+    std::copy(std::begin(row0), std::end(row0), set.levels[0].cells.begin());
+    std::fill(set.levels[0].cells.begin() + 72, set.levels[0].cells.end(), CellKind::Blank);
+    set.levels[0].ballX = 10;
+    set.levels[0].ballY = 20;
+    const CellKind row1[] = {CellKind::Blocker, CellKind::Lock,  CellKind::Key,     CellKind::Spot,
+                             CellKind::ChSpot,  CellKind::Hole,  CellKind::ChHole,  CellKind::Last,
+                             CellKind::Cross,   CellKind::Slash, CellKind::ChSlash, CellKind::Flip};
+    std::copy(std::begin(row1), std::end(row1), set.levels[1].cells.begin());
+    set.levels[1].ballX = 83;
+    set.levels[1].ballY = 65;
+    set.levels[2].cells.fill(CellKind::Hole);
+    set.levels[2].ballX = 0;
+    set.levels[2].ballY = 255;
     return set;
 }
 
@@ -99,42 +101,42 @@ void TestLevelFileReader::readsWhatTheEditorWrote_data() {
     for (int newLife = 1; newLife <= 8; ++newLife) {
         for (int bonus = 1; bonus <= 4; ++bonus) {
             LevelSet set;
-            set.NewLife = newLife;
-            set.Bonus = bonus;
-            set.LoopLevels = newLife % 2;
-            set.FlipBreak = bonus % 2;
+            set.newLife = newLife;
+            set.bonus = bonus;
+            set.loopLevels = newLife % 2;
+            set.flipBreak = bonus % 2;
             QTest::addRow("life %d, bonus %d", newLife, bonus) << set;
         }
     }
     LevelSet commas;
-    commas.Name = QStringLiteral("Bricks, balls, and more,0");
+    commas.name = QStringLiteral("Bricks, balls, and more,0");
     QTest::newRow("name with commas") << commas;
     LevelSet longest;
-    longest.Name.clear();
-    for (int i = 0; i < LevelSet::MaxNameLength; ++i)
-        longest.Name += QChar(i % 2 ? 0xff - (i % 90) : 0x20 + (i % 90));
-    longest.Name.replace(u'"', u'\'');
-    longest.Levels = QList<TLevelRec>(255);
+    longest.name.clear();
+    for (int i = 0; i < LevelSet::maxNameLength; ++i)
+        longest.name += QChar(i % 2 ? 0xff - (i % 90) : 0x20 + (i % 90));
+    longest.name.replace(u'"', u'\'');
+    longest.levels = QList<Level>(255);
     for (int i = 0; i < 255; ++i) {
-        longest.Levels[i].BallX = std::uint8_t(i);
-        longest.Levels[i].BallY = std::uint8_t(255 - i);
-        longest.Levels[i].Cells[i % BoardCells] = TCellKind(i % CellKindCount);
+        longest.levels[i].ballX = std::uint8_t(i);
+        longest.levels[i].ballY = std::uint8_t(255 - i);
+        longest.levels[i].cells[i % boardCells] = CellKind(i % cellKindCount);
     }
     QTest::newRow("255 levels, 250 characters") << longest;
 }
 
 void TestLevelFileReader::readsWhatTheEditorWrote() {
     QFETCH(LevelSet, set);
-    const LevelFileContents read = ParseLevelFile(LevelFileText(set));
-    QCOMPARE(read.Levels, set);
-    QVERIFY(read.NameLineFound);
+    const LevelFileContents read = parseLevelFile(levelFileText(set));
+    QCOMPARE(read.levels, set);
+    QVERIFY(read.nameLineFound);
 }
 
 void TestLevelFileReader::readsTheFixture() {
     QList<int> progress;
-    const LevelFileContents read = ReadLevelSetFile(
+    const LevelFileContents read = readLevelSetFile(
         dataFile("three-levels.z80"), [&](int level, int count) { progress << level << count; });
-    QCOMPARE(read.Levels, threeLevels());
+    QCOMPARE(read.levels, threeLevels());
     QCOMPARE(progress, (QList<int>{1, 3, 2, 3, 3, 3}));
 }
 
@@ -190,31 +192,32 @@ void TestLevelFileReader::tolerantLayouts() {
     QFETCH(QByteArray, text);
     QFETCH(QString, name);
     QFETCH(int, lockLevel);
-    const LevelFileContents read = ParseLevelFile(text);
-    QCOMPARE(read.Levels.Name, name);
-    QCOMPARE(read.Levels.Levels.size(), 1);
-    QCOMPARE(read.Levels.Levels.at(lockLevel - 1).Cells[0], ckLock);
-    QCOMPARE(CountBreakables(read.Levels.Levels.at(0).Cells), 1);
+    const LevelFileContents read = parseLevelFile(text);
+    QCOMPARE(read.levels.name, name);
+    QCOMPARE(read.levels.levels.size(), 1);
+    QCOMPARE(read.levels.levels.at(lockLevel - 1).cells[0], CellKind::Lock);
+    QCOMPARE(countBreakables(read.levels.levels.at(0).cells), 1);
 }
 
 void TestLevelFileReader::rowDigits() {
     const QList<QByteArray> lines =
         header("x", "1") + levelBlock(1, "\t.db\t\t$ab,$cd,$ef,$DE", "\t.db\t\t5,5,0,0");
-    const LevelFileContents read = ParseLevelFile(crlf(lines));
-    const TLevelRec level = read.Levels.Levels.first();
-    const TCellKind row0[] = {ckBlocker, ckLock, ckKey,     ckChSlash,
-                              ckChSlash, ckFlip, ckChSlash, ckChSlash};
-    for (int column = 0; column < BoardColumns; ++column)
-        QCOMPARE(level.Cells[column], row0[column]);
-    QCOMPARE(level.Cells[BoardColumns], ckNone);
+    const LevelFileContents read = parseLevelFile(crlf(lines));
+    const Level level = read.levels.levels.first();
+    const CellKind row0[] = {CellKind::Blocker, CellKind::Lock,    CellKind::Key,
+                             CellKind::ChSlash, CellKind::ChSlash, CellKind::Flip,
+                             CellKind::ChSlash, CellKind::ChSlash};
+    for (int column = 0; column < boardColumns; ++column)
+        QCOMPARE(level.cells[column], row0[column]);
+    QCOMPARE(level.cells[boardColumns], CellKind::None);
     // The digits that are no kind's are told, for a check to name them.
     QString unknown;
-    for (const LevelFileContents::UnknownDigit& cell : read.UnknownDigits)
+    for (const LevelFileContents::UnknownDigit& cell : read.unknownDigits)
         unknown += QStringLiteral("%1:%2:%3:%4 ")
-                       .arg(cell.Level)
-                       .arg(cell.Row)
-                       .arg(cell.Column)
-                       .arg(QLatin1Char(cell.Digit));
+                       .arg(cell.level)
+                       .arg(cell.row)
+                       .arg(cell.column)
+                       .arg(QLatin1Char(cell.digit));
     QCOMPARE(unknown, QStringLiteral("1:0:3:d 1:0:4:e 1:0:6:D 1:0:7:E "));
 }
 
@@ -237,11 +240,11 @@ void TestLevelFileReader::settingsDigits() {
     QFETCH(int, newLife);
     QFETCH(bool, loop);
     QFETCH(bool, flip);
-    const LevelSet set = ParseLevelFile(line + "\r\n").Levels;
-    QCOMPARE(set.Bonus, bonus);
-    QCOMPARE(set.NewLife, newLife);
-    QCOMPARE(set.LoopLevels, loop);
-    QCOMPARE(set.FlipBreak, flip);
+    const LevelSet set = parseLevelFile(line + "\r\n").levels;
+    QCOMPARE(set.bonus, bonus);
+    QCOMPARE(set.newLife, newLife);
+    QCOMPARE(set.loopLevels, loop);
+    QCOMPARE(set.flipBreak, flip);
 }
 
 void TestLevelFileReader::withoutMarkersGivesTheNewLevelSet_data() {
@@ -257,9 +260,9 @@ void TestLevelFileReader::withoutMarkersGivesTheNewLevelSet_data() {
 void TestLevelFileReader::withoutMarkersGivesTheNewLevelSet() {
     QFETCH(QByteArray, text);
     QFETCH(bool, nameLineFound);
-    const LevelFileContents read = ParseLevelFile(text);
-    QCOMPARE(read.Levels, LevelSet());
-    QCOMPARE(read.NameLineFound, nameLineFound);
+    const LevelFileContents read = parseLevelFile(text);
+    QCOMPARE(read.levels, LevelSet());
+    QCOMPARE(read.nameLineFound, nameLineFound);
 }
 
 void TestLevelFileReader::malformedFilesFail_data() {
@@ -327,7 +330,7 @@ void TestLevelFileReader::malformedFilesFail() {
     QFETCH(int, line);
     QFETCH(QString, message);
     try {
-        ParseLevelFile(text);
+        parseLevelFile(text);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.message(), message);

@@ -30,7 +30,7 @@ void TestLevelFileWriter::newLevelSetGolden() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("new.z80"));
     // What a new editor saves.
-    SaveLevelSet(LevelSet(), path);
+    saveLevelSet(LevelSet(), path);
 
     const QByteArray text = readBytes(path);
     QCOMPARE(text, readBytes(QStringLiteral(KRV_TEST_DATA "/new-level-set.z80")));
@@ -61,19 +61,20 @@ void TestLevelFileWriter::settingsByte() {
     QFETCH(bool, flip);
     QFETCH(QByteArray, line);
     LevelSet set;
-    set.Bonus = bonus;
-    set.NewLife = newLife;
-    set.LoopLevels = loop;
-    set.FlipBreak = flip;
-    QCOMPARE(linesOf(LevelFileText(set)).at(2), line);
+    set.bonus = bonus;
+    set.newLife = newLife;
+    set.loopLevels = loop;
+    set.flipBreak = flip;
+    QCOMPARE(linesOf(levelFileText(set)).at(2), line);
 }
 
 void TestLevelFileWriter::rowBytes() {
     LevelSet set;
-    TLevelRec& level = set.Levels.first();
-    const TCellKind row[] = {ckBlank, ckSpot, ckNone, ckFlip, ckLast, ckLast, ckChSlash, ckKey};
-    std::copy(std::begin(row), std::end(row), level.Cells.begin() + 2 * BoardColumns);
-    const QList<QByteArray> lines = linesOf(LevelFileText(set));
+    Level& level = set.levels.first();
+    const CellKind row[] = {CellKind::Blank, CellKind::Spot, CellKind::None,    CellKind::Flip,
+                            CellKind::Last,  CellKind::Last, CellKind::ChSlash, CellKind::Key};
+    std::copy(std::begin(row), std::end(row), level.cells.begin() + 2 * boardColumns);
+    const QList<QByteArray> lines = linesOf(levelFileText(set));
     QCOMPARE(lines.at(11), QByteArray("level1:"));
     QCOMPARE(lines.at(14), QByteArray("\t.db\t\t$12,$0F,$66,$9C"));
     // Blank, spot, flip and key are to clear; two last bricks.
@@ -82,8 +83,8 @@ void TestLevelFileWriter::rowBytes() {
 
 void TestLevelFileWriter::nameIsEightBit() {
     LevelSet set;
-    set.Name = QStringLiteral("Caf\u00e9, \u00bfs\u00ed?");
-    const QList<QByteArray> lines = linesOf(LevelFileText(set));
+    set.name = QStringLiteral("Caf\u00e9, \u00bfs\u00ed?");
+    const QList<QByteArray> lines = linesOf(levelFileText(set));
     QCOMPARE(lines.at(3), QByteArray("\t.db\t\t15"));
     QCOMPARE(lines.at(5), QByteArray("\t.db\t\t\"Caf\xe9, \xbfs\xed?\""));
     QCOMPARE(lines.at(7), QByteArray("\t.db\t\t11"));
@@ -113,22 +114,22 @@ void TestLevelFileWriter::refusedLevelSets() {
     QFETCH(int, levels);
     QFETCH(QString, message);
     LevelSet set;
-    set.Name = name;
-    set.Levels = QList<TLevelRec>(levels);
+    set.name = name;
+    set.levels = QList<Level>(levels);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("refused.z80"));
     try {
-        SaveLevelSet(set, path);
+        saveLevelSet(set, path);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);
     }
     QVERIFY(QDir(dir.path()).isEmpty());
 
-    set.Name = QString(250, u'\u00e9');
-    set.Levels = QList<TLevelRec>(255);
-    SaveLevelSet(set, path);
+    set.name = QString(250, u'\u00e9');
+    set.levels = QList<Level>(255);
+    saveLevelSet(set, path);
     QVERIFY(QFile::exists(path));
 }
 
@@ -141,8 +142,8 @@ void TestLevelFileWriter::saveReplacesTheOldFile() {
     old.close();
 
     LevelSet set;
-    SaveLevelSet(set, path);
-    QCOMPARE(readBytes(path), LevelFileText(set));
+    saveLevelSet(set, path);
+    QCOMPARE(readBytes(path), levelFileText(set));
 }
 
 QTEST_GUILESS_MAIN(TestLevelFileWriter)

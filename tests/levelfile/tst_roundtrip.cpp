@@ -8,8 +8,8 @@
 
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 
 #include <QFile>
 #include <QProcess>
@@ -38,16 +38,16 @@ public:
 
     LevelSet next() {
         LevelSet set;
-        RandomSettings(mRandom, set);
-        set.Name = name();
+        randomSettings(mRandom, set);
+        set.name = name();
         // Both ends of the range are sure to come up; most sets are small, which keeps the run
         // short without losing a case: the levels of a set are read one like the other.
         const int shape = pick(0, 7);
         const int levelCount = shape == 0   ? 1
-                               : shape == 1 ? LevelSet::MaxLevels
-                               : shape <= 3 ? pick(1, LevelSet::MaxLevels)
+                               : shape == 1 ? LevelSet::maxLevels
+                               : shape <= 3 ? pick(1, LevelSet::maxLevels)
                                             : pick(1, 20);
-        set.Levels = RandomLevels(mRandom, levelCount);
+        set.levels = randomLevels(mRandom, levelCount);
         return set;
     }
 
@@ -57,8 +57,8 @@ private:
     QString name() {
         const int shape = pick(0, 15);
         const int length = shape == 0   ? 0
-                           : shape <= 2 ? LevelSet::MaxNameLength
-                                        : pick(1, LevelSet::MaxNameLength);
+                           : shape <= 2 ? LevelSet::maxNameLength
+                                        : pick(1, LevelSet::maxNameLength);
         const QString& alphabet = pick(0, 3) == 0 ? markerAlphabet : mAlphabet;
         QString name;
         for (int i = 0; i < length; ++i)
@@ -67,14 +67,14 @@ private:
     }
 
     std::mt19937 mRandom;
-    const QString mAlphabet = NameAlphabet();
+    const QString mAlphabet = nameAlphabet();
 };
 
 /** What Save writes for `set`: an empty name is saved as "unnamed". */
 QByteArray savedText(LevelSet set) {
-    if (set.Name.isEmpty())
-        set.Name = QStringLiteral("unnamed");
-    return LevelFileText(set);
+    if (set.name.isEmpty())
+        set.name = QStringLiteral("unnamed");
+    return levelFileText(set);
 }
 
 /** Hex of the first 16 bytes where `got` leaves `expected`, for a failure message. */
@@ -108,30 +108,30 @@ void TestRoundTrip::randomLevelSets() {
         const LevelSet set = generator.next();
         const QString which = QStringLiteral("set %1 (%2 levels, name of %3): ")
                                   .arg(i)
-                                  .arg(set.Levels.size())
-                                  .arg(set.Name.size());
+                                  .arg(set.levels.size())
+                                  .arg(set.name.size());
 
         // Written as Save writes it, read back as Load reads it, then written again as
         // `krv-levels normalize` does.
-        const QByteArray text = LevelFileText(set);
+        const QByteArray text = levelFileText(set);
         const QString path = dir.filePath(QStringLiteral("set%1.z80").arg(i));
         QVERIFY(writeBytes(path, text));
         LevelSet read;
         try {
-            read = ReadLevelSetFile(path).Levels;
+            read = readLevelSetFile(path).levels;
         } catch (const Error& error) {
             QFAIL(qPrintable(which + error.text()));
         }
-        const QString difference = LevelSetDifference(set, read);
+        const QString difference = levelSetDifference(set, read);
         if (!difference.isEmpty())
             QFAIL(qPrintable(which + difference));
-        const QByteArray expected = set.Name.isEmpty() ? savedText(set) : text;
-        const QByteArray normalized = LevelFileText(savedLevelSet(read));
+        const QByteArray expected = set.name.isEmpty() ? savedText(set) : text;
+        const QByteArray normalized = levelFileText(savedLevelSet(read));
         if (normalized != expected)
             QFAIL(qPrintable(which + firstDifference(expected, normalized)));
 
         const bool extreme =
-            set.Levels.size() == LevelSet::MaxLevels && set.Name.size() == LevelSet::MaxNameLength;
+            set.levels.size() == LevelSet::maxLevels && set.name.size() == LevelSet::maxNameLength;
         if (i % toolEvery == 0 || (extreme && !extremeNormalized)) {
             QProcess tool;
             tool.start(QStringLiteral(KRV_LEVELS_TOOL), {QStringLiteral("normalize"), path});
@@ -162,15 +162,15 @@ void TestRoundTrip::unwritableNamesAreRefused_data() {
 // and so does the writer.
 void TestRoundTrip::unwritableNamesAreRefused() {
     QFETCH(QString, name);
-    QVERIFY(!LevelSetNameProblem(name).isEmpty());
+    QVERIFY(!levelSetNameProblem(name).isEmpty());
 
     LevelSet set;
-    set.Name = name;
-    QVERIFY_THROWS_EXCEPTION(Error, LevelFileText(set));
+    set.name = name;
+    QVERIFY_THROWS_EXCEPTION(Error, levelFileText(set));
 
-    Editor editor;
+    LevelSetDocument editor;
     QVERIFY_THROWS_EXCEPTION(Error, editor.setName(name));
-    QCOMPARE(editor.name(), LevelSet::DefaultName);
+    QCOMPARE(editor.name(), LevelSet::defaultName);
 }
 
 QTEST_GUILESS_MAIN(TestRoundTrip)

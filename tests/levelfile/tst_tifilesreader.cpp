@@ -73,14 +73,14 @@ void TestTifilesReader::readsTheExportedFile_data() {
     QTest::addColumn<QByteArray>("programName");
     for (const int count : {1, 2, 100, 255}) {
         QTest::addRow("%d levels", count)
-            << RandomLevelSet(quint32(count), count, LevelSet::MaxNameLength)
+            << randomLevelSet(quint32(count), count, LevelSet::maxNameLength)
             << QStringLiteral("set%1.83p").arg(count)
             << QByteArray("SET") + QByteArray::number(count);
     }
     QTest::newRow("eight-letter name")
-        << RandomLevelSet(5, 3, LevelSet::MaxNameLength) << QStringLiteral("my-castle-tower.83p")
+        << randomLevelSet(5, 3, LevelSet::maxNameLength) << QStringLiteral("my-castle-tower.83p")
         << QByteArray("MYCASTLE");
-    QTest::newRow("one-letter name") << RandomLevelSet(6, 1, LevelSet::MaxNameLength)
+    QTest::newRow("one-letter name") << randomLevelSet(6, 1, LevelSet::maxNameLength)
                                      << QStringLiteral("9z.83p") << QByteArray("Z");
 }
 
@@ -90,7 +90,7 @@ void TestTifilesReader::readsTheExportedFile() {
     QFETCH(QByteArray, programName);
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
-    VERIFY_NO_ERROR(SaveCalculatorFile(levelSet, path));
+    VERIFY_NO_ERROR(saveCalculatorFile(levelSet, path));
 
     QVERIFY(tifiles_file_is_ti(QFile::encodeName(path).constData()));
     QCOMPARE(tifiles_file_get_model(QFile::encodeName(path).constData()), CALC_TI83);
@@ -98,7 +98,7 @@ void TestTifilesReader::readsTheExportedFile() {
     QVERIFY(content);
     QCOMPARE(content->model, CALC_TI83);
     QCOMPARE(QByteArray(content->comment),
-             QByteArray("Karvelin levels: ") + levelSet.Name.toLatin1().left(42 - 17));
+             QByteArray("Karvelin levels: ") + levelSet.name.toLatin1().left(42 - 17));
     QCOMPARE(content->checksum, content->stored_checksum);
     QCOMPARE(content->num_entries, 1u);
 
@@ -106,7 +106,7 @@ void TestTifilesReader::readsTheExportedFile() {
     QVERIFY(entry);
     QCOMPARE(QByteArray(entry->name), programName);
     QCOMPARE(int(entry->type), 0x06);
-    const QByteArray program = GameDataBytes(levelSet);
+    const QByteArray program = gameDataBytes(levelSet);
     QByteArray expected;
     expected += char(program.size() & 0xFF);
     expected += char(program.size() >> 8);
@@ -120,7 +120,7 @@ void TestTifilesReader::seesADamagedChecksum() {
     // The comparison above is no formality: a changed byte shows as a checksum difference.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.83p"));
-    QByteArray file = CalculatorFileBytes(RandomLevelSet(9, 2, LevelSet::MaxNameLength),
+    QByteArray file = calculatorFileBytes(randomLevelSet(9, 2, LevelSet::maxNameLength),
                                           QStringLiteral("DAMAGED"));
     file[programAt + 40] = char(file.at(programAt + 40) ^ 0x10);
     QVERIFY(writeBytes(path, file));

@@ -41,7 +41,7 @@ void TestBallScale::roundHalfEven() {
     QFETCH(qint64, numerator);
     QFETCH(qint64, denominator);
     QFETCH(qint64, expected);
-    QCOMPARE(RoundHalfEven(numerator, denominator), expected);
+    QCOMPARE(krv::roundHalfEven(numerator, denominator), expected);
 }
 
 void TestBallScale::columnToBoard_data() {
@@ -62,7 +62,7 @@ void TestBallScale::columnToBoard_data() {
 void TestBallScale::columnToBoard() {
     QFETCH(qint64, column);
     QFETCH(std::optional<int>, expected);
-    QCOMPARE(BallColumnToBoard(column), expected);
+    QCOMPARE(ballColumnToBoard(column), expected);
 }
 
 void TestBallScale::rowToBoard_data() {
@@ -81,7 +81,7 @@ void TestBallScale::rowToBoard_data() {
 void TestBallScale::rowToBoard() {
     QFETCH(qint64, row);
     QFETCH(std::optional<int>, expected);
-    QCOMPARE(BallRowToBoard(row), expected);
+    QCOMPARE(ballRowToBoard(row), expected);
 }
 
 void TestBallScale::boardToBall_data() {
@@ -101,16 +101,16 @@ void TestBallScale::boardToBall() {
     QFETCH(int, pixel);
     QFETCH(int, column);
     QFETCH(int, row);
-    QCOMPARE(BoardToBallColumn(pixel), column);
-    QCOMPARE(BoardToBallRow(pixel), row);
+    QCOMPARE(boardToBallColumn(pixel), column);
+    QCOMPARE(boardToBallRow(pixel), row);
 }
 
 // A ball placed by its coordinates and then picked up by a press on its marker keeps them.
 void TestBallScale::boardAndBallAgree() {
     for (int column = 0; column <= 83; ++column)
-        QCOMPARE(BoardToBallColumn(*BallColumnToBoard(column)), column);
+        QCOMPARE(boardToBallColumn(*ballColumnToBoard(column)), column);
     for (int row = 0; row <= 65; ++row)
-        QCOMPARE(BoardToBallRow(*BallRowToBoard(row)), row);
+        QCOMPARE(boardToBallRow(*ballRowToBoard(row)), row);
 }
 
 QTEST_APPLESS_MAIN(TestBallScale)

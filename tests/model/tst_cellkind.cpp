@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "model/cellkind.h"
-#include "model/levelrec.h"
+#include "model/level.h"
 
 #include <QTest>
 
@@ -36,20 +36,20 @@ void TestCellKind::kinds_data() {
         QTest::newRow(name) << code << QString::fromLatin1(name) << QString::fromLatin1(displayName)
                             << image << digit << toClear << last;
     };
-    row(0, "ckNone", "None", 0, '0', false, false);
-    row(1, "ckLock", "Lock", 5, 'B', true, false);
-    row(2, "ckKey", "Key", 4, 'C', true, false);
-    row(3, "ckSpot", "Spot", 9, '2', true, false);
-    row(4, "ckBlocker", "Blocker", 1, 'A', false, false);
-    row(5, "ckChSpot", "Change Spot", 8, '3', false, false);
-    row(6, "ckLast", "Last", 10, '6', false, true);
-    row(7, "ckBlank", "Blank", 11, '1', true, false);
-    row(8, "ckCross", "Cross", 2, '7', false, false);
-    row(9, "ckFlip", "Flip", 3, 'F', true, false);
-    row(10, "ckChHole", "Change Hole", 6, '5', false, false);
-    row(11, "ckHole", "Hole", 7, '4', true, false);
-    row(12, "ckSlash", "Slash", 12, '8', true, false);
-    row(13, "ckChSlash", "Change Slash", 13, '9', false, false);
+    row(0, "None", "None", 0, '0', false, false);
+    row(1, "Lock", "Lock", 5, 'B', true, false);
+    row(2, "Key", "Key", 4, 'C', true, false);
+    row(3, "Spot", "Spot", 9, '2', true, false);
+    row(4, "Blocker", "Blocker", 1, 'A', false, false);
+    row(5, "ChSpot", "Change Spot", 8, '3', false, false);
+    row(6, "Last", "Last", 10, '6', false, true);
+    row(7, "Blank", "Blank", 11, '1', true, false);
+    row(8, "Cross", "Cross", 2, '7', false, false);
+    row(9, "Flip", "Flip", 3, 'F', true, false);
+    row(10, "ChHole", "Change Hole", 6, '5', false, false);
+    row(11, "Hole", "Hole", 7, '4', true, false);
+    row(12, "Slash", "Slash", 12, '8', true, false);
+    row(13, "ChSlash", "Change Slash", 13, '9', false, false);
 }
 
 void TestCellKind::kinds() {
@@ -60,19 +60,19 @@ void TestCellKind::kinds() {
     QFETCH(char, digit);
     QFETCH(bool, toClear);
     QFETCH(bool, last);
-    const auto kind = TCellKind(code);
-    QCOMPARE(CellKindName(kind), name);
+    const auto kind = CellKind(code);
+    QCOMPARE(cellKindName(kind), name);
     QCOMPARE(cellKindDisplayName(kind), displayName);
-    QCOMPARE(CellToImage(kind), image);
-    QCOMPARE(CellToHex(kind), digit);
-    QCOMPARE(HexToCell(digit), kind);
-    QCOMPARE(IsBrickToClear(kind), toClear);
-    QCOMPARE(IsLastBrick(kind), last);
+    QCOMPARE(cellToImage(kind), image);
+    QCOMPARE(cellToHex(kind), digit);
+    QCOMPARE(hexToCell(digit), kind);
+    QCOMPARE(isBrickToClear(kind), toClear);
+    QCOMPARE(isLastBrick(kind), last);
 }
 
 void TestCellKind::fileDigitsRoundTrip() {
-    for (int k = 0; k < CellKindCount; ++k)
-        QCOMPARE(HexToCell(CellToHex(TCellKind(k))), TCellKind(k));
+    for (int k = 0; k < cellKindCount; ++k)
+        QCOMPARE(hexToCell(cellToHex(CellKind(k))), CellKind(k));
 }
 
 void TestCellKind::unknownDigitsAreChangeSlash_data() {
@@ -83,52 +83,52 @@ void TestCellKind::unknownDigitsAreChangeSlash_data() {
 
 void TestCellKind::unknownDigitsAreChangeSlash() {
     QFETCH(char, digit);
-    QCOMPARE(HexToCell(digit), ckChSlash);
+    QCOMPARE(hexToCell(digit), CellKind::ChSlash);
 }
 
 void TestCellKind::lowerCaseDigitsAsCapitals_data() {
     QTest::addColumn<char>("digit");
-    QTest::addColumn<TCellKind>("kind");
-    QTest::newRow("a") << 'a' << ckBlocker;
-    QTest::newRow("b") << 'b' << ckLock;
-    QTest::newRow("c") << 'c' << ckKey;
-    QTest::newRow("f") << 'f' << ckFlip;
+    QTest::addColumn<CellKind>("kind");
+    QTest::newRow("a") << 'a' << CellKind::Blocker;
+    QTest::newRow("b") << 'b' << CellKind::Lock;
+    QTest::newRow("c") << 'c' << CellKind::Key;
+    QTest::newRow("f") << 'f' << CellKind::Flip;
 }
 
 // The assembler reads "$bb" as "$BB": a lower-case digit is the same brick.
 void TestCellKind::lowerCaseDigitsAsCapitals() {
     QFETCH(char, digit);
-    QFETCH(TCellKind, kind);
-    QCOMPARE(HexToCell(digit), kind);
-    QCOMPARE(HexToCell(char(digit - 'a' + 'A')), kind);
+    QFETCH(CellKind, kind);
+    QCOMPARE(hexToCell(digit), kind);
+    QCOMPARE(hexToCell(char(digit - 'a' + 'A')), kind);
 }
 
 void TestCellKind::pictureOrderIsThePalette() {
-    for (int image = 0; image < CellKindCount; ++image)
-        QCOMPARE(CellToImage(ImageToCell(image)), image);
+    for (int image = 0; image < cellKindCount; ++image)
+        QCOMPARE(cellToImage(imageToCell(image)), image);
 }
 
 void TestCellKind::countsOverABoard_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("toClear");
     QTest::addColumn<int>("last");
-    QTest::newRow("all blank") << int(ckBlank) << 80 << 0;
-    QTest::newRow("all blocker") << int(ckBlocker) << 0 << 0;
-    QTest::newRow("all last") << int(ckLast) << 0 << 80;
+    QTest::newRow("all blank") << int(CellKind::Blank) << 80 << 0;
+    QTest::newRow("all blocker") << int(CellKind::Blocker) << 0 << 0;
+    QTest::newRow("all last") << int(CellKind::Last) << 0 << 80;
 }
 
 void TestCellKind::countsOverABoard() {
     QFETCH(int, kind);
     QFETCH(int, toClear);
     QFETCH(int, last);
-    TBoard board;
-    board.fill(TCellKind(kind));
-    QCOMPARE(CountBreakables(board), toClear);
-    QCOMPARE(CountLasts(board), last);
+    Board board;
+    board.fill(CellKind(kind));
+    QCOMPARE(countBreakables(board), toClear);
+    QCOMPARE(countLasts(board), last);
 
-    board[0] = ckLast;
-    board[79] = ckKey;
-    QCOMPARE(CountLasts(board), kind == ckLast ? last - 1 : last + 1);
+    board[0] = CellKind::Last;
+    board[79] = CellKind::Key;
+    QCOMPARE(countLasts(board), CellKind(kind) == CellKind::Last ? last - 1 : last + 1);
 }
 
 QTEST_GUILESS_MAIN(TestCellKind)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,21 +11,21 @@ using namespace krv;
 
 namespace {
 
-using Edit = std::function<void(Editor&)>;
+using Edit = std::function<void(LevelSetDocument&)>;
 
 /** Three saved levels, level k marked by a lock in cell k, with the second level current. */
-void makeThreeLevels(Editor& editor) {
+void makeThreeLevels(LevelSetDocument& editor) {
     for (int k = 0; k < 3; ++k) {
         if (k > 0)
-            editor.AddLevel();
-        editor.paintCells({k}, ckLock, EditKind::Paint);
+            editor.addLevel();
+        editor.paintCells({k}, CellKind::Lock, EditKind::Paint);
     }
     editor.goToLevel(1);
     editor.setModified(false);
 }
 
-DocumentState stateOf(const Editor& editor) {
-    return DocumentState{editor.levelSet(), editor.curLevel(), editor.ballXText(),
+DocumentState stateOf(const LevelSetDocument& editor) {
+    return DocumentState{editor.levelSet(), editor.currentLevelIndex(), editor.ballXText(),
                          editor.ballYText()};
 }
 
@@ -53,26 +53,27 @@ void TestHistory::everyEditUndoesAndRedoes_data() {
     auto row = [](const char* name, Edit edit) {
         QTest::newRow(name) << edit << QString::fromLatin1(name);
     };
-    row("Paint", [](Editor& e) { e.paintCells({36}, ckFlip, EditKind::Paint); });
-    row("Add Level", [](Editor& e) { e.AddLevel(); });
-    row("Delete Level", [](Editor& e) { e.DeleteLevel(); });
-    row("Ball X", [](Editor& e) { e.setBallXText(QStringLiteral("300")); });
-    row("Ball Y", [](Editor& e) { e.setBallYText(QStringLiteral("$20")); });
-    row("Move Ball", [](Editor& e) { e.setBall(40, 30); });
-    row("Level Set Name", [](Editor& e) { e.setName(QStringLiteral("Castle")); });
-    row("Points to New Life", [](Editor& e) { e.setNewLife(6); });
-    row("Bonus Points", [](Editor& e) { e.setBonus(3); });
-    row("Loop Levels", [](Editor& e) { e.setLoopLevels(true); });
-    row("Arrow Change is Breakable", [](Editor& e) { e.setFlipBreak(false); });
-    row("Insert Level", [](Editor& e) { e.insertLevel(2, TLevelRec(), EditKind::InsertLevel); });
-    row("Move Level", [](Editor& e) { e.moveLevel(0); });
-    row("Clear Level", [](Editor& e) { e.replaceLevel(TLevelRec(), EditKind::ClearLevel); });
+    row("Paint", [](LevelSetDocument& e) { e.paintCells({36}, CellKind::Flip, EditKind::Paint); });
+    row("Add Level", [](LevelSetDocument& e) { e.addLevel(); });
+    row("Delete Level", [](LevelSetDocument& e) { e.deleteLevel(); });
+    row("Ball X", [](LevelSetDocument& e) { e.setBallXText(QStringLiteral("300")); });
+    row("Ball Y", [](LevelSetDocument& e) { e.setBallYText(QStringLiteral("$20")); });
+    row("Move Ball", [](LevelSetDocument& e) { e.setBall(40, 30); });
+    row("Level Set Name", [](LevelSetDocument& e) { e.setName(QStringLiteral("Castle")); });
+    row("Points to New Life", [](LevelSetDocument& e) { e.setNewLife(6); });
+    row("Bonus Points", [](LevelSetDocument& e) { e.setBonus(3); });
+    row("Loop Levels", [](LevelSetDocument& e) { e.setLoopLevels(true); });
+    row("Arrow Change is Breakable", [](LevelSetDocument& e) { e.setFlipBreak(false); });
+    row("Insert Level",
+        [](LevelSetDocument& e) { e.insertLevel(2, Level(), EditKind::InsertLevel); });
+    row("Move Level", [](LevelSetDocument& e) { e.moveLevel(0); });
+    row("Clear Level", [](LevelSetDocument& e) { e.replaceLevel(Level(), EditKind::ClearLevel); });
 }
 
 void TestHistory::everyEditUndoesAndRedoes() {
     QFETCH(Edit, edit);
     QFETCH(QString, name);
-    Editor editor;
+    LevelSetDocument editor;
     makeThreeLevels(editor);
     const DocumentState before = stateOf(editor);
 
@@ -91,33 +92,34 @@ void TestHistory::everyEditUndoesAndRedoes() {
     editor.redo();
     QCOMPARE(stateOf(editor), after);
     QVERIFY(editor.isModified());
-    QCOMPARE(editor.levelCounter(),
-             QStringLiteral("%1/%2").arg(after.CurLevel + 1).arg(after.Set.Levels.size()));
+    QCOMPARE(
+        editor.levelCounter(),
+        QStringLiteral("%1/%2").arg(after.currentLevelIndex + 1).arg(after.levelSet.levels.size()));
 
     // What is saved is what is shown, after the step and after undoing it again.
-    QCOMPARE(editor.levelSetToSave(), after.Set);
+    QCOMPARE(editor.levelSetToSave(), after.levelSet);
     editor.setModified(false);
     editor.undo();
     QVERIFY(editor.isModified());
-    QCOMPARE(editor.levelSetToSave(), before.Set);
+    QCOMPARE(editor.levelSetToSave(), before.levelSet);
 }
 
 void TestHistory::refusedEditsRecordNothing() {
-    Editor editor;
+    LevelSetDocument editor;
     makeThreeLevels(editor);
     editor.setBallXText(QStringLiteral("abc"));
     const DocumentState before = stateOf(editor);
     const QString undoName = editor.undoName();
 
     const QList<std::function<void()>> refused = {
-        [&] { editor.AddLevel(); },
-        [&] { editor.DeleteLevel(); },
-        [&] { editor.insertLevel(0, TLevelRec(), EditKind::InsertLevel); },
+        [&] { editor.addLevel(); },
+        [&] { editor.deleteLevel(); },
+        [&] { editor.insertLevel(0, Level(), EditKind::InsertLevel); },
         [&] { editor.moveLevel(2); },
         [&] { editor.goToLevel(0); },
         [&] { editor.setName(QStringLiteral("a \"quote\"")); },
-        [&] { editor.paintCells({80}, ckLock, EditKind::Paint); },
-        [&] { editor.ShowLevel(3); },
+        [&] { editor.paintCells({80}, CellKind::Lock, EditKind::Paint); },
+        [&] { editor.showLevel(3); },
     };
     for (const auto& edit : refused) {
         QVERIFY_THROWS_EXCEPTION(Error, edit());
@@ -127,7 +129,7 @@ void TestHistory::refusedEditsRecordNothing() {
 }
 
 void TestHistory::burstsMergeUntilClosed() {
-    Editor editor;
+    LevelSetDocument editor;
     editor.setName(QStringLiteral("C"));
     editor.setName(QStringLiteral("Ca"));
     editor.setName(QStringLiteral("Cas"));
@@ -153,39 +155,39 @@ void TestHistory::burstsMergeUntilClosed() {
 }
 
 void TestHistory::strokesMergeByKey() {
-    Editor editor;
+    LevelSetDocument editor;
     const quint64 stroke = editor.newStrokeKey();
     for (int cell : {0, 1, 2, 3})
-        editor.paintCells({cell}, ckBlank, EditKind::Paint, stroke);
-    editor.paintCells({8, 9}, ckNone, EditKind::Erase, editor.newStrokeKey());
+        editor.paintCells({cell}, CellKind::Blank, EditKind::Paint, stroke);
+    editor.paintCells({8, 9}, CellKind::None, EditKind::Erase, editor.newStrokeKey());
     QCOMPARE(editor.undoName(), QStringLiteral("Erase"));
     editor.undo();
     QCOMPARE(editor.undoName(), QStringLiteral("Paint"));
     editor.undo();
-    QCOMPARE(editor.board(), TLevelRec().Cells);
+    QCOMPARE(editor.board(), Level().cells);
     QVERIFY(!editor.canUndo());
 }
 
 void TestHistory::undoShowsTheLevelItChanges() {
-    Editor editor;
+    LevelSetDocument editor;
     makeThreeLevels(editor);
-    editor.paintCells({45}, ckKey, EditKind::Paint); // on level 2
+    editor.paintCells({45}, CellKind::Key, EditKind::Paint); // on level 2
     editor.goToLevel(0);
-    QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
+    QSignalSpy refreshed(&editor, &LevelSetDocument::boardRefreshed);
 
     editor.undo();
-    QCOMPARE(editor.curLevel(), 1);
+    QCOMPARE(editor.currentLevelIndex(), 1);
     QCOMPARE(editor.levelCounter(), QStringLiteral("2/3"));
-    QCOMPARE(editor.board()[45], ckNone);
+    QCOMPARE(editor.board()[45], CellKind::None);
     QCOMPARE(refreshed.size(), 1);
 }
 
 void TestHistory::savedStateIsUpToDate() {
-    Editor editor;
+    LevelSetDocument editor;
     editor.setNewLife(2);
     editor.setModified(false); // saved here
     editor.setLoopLevels(true);
-    QSignalSpy modified(&editor, &Editor::modifiedChanged);
+    QSignalSpy modified(&editor, &LevelSetDocument::modifiedChanged);
 
     editor.undo();
     QCOMPARE(modified.last().first().toBool(), false);
@@ -202,7 +204,7 @@ void TestHistory::savedStateIsUpToDate() {
 }
 
 void TestHistory::newEditDropsTheRedoSteps() {
-    Editor editor;
+    LevelSetDocument editor;
     editor.setNewLife(2);
     editor.setModified(false);
     editor.undo();
@@ -214,15 +216,15 @@ void TestHistory::newEditDropsTheRedoSteps() {
 }
 
 void TestHistory::newAndReadingClearTheHistory() {
-    Editor editor;
-    editor.AddLevel();
-    editor.NewLevelSet();
+    LevelSetDocument editor;
+    editor.addLevel();
+    editor.newLevelSet();
     QVERIFY(!editor.canUndo());
     QVERIFY(!editor.isModified());
 
-    editor.AddLevel();
+    editor.addLevel();
     LevelSet read;
-    read.Name = QStringLiteral("Read");
+    read.name = QStringLiteral("Read");
     editor.adoptLevelSet(read, true);
     QVERIFY(!editor.canUndo());
     // A name line read counts as an edit, and no undo leads back to an unmodified state.
@@ -230,15 +232,15 @@ void TestHistory::newAndReadingClearTheHistory() {
 }
 
 void TestHistory::historyKeepsItsLimit() {
-    Editor editor;
-    for (int i = 0; i < History::Limit + 20; ++i)
+    LevelSetDocument editor;
+    for (int i = 0; i < History::limit + 20; ++i)
         editor.setLoopLevels(i % 2 == 0);
     int undone = 0;
     while (editor.canUndo()) {
         editor.undo();
         ++undone;
     }
-    QCOMPARE(undone, History::Limit);
+    QCOMPARE(undone, History::limit);
     // The state at the start is beyond reach, so the oldest state kept is still modified.
     QVERIFY(editor.isModified());
 }

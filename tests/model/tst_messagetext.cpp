@@ -35,16 +35,16 @@ void TestMessageText::quote_data() {
 void TestMessageText::quote() {
     QFETCH(QByteArray, text);
     QFETCH(QString, quoted);
-    QCOMPARE(QuoteForMessage(QByteArrayView(text)), quoted);
-    QCOMPARE(QuoteForMessage(QString::fromLatin1(text)), quoted);
+    QCOMPARE(quoteForMessage(QByteArrayView(text)), quoted);
+    QCOMPARE(quoteForMessage(QString::fromLatin1(text)), quoted);
 }
 
 void TestMessageText::hugeTextIsCutBeforeItIsConverted() {
     const QByteArray huge(10 * 1024 * 1024, '9');
-    const QString quoted = QuoteForMessage(QByteArrayView(huge));
+    const QString quoted = quoteForMessage(QByteArrayView(huge));
     QCOMPARE(quoted.size(), 41);
-    QCOMPARE(EscapeForMessage(QStringLiteral("a\x1b")), QStringLiteral("a\\x1b"));
-    QCOMPARE(EscapeForMessage(QString(300, u'n')).size(), 300);
+    QCOMPARE(escapeForMessage(QStringLiteral("a\x1b")), QStringLiteral("a\\x1b"));
+    QCOMPARE(escapeForMessage(QString(300, u'n')).size(), 300);
 }
 
 QTEST_GUILESS_MAIN(TestMessageText)

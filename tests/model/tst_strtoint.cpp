@@ -36,7 +36,7 @@ void TestStrToInt::valid_data() {
 void TestStrToInt::valid() {
     QFETCH(QString, text);
     QFETCH(int, value);
-    QCOMPARE(StrToInt(text), value);
+    QCOMPARE(strToInt(text), value);
 }
 
 void TestStrToInt::invalid_data() {
@@ -64,7 +64,7 @@ void TestStrToInt::invalid() {
     QFETCH(QString, text);
     QFETCH(QString, quoted);
     try {
-        StrToInt(text);
+        strToInt(text);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("'%1' is not a valid integer value")
@@ -72,7 +72,7 @@ void TestStrToInt::invalid() {
         QCOMPARE(error.line(), 0);
     }
     qint32 untouched = 1234;
-    QVERIFY(!TryStrToInt(text, &untouched));
+    QVERIFY(!tryStrToInt(text, &untouched));
 }
 
 QTEST_GUILESS_MAIN(TestStrToInt)

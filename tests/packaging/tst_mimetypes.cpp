@@ -27,8 +27,8 @@ private:
 
 namespace {
 
-const QString LevelsType = QStringLiteral("text/x-karvelin-levels");
-const QString CalculatorType = QStringLiteral("application/x-karvelin-83p");
+const QString levelsType = QStringLiteral("text/x-karvelin-levels");
+const QString calculatorType = QStringLiteral("application/x-karvelin-83p");
 
 QByteArray dataBytes(const char* name) {
     return krv::test::readBytes(QStringLiteral(KRV_TEST_DATA "/") + QString::fromLatin1(name));
@@ -51,7 +51,7 @@ void TestMimeTypes::initTestCase() {
     // The database is read on first use, from these folders alone.
     qputenv("XDG_DATA_DIRS", QFile::encodeName(mData.path()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(mData.filePath(QStringLiteral("nothing"))));
-    QVERIFY(QMimeDatabase().mimeTypeForName(LevelsType).isValid());
+    QVERIFY(QMimeDatabase().mimeTypeForName(levelsType).isValid());
 }
 
 void TestMimeTypes::typeOfFile_data() {
@@ -66,13 +66,13 @@ void TestMimeTypes::typeOfFile_data() {
     QByteArray otherProgram = calculator;
     otherProgram.replace("Karvelin v1.7", "Hello world!!");
 
-    QTest::newRow("level file") << "castle.z80" << levels << LevelsType;
-    QTest::newRow("level file named .asm") << "castle.asm" << levels << LevelsType;
-    QTest::newRow("level file without suffix") << "castle" << levels << LevelsType;
-    QTest::newRow("other source named .z80") << "game.z80" << otherSource << LevelsType;
+    QTest::newRow("level file") << "castle.z80" << levels << levelsType;
+    QTest::newRow("level file named .asm") << "castle.asm" << levels << levelsType;
+    QTest::newRow("level file without suffix") << "castle" << levels << levelsType;
+    QTest::newRow("other source named .z80") << "game.z80" << otherSource << levelsType;
     QTest::newRow("other source named .asm") << "game.asm" << otherSource << "text/plain";
-    QTest::newRow("calculator file") << "castle.83p" << calculator << CalculatorType;
-    QTest::newRow("calculator file, other name") << "castle.bin" << calculator << CalculatorType;
+    QTest::newRow("calculator file") << "castle.83p" << calculator << calculatorType;
+    QTest::newRow("calculator file, other name") << "castle.bin" << calculator << calculatorType;
     QTest::newRow("other TI-83 program")
         << "hello.83p" << otherProgram << "application/octet-stream";
 }

@@ -251,7 +251,7 @@ void TestKrvLevels::exportWritesTheCalculatorFile() {
     // The fixture is the same level set as the program THREELEV.
     QByteArray expected = readBytes(dataFile("three-levels.83p"));
     expected.replace(programNameAt, 8, programName.leftJustified(8, '\0'));
-    FixChecksum(expected);
+    fixChecksum(expected);
     QCOMPARE(readBytes(path).toHex(' '), expected.toHex(' '));
 }
 

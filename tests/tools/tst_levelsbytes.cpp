@@ -107,15 +107,15 @@ void TestLevelsBytes::agreesWithTheAssembler_data() {
     const QString lowHalf = latin1Name(0, 0x9f);
     const QString highHalf = latin1Name(0xa0, 0xff);
     QTest::newRow("255 levels, control characters and commas in the name")
-        << LevelFileText(RandomLevelSet(1, 255, lowHalf)) << QString();
+        << levelFileText(randomLevelSet(1, 255, lowHalf)) << QString();
     QTest::newRow("one level, 8-bit characters in the name")
-        << LevelFileText(RandomLevelSet(2, 1, highHalf)) << QString();
+        << levelFileText(randomLevelSet(2, 1, highHalf)) << QString();
     QTest::newRow("the longest name")
-        << LevelFileText(RandomLevelSet(3, 17, (lowHalf + highHalf).right(LevelSet::MaxNameLength)))
+        << levelFileText(randomLevelSet(3, 17, (lowHalf + highHalf).right(LevelSet::maxNameLength)))
         << QString();
     for (quint32 seed = 10; seed < 16; ++seed) {
         QTest::addRow("random settings %u", seed)
-            << LevelFileText(RandomLevelSet(seed, 3, QStringLiteral("Set %1").arg(seed)))
+            << levelFileText(randomLevelSet(seed, 3, QStringLiteral("Set %1").arg(seed)))
             << QString();
     }
 }

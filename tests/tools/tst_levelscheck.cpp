@@ -16,20 +16,20 @@ using namespace krv::test;
 namespace {
 
 /** A level holding at most one brick, in the middle of the board, and the ball at x, y. */
-TLevelRec level(std::optional<TCellKind> brick, int x, int y) {
-    TLevelRec rec;
+Level level(std::optional<CellKind> brick, int x, int y) {
+    Level rec;
     if (brick)
-        rec.Cells[4 * BoardColumns + 3] = *brick;
-    rec.BallX = std::uint8_t(x);
-    rec.BallY = std::uint8_t(y);
+        rec.cells[4 * boardColumns + 3] = *brick;
+    rec.ballX = std::uint8_t(x);
+    rec.ballY = std::uint8_t(y);
     return rec;
 }
 
-QByteArray fileOf(const QList<TLevelRec>& levels) {
+QByteArray fileOf(const QList<Level>& levels) {
     LevelSet set;
-    set.Name = QStringLiteral("Check");
-    set.Levels = levels;
-    return LevelFileText(set);
+    set.name = QStringLiteral("Check");
+    set.levels = levels;
+    return levelFileText(set);
 }
 
 } // namespace
@@ -47,40 +47,45 @@ void TestLevelsCheck::findings_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("clean") << fileOf({level(ckLock, 5, 5), level(ckBlank, 0, 0)}) << QStringList{};
+    QTest::newRow("clean") << fileOf({level(CellKind::Lock, 5, 5), level(CellKind::Blank, 0, 0)})
+                           << QStringList{};
     QTest::newRow("ball at the far corner of the playing area")
-        << fileOf({level(ckSpot, 83, 65)}) << QStringList{};
+        << fileOf({level(CellKind::Spot, 83, 65)}) << QStringList{};
     QTest::newRow("every kind that counts as a brick to clear")
-        << fileOf({level(ckLock, 5, 5), level(ckKey, 5, 5), level(ckSpot, 5, 5),
-                   level(ckBlank, 5, 5), level(ckFlip, 5, 5), level(ckHole, 5, 5),
-                   level(ckSlash, 5, 5)})
+        << fileOf({level(CellKind::Lock, 5, 5), level(CellKind::Key, 5, 5),
+                   level(CellKind::Spot, 5, 5), level(CellKind::Blank, 5, 5),
+                   level(CellKind::Flip, 5, 5), level(CellKind::Hole, 5, 5),
+                   level(CellKind::Slash, 5, 5)})
         << QStringList{};
 
-    QTest::newRow("empty board") << fileOf({level(ckKey, 5, 5), level(std::nullopt, 5, 5)})
+    QTest::newRow("empty board") << fileOf({level(CellKind::Key, 5, 5), level(std::nullopt, 5, 5)})
                                  << QStringList{QStringLiteral("level 2: no brick to clear")};
     QTest::newRow("only bricks that are not to clear")
-        << fileOf({level(ckLast, 5, 5), level(ckBlocker, 5, 5), level(ckChSlash, 5, 5)})
+        << fileOf({level(CellKind::Last, 5, 5), level(CellKind::Blocker, 5, 5),
+                   level(CellKind::ChSlash, 5, 5)})
         << QStringList{QStringLiteral("level 1: no brick to clear"),
                        QStringLiteral("level 2: no brick to clear"),
                        QStringLiteral("level 3: no brick to clear")};
 
     QTest::newRow("column past the right edge")
-        << fileOf({level(ckKey, 84, 65)})
+        << fileOf({level(CellKind::Key, 84, 65)})
         << QStringList{QStringLiteral("level 1: ball starts at column 84, row 65, outside the "
                                       "playing area (columns 0 to 83, rows 0 to 65)")};
     QTest::newRow("row below the bottom edge")
-        << fileOf({level(ckKey, 5, 5), level(ckKey, 5, 5), level(ckKey, 83, 66)})
+        << fileOf({level(CellKind::Key, 5, 5), level(CellKind::Key, 5, 5),
+                   level(CellKind::Key, 83, 66)})
         << QStringList{QStringLiteral("level 3: ball starts at column 83, row 66, outside the "
                                       "playing area (columns 0 to 83, rows 0 to 65)")};
     QTest::newRow("both findings on one level, in level order")
-        << fileOf({level(std::nullopt, 255, 255), level(ckKey, 5, 5), level(std::nullopt, 1, 1)})
+        << fileOf({level(std::nullopt, 255, 255), level(CellKind::Key, 5, 5),
+                   level(std::nullopt, 1, 1)})
         << QStringList{QStringLiteral("level 1: no brick to clear"),
                        QStringLiteral("level 1: ball starts at column 255, row 255, outside the "
                                       "playing area (columns 0 to 83, rows 0 to 65)"),
                        QStringLiteral("level 3: no brick to clear")};
 
     // A negative ball text is stored as its low byte, which lies far outside.
-    QByteArray negative = fileOf({level(ckKey, 5, 5)});
+    QByteArray negative = fileOf({level(CellKind::Key, 5, 5)});
     negative.replace("\t.db\t\t5,5,1,0", "\t.db\t\t-5,5,1,0");
     QTest::newRow("negative column as typed by hand")
         << negative

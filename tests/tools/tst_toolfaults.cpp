@@ -158,11 +158,11 @@ void TestToolFaults::checkNamesDigitsOfNoKind() {
 // A name line that reads as empty is saved as "unnamed"; bytes prints what that file assembles to.
 void TestToolFaults::bytesAsTheEditorSaves() {
     LevelSet set;
-    set.Name = QStringLiteral("unnamed");
-    set.Levels = QList<TLevelRec>(2);
-    set.Levels[1].Cells[3] = ckKey;
+    set.name = QStringLiteral("unnamed");
+    set.levels = QList<Level>(2);
+    set.levels[1].cells[3] = CellKind::Key;
     const QString saved = mDir.filePath(QStringLiteral("saved.z80"));
-    SaveLevelSet(set, saved);
+    saveLevelSet(set, saved);
     QByteArray emptyName = readBytes(saved);
     emptyName.replace("\"unnamed\"", "\"\"");
     const QString empty = mDir.filePath(QStringLiteral("empty-name.z80"));

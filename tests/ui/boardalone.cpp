@@ -4,7 +4,7 @@
 // ended.
 #include "boardview.h"
 #include "errorbox.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "qtprompts.h"
 
 #include <QApplication>
@@ -15,16 +15,16 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("krv-board-alone"));
-    krv::Editor editor;
+    krv::LevelSetDocument editor;
     // Row 3, column 5 holds a lock; the client reads its name back.
-    editor.paintCells({2 * 8 + 4}, krv::ckLock, krv::EditKind::Paint);
+    editor.paintCells({2 * 8 + 4}, krv::CellKind::Lock, krv::EditKind::Paint);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Board"));
     krv::QtPrompts prompts(&window);
     auto* view = new krv::BoardView(
         editor,
         [&prompts](const std::function<void()>& action) {
-            return krv::RunUserAction(prompts, action);
+            return krv::runUserAction(prompts, action);
         },
         &window);
     auto* layout = new QVBoxLayout(&window);

@@ -16,8 +16,8 @@ using krv::test::EditorWindows;
 namespace {
 
 // Where the board stands in the window.
-constexpr int BoardLeft = 15;
-constexpr int BoardTop = 60;
+constexpr int boardLeft = 15;
+constexpr int boardTop = 60;
 
 /** Puts `text` into a field the way a user pastes it: click, Ctrl+A, Ctrl+V. */
 void pasteInto(EditorWindows& w, const QString& name, const QString& text) {
@@ -93,8 +93,8 @@ void TestBallControls::typedDigitsMoveMarker() {
     QTest::keyClick(y, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(y, QStringLiteral("20"));
     QCOMPARE(ballAt(w), QPoint(44, 107));
-    QCOMPARE(w.window.editor().ballXText(), QStringLiteral("10"));
-    QCOMPARE(w.window.editor().ballYText(), QStringLiteral("20"));
+    QCOMPARE(w.window.document().ballXText(), QStringLiteral("10"));
+    QCOMPARE(w.window.document().ballYText(), QStringLiteral("20"));
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
 }
 
@@ -148,7 +148,7 @@ void TestBallControls::fieldPlacesMarker() {
     EditorWindows w;
     pasteInto(w, field, text);
     QCOMPARE(w.find<QLineEdit>(field)->text(), text);
-    const Editor& editor = w.window.editor();
+    const LevelSetDocument& editor = w.window.document();
     QCOMPARE(field == QLatin1String("edtBallX") ? editor.ballXText() : editor.ballYText(), text);
     QCOMPARE(ballAt(w), ball);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
@@ -189,7 +189,7 @@ void TestBallControls::overlayPlacesBall() {
     QCOMPARE(w.panel(1),
              QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
 
-    clickAt(w, QPoint(BoardLeft, BoardTop) + press);
+    clickAt(w, QPoint(boardLeft, boardTop) + press);
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), x);
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), y);
     QCOMPARE(ballAt(w), ball);
@@ -206,16 +206,16 @@ void TestBallControls::overlayTakesThePress() {
     clickControl(w, QStringLiteral("Button1"));
     const QPoint onCell = krv::test::controlGeometry(w, QStringLiteral("dia55")).center();
     clickAt(w, onCell, Qt::RightButton);
-    for (TCellKind kind : w.window.editor().board())
-        QCOMPARE(kind, ckNone);
+    for (CellKind kind : w.window.document().board())
+        QCOMPARE(kind, CellKind::None);
     // The marker goes to the press and then to the calculator pixel the press stands for.
-    const QPoint pressed = onCell - QPoint(BoardLeft, BoardTop);
-    QCOMPARE(ballAt(w), QPoint(BoardLeft + *BallColumnToBoard(BoardToBallColumn(pressed.x())),
-                               BoardTop + *BallRowToBoard(BoardToBallRow(pressed.y()))));
+    const QPoint pressed = onCell - QPoint(boardLeft, boardTop);
+    QCOMPARE(ballAt(w), QPoint(boardLeft + *ballColumnToBoard(boardToBallColumn(pressed.x())),
+                               boardTop + *ballRowToBoard(boardToBallRow(pressed.y()))));
     QVERIFY(!krv::test::boardView(w)->isMoveBallMode());
     // The overlay is gone: the next press paints.
     clickAt(w, onCell);
-    QCOMPARE(w.window.editor().board()[5 * 8 + 4], ckLock);
+    QCOMPARE(w.window.document().board()[5 * 8 + 4], CellKind::Lock);
 }
 
 void TestBallControls::showBall() {
@@ -312,7 +312,7 @@ void TestBallControls::settingEdits() {
             QTest::keyClick(widget, Qt::Key_End);
         QTest::keyClicks(widget, action);
     }
-    const Editor& editor = w.window.editor();
+    const LevelSetDocument& editor = w.window.document();
     const QString actual =
         setting == QLatin1String("newLife")      ? QString::number(editor.newLife())
         : setting == QLatin1String("bonus")      ? QString::number(editor.bonus())
@@ -342,7 +342,7 @@ void TestBallControls::spinFieldsKeepTheirRanges() {
     for (int i = 0; i < maximum + 3; ++i)
         clickSpinArrow(w, control, QStyle::SC_SpinBoxUp);
     QCOMPARE(spin->value(), maximum);
-    const Editor& editor = w.window.editor();
+    const LevelSetDocument& editor = w.window.document();
     QCOMPARE(control == QLatin1String("spnNewLife") ? editor.newLife() : editor.bonus(), maximum);
     for (int i = 0; i < maximum + 3; ++i)
         clickSpinArrow(w, control, QStyle::SC_SpinBoxDown);
@@ -361,7 +361,7 @@ void TestBallControls::leftBallFieldShowsTheStoredValue() {
     clickControl(w, QStringLiteral("edtBallY"));
     QCOMPARE(x->text(), QStringLiteral("44"));
     QCOMPARE(w.panel(1), QStringLiteral("Ball X 300 is stored as 44"));
-    QCOMPARE(ballAt(w).x(), BoardLeft + 128);
+    QCOMPARE(ballAt(w).x(), boardLeft + 128);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
     // The typing and what leaving the field made of it are one step.
     w.find<QAction>(QStringLiteral("Undo1"))->trigger();
@@ -381,7 +381,7 @@ void TestBallControls::leftBallFieldRefusesANonInteger() {
     QCOMPARE(w.prompts.errors(),
              QStringList{QStringLiteral("Ball X of level 2: 'abc' is not a valid integer value")});
     QCOMPARE(x->text(), QStringLiteral("5"));
-    QCOMPARE(w.window.editor().ballXText(), QStringLiteral("5"));
+    QCOMPARE(w.window.document().ballXText(), QStringLiteral("5"));
 }
 
 void TestBallControls::typedSettingIsClampedOnLeaving_data() {
@@ -409,7 +409,7 @@ void TestBallControls::typedSettingIsClampedOnLeaving() {
     QFETCH(int, value);
     EditorWindows w;
     auto* spin = w.find<QSpinBox>(control);
-    const Editor& editor = w.window.editor();
+    const LevelSetDocument& editor = w.window.document();
     const auto setting = [&] {
         return control == QLatin1String("spnNewLife") ? editor.newLife() : editor.bonus();
     };
@@ -437,11 +437,11 @@ void TestBallControls::nameFieldTakesWhatAFileHolds() {
     QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
     typeText(name, QStringLiteral("Caf\u00e9 \"du\" \u20ac"));
     QCOMPARE(name->text(), QStringLiteral("Caf\u00e9 du "));
-    QCOMPARE(w.window.editor().name(), name->text());
+    QCOMPARE(w.window.document().name(), name->text());
 
     QGuiApplication::clipboard()->setText(QStringLiteral("say \"cheese\""));
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.window.editor().name(), name->text());
+    QCOMPARE(w.window.document().name(), name->text());
     QVERIFY(!name->text().contains(QLatin1Char('"')));
 
     // Line breaks and Ctrl+Z would end the name's line or the whole file.
@@ -452,7 +452,7 @@ void TestBallControls::nameFieldTakesWhatAFileHolds() {
         QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(name->text(), before);
     }
-    QCOMPARE(w.window.editor().name(), before);
+    QCOMPARE(w.window.document().name(), before);
     QCOMPARE(w.prompts.errors(), QStringList());
 }
 

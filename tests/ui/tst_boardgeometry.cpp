@@ -11,7 +11,7 @@ using namespace krv;
 namespace {
 
 int cell(int row, int columnDigit) {
-    return row * BoardColumns + columnDigit - 1;
+    return row * boardColumns + columnDigit - 1;
 }
 
 QList<int> range(int first, int last) {
@@ -56,9 +56,9 @@ void TestBoardGeometry::cellAt_data() {
 void TestBoardGeometry::cellAt() {
     QFETCH(QPoint, pos);
     QFETCH(int, cell);
-    QCOMPARE(CellAt(pos), cell);
+    QCOMPARE(krv::cellAt(pos), cell);
     if (cell >= 0)
-        QCOMPARE(NearestCell(pos), cell);
+        QCOMPARE(nearestCell(pos), cell);
 }
 
 void TestBoardGeometry::cellsAlong_data() {
@@ -83,17 +83,19 @@ void TestBoardGeometry::cellsAlong() {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     QFETCH(QList<int>, cells);
-    QCOMPARE(CellsAlong(from, to), cells);
+    QCOMPARE(krv::cellsAlong(from, to), cells);
 }
 
 void TestBoardGeometry::cellRectangle() {
-    QCOMPARE(CellRectangle(cell(2, 2), cell(3, 4)),
+    QCOMPARE(krv::cellRectangle(cell(2, 2), cell(3, 4)),
              (QList<int>{cell(2, 2), cell(2, 3), cell(2, 4), cell(3, 2), cell(3, 3), cell(3, 4)}));
     // The corners may be given in any order.
-    QCOMPARE(CellRectangle(cell(3, 4), cell(2, 2)), CellRectangle(cell(2, 2), cell(3, 4)));
-    QCOMPARE(CellRectangle(cell(2, 8), cell(3, 7)), CellRectangle(cell(2, 7), cell(3, 8)));
-    QCOMPARE(CellRectangle(cell(5, 5), cell(5, 5)), QList<int>{cell(5, 5)});
-    QCOMPARE(CellRectangle(0, 79).size(), BoardCells);
+    QCOMPARE(krv::cellRectangle(cell(3, 4), cell(2, 2)),
+             krv::cellRectangle(cell(2, 2), cell(3, 4)));
+    QCOMPARE(krv::cellRectangle(cell(2, 8), cell(3, 7)),
+             krv::cellRectangle(cell(2, 7), cell(3, 8)));
+    QCOMPARE(krv::cellRectangle(cell(5, 5), cell(5, 5)), QList<int>{cell(5, 5)});
+    QCOMPARE(krv::cellRectangle(0, 79).size(), boardCells);
 }
 
 QTEST_MAIN(TestBoardGeometry)

@@ -7,7 +7,7 @@
 #include "errorbox.h"
 #include "goldenimage.h"
 #include "model/ballscale.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "qtprompts.h"
 #include "toolpalette.h"
 #include "uistyle.h"
@@ -30,12 +30,12 @@ using krv::test::pixelsApart;
 namespace {
 
 int cell(int row, int column) {
-    return row * BoardColumns + column;
+    return row * boardColumns + column;
 }
 
-QList<int> cellsHolding(const Editor& editor, TCellKind kind) {
+QList<int> cellsHolding(const LevelSetDocument& editor, CellKind kind) {
     QList<int> cells;
-    for (int index = 0; index < BoardCells; ++index) {
+    for (int index = 0; index < boardCells; ++index) {
         if (editor.board()[index] == kind)
             cells.append(index);
     }
@@ -50,8 +50,8 @@ QList<int> range(int first, int last) {
 }
 
 /** Undo takes the whole gesture back in one step, and Redo does it again. */
-void checkOneStep(Editor& editor, const QString& name, const TBoard& before) {
-    const TBoard after = editor.board();
+void checkOneStep(LevelSetDocument& editor, const QString& name, const Board& before) {
+    const Board after = editor.board();
     QCOMPARE(editor.undoName(), name);
     editor.undo();
     QCOMPARE(editor.board(), before);
@@ -65,7 +65,7 @@ void checkOneStep(Editor& editor, const QString& name, const TBoard& before) {
  * the board's corner at (15, 60), with a button before it in the Tab chain. Shown and active.
  */
 struct BoardWindow {
-    Editor editor;
+    LevelSetDocument editor;
     QWidget client;
     QtPrompts prompts{&client};
     ToolPalette palette;
@@ -75,15 +75,15 @@ struct BoardWindow {
     BoardWindow() {
         client.setFixedSize(546, 277);
         QPalette grey = client.palette();
-        grey.setColor(QPalette::Window, FormColor());
-        grey.setColor(QPalette::Button, FormColor());
+        grey.setColor(QPalette::Window, formColor());
+        grey.setColor(QPalette::Button, formColor());
         client.setPalette(grey);
         client.setAutoFillBackground(true);
         before = new QPushButton(QStringLiteral("before"), &client);
         before->setGeometry(300, 10, 80, 21);
         view = new BoardView(
             editor,
-            [this](const std::function<void()>& action) { return RunUserAction(prompts, action); },
+            [this](const std::function<void()>& action) { return runUserAction(prompts, action); },
             &client);
         view->setBoardPosition(QPoint(15, 60));
         view->setToolPalette(&palette);
@@ -228,12 +228,12 @@ void TestBoardView::cleanup() {
 void TestBoardView::geometry() {
     BoardWindow w;
     QCOMPARE(w.view->mapTo(&w.client, w.view->boardRect().topLeft()), QPoint(15, 60));
-    QCOMPARE(w.view->boardRect().size(), QSize(BoardWidth, BoardHeight));
+    QCOMPARE(w.view->boardRect().size(), QSize(boardWidth, boardHeight));
     QCOMPARE(w.view->mapTo(&w.client, w.view->cellRect(cell(3, 3)).topLeft()),
              QPoint(15 + 30 * 3, 60 + 15 * 3));
     QCOMPARE(w.view->cellRect(79).size(), QSize(32, 16));
     // A ball at the far corner still has its whole marker inside the view.
-    w.editor.setBall(MaxBallColumn, MaxBallRow);
+    w.editor.setBall(maxBallColumn, maxBallRow);
     QVERIFY(w.view->rect().contains(w.view->ballMarkerRect()));
     QCOMPARE(w.view->focusPolicy(), Qt::StrongFocus);
 }
@@ -256,11 +256,11 @@ void TestBoardView::dragPaintsEveryCell() {
     QFETCH(int, to);
     QFETCH(QList<int>, painted);
     BoardWindow w;
-    w.palette.setTool(ckLock);
-    const TBoard before = w.editor.board();
+    w.palette.setTool(CellKind::Lock);
+    const Board before = w.editor.board();
 
     w.drag(w.centreOf(from), w.centreOf(to));
-    QCOMPARE(cellsHolding(w.editor, ckLock), painted);
+    QCOMPARE(cellsHolding(w.editor, CellKind::Lock), painted);
     QVERIFY(w.editor.isModified());
     checkOneStep(w.editor, QStringLiteral("Paint"), before);
 }
@@ -269,45 +269,46 @@ void TestBoardView::dragPaintsEveryCell() {
 void TestBoardView::clickTakesFocusAndCursor() {
     BoardWindow w;
     w.before->setFocus();
-    w.palette.setTool(ckKey);
+    w.palette.setTool(CellKind::Key);
     w.click(w.centreOf(cell(4, 4)));
     QVERIFY(w.view->hasFocus());
     QCOMPARE(w.view->cursorCell(), cell(4, 4));
     w.click(w.centreOf(cell(4, 5)));
     QCOMPARE(w.view->cursorCell(), cell(4, 5));
-    QCOMPARE(cellsHolding(w.editor, ckKey), (QList<int>{cell(4, 4), cell(4, 5)}));
+    QCOMPARE(cellsHolding(w.editor, CellKind::Key), (QList<int>{cell(4, 4), cell(4, 5)}));
     w.editor.undo();
-    QCOMPARE(cellsHolding(w.editor, ckKey), QList<int>{cell(4, 4)});
+    QCOMPARE(cellsHolding(w.editor, CellKind::Key), QList<int>{cell(4, 4)});
     // In the strips where two cells overlap, the one to the right or below takes the press.
     w.click(w.onBoard(QPoint(30 * 2 + 1, 15 * 6 + 5)));
     w.click(w.onBoard(QPoint(5, 15 * 8)));
-    QCOMPARE(cellsHolding(w.editor, ckKey), (QList<int>{cell(4, 4), cell(6, 2), cell(8, 0)}));
+    QCOMPARE(cellsHolding(w.editor, CellKind::Key),
+             (QList<int>{cell(4, 4), cell(6, 2), cell(8, 0)}));
     // Below the last row, on the board's last line, and in the margin, nothing is painted.
     w.editor.setModified(false);
     w.click(w.onBoard(QPoint(100, 151)));
     w.click(w.onBoard(QPoint(-1, 20)));
-    QCOMPARE(cellsHolding(w.editor, ckKey).size(), 3);
+    QCOMPARE(cellsHolding(w.editor, CellKind::Key).size(), 3);
     QVERIFY(!w.editor.isModified());
 }
 
 void TestBoardView::rightDragErases() {
     BoardWindow w;
-    w.editor.paintCells(range(0, BoardCells - 1), ckBlocker, EditKind::Fill);
+    w.editor.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
     w.editor.closeStep();
-    w.palette.setTool(ckKey);
-    const TBoard before = w.editor.board();
+    w.palette.setTool(CellKind::Key);
+    const Board before = w.editor.board();
 
     w.drag(w.centreOf(cell(5, 7)), w.centreOf(cell(5, 1)), Qt::RightButton);
-    QCOMPARE(cellsHolding(w.editor, ckNone), range(cell(5, 1), cell(5, 7)));
-    QCOMPARE(w.palette.tool(), ckKey);
+    QCOMPARE(cellsHolding(w.editor, CellKind::None), range(cell(5, 1), cell(5, 7)));
+    QCOMPARE(w.palette.tool(), CellKind::Key);
     checkOneStep(w.editor, QStringLiteral("Erase"), before);
 }
 
 void TestBoardView::shiftDragFills_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<int>("kind");
-    QTest::newRow("left") << Qt::LeftButton << int(ckSpot);
-    QTest::newRow("right") << Qt::RightButton << int(ckNone);
+    QTest::newRow("left") << Qt::LeftButton << int(CellKind::Spot);
+    QTest::newRow("right") << Qt::RightButton << int(CellKind::None);
 }
 
 // Shift with either button fills the rectangle from the pressed cell to the released one,
@@ -316,10 +317,10 @@ void TestBoardView::shiftDragFills() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, kind);
     BoardWindow w;
-    w.editor.paintCells(range(0, BoardCells - 1), ckBlocker, EditKind::Fill);
+    w.editor.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
     w.editor.closeStep();
-    w.palette.setTool(ckSpot);
-    const TBoard before = w.editor.board();
+    w.palette.setTool(CellKind::Spot);
+    const Board before = w.editor.board();
 
     w.press(w.centreOf(cell(4, 4)), button, Qt::ShiftModifier);
     w.move(w.centreOf(cell(9, 7)));
@@ -330,28 +331,28 @@ void TestBoardView::shiftDragFills() {
     w.release(w.centreOf(cell(2, 1)), button, Qt::ShiftModifier);
     QVERIFY(w.view->fillOutline().isNull());
 
-    QCOMPARE(cellsHolding(w.editor, TCellKind(kind)), CellRectangle(cell(2, 1), cell(4, 4)));
-    QCOMPARE(cellsHolding(w.editor, ckBlocker).size(), BoardCells - 12);
+    QCOMPARE(cellsHolding(w.editor, CellKind(kind)), cellRectangle(cell(2, 1), cell(4, 4)));
+    QCOMPARE(cellsHolding(w.editor, CellKind::Blocker).size(), boardCells - 12);
     checkOneStep(w.editor, QStringLiteral("Fill Rectangle"), before);
 }
 
 void TestBoardView::ctrlClickPicks() {
     BoardWindow w;
-    w.editor.paintCells({cell(7, 2)}, ckChSlash, EditKind::Paint);
+    w.editor.paintCells({cell(7, 2)}, CellKind::ChSlash, EditKind::Paint);
     w.editor.setModified(false);
     const QString undoName = w.editor.undoName();
 
     w.click(w.centreOf(cell(7, 2)), Qt::LeftButton, Qt::ControlModifier);
-    QCOMPARE(w.palette.tool(), ckChSlash);
+    QCOMPARE(w.palette.tool(), CellKind::ChSlash);
     // Picking is no edit.
-    QCOMPARE(w.editor.board()[cell(7, 2)], ckChSlash);
+    QCOMPARE(w.editor.board()[cell(7, 2)], CellKind::ChSlash);
     QCOMPARE(w.editor.undoName(), undoName);
     QVERIFY(!w.editor.isModified());
 
     // An empty cell picks the empty kind, with the right button too; a drag picks no more.
     w.drag(w.centreOf(cell(0, 0)), w.centreOf(cell(7, 2)), Qt::RightButton, Qt::ControlModifier);
-    QCOMPARE(w.palette.tool(), ckNone);
-    QCOMPARE(w.editor.board()[cell(7, 2)], ckChSlash);
+    QCOMPARE(w.palette.tool(), CellKind::None);
+    QCOMPARE(w.editor.board()[cell(7, 2)], CellKind::ChSlash);
     QVERIFY(!w.editor.isModified());
 }
 
@@ -359,7 +360,7 @@ void TestBoardView::ctrlClickPicks() {
 // a cell paints the cells under the marker as it passes. A hidden marker takes nothing.
 void TestBoardView::ballMarkerTakesPresses() {
     BoardWindow w;
-    w.palette.setTool(ckLock);
+    w.palette.setTool(CellKind::Lock);
     const QRect ball = w.view->ballMarkerRect();
     QVERIFY(ball.intersects(w.view->cellRect(0)));
     const QPoint inside = w.at(ball.center());
@@ -367,38 +368,38 @@ void TestBoardView::ballMarkerTakesPresses() {
     w.drag(inside, w.centreOf(cell(0, 3)));
     w.drag(inside, w.centreOf(cell(0, 3)), Qt::LeftButton, Qt::ShiftModifier);
     w.click(inside, Qt::LeftButton, Qt::ControlModifier);
-    QCOMPARE(cellsHolding(w.editor, ckNone).size(), BoardCells);
-    QCOMPARE(w.palette.tool(), ckLock);
+    QCOMPARE(cellsHolding(w.editor, CellKind::None).size(), boardCells);
+    QCOMPARE(w.palette.tool(), CellKind::Lock);
     QVERIFY(!w.editor.isModified());
 
     w.drag(w.centreOf(cell(0, 2)), w.at(ball.topLeft() + QPoint(1, 1)));
-    QCOMPARE(cellsHolding(w.editor, ckLock), range(0, 2));
+    QCOMPARE(cellsHolding(w.editor, CellKind::Lock), range(0, 2));
 
     w.editor.undo();
     w.view->setBallShown(false);
     w.click(inside);
-    QCOMPARE(cellsHolding(w.editor, ckLock),
-             QList<int>{CellAt(ball.center() - w.view->boardRect().topLeft())});
+    QCOMPARE(cellsHolding(w.editor, CellKind::Lock),
+             QList<int>{cellAt(ball.center() - w.view->boardRect().topLeft())});
 }
 
 // Another level brought onto the board halfway through a gesture ends it: the rest of the drag
 // paints nothing there.
 void TestBoardView::gestureEndsWithItsLevel() {
     BoardWindow w;
-    w.palette.setTool(ckLock);
+    w.palette.setTool(CellKind::Lock);
     w.press(w.centreOf(cell(2, 0)));
-    w.editor.AddLevel();
+    w.editor.addLevel();
     w.move(w.centreOf(cell(2, 7)));
     w.release(w.centreOf(cell(2, 7)));
-    QVERIFY(cellsHolding(w.editor, ckLock).isEmpty());
-    w.editor.PreviousLevel();
-    QCOMPARE(cellsHolding(w.editor, ckLock), QList<int>{cell(2, 0)});
+    QVERIFY(cellsHolding(w.editor, CellKind::Lock).isEmpty());
+    w.editor.previousLevel();
+    QCOMPARE(cellsHolding(w.editor, CellKind::Lock), QList<int>{cell(2, 0)});
 
     w.press(w.centreOf(cell(3, 0)), Qt::LeftButton, Qt::ShiftModifier);
-    w.editor.NextLevel();
+    w.editor.nextLevel();
     QVERIFY(w.view->fillOutline().isNull());
     w.release(w.centreOf(cell(4, 3)), Qt::LeftButton, Qt::ShiftModifier);
-    QVERIFY(cellsHolding(w.editor, ckLock).isEmpty());
+    QVERIFY(cellsHolding(w.editor, CellKind::Lock).isEmpty());
 }
 
 void TestBoardView::moveBallByMouse() {
@@ -425,7 +426,7 @@ void TestBoardView::moveBallByMouse() {
     QCOMPARE(cancelled.size(), 0);
     QVERIFY(!w.view->isMoveBallMode());
     QCOMPARE(w.view->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(w.editor.board(), TBoard{});
+    QCOMPARE(w.editor.board(), Board{});
 
     // The same calculator position again changes no text: the marker keeps the pressed point.
     w.view->setMoveBallMode(true);
@@ -482,7 +483,7 @@ void TestBoardView::moveBallByKeyboard() {
     QCOMPARE(w.editor.ballYText(), QStringLiteral("7"));
     QCOMPARE(w.editor.undoName(), QStringLiteral("Move Ball"));
     QCOMPARE(w.view->ballMarkerRect().topLeft() - w.view->boardRect().topLeft(),
-             QPoint(*BallColumnToBoard(18), *BallRowToBoard(7)));
+             QPoint(*ballColumnToBoard(18), *ballRowToBoard(7)));
 
     // The cross-hair stops at the board's edges.
     w.view->setMoveBallMode(true);
@@ -492,9 +493,9 @@ void TestBoardView::moveBallByKeyboard() {
     }
     for (int i = 0; i < 6; ++i)
         w.key(Qt::Key_Down, Qt::ShiftModifier);
-    QCOMPARE(w.view->crossHair(), QPoint(0, MaxBallRow));
+    QCOMPARE(w.view->crossHair(), QPoint(0, maxBallRow));
     w.key(Qt::Key_Enter);
-    QCOMPARE(w.editor.ballYText(), QString::number(MaxBallRow));
+    QCOMPARE(w.editor.ballYText(), QString::number(maxBallRow));
     QCOMPARE(placed.size(), 2);
     QCOMPARE(escaped.size(), 0);
 }
@@ -511,9 +512,10 @@ void TestBoardView::keyboardPaintsAndErases_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("step");
-    QTest::newRow("Space") << Qt::Key_Space << int(ckHole) << QStringLiteral("Paint");
-    QTest::newRow("Delete") << Qt::Key_Delete << int(ckNone) << QStringLiteral("Erase");
-    QTest::newRow("Backspace") << Qt::Key_Backspace << int(ckNone) << QStringLiteral("Erase");
+    QTest::newRow("Space") << Qt::Key_Space << int(CellKind::Hole) << QStringLiteral("Paint");
+    QTest::newRow("Delete") << Qt::Key_Delete << int(CellKind::None) << QStringLiteral("Erase");
+    QTest::newRow("Backspace") << Qt::Key_Backspace << int(CellKind::None)
+                               << QStringLiteral("Erase");
 }
 
 // The key acts on the cursor's cell, one step each time, also where the ball marker lies.
@@ -522,11 +524,11 @@ void TestBoardView::keyboardPaintsAndErases() {
     QFETCH(int, kind);
     QFETCH(QString, step);
     BoardWindow w;
-    w.editor.paintCells({cell(1, 2), cell(0, 0)}, ckBlank, EditKind::Fill);
+    w.editor.paintCells({cell(1, 2), cell(0, 0)}, CellKind::Blank, EditKind::Fill);
     w.editor.closeStep();
-    w.palette.setTool(ckHole);
+    w.palette.setTool(CellKind::Hole);
     w.view->setFocus();
-    const TBoard before = w.editor.board();
+    const Board before = w.editor.board();
 
     w.key(Qt::Key_Right);
     w.key(Qt::Key_Right);
@@ -534,16 +536,16 @@ void TestBoardView::keyboardPaintsAndErases() {
     QCOMPARE(w.view->cursorCell(), cell(1, 2));
     QCOMPARE(w.editor.board(), before);
     w.key(key);
-    QCOMPARE(w.editor.board()[cell(1, 2)], TCellKind(kind));
+    QCOMPARE(w.editor.board()[cell(1, 2)], CellKind(kind));
     checkOneStep(w.editor, step, before);
 
-    const TBoard second = w.editor.board();
+    const Board second = w.editor.board();
     w.key(Qt::Key_Up);
     w.key(Qt::Key_Left);
     w.key(Qt::Key_Left);
     QVERIFY(w.view->ballMarkerRect().intersects(w.view->cellRect(w.view->cursorCell())));
     w.key(key);
-    QCOMPARE(w.editor.board()[cell(0, 0)], TCellKind(kind));
+    QCOMPARE(w.editor.board()[cell(0, 0)], CellKind(kind));
     checkOneStep(w.editor, step, second);
 }
 
@@ -557,14 +559,14 @@ void TestBoardView::cursorStaysOnTheBoard() {
         w.key(Qt::Key_Right);
         w.key(Qt::Key_Down);
     }
-    QCOMPARE(w.view->cursorCell(), BoardCells - 1);
+    QCOMPARE(w.view->cursorCell(), boardCells - 1);
 }
 
 void TestBoardView::keyboardFills_data() {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<int>("kind");
-    QTest::newRow("Space") << Qt::Key_Space << int(ckSlash);
-    QTest::newRow("Delete") << Qt::Key_Delete << int(ckNone);
+    QTest::newRow("Space") << Qt::Key_Space << int(CellKind::Slash);
+    QTest::newRow("Delete") << Qt::Key_Delete << int(CellKind::None);
 }
 
 // Shift with the arrows stretches a rectangle from the cursor; the key then fills it in one step.
@@ -572,12 +574,12 @@ void TestBoardView::keyboardFills() {
     QFETCH(Qt::Key, key);
     QFETCH(int, kind);
     BoardWindow w;
-    w.editor.paintCells(range(0, BoardCells - 1), ckBlocker, EditKind::Fill);
+    w.editor.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
     w.editor.closeStep();
-    w.palette.setTool(ckSlash);
+    w.palette.setTool(CellKind::Slash);
     w.click(w.centreOf(cell(2, 6)), Qt::LeftButton, Qt::ControlModifier);
-    w.palette.setTool(ckSlash);
-    const TBoard before = w.editor.board();
+    w.palette.setTool(CellKind::Slash);
+    const Board before = w.editor.board();
 
     // A plain arrow or Esc drops a rectangle.
     w.key(Qt::Key_Down, Qt::ShiftModifier);
@@ -595,14 +597,14 @@ void TestBoardView::keyboardFills() {
     w.key(Qt::Key_Left, Qt::ShiftModifier);
     w.key(Qt::Key_Down, Qt::ShiftModifier);
     w.key(Qt::Key_Down, Qt::ShiftModifier);
-    const QList<int> rectangle = CellRectangle(cell(2, 6), cell(4, 4));
+    const QList<int> rectangle = cellRectangle(cell(2, 6), cell(4, 4));
     QCOMPARE(w.view->selectedCells(), rectangle);
     QCOMPARE(w.view->fillOutline(),
              w.view->cellRect(cell(2, 6)).united(w.view->cellRect(cell(4, 4))));
     QCOMPARE(w.editor.board(), before);
     w.key(key);
-    QCOMPARE(cellsHolding(w.editor, TCellKind(kind)), rectangle);
-    QCOMPARE(cellsHolding(w.editor, ckBlocker).size(), BoardCells - 9);
+    QCOMPARE(cellsHolding(w.editor, CellKind(kind)), rectangle);
+    QCOMPARE(cellsHolding(w.editor, CellKind::Blocker).size(), boardCells - 9);
     QVERIFY(w.view->selectedCells().isEmpty());
     checkOneStep(w.editor, QStringLiteral("Fill Rectangle"), before);
 }
@@ -612,11 +614,11 @@ void TestBoardView::kindStepping_data() {
     QTest::addColumn<char>("key");
     QTest::addColumn<int>("to");
     // Palette order is picture order: None, Blocker, Cross, ..., Slash, Change Slash.
-    QTest::newRow("next") << int(ckNone) << ']' << int(ckBlocker);
-    QTest::newRow("next of Lock") << int(ckLock) << ']' << int(ckChHole);
-    QTest::newRow("previous") << int(ckBlocker) << '[' << int(ckNone);
-    QTest::newRow("previous wraps") << int(ckNone) << '[' << int(ckChSlash);
-    QTest::newRow("next wraps") << int(ckChSlash) << ']' << int(ckNone);
+    QTest::newRow("next") << int(CellKind::None) << ']' << int(CellKind::Blocker);
+    QTest::newRow("next of Lock") << int(CellKind::Lock) << ']' << int(CellKind::ChHole);
+    QTest::newRow("previous") << int(CellKind::Blocker) << '[' << int(CellKind::None);
+    QTest::newRow("previous wraps") << int(CellKind::None) << '[' << int(CellKind::ChSlash);
+    QTest::newRow("next wraps") << int(CellKind::ChSlash) << ']' << int(CellKind::None);
 }
 
 void TestBoardView::kindStepping() {
@@ -624,10 +626,10 @@ void TestBoardView::kindStepping() {
     QFETCH(char, key);
     QFETCH(int, to);
     BoardWindow w;
-    w.palette.setTool(TCellKind(from));
+    w.palette.setTool(CellKind(from));
     w.view->setFocus();
     w.key(key);
-    QCOMPARE(w.palette.tool(), TCellKind(to));
+    QCOMPARE(w.palette.tool(), CellKind(to));
     // Choosing a tool is no edit.
     QVERIFY(!w.editor.canUndo());
 }
@@ -647,17 +649,17 @@ void TestBoardView::menuKeysPassThrough() {
 
 void TestBoardView::accessibleTable() {
     BoardWindow w;
-    w.editor.paintCells({cell(2, 4)}, ckLock, EditKind::Paint);
-    w.editor.paintCells({cell(9, 7)}, ckChHole, EditKind::Paint);
+    w.editor.paintCells({cell(2, 4)}, CellKind::Lock, EditKind::Paint);
+    w.editor.paintCells({cell(9, 7)}, CellKind::ChHole, EditKind::Paint);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.view);
     QVERIFY(board);
     QCOMPARE(board->role(), QAccessible::Table);
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
     QAccessibleTableInterface* table = board->tableInterface();
     QVERIFY(table);
-    QCOMPARE(table->rowCount(), BoardRows);
-    QCOMPARE(table->columnCount(), BoardColumns);
-    QCOMPARE(board->childCount(), BoardCells);
+    QCOMPARE(table->rowCount(), boardRows);
+    QCOMPARE(table->columnCount(), boardColumns);
+    QCOMPARE(board->childCount(), boardCells);
 
     QAccessibleInterface* lock = table->cellAt(2, 4);
     QVERIFY(lock);
@@ -684,7 +686,7 @@ void TestBoardView::accessibleTable() {
     QCOMPARE(board->childAt(onScreen.center().x(), onScreen.center().y()), lock);
 
     // A painted cell reads its new kind; the cursor's cell is the focused one.
-    w.editor.paintCells({cell(2, 4)}, ckSpot, EditKind::Paint);
+    w.editor.paintCells({cell(2, 4)}, CellKind::Spot, EditKind::Paint);
     QCOMPARE(lock->text(QAccessible::Name), QStringLiteral("Row 3, column 5: Spot"));
     QVERIFY(!lock->state().focused);
     w.click(w.centreOf(cell(2, 4)), Qt::LeftButton, Qt::ControlModifier);
@@ -713,7 +715,7 @@ void TestBoardView::accessibleNotifications() {
     QAccessibleTableInterface* table = board->tableInterface();
 
     heard.clear();
-    w.editor.paintCells({cell(6, 3)}, ckKey, EditKind::Paint);
+    w.editor.paintCells({cell(6, 3)}, CellKind::Key, EditKind::Paint);
     QVERIFY(!heard.isEmpty());
     auto find = [](QAccessible::Event type) {
         for (const Heard& h : std::as_const(heard)) {
@@ -732,13 +734,13 @@ void TestBoardView::accessibleNotifications() {
 
     // Another level on the board: the whole table changed.
     heard.clear();
-    w.editor.AddLevel();
+    w.editor.addLevel();
     const Heard all = find(QAccessible::TableModelChanged);
     QCOMPARE(all.about, board);
     QCOMPARE(all.firstRow, 0);
-    QCOMPARE(all.lastRow, BoardRows - 1);
+    QCOMPARE(all.lastRow, boardRows - 1);
     QCOMPARE(all.firstColumn, 0);
-    QCOMPARE(all.lastColumn, BoardColumns - 1);
+    QCOMPARE(all.lastColumn, boardColumns - 1);
 
     w.view->setFocus();
     heard.clear();
@@ -761,13 +763,14 @@ void TestBoardView::looksAsItAlwaysDid() {
     QFETCH(QString, golden);
     QFETCH(bool, filling);
     BoardWindow w;
-    for (int image = 0; image < CellKindCount; ++image)
-        w.editor.paintCells({image}, ImageToCell(image), EditKind::Paint);
-    for (int row = 2; row < BoardRows; ++row)
-        w.editor.paintCells({cell(row, 7)}, ImageToCell(row % 2 ? 5 : 11), EditKind::Paint);
+    for (int image = 0; image < cellKindCount; ++image)
+        w.editor.paintCells({image}, imageToCell(image), EditKind::Paint);
+    for (int row = 2; row < boardRows; ++row)
+        w.editor.paintCells({cell(row, 7)}, imageToCell(row % 2 ? 5 : 11), EditKind::Paint);
     for (int column = 0; column < 7; ++column)
-        w.editor.paintCells({cell(9, column)}, ImageToCell(column + 1), EditKind::Paint);
-    w.editor.paintCells({cell(3, 3), cell(3, 4), cell(4, 3), cell(4, 4)}, ckSpot, EditKind::Fill);
+        w.editor.paintCells({cell(9, column)}, imageToCell(column + 1), EditKind::Paint);
+    w.editor.paintCells({cell(3, 3), cell(3, 4), cell(4, 3), cell(4, 4)}, CellKind::Spot,
+                        EditKind::Fill);
     w.editor.setBall(40, 30);
     if (filling) {
         w.press(w.centreOf(cell(6, 1)), Qt::LeftButton, Qt::ShiftModifier);
@@ -777,7 +780,7 @@ void TestBoardView::looksAsItAlwaysDid() {
     }
     const QImage expected(QStringLiteral(KRV_TEST_DATA "/") + golden);
     QVERIFY(!expected.isNull());
-    const QImage actual = w.client.grab(QRect(15, 60, BoardWidth, BoardHeight)).toImage();
+    const QImage actual = w.client.grab(QRect(15, 60, boardWidth, boardHeight)).toImage();
     QCOMPARE(actual.size(), expected.size());
     const int apart = pixelsApart(actual, expected, 16);
     if (apart > 0)
@@ -803,7 +806,7 @@ void TestBoardView::wholeFrameAtEveryScale() {
     w.view->setBallShown(false);
     const QImage image = w.render(scale);
     const QRectF board = QRectF(w.view->mapTo(&w.client, w.view->boardRect().topLeft()),
-                                QSizeF(BoardWidth, BoardHeight));
+                                QSizeF(boardWidth, boardHeight));
     const QRectF device(board.topLeft() * scale, board.size() * scale);
     auto black = [&](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); };
     auto columnBlack = [&](int x) {
@@ -850,7 +853,7 @@ void TestBoardView::evenCellsAtEveryScale() {
     QFETCH(qreal, scale);
     BoardWindow w;
     w.view->setBallShown(false);
-    w.editor.paintCells(range(0, BoardCells - 1), ckLock, EditKind::Fill);
+    w.editor.paintCells(range(0, boardCells - 1), CellKind::Lock, EditKind::Fill);
     const QImage image = w.render(scale);
     auto deviceRect = [&](int index) {
         // The brick within its edges, which the neighbours' borders overlap.
@@ -858,11 +861,11 @@ void TestBoardView::evenCellsAtEveryScale() {
         const int x = int(std::floor(cellInWindow.x() * scale + 0.5));
         const int y = int(std::floor(cellInWindow.y() * scale + 0.5));
         const int edge = 2 * int(std::ceil(scale));
-        return QRect(x + edge, y + edge, qRound(CellWidth * scale) - 2 * edge,
-                     qRound(CellHeight * scale) - 2 * edge);
+        return QRect(x + edge, y + edge, qRound(cellWidth * scale) - 2 * edge,
+                     qRound(cellHeight * scale) - 2 * edge);
     };
     const QImage first = image.copy(deviceRect(0));
-    for (int index = 1; index < BoardCells; ++index)
+    for (int index = 1; index < boardCells; ++index)
         QVERIFY2(image.copy(deviceRect(index)) == first, qPrintable(QString::number(index)));
 }
 
@@ -874,7 +877,7 @@ void TestBoardView::editRepaintsItsCellOnly() {
     QCoreApplication::processEvents();
     watcher.painted = QRegion();
 
-    w.editor.paintCells({cell(4, 4)}, ckLock, EditKind::Paint);
+    w.editor.paintCells({cell(4, 4)}, CellKind::Lock, EditKind::Paint);
     QTRY_VERIFY(!watcher.painted.isEmpty());
     const QRect changed = w.view->cellRect(cell(4, 4));
     QVERIFY2(changed.adjusted(-1, -1, 1, 1).contains(watcher.painted.boundingRect()),

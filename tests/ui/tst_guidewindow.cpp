@@ -22,7 +22,7 @@ using krv::test::EditorWindows;
 
 namespace {
 
-const QString SourceGuide = QStringLiteral(KRV_DOCS "/guide.md");
+const QString sourceGuide = QStringLiteral(KRV_DOCS "/guide.md");
 
 /** The guide window of `w`, opened with F1 as the user opens it. */
 GuideWindow* pressF1(EditorWindows& w) {
@@ -99,8 +99,8 @@ void TestGuideWindow::findsTheGuide() {
         QVERIFY(QDir(prefix.path()).mkpath(QStringLiteral("share/doc/krv")));
         QVERIFY(test::writeBytes(installedGuide, "# Guide\n"));
     }
-    QCOMPARE(InstalledGuidePath(program), installedGuide);
-    QCOMPARE(FindGuide(program), fromInstalled ? installedGuide : SourceGuide);
+    QCOMPARE(installedGuidePath(program), installedGuide);
+    QCOMPARE(findGuide(program), fromInstalled ? installedGuide : sourceGuide);
 }
 
 void TestGuideWindow::f1ShowsTheGuideWithItsPictures() {
@@ -121,7 +121,7 @@ void TestGuideWindow::f1ShowsTheGuideWithItsPictures() {
     QVERIFY(!text.contains(QStringLiteral("](")));
 
     // Every picture of the guide is in the document, and each one loads.
-    const QString markdown = QString::fromUtf8(test::readBytes(SourceGuide));
+    const QString markdown = QString::fromUtf8(test::readBytes(sourceGuide));
     const QStringList images = imageNames(document);
     QCOMPARE(images.size(), markdown.count(QStringLiteral("![")));
     for (const QString& name : images) {
@@ -145,7 +145,7 @@ void TestGuideWindow::contentsLeadToTheirHeadings() {
     const QStringList anchors = anchorNames(guide->browser()->document());
 
     // Each entry of the table of contents ("](#saving)") has its heading to go to.
-    const QString markdown = QString::fromUtf8(test::readBytes(SourceGuide));
+    const QString markdown = QString::fromUtf8(test::readBytes(sourceGuide));
     static const QRegularExpression contentsLink(QStringLiteral("\\]\\(#([^)]+)\\)"));
     int links = 0;
     for (const QRegularExpressionMatch& match : contentsLink.globalMatch(markdown)) {

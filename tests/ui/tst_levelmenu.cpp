@@ -21,11 +21,11 @@ namespace {
 
 /** `count` levels, level k (from 1) marked by a lock in column k - 1 of row 0, ball at k, k. */
 void makeLevels(EditorWindows& w, int count, int current) {
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     for (int k = 1; k <= count; ++k) {
         if (k > 1)
-            editor.AddLevel();
-        editor.paintCells({k - 1}, ckLock, EditKind::Paint);
+            editor.addLevel();
+        editor.paintCells({k - 1}, CellKind::Lock, EditKind::Paint);
         editor.setBall(k, k);
     }
     editor.goToLevel(current - 1);
@@ -33,17 +33,17 @@ void makeLevels(EditorWindows& w, int count, int current) {
 }
 
 /** Each level's mark ("1" for level 1's, "-" for none), and "*" after the current one. */
-QString marks(const Editor& editor) {
+QString marks(const LevelSetDocument& editor) {
     QString text;
     for (int i = 0; i < editor.levelCount(); ++i) {
-        const TBoard& cells = editor.levels().at(i).Cells;
+        const Board& cells = editor.levels().at(i).cells;
         QChar mark = u'-';
-        for (int column = BoardColumns - 1; column >= 0; --column) {
-            if (cells[column] == ckLock)
+        for (int column = boardColumns - 1; column >= 0; --column) {
+            if (cells[column] == CellKind::Lock)
                 mark = QChar(u'1' + column);
         }
         text += mark;
-        if (i == editor.curLevel())
+        if (i == editor.currentLevelIndex())
             text += u'*';
     }
     return text;
@@ -141,7 +141,7 @@ void TestLevelMenu::operations() {
     QFETCH(QString, undoName);
     EditorWindows w;
     makeLevels(w, 3, 2);
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     QCOMPARE(marks(editor), QStringLiteral("12*3"));
 
     const QString stepBefore = editor.undoName();
@@ -153,7 +153,7 @@ void TestLevelMenu::operations() {
         QTest::keySequence(w.window.focusWidget(), key);
     QCOMPARE(marks(editor), after);
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(),
-             QStringLiteral("%1/%2").arg(editor.curLevel() + 1).arg(editor.levelCount()));
+             QStringLiteral("%1/%2").arg(editor.currentLevelIndex() + 1).arg(editor.levelCount()));
     if (undoName.isEmpty()) {
         // Stepping is no edit.
         QCOMPARE(editor.undoName(), stepBefore);
@@ -172,15 +172,15 @@ void TestLevelMenu::operations() {
 
 void TestLevelMenu::mirror() {
     EditorWindows w;
-    Editor& editor = w.window.editor();
-    editor.paintCells({16}, ckKey, EditKind::Paint);
-    editor.paintCells({17}, ckFlip, EditKind::Paint);
+    LevelSetDocument& editor = w.window.document();
+    editor.paintCells({16}, CellKind::Key, EditKind::Paint);
+    editor.paintCells({17}, CellKind::Flip, EditKind::Paint);
     editor.setBall(10, 20);
 
     QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(editor.board()[2 * 8 + 7], ckKey);
-    QCOMPARE(editor.board()[2 * 8 + 6], ckFlip);
-    QCOMPARE(editor.board()[2 * 8 + 0], ckNone);
+    QCOMPARE(editor.board()[2 * 8 + 7], CellKind::Key);
+    QCOMPARE(editor.board()[2 * 8 + 6], CellKind::Flip);
+    QCOMPARE(editor.board()[2 * 8 + 0], CellKind::None);
     QCOMPARE(editor.ballXText(), QStringLiteral("73"));
     QCOMPARE(editor.ballYText(), QStringLiteral("20"));
 
@@ -188,7 +188,7 @@ void TestLevelMenu::mirror() {
     editor.setBall(200, 20);
     QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(editor.ballXText(), QStringLiteral("200"));
-    QCOMPARE(editor.board()[2 * 8 + 0], ckKey);
+    QCOMPARE(editor.board()[2 * 8 + 0], CellKind::Key);
     QCOMPARE(editor.undoName(), QStringLiteral("Mirror Level"));
 }
 
@@ -202,30 +202,30 @@ void TestLevelMenu::fullSetAddsNothing_data() {
 void TestLevelMenu::fullSetAddsNothing() {
     QFETCH(QString, item);
     EditorWindows w;
-    Editor& editor = w.window.editor();
-    while (editor.levelCount() < LevelSet::MaxLevels)
-        editor.AddLevel();
+    LevelSetDocument& editor = w.window.document();
+    while (editor.levelCount() < LevelSet::maxLevels)
+        editor.addLevel();
     editor.goToLevel(10);
     editor.setModified(false);
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(LevelBlockText(1, TLevelRec())));
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(levelBlockText(1, Level())));
     w.find<QAction>(item)->trigger();
     QCOMPARE(w.prompts.errors(),
              QStringList(QStringLiteral("Can't add; a level set holds at most 255 levels!")));
     QCOMPARE(editor.levelCount(), 255);
-    QCOMPARE(editor.curLevel(), 10);
+    QCOMPARE(editor.currentLevelIndex(), 10);
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
 void TestLevelMenu::copyAndPaste() {
     EditorWindows w;
     makeLevels(w, 3, 2);
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     editor.setBallXText(QStringLiteral("300")); // kept as 44
 
     QTest::keyClick(&w.window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    TLevelRec copied = editor.levels().at(1);
-    QCOMPARE(copied.BallX, 44);
-    QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), LevelBlockText(2, copied));
+    Level copied = editor.levels().at(1);
+    QCOMPARE(copied.ballX, 44);
+    QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), levelBlockText(2, copied));
 
     editor.goToLevel(2);
     QTest::keyClick(&w.window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -252,12 +252,12 @@ void TestLevelMenu::pasteFromATextEditor() {
         EditorWindows w;
         QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
         w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
-        const Editor& editor = w.window.editor();
+        const LevelSetDocument& editor = w.window.document();
         QCOMPARE(editor.levelCount(), 2);
-        QCOMPARE(editor.curLevel(), 1);
-        QCOMPARE(editor.board()[0], ckLock);
-        QCOMPARE(editor.board()[7], HexToCell('c'));
-        QCOMPARE(editor.board()[79], ckLast);
+        QCOMPARE(editor.currentLevelIndex(), 1);
+        QCOMPARE(editor.board()[0], CellKind::Lock);
+        QCOMPARE(editor.board()[7], hexToCell('c'));
+        QCOMPARE(editor.board()[79], CellKind::Last);
         QCOMPARE(editor.ballXText(), QStringLiteral("40"));
         QCOMPARE(editor.ballYText(), QStringLiteral("30"));
         QCOMPARE(w.prompts.errors(), QStringList());
@@ -289,13 +289,13 @@ void TestLevelMenu::pasteReadsByTokens() {
     QGuiApplication::clipboard()->setText(text);
     w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
     QCOMPARE(w.prompts.errors(), QStringList());
-    const Editor& editor = w.window.editor();
+    const LevelSetDocument& editor = w.window.document();
     QCOMPARE(editor.levelCount(), 2);
-    TBoard board{};
-    board[0] = ckLock;
-    board[7] = HexToCell('C');
-    board[78] = ckLast;
-    board[79] = ckLast;
+    Board board{};
+    board[0] = CellKind::Lock;
+    board[7] = hexToCell('C');
+    board[78] = CellKind::Last;
+    board[79] = CellKind::Last;
     QCOMPARE(editor.board(), board);
     QCOMPARE(editor.ballXText(), QStringLiteral("40"));
     QCOMPARE(editor.ballYText(), QStringLiteral("30"));
@@ -337,8 +337,8 @@ void TestLevelMenu::pasteRefusesOtherText() {
     QGuiApplication::clipboard()->setText(clipboard);
     w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
     QCOMPARE(w.prompts.errors(), QStringList{message});
-    QCOMPARE(w.window.editor().levelCount(), 1);
-    QVERIFY(!w.window.editor().canUndo());
+    QCOMPARE(w.window.document().levelCount(), 1);
+    QVERIFY(!w.window.document().canUndo());
 }
 
 void TestLevelMenu::goToLevel() {

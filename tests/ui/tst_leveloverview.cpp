@@ -18,23 +18,22 @@ using krv::test::EditorWindows;
 
 namespace {
 
-TLevelRec level(std::initializer_list<std::pair<int, TCellKind>> cells, int ballX = 5,
-                int ballY = 5) {
-    TLevelRec rec;
+Level level(std::initializer_list<std::pair<int, CellKind>> cells, int ballX = 5, int ballY = 5) {
+    Level rec;
     for (const auto& [index, kind] : cells)
-        rec.Cells[index] = kind;
-    rec.BallX = std::uint8_t(ballX);
-    rec.BallY = std::uint8_t(ballY);
+        rec.cells[index] = kind;
+    rec.ballX = std::uint8_t(ballX);
+    rec.ballY = std::uint8_t(ballY);
     return rec;
 }
 
 /** Three levels: one to warn about for each reason, and one that is fine. */
 LevelSet threeLevels() {
     LevelSet set;
-    set.Levels = {
-        level({{0, ckBlocker}, {1, ckLast}}),
-        level({{0, ckLock}, {1, ckKey}, {2, ckLast}, {3, ckLast}}),
-        level({{10, ckSpot}}, MaxBallColumn + 1, 20),
+    set.levels = {
+        level({{0, CellKind::Blocker}, {1, CellKind::Last}}),
+        level({{0, CellKind::Lock}, {1, CellKind::Key}, {2, CellKind::Last}, {3, CellKind::Last}}),
+        level({{10, CellKind::Spot}}, maxBallColumn + 1, 20),
     };
     return set;
 }
@@ -90,7 +89,7 @@ void TestLevelOverview::window() {
     // The main window goes on taking the mouse while the overview is up.
     QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
                       w.client()->mapTo(&w.window, QPoint(40, 70)));
-    QCOMPARE(w.window.editor().undoName(), QStringLiteral("Paint"));
+    QCOMPARE(w.window.document().undoName(), QStringLiteral("Paint"));
     QVERIFY(overview->isVisible());
 
     // The main window's shortcuts work in the overview, a tool window of it: a level dragged
@@ -98,14 +97,14 @@ void TestLevelOverview::window() {
     overview->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(overview));
     QTest::keyClick(overview->view(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!w.window.editor().canUndo());
+    QVERIFY(!w.window.document().canUndo());
     QTest::keyClick(overview->view(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(w.window.editor().undoName(), QStringLiteral("Paint"));
+    QCOMPARE(w.window.document().undoName(), QStringLiteral("Paint"));
 }
 
 void TestLevelOverview::rows() {
     EditorWindows w;
-    w.window.editor().adoptLevelSet(threeLevels(), true);
+    w.window.document().adoptLevelSet(threeLevels(), true);
     LevelOverview* overview = openOverview(w);
     const QAbstractItemModel* model = overview->view()->model();
     QCOMPARE(model->rowCount(), 3);
@@ -114,7 +113,7 @@ void TestLevelOverview::rows() {
         int breakables;
         int lasts;
         QStringList warnings;
-    } Expected[] = {
+    } expected[] = {
         {0, 1, {QStringLiteral("no brick to clear")}},
         {2, 2, {}},
         {1,
@@ -126,25 +125,25 @@ void TestLevelOverview::rows() {
         const QModelIndex index = model->index(row, 0);
         QCOMPARE(index.data(LevelListModel::NumberRole).toInt(), row + 1);
         QCOMPARE(index.data().toString(), QStringLiteral("Level %1").arg(row + 1));
-        QCOMPARE(index.data(LevelListModel::BreakablesRole).toInt(), Expected[row].breakables);
-        QCOMPARE(index.data(LevelListModel::LastsRole).toInt(), Expected[row].lasts);
-        QCOMPARE(index.data(LevelListModel::WarningsRole).toStringList(), Expected[row].warnings);
-        QCOMPARE(index.data(Qt::ToolTipRole).toString(), Expected[row].warnings.join(u'\n'));
+        QCOMPARE(index.data(LevelListModel::BreakablesRole).toInt(), expected[row].breakables);
+        QCOMPARE(index.data(LevelListModel::LastsRole).toInt(), expected[row].lasts);
+        QCOMPARE(index.data(LevelListModel::WarningsRole).toStringList(), expected[row].warnings);
+        QCOMPARE(index.data(Qt::ToolTipRole).toString(), expected[row].warnings.join(u'\n'));
         const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
         QCOMPARE(picture.size(), QSize(121, 76));
     }
     // The pictures are drawn from the bricks: levels that differ look different.
     const QImage first = model->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().toImage();
     QVERIFY(first != model->index(1, 0).data(Qt::DecorationRole).value<QPixmap>().toImage());
-    QCOMPARE(first, LevelListModel::drawLevel(threeLevels().Levels.at(0)).toImage());
-    QVERIFY(first != LevelListModel::drawLevel(TLevelRec()).toImage());
+    QCOMPARE(first, LevelListModel::drawLevel(threeLevels().levels.at(0)).toImage());
+    QVERIFY(first != LevelListModel::drawLevel(Level()).toImage());
     QCOMPARE(selectedRow(overview), 0);
 }
 
 // A paint on the board changes its own row and no other; the other pictures are kept.
 void TestLevelOverview::followsAnEdit() {
     EditorWindows w;
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     editor.adoptLevelSet(threeLevels(), true);
     editor.goToLevel(1);
     LevelOverview* overview = openOverview(w);
@@ -157,7 +156,7 @@ void TestLevelOverview::followsAnEdit() {
 
     clickControl(w, QStringLiteral("btnSpot"));
     clickControl(w, QStringLiteral("dia55"));
-    QCOMPARE(editor.board()[44], ckSpot);
+    QCOMPARE(editor.board()[44], CellKind::Spot);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).value<QModelIndex>().row(), 1);
     QCOMPARE(changed.at(0).at(1).value<QModelIndex>().row(), 1);
@@ -179,7 +178,7 @@ void TestLevelOverview::followsAnEdit() {
 
 void TestLevelOverview::followsLevelsAddedAndDeleted() {
     EditorWindows w;
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     LevelOverview* overview = openOverview(w);
     QCOMPARE(overview->view()->model()->rowCount(), 1);
     clickControl(w, QStringLiteral("btnAddLevel"));
@@ -195,25 +194,25 @@ void TestLevelOverview::followsLevelsAddedAndDeleted() {
 
 void TestLevelOverview::clickShowsTheLevel() {
     EditorWindows w;
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     editor.adoptLevelSet(threeLevels(), true);
     LevelOverview* overview = openOverview(w);
     clickRow(overview, 2);
-    QCOMPARE(editor.curLevel(), 2);
+    QCOMPARE(editor.currentLevelIndex(), 2);
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("3/3"));
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("84"));
     QCOMPARE(selectedRow(overview), 2);
     // Showing a level is no edit.
     QVERIFY(!editor.canUndo());
     // The highlight follows the level counter, whatever changes it.
-    editor.PreviousLevel();
+    editor.previousLevel();
     QCOMPARE(selectedRow(overview), 1);
     // The arrow keys move the highlight; Enter shows the level.
     overview->view()->setFocus();
     QTest::keyClick(overview->view(), Qt::Key_Up);
-    QCOMPARE(editor.curLevel(), 1);
+    QCOMPARE(editor.currentLevelIndex(), 1);
     QTest::keyClick(overview->view(), Qt::Key_Return);
-    QCOMPARE(editor.curLevel(), 0);
+    QCOMPARE(editor.currentLevelIndex(), 0);
     QCOMPARE(selectedRow(overview), 0);
     QCOMPARE(w.prompts.errors(), QStringList());
 }
@@ -221,7 +220,7 @@ void TestLevelOverview::clickShowsTheLevel() {
 // A ball text that is no integer keeps the level on the board, as the level buttons do.
 void TestLevelOverview::clickRefusedByBadBallText() {
     EditorWindows w;
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     editor.adoptLevelSet(threeLevels(), true);
     LevelOverview* overview = openOverview(w);
     editor.setBallXText(QStringLiteral("abc"));
@@ -230,7 +229,7 @@ void TestLevelOverview::clickRefusedByBadBallText() {
     QVERIFY2(
         w.prompts.errors().first().contains(QStringLiteral("'abc' is not a valid integer value")),
         qPrintable(w.prompts.errors().first()));
-    QCOMPARE(editor.curLevel(), 0);
+    QCOMPARE(editor.currentLevelIndex(), 0);
     QCOMPARE(selectedRow(overview), 0);
 }
 
@@ -253,7 +252,7 @@ void TestLevelOverview::dragMovesTheLevel() {
     QFETCH(QList<int>, order);
     QFETCH(int, current);
     EditorWindows w;
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     const LevelSet set = threeLevels();
     editor.adoptLevelSet(set, true);
     editor.setModified(false);
@@ -262,25 +261,25 @@ void TestLevelOverview::dragMovesTheLevel() {
 
     QVERIFY(model->moveRow(QModelIndex(), from, QModelIndex(), dropBefore));
     for (int row = 0; row < 3; ++row)
-        QCOMPARE(editor.levels().at(row), set.Levels.at(order.at(row)));
-    QCOMPARE(editor.curLevel(), current);
+        QCOMPARE(editor.levels().at(row), set.levels.at(order.at(row)));
+    QCOMPARE(editor.currentLevelIndex(), current);
     QCOMPARE(selectedRow(overview), current);
-    QCOMPARE(editor.board(), set.Levels.at(from).Cells);
+    QCOMPARE(editor.board(), set.levels.at(from).cells);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(model->index(row, 0).data(LevelListModel::BreakablesRole).toInt(),
-                 CountBreakables(set.Levels.at(order.at(row)).Cells));
+                 countBreakables(set.levels.at(order.at(row)).cells));
     }
 
     QCOMPARE(editor.undoName(), QStringLiteral("Move Level"));
     editor.undo();
-    QCOMPARE(editor.levels(), set.Levels);
-    QCOMPARE(editor.curLevel(), from);
+    QCOMPARE(editor.levels(), set.levels);
+    QCOMPARE(editor.currentLevelIndex(), from);
     QCOMPARE(selectedRow(overview), from);
     QVERIFY(!editor.canUndo());
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
     editor.redo();
-    QCOMPARE(editor.levels().at(current), set.Levels.at(from));
+    QCOMPARE(editor.levels().at(current), set.levels.at(from));
 
     // A drop onto the row itself, or just after it, moves nothing.
     QVERIFY(!model->moveRow(QModelIndex(), current, QModelIndex(), current + 1));
@@ -292,11 +291,11 @@ void TestLevelOverview::dragMovesTheLevel() {
 // 255 levels: only the rows shown are drawn, however far the list is scrolled.
 void TestLevelOverview::fullSet() {
     EditorWindows w;
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     LevelSet set;
-    set.Levels.clear();
-    for (int i = 0; i < LevelSet::MaxLevels; ++i)
-        set.Levels.append(level({{i % BoardCells, ckLock}}, i % 100, 5));
+    set.levels.clear();
+    for (int i = 0; i < LevelSet::maxLevels; ++i)
+        set.levels.append(level({{i % boardCells, CellKind::Lock}}, i % 100, 5));
     editor.adoptLevelSet(set, true);
     LevelOverview* overview = openOverview(w);
     QListView* view = overview->view();
@@ -314,7 +313,7 @@ void TestLevelOverview::fullSet() {
     QVERIFY(view->viewport()->rect().contains(view->visualRect(view->model()->index(254, 0))));
 
     clickRow(overview, 254);
-    QCOMPARE(editor.curLevel(), 254);
+    QCOMPARE(editor.currentLevelIndex(), 254);
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("255/255"));
     // Going to a level far away brings its row into view.
     editor.goToLevel(3);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "aboutdialog.h"
 #include "commands/usersettings.h"
 #include "goldenimage.h"
 #include "layoutchecks.h"
@@ -8,7 +9,6 @@
 #include "model/ballscale.h"
 #include "qtprompts.h"
 #include "spinbutton.h"
-#include "taboutbox.h"
 #include "temphome.h"
 #include "testfiles.h"
 #include "toolpalette.h"
@@ -61,7 +61,7 @@ QString devPacWarning() {
     return QStringLiteral("warn: DevPac83 not found in %1\r\nif you need DevPac83 you can get it "
                           "at ")
                .arg(QDir::toNativeSeparators(FileCommands::userToolsFolder())) +
-           FileCommands::DefaultDownloadPage;
+           FileCommands::defaultDownloadPage;
 }
 
 /** A drag of `path` from a file manager, over `pos` of the window, then dropped there. */
@@ -77,7 +77,7 @@ void dropFile(EditorWindows& w, const QString& path, QPoint pos) {
     QCoreApplication::sendEvent(w.window.windowHandle(), &drop);
 }
 
-const char* const PaletteNames[CellKindCount] = {
+const char* const paletteNames[cellKindCount] = {
     "btnNone", "btnBlocker", "btnCross", "btnFlip", "btnKey",   "btnLock",  "btnChHole",
     "btnHole", "btnChSpot",  "btnSpot",  "btnLast", "btnBlank", "btnSlash", "btnChSlash",
 };
@@ -88,17 +88,17 @@ QPoint centreOf(QWidget* widget) {
 
 QStringList pressedPaletteButtons(EditorWindows& w) {
     QStringList pressed;
-    for (const char* name : PaletteNames) {
+    for (const char* name : paletteNames) {
         if (w.find<QToolButton>(QString::fromLatin1(name))->isChecked())
             pressed << QString::fromLatin1(name);
     }
     return pressed;
 }
 
-int paintedCells(const Editor& editor) {
+int paintedCells(const LevelSetDocument& editor) {
     int painted = 0;
-    for (TCellKind kind : editor.board())
-        painted += kind != ckNone;
+    for (CellKind kind : editor.board())
+        painted += kind != CellKind::None;
     return painted;
 }
 
@@ -130,7 +130,7 @@ private Q_SLOTS:
     void looksAsItAlwaysDid();
     void captionsFit();
     void startState();
-    void boardCells();
+    void cellsLineUpWithMarker();
     void paletteButton_data();
     void paletteButton();
     void clickPaintsCell_data();
@@ -186,10 +186,10 @@ void TestMainWindow::programIcon() {
     // The icon reads its pictures only when asked, then gives them as they are.
     QFETCH(int, size);
     QFETCH(QString, picture);
-    const QIcon icon = ProgramIcon();
+    const QIcon icon = krv::programIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(256, 256)}));
-    const QImage expected = ResourcePicture(picture).toImage();
+    const QImage expected = resourcePicture(picture).toImage();
     QCOMPARE(expected.size(), QSize(size, size));
     QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(expected.format()), expected);
 }
@@ -200,7 +200,7 @@ void TestMainWindow::extensionArrow() {
     QImage shapes[2];
     int index = 0;
     for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
-        QImage image = ExtensionArrowIcon(orientation).pixmap(QSize(16, 16)).toImage();
+        QImage image = extensionArrowIcon(orientation).pixmap(QSize(16, 16)).toImage();
         QCOMPARE(image.size(), QSize(16, 16));
         int drawn = 0;
         for (int y = 0; y < 16; ++y) {
@@ -365,14 +365,14 @@ void TestMainWindow::startState() {
 
 // The cells tile the board from its corner, and the ball marker's scale runs over the same cells:
 // a ball placed at a cell's corner shows its marker there, within the scale's rounding.
-void TestMainWindow::boardCells() {
+void TestMainWindow::cellsLineUpWithMarker() {
     EditorWindows w;
     BoardView* board = boardView(w);
     QCOMPARE(board->parentWidget(), w.client());
     const QRect boardRect = board->boardRect().translated(board->pos());
     QVERIFY(w.find(QStringLiteral("Bevel6"))->geometry().contains(boardRect));
     QRect cells;
-    for (int index = 0; index < BoardCells; ++index) {
+    for (int index = 0; index < boardCells; ++index) {
         QCOMPARE(cellGeometry(w, index), boardCellRect(index).translated(boardRect.topLeft()));
         cells |= cellGeometry(w, index);
     }
@@ -380,14 +380,14 @@ void TestMainWindow::boardCells() {
     QCOMPARE(cells.width(), boardRect.width());
     QVERIFY(boardRect.contains(cells));
 
-    Editor& editor = w.window.editor();
+    LevelSetDocument& editor = w.window.document();
     editor.setBall(0, 0);
-    QCOMPARE(ballGeometry(w), QRect(cells.topLeft(), QSize(BallMarkerSize, BallMarkerSize)));
-    editor.setBall(MaxBallColumn, MaxBallRow);
+    QCOMPARE(ballGeometry(w), QRect(cells.topLeft(), QSize(ballMarkerSize, ballMarkerSize)));
+    editor.setBall(maxBallColumn, maxBallRow);
     QVERIFY(boardRect.contains(ballGeometry(w).topLeft()));
-    for (int index = 0; index < BoardCells; ++index) {
+    for (int index = 0; index < boardCells; ++index) {
         const QPoint corner = cellGeometry(w, index).topLeft() - boardRect.topLeft();
-        editor.setBall(BoardToBallColumn(corner.x()), BoardToBallRow(corner.y()));
+        editor.setBall(boardToBallColumn(corner.x()), boardToBallRow(corner.y()));
         const QPoint apart = ballGeometry(w).topLeft() - cellGeometry(w, index).topLeft();
         QVERIFY2(qAbs(apart.x()) <= 2 && qAbs(apart.y()) <= 2,
                  qPrintable(QStringLiteral("cell %1: the marker is %2, %3 pixels off")
@@ -402,14 +402,14 @@ void TestMainWindow::boardCells() {
 
 void TestMainWindow::paletteButton_data() {
     QTest::addColumn<int>("image");
-    for (int image = 0; image < CellKindCount; ++image)
-        QTest::newRow(PaletteNames[image]) << image;
+    for (int image = 0; image < cellKindCount; ++image)
+        QTest::newRow(paletteNames[image]) << image;
 }
 
 void TestMainWindow::paletteButton() {
     QFETCH(int, image);
     EditorWindows w;
-    const QString name = QString::fromLatin1(PaletteNames[image]);
+    const QString name = QString::fromLatin1(paletteNames[image]);
     auto* button = w.find<QToolButton>(name);
     QVERIFY(button);
     QCOMPARE(button->parentWidget(), w.find(QStringLiteral("ToolBar1")));
@@ -420,14 +420,14 @@ void TestMainWindow::paletteButton() {
     QVERIFY(button->toolTip().isEmpty());
     QCOMPARE(button->iconSize(), QSize(32, 32));
     QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-             BrickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32));
+             brickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32));
 
     // Whatever was pressed before, the button clicked is the one pressed after.
     clickControl(w, QStringLiteral("btnLock"));
     QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
                       button->mapTo(&w.window, button->rect().center()));
     QCOMPARE(pressedPaletteButtons(w), QStringList{name});
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), ImageToCell(image));
+    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), imageToCell(image));
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
@@ -437,17 +437,17 @@ void TestMainWindow::clickPaintsCell_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("kind");
     QTest::newRow("nothing, still an edit") << "btnNone"
-                                            << "dia55" << 44 << int(ckNone);
+                                            << "dia55" << 44 << int(CellKind::None);
     QTest::newRow("a lock on dia34") << "btnLock"
-                                     << "dia34" << 27 << int(ckLock);
+                                     << "dia34" << 27 << int(CellKind::Lock);
     QTest::newRow("a key in the last corner") << "btnKey"
-                                              << "dia98" << 79 << int(ckKey);
+                                              << "dia98" << 79 << int(CellKind::Key);
     QTest::newRow("top left") << "btnChSlash"
-                              << "dia01" << 0 << int(ckChSlash);
+                              << "dia01" << 0 << int(CellKind::ChSlash);
     QTest::newRow("top right") << "btnLast"
-                               << "dia08" << 7 << int(ckLast);
+                               << "dia08" << 7 << int(CellKind::Last);
     QTest::newRow("bottom left") << "btnBlocker"
-                                 << "dia91" << 72 << int(ckBlocker);
+                                 << "dia91" << 72 << int(CellKind::Blocker);
 }
 
 void TestMainWindow::clickPaintsCell() {
@@ -458,9 +458,9 @@ void TestMainWindow::clickPaintsCell() {
     EditorWindows w;
     clickControl(w, tool);
     clickControl(w, cell);
-    const Editor& editor = w.window.editor();
+    const LevelSetDocument& editor = w.window.document();
     QCOMPARE(int(editor.board()[index]), kind);
-    QCOMPARE(paintedCells(editor), kind == ckNone ? 0 : 1);
+    QCOMPARE(paintedCells(editor), CellKind(kind) == CellKind::None ? 0 : 1);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
 }
 
@@ -475,7 +475,7 @@ void TestMainWindow::cellShowsItsPicture() {
     boardView(w)->clearFocus();
     const QImage shown = w.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture =
-        BrickPicture(CellToImage(ckLock)).toImage().convertToFormat(QImage::Format_ARGB32);
+        brickPicture(cellToImage(CellKind::Lock)).toImage().convertToFormat(QImage::Format_ARGB32);
     const QPoint cell = controlGeometry(w, QStringLiteral("dia34")).topLeft();
     int black = 0;
     // The strips that the neighbours overlap are left out.
@@ -498,9 +498,9 @@ void TestMainWindow::overlapStripPaintsOneCell() {
     clickControl(w, QStringLiteral("btnBlank"));
     const QRect left = controlGeometry(w, QStringLiteral("dia34"));
     clickAt(w, QPoint(left.right(), left.center().y()));
-    const Editor& editor = w.window.editor();
+    const LevelSetDocument& editor = w.window.document();
     QCOMPARE(paintedCells(editor), 1);
-    QVERIFY(editor.board()[27] == ckBlank || editor.board()[28] == ckBlank);
+    QVERIFY(editor.board()[27] == CellKind::Blank || editor.board()[28] == CellKind::Blank);
 }
 
 void TestMainWindow::ballMarkerTakesPresses() {
@@ -509,19 +509,19 @@ void TestMainWindow::ballMarkerTakesPresses() {
     const QRect ball = ballGeometry(w);
     const QPoint inside = ball.center();
     clickAt(w, inside);
-    QCOMPARE(paintedCells(w.window.editor()), 0);
+    QCOMPARE(paintedCells(w.window.document()), 0);
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 
     // Just beside the marker, the cell under it is painted.
     clickAt(w, ball.topLeft() - QPoint(2, 0));
-    QCOMPARE(paintedCells(w.window.editor()), 1);
+    QCOMPARE(paintedCells(w.window.document()), 1);
 
     // With the marker hidden, the cell beneath its square can be painted.
     clickControl(w, QStringLiteral("chkShowball"));
     QVERIFY(!boardView(w)->isBallShown());
     clickAt(w, inside);
-    QCOMPARE(paintedCells(w.window.editor()), 2);
-    QCOMPARE(w.window.editor().board()[8], ckLock);
+    QCOMPARE(paintedCells(w.window.document()), 2);
+    QCOMPARE(w.window.document().board()[8], CellKind::Lock);
 }
 
 void TestMainWindow::menu_data() {
@@ -707,8 +707,8 @@ void TestMainWindow::recentFilesMenu() {
 
     // The second is the first file saved, without the painted cell.
     w.find<QAction>(QStringLiteral("RecentFile2"))->trigger();
-    QCOMPARE(w.window.editor().levelFile(), a);
-    QCOMPARE(w.window.editor().board()[12], ckNone);
+    QCOMPARE(w.window.document().levelFile(), a);
+    QCOMPARE(w.window.document().board()[12], CellKind::None);
     QCOMPARE(w.panel(1), QStringLiteral("Level a.z80 loaded"));
 
     // A file gone since is said plainly and leaves the list.
@@ -743,16 +743,16 @@ void TestMainWindow::droppedFileLoads() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     LevelSet set;
-    set.Name = QStringLiteral("dropped");
-    set.Bonus = 3;
-    set.Levels = {TLevelRec(), TLevelRec()};
-    set.Levels[1].Cells[5] = ckKey;
+    set.name = QStringLiteral("dropped");
+    set.bonus = 3;
+    set.levels = {Level(), Level()};
+    set.levels[1].cells[5] = CellKind::Key;
     const QString file = dir.filePath(calculatorFile ? QStringLiteral("dropped.83p")
                                                      : QStringLiteral("dropped.z80"));
     if (calculatorFile)
-        SaveCalculatorFile(set, file);
+        saveCalculatorFile(set, file);
     else
-        QVERIFY(writeBytes(file, LevelFileText(set)));
+        QVERIFY(writeBytes(file, levelFileText(set)));
 
     EditorWindows w;
     clickControl(w, QStringLiteral("dia12"));
@@ -761,14 +761,14 @@ void TestMainWindow::droppedFileLoads() {
     const QPoint at = krv::test::controlGeometry(w, target).center();
     dropFile(w, file, at);
     QCOMPARE(w.prompts.asked, QStringList{modifiedQuestion});
-    QCOMPARE(w.window.editor().levelCount(), 1);
+    QCOMPARE(w.window.document().levelCount(), 1);
 
     dropFile(w, file, at);
     QCOMPARE(w.prompts.asked, (QStringList{modifiedQuestion, modifiedQuestion}));
-    QCOMPARE(w.window.editor().levelSet(), set);
+    QCOMPARE(w.window.document().levelSet(), set);
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(), QStringLiteral("dropped"));
     QCOMPARE(w.panel(1), QStringLiteral("Level %1 loaded").arg(QFileInfo(file).fileName()));
-    QCOMPARE(w.window.editor().levelFile(), calculatorFile ? QString() : file);
+    QCOMPARE(w.window.document().levelFile(), calculatorFile ? QString() : file);
     QCOMPARE(w.prompts.errors(), QStringList());
 }
 
@@ -899,11 +899,11 @@ void TestMainWindow::spinButtonRepeats() {
     // The press steps at once; the first repetition waits 400 ms, the next ones 100 ms.
     QCOMPARE(counter->text(), QStringLiteral("7/8"));
     QVERIFY(timer.isActive());
-    QCOMPARE(timer.interval(), SpinButton::RepeatDelay);
+    QCOMPARE(timer.interval(), SpinButton::repeatDelay);
     spin->repeat();
     QCOMPARE(counter->text(), QStringLiteral("6/8"));
     QVERIFY(timer.isActive());
-    QCOMPARE(timer.interval(), SpinButton::RepeatInterval);
+    QCOMPARE(timer.interval(), SpinButton::repeatInterval);
     spin->repeat();
     QCOMPARE(counter->text(), QStringLiteral("5/8"));
 
@@ -976,7 +976,7 @@ void TestMainWindow::aboutBox() {
     boxesShown.handlers << closeBox << closeBox;
     w.find<QAction>(QStringLiteral("About1"))->trigger();
     QCOMPARE(boxesShown.seen, QStringList{QStringLiteral("About")});
-    TAboutBox* first = w.window.aboutBox();
+    AboutDialog* first = w.window.aboutBox();
     QVERIFY(first);
     QCOMPARE(first->objectName(), QStringLiteral("AboutBox"));
     QVERIFY(!first->isVisible());
@@ -1013,7 +1013,7 @@ void TestMainWindow::commandLineFile() {
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("10"));
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), QStringLiteral("20"));
     QCOMPARE(ballGeometry(w).topLeft(), QPoint(15 + 29, 60 + 47));
-    const Editor& editor = w.window.editor();
+    const LevelSetDocument& editor = w.window.document();
     QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnNewLife"))->value(), editor.newLife());
     QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnBonus"))->value(), editor.bonus());
     QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked(), editor.loopLevels());
@@ -1055,7 +1055,7 @@ double luminance(const QColor& colour) {
            0.0722 * channel(colour.blueF());
 }
 
-double contrastRatio(const QColor& a, const QColor& b) {
+double measuredContrast(const QColor& a, const QColor& b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -1099,18 +1099,18 @@ void TestMainWindow::paletteByKeyboard() {
     palette->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), ckNone);
+    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), CellKind::None);
     key(Qt::Key_Space, {}, QStringLiteral(" "));
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), ImageToCell(2));
-    QCOMPARE(pressedPaletteButtons(w), QStringList{QString::fromLatin1(PaletteNames[2])});
-    QCOMPARE(palette->accessibleDescription(), cellKindDisplayName(ImageToCell(2)));
+    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), imageToCell(2));
+    QCOMPARE(pressedPaletteButtons(w), QStringList{QString::fromLatin1(paletteNames[2])});
+    QCOMPARE(palette->accessibleDescription(), cellKindDisplayName(imageToCell(2)));
     // Left from the first kind wraps round to the last.
     key(Qt::Key_Left);
     key(Qt::Key_Left);
     key(Qt::Key_Left);
     key(Qt::Key_Space, {}, QStringLiteral(" "));
     QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(),
-             ImageToCell(CellKindCount - 1));
+             imageToCell(cellKindCount - 1));
 }
 
 void TestMainWindow::accessibleNames_data() {
@@ -1130,9 +1130,9 @@ void TestMainWindow::accessibleNames_data() {
                                 << "Next Level";
     QTest::newRow("previous level") << "downButton"
                                     << "Previous Level";
-    for (int image = 0; image < CellKindCount; ++image) {
-        QTest::newRow(PaletteNames[image])
-            << PaletteNames[image] << cellKindDisplayName(ImageToCell(image));
+    for (int image = 0; image < cellKindCount; ++image) {
+        QTest::newRow(paletteNames[image])
+            << paletteNames[image] << cellKindDisplayName(imageToCell(image));
     }
 }
 
@@ -1194,7 +1194,7 @@ void TestMainWindow::contrast() {
             }
             const QColor behind(most);
             const QColor text = widget->palette().color(widget->foregroundRole());
-            const double ratio = contrastRatio(text, behind);
+            const double ratio = measuredContrast(text, behind);
             QVERIFY2(ratio >= 4.5,
                      qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
                                     .arg(widget->objectName(), text.name(), behind.name())
@@ -1268,7 +1268,7 @@ void TestMainWindow::keyboardOnlyLevel() {
         QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, Qt::ShiftModifier,
                             w.client()->mapTo(&w.window, to));
         clickControl(w, QStringLiteral("Button1"));
-        clickAt(w, QPoint(15 + *BallColumnToBoard(8), 60 + *BallRowToBoard(7)));
+        clickAt(w, QPoint(15 + *ballColumnToBoard(8), 60 + *ballRowToBoard(7)));
         QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
         w.prompts.fileAnswers = {byMouse};
         w.find<QAction>(QStringLiteral("Save1"))->trigger();

@@ -337,7 +337,7 @@ void TestQtPrompts::errorBoxText_data() {
 void TestQtPrompts::errorBoxText() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
+    QCOMPARE(krv::errorBoxText(message), shown);
 }
 
 void TestQtPrompts::errorBox_data() {
@@ -379,7 +379,7 @@ void TestQtPrompts::userAction_data() {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<QStringList>("seen");
     QTest::addColumn<bool>("succeeded");
-    const QString caption = ApplicationTitle + QLatin1Char('|');
+    const QString caption = applicationTitle + QLatin1Char('|');
     const QString stop = QStringLiteral("|%1").arg(int(QMessageBox::Critical));
     QTest::newRow("nothing thrown") << "none" << QStringList() << true;
     QTest::newRow("an error of the editor")
@@ -401,7 +401,7 @@ void TestQtPrompts::userAction() {
     ModalBoxes boxes;
     boxes.handlers << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
     bool ranToEnd = false;
-    const bool result = RunUserAction(prompts, [&] {
+    const bool result = runUserAction(prompts, [&] {
         if (failure == QLatin1String("error"))
             throw Error(QStringLiteral("'x' is not a valid integer value"), 7);
         if (failure == QLatin1String("other"))

@@ -2,14 +2,14 @@
 // The program's other windows open wholly on the screen of the main window, wherever that stands
 // and at every scale (this test runs once more at QT_SCALE_FACTOR=2); the About box and the
 // progress window follow the application's colours with readable labels.
+#include "aboutdialog.h"
 #include "errorbox.h"
 #include "guidewindow.h"
 #include "leveloverview.h"
-#include "model/editor.h"
+#include "model/levelsetdocument.h"
 #include "qtprompts.h"
+#include "readprogresswindow.h"
 #include "screenplacement.h"
-#include "taboutbox.h"
-#include "tfrmwait.h"
 #include "uistyle.h"
 
 #include <QApplication>
@@ -80,7 +80,7 @@ void TestScreenPlacement::fitIntoArea_data() {
 void TestScreenPlacement::fitIntoArea() {
     QFETCH(QRect, frame);
     QFETCH(QRect, placed);
-    QCOMPARE(FitIntoArea(frame, QRect(0, 0, 800, 600)), placed);
+    QCOMPARE(krv::fitIntoArea(frame, QRect(0, 0, 800, 600)), placed);
 }
 
 void TestScreenPlacement::opensOnScreen_data() {
@@ -111,7 +111,7 @@ void TestScreenPlacement::opensOnScreen() {
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
 
-    Editor editor;
+    LevelSetDocument editor;
     QtPrompts prompts(&main);
     std::unique_ptr<QWidget> shown;
     QRect placed;
@@ -131,7 +131,7 @@ void TestScreenPlacement::opensOnScreen() {
     case Window::Overview: {
         auto* overview = new LevelOverview(
             editor,
-            [&prompts](const std::function<void()>& a) { return RunUserAction(prompts, a); },
+            [&prompts](const std::function<void()>& a) { return runUserAction(prompts, a); },
             &main);
         // Where the main window puts it: beside its right edge.
         overview->move(main.frameGeometry().topRight() + QPoint(8, 0));
@@ -139,13 +139,13 @@ void TestScreenPlacement::opensOnScreen() {
         break;
     }
     case Window::About:
-        shown = std::make_unique<TAboutBox>();
+        shown = std::make_unique<AboutDialog>();
         break;
     case Window::Guide:
         shown = std::make_unique<GuideWindow>(QStringLiteral(KRV_DOCS "/guide.md"), &main);
         break;
     case Window::Progress: {
-        auto* progress = new TfrmWait;
+        auto* progress = new ReadProgressWindow;
         shown.reset(progress);
         progress->setReading(true);
         placed = progress->frameGeometry();
@@ -203,9 +203,9 @@ void TestScreenPlacement::readableLabels() {
 
     std::unique_ptr<QWidget> window;
     if (about)
-        window = std::make_unique<TAboutBox>();
+        window = std::make_unique<AboutDialog>();
     else
-        window = std::make_unique<TfrmWait>();
+        window = std::make_unique<ReadProgressWindow>();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QColor face = window->palette().color(QPalette::Window);
@@ -216,7 +216,7 @@ void TestScreenPlacement::readableLabels() {
         if (!label->text().isEmpty())
             texts << label;
     for (QWidget* text : texts) {
-        const double contrast = ContrastRatio(text->palette().color(text->foregroundRole()), face);
+        const double contrast = contrastRatio(text->palette().color(text->foregroundRole()), face);
         QVERIFY2(contrast >= 4.5,
                  qPrintable(
                      QStringLiteral("%1: %2:1").arg(text->objectName()).arg(contrast, 0, 'f', 2)));
@@ -229,7 +229,7 @@ void TestScreenPlacement::readableLabels() {
         double strongest = 1;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x)
-                strongest = std::max(strongest, ContrastRatio(shown.pixelColor(x, y), face));
+                strongest = std::max(strongest, contrastRatio(shown.pixelColor(x, y), face));
         }
         QVERIFY2(strongest >= 3, qPrintable(QStringLiteral("logo: %1:1").arg(strongest)));
     }

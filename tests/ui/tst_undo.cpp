@@ -54,12 +54,12 @@ void TestUndo::menuNamesTheStep() {
     QCOMPARE(actionText(w, "Undo1"), QStringLiteral("&Undo Paint"));
     QCOMPARE(actionText(w, "Redo1"), QStringLiteral("&Redo Delete Level"));
     QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.window.editor().board()[27], ckNone);
+    QCOMPARE(w.window.document().board()[27], CellKind::None);
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
     QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
 
     QTest::keyClick(&w.window, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(w.window.editor().board()[27], ckLock);
+    QCOMPARE(w.window.document().board()[27], CellKind::Lock);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
     QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(actionText(w, "Redo1"), QStringLiteral("(off) &Redo"));
@@ -96,9 +96,9 @@ void TestUndo::shortcutsActInTextFields() {
 
     QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(text() != typed);
-    QVERIFY(w.window.editor().loopLevels());
+    QVERIFY(w.window.document().loopLevels());
     QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!w.window.editor().loopLevels());
+    QVERIFY(!w.window.document().loopLevels());
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
     QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
@@ -117,7 +117,7 @@ void TestUndo::typingIsOneStepPerBurst() {
     clickAt(w, name->geometry().center());
     name->end(false);
     QTest::keyClicks(name, QStringLiteral(" II"));
-    QCOMPARE(w.window.editor().name(), QStringLiteral("Castle II"));
+    QCOMPARE(w.window.document().name(), QStringLiteral("Castle II"));
 
     w.find<QAction>(QStringLiteral("Undo1"))->trigger();
     QCOMPARE(name->text(), QStringLiteral("Castle"));
@@ -140,7 +140,7 @@ void TestUndo::undoShowsTheLevel() {
     undo->trigger();
     QCOMPARE(counter->text(), QStringLiteral("1/1"));
     undo->trigger();
-    QCOMPARE(w.window.editor().board()[0], ckNone);
+    QCOMPARE(w.window.document().board()[0], CellKind::None);
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 

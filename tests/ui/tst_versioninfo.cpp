@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "aboutdialog.h"
 #include "layoutchecks.h"
 #include "modalboxes.h"
-#include "taboutbox.h"
 #include "versioninfo.h"
 #include "versionlabel.h"
 
@@ -56,7 +56,7 @@ void TestVersionInfo::stringTable_data() {
                                     << "1.0.0.0";
     QTest::newRow("Comments") << "Comments"
                               << "see readme.txt for more info";
-    QTest::newRow("flags") << VersionInfo::FlagsEntry << "Debug Build";
+    QTest::newRow("flags") << VersionInfo::flagsEntry << "Debug Build";
     QTest::newRow("unknown") << "NoSuchEntry"
                              << "";
 }
@@ -99,7 +99,7 @@ void TestVersionInfo::label_data() {
     QTest::newRow("without a prefix") << "ProductName"
                                       << ""
                                       << "KRV - Karvelin Level Editor";
-    QTest::newRow("flags") << VersionInfo::FlagsEntry << ""
+    QTest::newRow("flags") << VersionInfo::flagsEntry << ""
                            << "Debug Build";
 }
 
@@ -113,7 +113,7 @@ void TestVersionInfo::label() {
 
 // Every control of the box shows whole inside its parent, and none hides part of another.
 void TestVersionInfo::aboutBoxLayout() {
-    TAboutBox box;
+    AboutDialog box;
     for (const char* name :
          {"Panel1", "VersionLabel1", "VersionLabel2", "VersionLabel3", "VersionLabel4",
           "VersionLabel5", "Label1", "Label2", "Image1", "Image2", "Edit1", "Edit2", "OKButton"})
@@ -147,7 +147,7 @@ void TestVersionInfo::aboutBoxTexts_data() {
 void TestVersionInfo::aboutBoxTexts() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    TAboutBox box;
+    AboutDialog box;
     auto* label = box.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
@@ -157,7 +157,7 @@ void TestVersionInfo::aboutBoxTexts() {
 }
 
 void TestVersionInfo::aboutBoxFrame() {
-    TAboutBox box;
+    AboutDialog box;
     QCOMPARE(box.windowTitle(), QStringLiteral("About"));
     QCOMPARE(box.size(), QSize(298, 233));
     QCOMPARE(box.minimumSize(), box.maximumSize());
@@ -197,7 +197,7 @@ void TestVersionInfo::aboutBoxCloses_data() {
 
 void TestVersionInfo::aboutBoxCloses() {
     QFETCH(QString, how);
-    TAboutBox box;
+    AboutDialog box;
     ModalBoxes boxes;
     boxes.handlers << [&](QWidget* modal) {
         QCOMPARE(modal, &box);

@@ -29,17 +29,17 @@ const QString threeLevels = QStringLiteral(KRV_TEST_DATA "/three-levels.z80");
 
 /** The level file text of what the editor holds after reading `file`, as a save writes it. */
 QByteArray textAfterReading(const QString& file) {
-    return LevelFileText(ParseLevelFile(readBytes(file)).Levels);
+    return levelFileText(parseLevelFile(readBytes(file)).levels);
 }
 
 LevelSet levelSet(const QString& name, int levels) {
     LevelSet set;
-    set.Name = name;
-    set.Levels.clear();
+    set.name = name;
+    set.levels.clear();
     for (int k = 0; k < levels; ++k) {
-        TLevelRec level;
-        level.Cells[k] = ckSpot;
-        set.Levels << level;
+        Level level;
+        level.cells[k] = CellKind::Spot;
+        set.levels << level;
     }
     return set;
 }
@@ -75,7 +75,7 @@ private Q_SLOTS:
 
 private:
     QString path(const QString& name) const { return mDir->filePath(name); }
-    QString folder() const { return DefaultRecoveryFolder(); }
+    QString folder() const { return defaultRecoveryFolder(); }
     QStringList copies() const {
         return QDir(folder()).entryList({QStringLiteral("*.recovery")}, QDir::Files, QDir::Time);
     }
@@ -92,7 +92,7 @@ private:
 };
 
 void TestWorkRecovery::initTestCase() {
-    QCoreApplication::setApplicationName(ApplicationTitle);
+    QCoreApplication::setApplicationName(applicationTitle);
     // The editors started here find their copies through the real locations, which each test
     // points into a folder of its own; the test looks where they do.
     QStandardPaths::setTestModeEnabled(false);
@@ -107,7 +107,7 @@ void TestWorkRecovery::init() {
         QVERIFY(QDir().mkpath(folder));
         qputenv(variable, QFile::encodeName(folder));
     }
-    QCOMPARE(folder(), path(QStringLiteral("xdg_data_home/")) + ApplicationTitle +
+    QCOMPARE(folder(), path(QStringLiteral("xdg_data_home/")) + applicationTitle +
                            QStringLiteral("/recovery"));
 }
 
@@ -139,13 +139,13 @@ QString TestWorkRecovery::leaveCopy(const QString& name, const LevelSet& set,
                                     const QDateTime& time) {
     QDir().mkpath(folder());
     RecoveryContents contents;
-    contents.LevelText = LevelFileText(set);
-    contents.Time = time;
+    contents.levelText = levelFileText(set);
+    contents.time = time;
     const QString copy = folder() + u'/' + name + QStringLiteral(".recovery");
-    writeBytes(copy, RecoveryCopyBytes(contents));
+    writeBytes(copy, recoveryCopyBytes(contents));
     QFile file(copy);
     if (!file.open(QIODevice::ReadWrite) ||
-        !file.setFileTime(contents.Time, QFileDevice::FileModificationTime))
+        !file.setFileTime(contents.time, QFileDevice::FileModificationTime))
         qWarning("the copy's time could not be set");
     return copy;
 }
@@ -185,10 +185,10 @@ void TestWorkRecovery::endedEditorLeavesItsWork() {
     }
     const QString copy = folder() + u'/' + copies().value(0);
     RecoveryContents left;
-    VERIFY_NO_ERROR(left = ParseRecoveryCopy(readBytes(copy)));
-    QCOMPARE(left.LevelText, expected);
+    VERIFY_NO_ERROR(left = parseRecoveryCopy(readBytes(copy)));
+    QCOMPARE(left.levelText, expected);
     // The file named at start is not the file Save writes to, so the work is a new level set.
-    QCOMPARE(left.LevelFile, QString());
+    QCOMPARE(left.levelFile, QString());
     // The copies are the user's alone.
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -218,12 +218,12 @@ void TestWorkRecovery::endedEditorLeavesItsWork() {
     QCOMPARE(w.prompts.asked.size(), 1);
     QVERIFY2(w.prompts.asked.first().contains(QStringLiteral("a new level set")),
              qPrintable(w.prompts.asked.first()));
-    QCOMPARE(LevelFileText(w.window.editor().levelSet()), expected);
+    QCOMPARE(levelFileText(w.window.document().levelSet()), expected);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
-    QCOMPARE(w.window.editor().levelFile(), QString());
+    QCOMPARE(w.window.document().levelFile(), QString());
     // The left copy is gone; the window's own copy holds the work now.
     QCOMPARE(copies(), QStringList{QFileInfo(recovery.copy().path()).fileName()});
-    QCOMPARE(ParseRecoveryCopy(readBytes(recovery.copy().path())).LevelText, expected);
+    QCOMPARE(parseRecoveryCopy(readBytes(recovery.copy().path())).levelText, expected);
     qInfo("end, start again and recover: %lld ms", qint64(took.elapsed()));
 }
 
@@ -249,7 +249,7 @@ void TestWorkRecovery::lostDisplayLeavesTheCopy() {
     // The editor ends as the display goes; its copy stays for the next start.
     QVERIFY(editor->waitForFinished(20000));
     QCOMPARE(copies().size(), 1);
-    QCOMPARE(ParseRecoveryCopy(readBytes(folder() + u'/' + copies().value(0))).LevelText,
+    QCOMPARE(parseRecoveryCopy(readBytes(folder() + u'/' + copies().value(0))).levelText,
              textAfterReading(file));
 }
 
@@ -288,7 +288,7 @@ void TestWorkRecovery::twoEditorsAtOnce() {
     QCOMPARE(copies().size(), 2);
     const QByteArray expected = textAfterReading(file);
     for (const QString& copy : copies())
-        QCOMPARE(ParseRecoveryCopy(readBytes(folder() + u'/' + copy)).LevelText, expected);
+        QCOMPARE(parseRecoveryCopy(readBytes(folder() + u'/' + copy)).levelText, expected);
 }
 
 void TestWorkRecovery::copiesOfferedNewestFirst_data() {
@@ -338,10 +338,10 @@ void TestWorkRecovery::copiesOfferedNewestFirst() {
         name.chop(int(qstrlen(".recovery")));
     QCOMPARE(there, left);
     if (recoveredSet.isEmpty()) {
-        QCOMPARE(w.window.editor().levelSet(), LevelSet());
+        QCOMPARE(w.window.document().levelSet(), LevelSet());
         QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
     } else {
-        QCOMPARE(w.window.editor().name(), recoveredSet);
+        QCOMPARE(w.window.document().name(), recoveredSet);
         QCOMPARE(w.panel(0), QStringLiteral("Modified"));
         QCOMPARE(w.panel(1), QStringLiteral("unsaved work recovered"));
     }
@@ -372,7 +372,7 @@ void TestWorkRecovery::damagedCopyIsReported() {
              qPrintable(errors.first()));
     QVERIFY2(errors.first().contains(QStringLiteral("1-bad.damaged")), qPrintable(errors.first()));
     QCOMPARE(readBytes(folder() + QStringLiteral("/1-bad.damaged")), bytes);
-    QCOMPARE(w.window.editor().name(), QStringLiteral("good"));
+    QCOMPARE(w.window.document().name(), QStringLiteral("good"));
     QCOMPARE(w.prompts.asked.size(), 2);
 }
 
@@ -429,9 +429,9 @@ void TestWorkRecovery::commandLineFileAfterTheQuestion() {
         QCOMPARE(w.prompts.asked.last(),
                  QStringLiteral("askSave: File has been modified, do you want to save?"));
     }
-    QCOMPARE(LevelFileText(w.window.editor().levelSet()),
+    QCOMPARE(levelFileText(w.window.document().levelSet()),
              fileRead ? textAfterReading(threeLevels)
-                      : LevelFileText(levelSet(QStringLiteral("left"), 2)));
+                      : levelFileText(levelSet(QStringLiteral("left"), 2)));
 }
 
 void TestWorkRecovery::changeOnDiskOfferedInTheWindow_data() {
@@ -443,28 +443,28 @@ void TestWorkRecovery::changeOnDiskOfferedInTheWindow_data() {
 void TestWorkRecovery::changeOnDiskOfferedInTheWindow() {
     QFETCH(bool, answer);
     const QString file = path(QStringLiteral("castle.z80"));
-    QVERIFY(writeBytes(file, LevelFileText(levelSet(QStringLiteral("mine"), 1))));
+    QVERIFY(writeBytes(file, levelFileText(levelSet(QStringLiteral("mine"), 1))));
     EditorWindows w;
     w.prompts.fileAnswers = {file};
-    w.window.commands().Load();
+    w.window.commands().load();
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 
     // Another program writes the file, by rename as many editors do.
     const LevelSet theirs = levelSet(QStringLiteral("theirs"), 3);
-    QVERIFY(writeBytes(file + QStringLiteral(".new"), LevelFileText(theirs)));
+    QVERIFY(writeBytes(file + QStringLiteral(".new"), levelFileText(theirs)));
     QCOMPARE(QProcess::execute(QStringLiteral("mv"), {file + QStringLiteral(".new"), file}), 0);
     w.prompts.confirmAnswers = {answer};
     const QString question =
         QStringLiteral("confirm: castle.z80 has been changed by another program. Reload it?");
     QTRY_COMPARE(w.prompts.asked.value(1), question);
     if (answer) {
-        QCOMPARE(w.window.editor().levelSet(), theirs);
+        QCOMPARE(w.window.document().levelSet(), theirs);
         QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(),
                  QStringLiteral("theirs"));
         QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
         QCOMPARE(w.panel(1), QStringLiteral("Level castle.z80 loaded"));
     } else {
-        QCOMPARE(w.window.editor().name(), QStringLiteral("mine"));
+        QCOMPARE(w.window.document().name(), QStringLiteral("mine"));
         QCOMPARE(w.panel(0), QStringLiteral("Modified"));
     }
 }

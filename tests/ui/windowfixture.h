@@ -5,9 +5,9 @@
 #include "fakelauncher.h"
 #include "fakeprompts.h"
 #include "mainwindow.h"
-#include "model/levelrec.h"
+#include "model/level.h"
+#include "readprogresswindow.h"
 #include "statusbar.h"
-#include "tfrmwait.h"
 
 #include <QTest>
 
@@ -21,7 +21,7 @@ struct EditorWindows {
     FakePrompts prompts;
     FakeLauncher launcher;
     MainWindow window{prompts, launcher};
-    TfrmWait frmWait;
+    ReadProgressWindow frmWait;
 
     EditorWindows() {
         // A test closes the window now and then; that must not end the test's application.
@@ -52,7 +52,7 @@ struct EditorWindows {
 /** The object name of the board cell at `index` (row * 8 + column): "dia" and its row and column
  *  digit, the columns counted from 1. */
 inline QString cellName(int index) {
-    return QStringLiteral("dia%1%2").arg(index / BoardColumns).arg(index % BoardColumns + 1);
+    return QStringLiteral("dia%1%2").arg(index / boardColumns).arg(index % boardColumns + 1);
 }
 
 /** The board view of the window. */
@@ -79,7 +79,7 @@ inline QRect ballGeometry(const EditorWindows& w) {
 inline QRect controlGeometry(const EditorWindows& w, const QString& name) {
     if (name.size() == 5 && name.startsWith(QLatin1String("dia")) && name.at(3).isDigit())
         return cellGeometry(w,
-                            name.at(3).digitValue() * BoardColumns + name.at(4).digitValue() - 1);
+                            name.at(3).digitValue() * boardColumns + name.at(4).digitValue() - 1);
     return w.find(name)->geometry();
 }
 

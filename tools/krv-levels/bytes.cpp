@@ -15,7 +15,7 @@ namespace krv::tool {
 int bytes(const QString& file) {
     QByteArray dump;
     try {
-        dump = HexDump(GameDataBytes(savedLevelSet(ReadLevelSetFile(file).Levels)));
+        dump = hexDump(gameDataBytes(savedLevelSet(readLevelSetFile(file).levels)));
     } catch (const Error& error) {
         return failure(file, error);
     }

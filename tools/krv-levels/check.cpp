@@ -14,27 +14,27 @@ namespace krv::tool {
 int check(const QString& file) {
     LevelFileContents contents;
     try {
-        contents = ReadLevelSetFile(file);
+        contents = readLevelSetFile(file);
     } catch (const Error& error) {
         return failure(file, error);
     }
-    const LevelSet& levelSet = contents.Levels;
-    const QString shownFile = EscapeForMessage(file);
+    const LevelSet& levelSet = contents.levels;
+    const QString shownFile = escapeForMessage(file);
 
     bool warned = false;
-    for (qsizetype i = 0; i < levelSet.Levels.size(); ++i) {
-        for (const QString& warning : LevelWarnings(levelSet.Levels.at(i))) {
+    for (qsizetype i = 0; i < levelSet.levels.size(); ++i) {
+        for (const QString& warning : levelWarnings(levelSet.levels.at(i))) {
             out() << shownFile << ": level " << i + 1 << ": " << warning << '\n';
             warned = true;
         }
     }
     // The editor reads such a digit as a change-slash brick and saves it as one, so a save
     // changes what the assembler would have made of the level.
-    for (const LevelFileContents::UnknownDigit& cell : contents.UnknownDigits) {
-        out() << shownFile << ": level " << cell.Level << ": row " << cell.Row << ", column "
-              << cell.Column << ": digit '" << QuoteForMessage(QByteArrayView(&cell.Digit, 1))
-              << "' is no brick kind's; the editor reads it as " << CellKindName(ckChSlash).mid(2)
-              << " and saving writes '" << CellToHex(ckChSlash) << "'\n";
+    for (const LevelFileContents::UnknownDigit& cell : contents.unknownDigits) {
+        out() << shownFile << ": level " << cell.level << ": row " << cell.row << ", column "
+              << cell.column << ": digit '" << quoteForMessage(QByteArrayView(&cell.digit, 1))
+              << "' is no brick kind's; the editor reads it as " << cellKindName(CellKind::ChSlash)
+              << " and saving writes '" << cellToHex(CellKind::ChSlash) << "'\n";
         warned = true;
     }
     out().flush();

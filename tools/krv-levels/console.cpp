@@ -21,7 +21,7 @@ QTextStream& err() {
 }
 
 int failure(const QString& file, const Error& error) {
-    err() << EscapeForMessage(file);
+    err() << escapeForMessage(file);
     if (error.line() > 0)
         err() << ':' << error.line();
     err() << ": " << error.message() << Qt::endl;
@@ -42,7 +42,7 @@ int finishOutput(int status) {
         return status;
     err() << "krv-levels: cannot write to standard output";
     if (code != 0)
-        err() << ": " << FileErrorMessage(QStringLiteral("-"), code);
+        err() << ": " << fileErrorMessage(QStringLiteral("-"), code);
     err() << Qt::endl;
     return exitFailure;
 }

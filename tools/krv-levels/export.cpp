@@ -11,12 +11,12 @@ namespace krv::tool {
 int exportCalculatorFile(const QString& file, const QString& output, const QString& nameSource) {
     LevelSet levelSet;
     try {
-        levelSet = savedLevelSet(ReadLevelSetFile(file).Levels);
+        levelSet = savedLevelSet(readLevelSetFile(file).levels);
     } catch (const Error& error) {
         return failure(file, error);
     }
     try {
-        SaveCalculatorFile(levelSet, output, CalculatorProgramName(nameSource));
+        saveCalculatorFile(levelSet, output, calculatorProgramName(nameSource));
     } catch (const Error& error) {
         return failure(output, error);
     }

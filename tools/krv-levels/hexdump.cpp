@@ -11,7 +11,7 @@ constexpr int bytesPerDumpLine = 16;
 
 } // namespace
 
-QByteArray HexDump(const QByteArray& data) {
+QByteArray hexDump(const QByteArray& data) {
     QByteArray dump;
     for (qsizetype offset = 0; offset < data.size(); offset += bytesPerDumpLine) {
         dump += QByteArray::number(offset, 16).rightJustified(4, '0');

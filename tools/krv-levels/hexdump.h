@@ -9,6 +9,6 @@ namespace krv::tool {
  * `data` as lines "0000: 4b 61 72 ...": the offset in four or more hex digits, then up to 16
  * bytes in two hex digits each. Every line ends with a line feed.
  */
-QByteArray HexDump(const QByteArray& data);
+QByteArray hexDump(const QByteArray& data);
 
 } // namespace krv::tool

@@ -125,7 +125,7 @@ Parsed parse(const QList<Argument>& arguments) {
         } else {
             problem(QStringLiteral("unknown option '%1' (put -- before a file name that begins "
                                    "with -)")
-                        .arg(EscapeForMessage(text)));
+                        .arg(escapeForMessage(text)));
         }
     }
     return parsed;
@@ -136,46 +136,47 @@ int usageError(const QString& problem) {
     return exitUsage;
 }
 
-// One character per kind on the printed board, indexed by TCellKind.
-constexpr std::array<char, CellKindCount> boardSymbols = {
-    '.',  // ckNone
-    'L',  // ckLock
-    'K',  // ckKey
-    'S',  // ckSpot
-    '#',  // ckBlocker
-    's',  // ckChSpot
-    '!',  // ckLast
-    'O',  // ckBlank
-    '+',  // ckCross
-    'F',  // ckFlip
-    'h',  // ckChHole
-    'H',  // ckHole
-    '/',  // ckSlash
-    '\\', // ckChSlash
+// One character per kind on the printed board, indexed by CellKind.
+constexpr std::array<char, cellKindCount> boardSymbols = {
+    '.',  // CellKind::None
+    'L',  // CellKind::Lock
+    'K',  // CellKind::Key
+    'S',  // CellKind::Spot
+    '#',  // CellKind::Blocker
+    's',  // CellKind::ChSpot
+    '!',  // CellKind::Last
+    'O',  // CellKind::Blank
+    '+',  // CellKind::Cross
+    'F',  // CellKind::Flip
+    'h',  // CellKind::ChHole
+    'H',  // CellKind::Hole
+    '/',  // CellKind::Slash
+    '\\', // CellKind::ChSlash
 };
 
 void printLevelSet(const LevelSet& set) {
     QTextStream& o = out();
     // The name is the file's text: escaped, it cannot retitle or clear the terminal.
-    o << "Name:              \"" << EscapeForMessage(set.Name) << "\"\n";
-    o << "Points to new life: " << set.NewLife << " (x 100)\n";
-    o << "Bonus points:       " << set.Bonus << " (x 30)\n";
-    o << "Loop levels:        " << (set.LoopLevels ? "on" : "off") << '\n';
-    o << "Arrow change is breakable: " << (set.FlipBreak ? "on" : "off") << '\n';
-    o << "Levels:             " << set.Levels.size() << '\n';
+    o << "Name:              \"" << escapeForMessage(set.name) << "\"\n";
+    o << "Points to new life: " << set.newLife << " (x 100)\n";
+    o << "Bonus points:       " << set.bonus << " (x 30)\n";
+    o << "Loop levels:        " << (set.loopLevels ? "on" : "off") << '\n';
+    o << "Arrow change is breakable: " << (set.flipBreak ? "on" : "off") << '\n';
+    o << "Levels:             " << set.levels.size() << '\n';
     o << "Legend:";
-    for (int k = 0; k < CellKindCount; ++k)
-        o << ' ' << boardSymbols[k] << '=' << CellKindName(TCellKind(k)).mid(2);
+    for (int k = 0; k < cellKindCount; ++k)
+        o << ' ' << boardSymbols[k] << '=' << cellKindName(CellKind(k));
     o << '\n';
 
-    for (qsizetype i = 0; i < set.Levels.size(); ++i) {
-        const TLevelRec& level = set.Levels.at(i);
-        o << "\nLevel " << i + 1 << ": ball at " << level.BallX << ", " << level.BallY << "; "
-          << CountBreakables(level.Cells) << " to clear, " << CountLasts(level.Cells) << " last\n";
-        for (int row = 0; row < BoardRows; ++row) {
+    for (qsizetype i = 0; i < set.levels.size(); ++i) {
+        const Level& level = set.levels.at(i);
+        o << "\nLevel " << i + 1 << ": ball at " << level.ballX << ", " << level.ballY << "; "
+          << countBreakables(level.cells) << " to clear, " << countLasts(level.cells) << " last\n";
+        for (int row = 0; row < boardRows; ++row) {
             o << "  ";
-            for (int column = 0; column < BoardColumns; ++column)
-                o << boardSymbols[level.Cells[row * BoardColumns + column]];
+            for (int column = 0; column < boardColumns; ++column)
+                o << boardSymbols[std::size_t(
+                    cellKindIndex(level.cells[row * boardColumns + column]))];
             o << '\n';
         }
     }
@@ -184,7 +185,7 @@ void printLevelSet(const LevelSet& set) {
 
 int show(const QString& file) {
     try {
-        printLevelSet(ReadLevelSetFile(file).Levels);
+        printLevelSet(readLevelSetFile(file).levels);
         return exitOk;
     } catch (const Error& error) {
         return failure(file, error);
@@ -195,17 +196,17 @@ int normalize(const QString& file, const QString& output) {
     // Read as Load reads a file, written as Save writes a document.
     LevelSet levelSet;
     try {
-        levelSet = savedLevelSet(ReadLevelSetFile(file).Levels);
+        levelSet = savedLevelSet(readLevelSetFile(file).levels);
     } catch (const Error& error) {
         return failure(file, error);
     }
     const QString target = output.isEmpty() ? QStringLiteral("-") : output;
     try {
         if (!output.isEmpty()) {
-            SaveLevelSet(levelSet, output);
+            saveLevelSet(levelSet, output);
             return exitOk;
         }
-        const QByteArray text = LevelFileText(levelSet);
+        const QByteArray text = levelFileText(levelSet);
         if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) ||
             std::fflush(stdout) != 0)
             throw Error(QStringLiteral("Cannot write to standard output"));
@@ -234,7 +235,7 @@ int run(const QList<Argument>& arguments) {
     const bool writes = command == QLatin1String("normalize") || command == QLatin1String("export");
     if (!writes && command != QLatin1String("show") && command != QLatin1String("check") &&
         command != QLatin1String("bytes"))
-        return usageError(QStringLiteral("unknown command '%1'").arg(EscapeForMessage(command)));
+        return usageError(QStringLiteral("unknown command '%1'").arg(escapeForMessage(command)));
     if (parsed.positional.size() != 2)
         return usageError(QStringLiteral("%1 takes one FILE").arg(command));
     if (parsed.output && !writes)
@@ -249,9 +250,9 @@ int run(const QList<Argument>& arguments) {
     QString file;
     QString output;
     try {
-        file = ExactFileName(parsed.positional.at(1).text, parsed.positional.at(1).native);
+        file = exactFileName(parsed.positional.at(1).text, parsed.positional.at(1).native);
         if (parsed.output)
-            output = ExactFileName(parsed.output->text, parsed.output->native);
+            output = exactFileName(parsed.output->text, parsed.output->native);
     } catch (const Error& error) {
         err() << "krv-levels: " << error.message() << Qt::endl;
         return exitFailure;

@@ -2,10 +2,10 @@
 #include "commands/activity.h"
 #include "commands/documentfiles.h"
 #include "levelfile/levelfilereader.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
+#include "readprogresswindow.h"
 #include "testfiles.h"
-#include "tfrmwait.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
@@ -39,7 +39,7 @@ private Q_SLOTS:
 };
 
 void TestFrmWait::frame() {
-    TfrmWait wait;
+    ReadProgressWindow wait;
     QCOMPARE(wait.windowTitle(), QStringLiteral("Processsing, Please Wait"));
     QCOMPARE(wait.size(), QSize(300, 38));
     QCOMPARE(wait.minimumSize(), wait.maximumSize());
@@ -57,7 +57,7 @@ void TestFrmWait::frame() {
 
 void TestFrmWait::showsWhileReading() {
     Activity activity;
-    TfrmWait wait;
+    ReadProgressWindow wait;
     wait.follow(activity);
     {
         Activity::ReadingScope reading(&activity);
@@ -72,7 +72,7 @@ void TestFrmWait::showsWhileReading() {
 
 void TestFrmWait::hidesWhenReadingFails() {
     Activity activity;
-    TfrmWait wait;
+    ReadProgressWindow wait;
     wait.follow(activity);
     try {
         Activity::ReadingScope reading(&activity);
@@ -97,9 +97,9 @@ void TestFrmWait::readingAFile() {
     QFETCH(QString, file);
     QFETCH(int, levels);
     QFETCH(bool, fails);
-    Editor editor;
+    LevelSetDocument editor;
     Activity activity;
-    TfrmWait wait;
+    ReadProgressWindow wait;
     wait.follow(activity);
     bool shown = false;
     QList<Step> steps;
@@ -113,7 +113,7 @@ void TestFrmWait::readingAFile() {
 
     bool failed = false;
     try {
-        ReadLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/") + file, &activity);
+        readLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/") + file, &activity);
     } catch (const Error&) {
         failed = true;
     }
@@ -133,9 +133,9 @@ void TestFrmWait::readingAFile() {
 // The reading runs inside one command: a timer or a queued call that ran in the middle of it
 // would act on a half-done state. The progress window paints without running the event loop.
 void TestFrmWait::nothingElseRunsDuringARead() {
-    Editor editor;
+    LevelSetDocument editor;
     Activity activity;
-    TfrmWait wait;
+    ReadProgressWindow wait;
     wait.follow(activity);
     QStringList happened;
     connect(&activity, &Activity::readingChanged, &wait, [&](bool reading) {
@@ -146,7 +146,7 @@ void TestFrmWait::nothingElseRunsDuringARead() {
     QTimer::singleShot(0, &wait, [&] { happened << QStringLiteral("timer"); });
 
     VERIFY_NO_ERROR(
-        ReadLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
+        readLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
 
     QCOMPARE(happened, (QStringList{QStringLiteral("start"), QStringLiteral("end")}));
     // Afterwards they do run.
@@ -155,4 +155,4 @@ void TestFrmWait::nothingElseRunsDuringARead() {
 }
 
 QTEST_MAIN(TestFrmWait)
-#include "tst_tfrmwait.moc"
+#include "tst_readprogresswindow.moc"

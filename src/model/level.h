@@ -7,26 +7,26 @@
 
 namespace krv {
 
-inline constexpr int BoardRows = 10;
-inline constexpr int BoardColumns = 8;
-inline constexpr int BoardCells = BoardRows * BoardColumns;
+inline constexpr int boardRows = 10;
+inline constexpr int boardColumns = 8;
+inline constexpr int boardCells = boardRows * boardColumns;
 
 /** A board's cells, row-major: index = row * 8 + column, row 0 at the top, column 0 at the left. */
-using TBoard = std::array<TCellKind, BoardCells>;
+using Board = std::array<CellKind, boardCells>;
 
 /** One stored level: its cells and the ball's start position in calculator pixels. */
-struct TLevelRec {
-    TBoard Cells{}; // all ckNone
-    std::uint8_t BallX = 5;
-    std::uint8_t BallY = 5;
+struct Level {
+    Board cells{}; // all CellKind::None
+    std::uint8_t ballX = 5;
+    std::uint8_t ballY = 5;
 
-    friend bool operator==(const TLevelRec&, const TLevelRec&) = default;
+    friend bool operator==(const Level&, const Level&) = default;
 };
 
 /** The number of cells of the board that are bricks to clear. */
-int CountBreakables(const TBoard& board);
+int countBreakables(const Board& board);
 
 /** The number of cells of the board that are last bricks. */
-int CountLasts(const TBoard& board);
+int countLasts(const Board& board);
 
 } // namespace krv

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "taboutbox.h"
+#include "aboutdialog.h"
 
 #include "screenplacement.h"
 #include "uistyle.h"
@@ -50,14 +50,14 @@ QLabel* addLabel(QWidget* panel, const QString& name, const QString& text, int l
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutDialog::AboutDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    LoadResources();
+    loadResources();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
-    setFont(WindowFont());
-    setPalette(FormPalette(QApplication::palette()));
+    setFont(windowFont());
+    setPalette(formPalette(QApplication::palette()));
     setFixedSize(298, 233);
 
     auto* panel = place(new QFrame(this), QStringLiteral("Panel1"), 8, 8, 281, 193);
@@ -68,7 +68,7 @@ TAboutBox::TAboutBox(QWidget* parent)
         ->adjustSize();
     addVersionLabel(panel, QStringLiteral("VersionLabel2"), QStringLiteral("FileVersion"),
                     QStringLiteral("File Version:"), 95, 35, 146, 13);
-    auto* flags = addVersionLabel(panel, QStringLiteral("VersionLabel3"), VersionInfo::FlagsEntry,
+    auto* flags = addVersionLabel(panel, QStringLiteral("VersionLabel3"), VersionInfo::flagsEntry,
                                   {}, 95, 50, 181, 26);
     flags->setWordWrap(true);
     flags->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -80,9 +80,9 @@ TAboutBox::TAboutBox(QWidget* parent)
         ->adjustSize();
 
     auto* logo = place(new QLabel(panel), QStringLiteral("Image1"), 8, 23, 73, 36);
-    logo->setPixmap(LogoPicture(palette().color(QPalette::WindowText)));
+    logo->setPixmap(logoPicture(palette().color(QPalette::WindowText)));
     auto* icon = place(new QLabel(panel), QStringLiteral("Image2"), 244, 6, 32, 32);
-    icon->setPixmap(ResourcePicture(QStringLiteral(":/krv/icon.png")));
+    icon->setPixmap(resourcePicture(QStringLiteral(":/krv/icon.png")));
 
     addLabel(panel, QStringLiteral("Label1"),
              QStringLiteral("By ") + VersionInfo::value(QStringLiteral("CompanyName")), 47, 145);
@@ -98,15 +98,15 @@ TAboutBox::TAboutBox(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
+void AboutDialog::showEvent(QShowEvent* event) {
     // The dialog centres itself over its parent first; the box has no parent when it is the
     // program's single About box, and then stands by the window it was asked from.
     // The colour scheme may have changed since the box was made.
-    setPalette(FormPalette(QApplication::palette()));
+    setPalette(formPalette(QApplication::palette()));
     if (auto* logo = findChild<QLabel*>(QStringLiteral("Image1")))
-        logo->setPixmap(LogoPicture(palette().color(QPalette::WindowText)));
+        logo->setPixmap(logoPicture(palette().color(QPalette::WindowText)));
     QDialog::showEvent(event);
-    PlaceOnScreen(this, parentWidget() ? parentWidget() : QApplication::activeWindow());
+    placeOnScreen(this, parentWidget() ? parentWidget() : QApplication::activeWindow());
 }
 
 } // namespace krv

@@ -14,11 +14,11 @@ class Activity;
  * screen, whose bar shows which level of how many is being read. It shows itself while a command
  * reads a file and hides again however the reading ends.
  */
-class TfrmWait : public QWidget {
+class ReadProgressWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TfrmWait(QWidget* parent = nullptr);
+    explicit ReadProgressWindow(QWidget* parent = nullptr);
 
     /** Follows the readings of `activity` from now on. */
     void follow(Activity& activity);

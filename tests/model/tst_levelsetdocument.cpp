@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lastmessage.h"
-#include "model/editor.h"
 #include "model/error.h"
+#include "model/levelsetdocument.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,17 +11,17 @@ using namespace krv;
 namespace {
 
 /** An editor with `count` levels, level k (from 0) marked by cell k holding a lock. */
-void makeLevels(Editor& editor, int count) {
+void makeLevels(LevelSetDocument& editor, int count) {
     for (int k = 0; k < count; ++k) {
         if (k > 0)
-            editor.AddLevel();
-        editor.paintCells({k}, ckLock, EditKind::Paint);
+            editor.addLevel();
+        editor.paintCells({k}, CellKind::Lock, EditKind::Paint);
     }
 }
 
-int markedLevel(const TBoard& board) {
-    for (int k = 0; k < BoardColumns; ++k) {
-        if (board[k] == ckLock)
+int markedLevel(const Board& board) {
+    for (int k = 0; k < boardColumns; ++k) {
+        if (board[k] == CellKind::Lock)
             return k;
     }
     return -1;
@@ -29,7 +29,7 @@ int markedLevel(const TBoard& board) {
 
 } // namespace
 
-class TestEditor : public QObject {
+class TestLevelSetDocument : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -56,12 +56,12 @@ private Q_SLOTS:
     void newLevelSet();
 };
 
-void TestEditor::startUp() {
-    Editor editor;
+void TestLevelSetDocument::startUp() {
+    LevelSetDocument editor;
     QCOMPARE(editor.levels().size(), 1);
-    QCOMPARE(editor.levels().first(), TLevelRec());
-    QCOMPARE(editor.board(), TLevelRec().Cells);
-    QCOMPARE(editor.curLevel(), 0);
+    QCOMPARE(editor.levels().first(), Level());
+    QCOMPARE(editor.board(), Level().cells);
+    QCOMPARE(editor.currentLevelIndex(), 0);
     QCOMPARE(editor.ballXText(), QStringLiteral("5"));
     QCOMPARE(editor.ballYText(), QStringLiteral("5"));
     QCOMPARE(editor.levelCounter(), QStringLiteral("1/1"));
@@ -74,33 +74,33 @@ void TestEditor::startUp() {
     QCOMPARE(editor.flipBreak(), true);
 }
 
-void TestEditor::paintCell() {
-    Editor editor;
-    QSignalSpy cells(&editor, &Editor::cellChanged);
+void TestLevelSetDocument::paintCell() {
+    LevelSetDocument editor;
+    QSignalSpy cells(&editor, &LevelSetDocument::cellChanged);
     // Painting "nothing" over nothing still counts as an edit.
-    editor.paintCells({45}, ckNone, EditKind::Paint);
+    editor.paintCells({45}, CellKind::None, EditKind::Paint);
     QVERIFY(editor.isModified());
     QCOMPARE(editor.modifiedText(), QStringLiteral("Modified"));
 
-    editor.paintCells({27}, ckLock, EditKind::Paint);
-    QCOMPARE(editor.board()[27], ckLock);
+    editor.paintCells({27}, CellKind::Lock, EditKind::Paint);
+    QCOMPARE(editor.board()[27], CellKind::Lock);
     // Only a cell that changes is redrawn, and the level holds it at once.
     QCOMPARE(cells.size(), 1);
     QCOMPARE(cells.last().first().toInt(), 27);
-    QCOMPARE(editor.levels().first().Cells[27], ckLock);
+    QCOMPARE(editor.levels().first().cells[27], CellKind::Lock);
 }
 
-void TestEditor::deleteTheOnlyLevel() {
-    Editor editor;
+void TestLevelSetDocument::deleteTheOnlyLevel() {
+    LevelSetDocument editor;
     test::LastMessage messages;
     messages.listen(editor);
-    editor.DeleteLevel();
+    editor.deleteLevel();
     QCOMPARE(editor.levels().size(), 1);
     QCOMPARE(messages.text, QStringLiteral("Can't delete; not enough levels!"));
     QCOMPARE(editor.modifiedText(), QStringLiteral("Modified"));
 }
 
-void TestEditor::deleteLevel_data() {
+void TestLevelSetDocument::deleteLevel_data() {
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("shownAfter");
     QTest::addColumn<QList<int>>("remaining");
@@ -109,83 +109,83 @@ void TestEditor::deleteLevel_data() {
     QTest::newRow("last of three") << 2 << 1 << QList<int>{0, 1};
 }
 
-void TestEditor::deleteLevel() {
+void TestLevelSetDocument::deleteLevel() {
     QFETCH(int, current);
     QFETCH(int, shownAfter);
     QFETCH(QList<int>, remaining);
-    Editor editor;
+    LevelSetDocument editor;
     makeLevels(editor, 3);
-    editor.StoreLevel();
-    editor.ShowLevel(current);
-    QSignalSpy refreshed(&editor, &Editor::boardRefreshed);
+    editor.requireBallNumbers();
+    editor.showLevel(current);
+    QSignalSpy refreshed(&editor, &LevelSetDocument::boardRefreshed);
 
-    editor.DeleteLevel();
+    editor.deleteLevel();
     QCOMPARE(editor.levels().size(), 2);
-    QCOMPARE(editor.curLevel(), 0 + (current == 2 ? 1 : 0));
+    QCOMPARE(editor.currentLevelIndex(), 0 + (current == 2 ? 1 : 0));
     QCOMPARE(markedLevel(editor.board()), shownAfter);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("%1/2").arg(editor.curLevel() + 1));
+    QCOMPARE(editor.levelCounter(), QStringLiteral("%1/2").arg(editor.currentLevelIndex() + 1));
     QCOMPARE(refreshed.size(), 1);
-    editor.StoreLevel();
+    editor.requireBallNumbers();
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(markedLevel(editor.levels().at(i).Cells), remaining.at(i));
+        QCOMPARE(markedLevel(editor.levels().at(i).cells), remaining.at(i));
 }
 
-void TestEditor::previousLevelOnTheFirstDoesNothing() {
-    Editor editor;
+void TestLevelSetDocument::previousLevelOnTheFirstDoesNothing() {
+    LevelSetDocument editor;
     makeLevels(editor, 2);
-    editor.StoreLevel();
-    editor.ShowLevel(0);
+    editor.requireBallNumbers();
+    editor.showLevel(0);
     editor.setModified(false);
     editor.setBallXText(QStringLiteral("not a number"));
     editor.setModified(false);
 
     // Nothing is stored, so the bad text does not get in the way.
-    editor.PreviousLevel();
-    QCOMPARE(editor.curLevel(), 0);
+    editor.previousLevel();
+    QCOMPARE(editor.currentLevelIndex(), 0);
     QVERIFY(!editor.isModified());
 }
 
-void TestEditor::steppingStoresAndShows() {
-    Editor editor;
-    editor.AddLevel();
-    editor.ShowLevel(0);
-    editor.paintCells({79}, ckSpot, EditKind::Paint);
+void TestLevelSetDocument::steppingStoresAndShows() {
+    LevelSetDocument editor;
+    editor.addLevel();
+    editor.showLevel(0);
+    editor.paintCells({79}, CellKind::Spot, EditKind::Paint);
     editor.setBallXText(QStringLiteral("40"));
 
-    editor.NextLevel();
-    QCOMPARE(editor.board()[79], ckNone);
+    editor.nextLevel();
+    QCOMPARE(editor.board()[79], CellKind::None);
     QCOMPARE(editor.ballXText(), QStringLiteral("5"));
-    editor.PreviousLevel();
-    QCOMPARE(editor.board()[79], ckSpot);
+    editor.previousLevel();
+    QCOMPARE(editor.board()[79], CellKind::Spot);
     QCOMPARE(editor.ballXText(), QStringLiteral("40"));
     QCOMPARE(editor.levelCounter(), QStringLiteral("1/2"));
 }
 
-void TestEditor::steppingIsNoEdit_data() {
+void TestLevelSetDocument::steppingIsNoEdit_data() {
     QTest::addColumn<bool>("modified");
     QTest::newRow("up to date") << false;
     QTest::newRow("modified") << true;
 }
 
-void TestEditor::steppingIsNoEdit() {
+void TestLevelSetDocument::steppingIsNoEdit() {
     QFETCH(bool, modified);
-    Editor editor;
-    editor.AddLevel();
+    LevelSetDocument editor;
+    editor.addLevel();
     editor.setBallXText(QStringLiteral("70"));
     editor.setBallYText(QStringLiteral("60"));
-    editor.PreviousLevel();
+    editor.previousLevel();
     editor.setModified(modified);
 
     // The ball texts change on every step, which would otherwise count as edits.
-    editor.NextLevel();
+    editor.nextLevel();
     QCOMPARE(editor.ballXText(), QStringLiteral("70"));
     QCOMPARE(editor.isModified(), modified);
-    editor.PreviousLevel();
+    editor.previousLevel();
     QCOMPARE(editor.ballXText(), QStringLiteral("5"));
     QCOMPARE(editor.isModified(), modified);
 }
 
-void TestEditor::ballTextsKeepTheLowByte_data() {
+void TestLevelSetDocument::ballTextsKeepTheLowByte_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
     QTest::newRow("300") << QStringLiteral("300") << 44;
@@ -195,40 +195,40 @@ void TestEditor::ballTextsKeepTheLowByte_data() {
     QTest::newRow("256") << QStringLiteral("256") << 0;
 }
 
-void TestEditor::ballTextsKeepTheLowByte() {
+void TestLevelSetDocument::ballTextsKeepTheLowByte() {
     QFETCH(QString, typed);
     QFETCH(int, stored);
-    Editor editor;
-    editor.AddLevel();
-    editor.ShowLevel(0);
+    LevelSetDocument editor;
+    editor.addLevel();
+    editor.showLevel(0);
     editor.setBallXText(typed);
     editor.setBallYText(typed);
 
-    editor.NextLevel();
-    QCOMPARE(int(editor.levels().at(0).BallX), stored);
-    QCOMPARE(int(editor.levels().at(0).BallY), stored);
-    editor.PreviousLevel();
+    editor.nextLevel();
+    QCOMPARE(int(editor.levels().at(0).ballX), stored);
+    QCOMPARE(int(editor.levels().at(0).ballY), stored);
+    editor.previousLevel();
     QCOMPARE(editor.ballXText(), QString::number(stored));
 }
 
-void TestEditor::badBallTextBlocksLeavingTheLevel() {
-    Editor editor;
+void TestLevelSetDocument::badBallTextBlocksLeavingTheLevel() {
+    LevelSetDocument editor;
     makeLevels(editor, 2);
     editor.setBallYText(QStringLiteral("abc"));
 
-    for (auto step : {&Editor::PreviousLevel, &Editor::DeleteLevel}) {
+    for (auto step : {&LevelSetDocument::previousLevel, &LevelSetDocument::deleteLevel}) {
         try {
             (editor.*step)();
             QFAIL("no error");
         } catch (const Error& error) {
             QCOMPARE(error.text(), QStringLiteral("'abc' is not a valid integer value"));
         }
-        QCOMPARE(editor.curLevel(), 1);
+        QCOMPARE(editor.currentLevelIndex(), 1);
         QCOMPARE(editor.levels().size(), 2);
     }
 }
 
-void TestEditor::finishedBallTextShowsTheStoredValue_data() {
+void TestLevelSetDocument::finishedBallTextShowsTheStoredValue_data() {
     QTest::addColumn<bool>("across");
     QTest::addColumn<QStringList>("typed"); // the texts of one typing burst, the last one kept
     QTest::addColumn<QString>("shown");
@@ -250,20 +250,20 @@ void TestEditor::finishedBallTextShowsTheStoredValue_data() {
 }
 
 // Leaving a ball field shows the value that is saved; typing and the correction are one step.
-void TestEditor::finishedBallTextShowsTheStoredValue() {
+void TestLevelSetDocument::finishedBallTextShowsTheStoredValue() {
     QFETCH(bool, across);
     QFETCH(QStringList, typed);
     QFETCH(QString, shown);
     QFETCH(QString, status);
-    Editor editor;
+    LevelSetDocument editor;
     test::LastMessage messages;
     messages.listen(editor);
     messages.text = QStringLiteral("before");
     const EditKind kind = across ? EditKind::BallX : EditKind::BallY;
     const auto text = [&] { return across ? editor.ballXText() : editor.ballYText(); };
     const auto stored = [&] {
-        const TLevelRec& level = editor.levels().at(0);
-        return int(across ? level.BallX : level.BallY);
+        const Level& level = editor.levels().at(0);
+        return int(across ? level.ballX : level.ballY);
     };
     for (const QString& t : typed)
         across ? editor.setBallXText(t) : editor.setBallYText(t);
@@ -287,8 +287,8 @@ void TestEditor::finishedBallTextShowsTheStoredValue() {
     QCOMPARE(text(), shown);
 }
 
-void TestEditor::finishedBadBallTextIsRefused() {
-    Editor editor;
+void TestLevelSetDocument::finishedBadBallTextIsRefused() {
+    LevelSetDocument editor;
     makeLevels(editor, 2);
     editor.setBall(20, 30);
     editor.closeStep();
@@ -303,56 +303,56 @@ void TestEditor::finishedBadBallTextIsRefused() {
                  QStringLiteral("Ball X of level 2: '2x' is not a valid integer value"));
     }
     QCOMPARE(editor.ballXText(), QStringLiteral("20"));
-    QCOMPARE(int(editor.levels().at(1).BallX), 20);
+    QCOMPARE(int(editor.levels().at(1).ballX), 20);
     // The level may be left now.
-    editor.PreviousLevel();
-    QCOMPARE(editor.curLevel(), 0);
+    editor.previousLevel();
+    QCOMPARE(editor.currentLevelIndex(), 0);
 }
 
-void TestEditor::addLevelStoresFirst() {
-    Editor editor;
+void TestLevelSetDocument::addLevelStoresFirst() {
+    LevelSetDocument editor;
     test::LastMessage messages;
     messages.listen(editor);
-    editor.AddLevel();
+    editor.addLevel();
     editor.setModified(false);
-    editor.paintCells({0}, ckHole, EditKind::Paint);
+    editor.paintCells({0}, CellKind::Hole, EditKind::Paint);
     editor.setBallXText(QStringLiteral("x"));
 
-    QVERIFY_THROWS_EXCEPTION(Error, editor.AddLevel());
+    QVERIFY_THROWS_EXCEPTION(Error, editor.addLevel());
     QCOMPARE(editor.levels().size(), 2);
-    QCOMPARE(editor.curLevel(), 1);
+    QCOMPARE(editor.currentLevelIndex(), 1);
     QCOMPARE(editor.levelCounter(), QStringLiteral("2/2"));
 
     editor.setBallXText(QStringLiteral("12"));
-    editor.AddLevel();
+    editor.addLevel();
     QCOMPARE(editor.levels().size(), 3);
-    QCOMPARE(editor.curLevel(), 2);
-    QCOMPARE(editor.levels().at(1).Cells[0], ckHole);
-    QCOMPARE(editor.levels().at(1).BallX, 12);
-    QCOMPARE(editor.board(), TLevelRec().Cells);
+    QCOMPARE(editor.currentLevelIndex(), 2);
+    QCOMPARE(editor.levels().at(1).cells[0], CellKind::Hole);
+    QCOMPARE(editor.levels().at(1).ballX, 12);
+    QCOMPARE(editor.board(), Level().cells);
     QCOMPARE(messages.text, QStringLiteral("level added"));
 }
 
-void TestEditor::addLevelRefusesTheLevelAfterTheLast() {
-    Editor editor;
+void TestLevelSetDocument::addLevelRefusesTheLevelAfterTheLast() {
+    LevelSetDocument editor;
     test::LastMessage messages;
     messages.listen(editor);
-    for (int i = 1; i < LevelSet::MaxLevels; ++i)
-        editor.AddLevel();
+    for (int i = 1; i < LevelSet::maxLevels; ++i)
+        editor.addLevel();
     QCOMPARE(editor.levels().size(), 255);
     QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
     editor.setModified(false);
 
-    editor.AddLevel();
+    editor.addLevel();
     QCOMPARE(editor.levels().size(), 255);
     QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
     QVERIFY(!editor.isModified());
     QCOMPARE(messages.text, QStringLiteral("Can't add; a level set holds at most 255 levels!"));
 }
 
-void TestEditor::settersCountChangesOnly() {
-    Editor editor;
-    QSignalSpy names(&editor, &Editor::nameChanged);
+void TestLevelSetDocument::settersCountChangesOnly() {
+    LevelSetDocument editor;
+    QSignalSpy names(&editor, &LevelSetDocument::nameChanged);
     struct Edit {
         const char* what;
         std::function<void()> same;
@@ -371,16 +371,16 @@ void TestEditor::settersCountChangesOnly() {
         {"flip", [&] { editor.setFlipBreak(true); }, [&] { editor.setFlipBreak(false); }},
     };
     for (const Edit& edit : edits) {
-        editor.NewLevelSet();
+        editor.newLevelSet();
         edit.same();
         QVERIFY2(!editor.isModified(), edit.what);
         edit.different();
         QVERIFY2(editor.isModified(), edit.what);
     }
-    QCOMPARE(names.size(), 1 + 1); // the edit above, and NewLevelSet's "unnamed" after it
+    QCOMPARE(names.size(), 1 + 1); // the edit above, and newLevelSet's "unnamed" after it
 }
 
-void TestEditor::badNamesAreRefused_data() {
+void TestLevelSetDocument::badNamesAreRefused_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("message");
     QTest::newRow("251 characters")
@@ -395,10 +395,10 @@ void TestEditor::badNamesAreRefused_data() {
                           "fit in a level file");
 }
 
-void TestEditor::badNamesAreRefused() {
+void TestLevelSetDocument::badNamesAreRefused() {
     QFETCH(QString, name);
     QFETCH(QString, message);
-    Editor editor;
+    LevelSetDocument editor;
     try {
         editor.setName(name);
         QFAIL("no error");
@@ -411,8 +411,8 @@ void TestEditor::badNamesAreRefused() {
     QCOMPARE(editor.name().size(), 250);
 }
 
-void TestEditor::newLevelSet() {
-    Editor editor;
+void TestLevelSetDocument::newLevelSet() {
+    LevelSetDocument editor;
     test::LastMessage messages;
     messages.listen(editor);
     makeLevels(editor, 3);
@@ -423,14 +423,14 @@ void TestEditor::newLevelSet() {
     editor.setFlipBreak(false);
     editor.setLevelFile(QStringLiteral("/tmp/old.z80"));
 
-    editor.NewLevelSet();
+    editor.newLevelSet();
     QCOMPARE(editor.levelSet(), LevelSet());
-    QCOMPARE(editor.board(), TLevelRec().Cells);
+    QCOMPARE(editor.board(), Level().cells);
     QCOMPARE(editor.levelCounter(), QStringLiteral("1/1"));
     QCOMPARE(editor.levelFile(), QString());
     QVERIFY(!editor.isModified());
     QCOMPARE(messages.text, QStringLiteral("new level file created"));
 }
 
-QTEST_GUILESS_MAIN(TestEditor)
-#include "tst_editor.moc"
+QTEST_GUILESS_MAIN(TestLevelSetDocument)
+#include "tst_levelsetdocument.moc"

@@ -9,11 +9,11 @@ namespace krv {
  * The About box: the program's name, version and build flags, copyright and comments from its
  * version information, the logo and the icon, the author and where updates are found.
  */
-class TAboutBox : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
 protected:
     /** Opens fully on the screen of the window it belongs to, or of the active window. */

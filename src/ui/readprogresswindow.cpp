@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tfrmwait.h"
+#include "readprogresswindow.h"
 
 #include "commands/activity.h"
 #include "screenplacement.h"
@@ -11,14 +11,14 @@
 
 namespace krv {
 
-TfrmWait::TfrmWait(QWidget* parent)
+ReadProgressWindow::ReadProgressWindow(QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , mBar(new QProgressBar(this)) {
     setObjectName(QStringLiteral("frmWait"));
     setWindowTitle(QStringLiteral("Processsing, Please Wait"));
-    setFont(WindowFont());
-    setPalette(FormPalette(QApplication::palette()));
+    setFont(windowFont());
+    setPalette(formPalette(QApplication::palette()));
     setFixedSize(300, 38);
     mBar->setObjectName(QStringLiteral("bar"));
     mBar->setGeometry(12, 11, 276, 16);
@@ -27,12 +27,12 @@ TfrmWait::TfrmWait(QWidget* parent)
     mBar->setTextVisible(false);
 }
 
-void TfrmWait::follow(Activity& activity) {
-    connect(&activity, &Activity::readingChanged, this, &TfrmWait::setReading);
-    connect(&activity, &Activity::readingProgress, this, &TfrmWait::setProgress);
+void ReadProgressWindow::follow(Activity& activity) {
+    connect(&activity, &Activity::readingChanged, this, &ReadProgressWindow::setReading);
+    connect(&activity, &Activity::readingProgress, this, &ReadProgressWindow::setProgress);
 }
 
-void TfrmWait::setReading(bool reading) {
+void ReadProgressWindow::setReading(bool reading) {
     if (!reading) {
         mBar->setValue(0);
         hide();
@@ -47,8 +47,8 @@ void TfrmWait::setReading(bool reading) {
         frame.moveCenter(s->availableGeometry().center());
         move(pos() + (frame.topLeft() - frameGeometry().topLeft()));
     }
-    setPalette(FormPalette(QApplication::palette()));
-    PlaceOnScreen(this, anchor);
+    setPalette(formPalette(QApplication::palette()));
+    placeOnScreen(this, anchor);
     show();
     raise();
     // The reading runs without returning to the event loop, so the window is painted now or not
@@ -57,7 +57,7 @@ void TfrmWait::setReading(bool reading) {
     repaint();
 }
 
-void TfrmWait::setProgress(int level, int count) {
+void ReadProgressWindow::setProgress(int level, int count) {
     mBar->setMaximum(count);
     mBar->setValue(level);
     mBar->repaint();

@@ -22,22 +22,22 @@ namespace krv {
  * means "not at the saved state of the history". The editor never asks the user anything; the
  * questions belong to the commands. Every visible change is announced by a signal.
  */
-class Editor : public QObject {
+class LevelSetDocument : public QObject {
     Q_OBJECT
 
 public:
     /** Starts up with a new level set. */
-    explicit Editor(QObject* parent = nullptr);
+    explicit LevelSetDocument(QObject* parent = nullptr);
 
     // --- state -------------------------------------------------------------------------------
-    const QList<TLevelRec>& levels() const { return mState.Set.Levels; }
-    int levelCount() const { return int(mState.Set.Levels.size()); }
-    int curLevel() const { return mState.CurLevel; }
-    const TLevelRec& currentLevel() const { return levels().at(mState.CurLevel); }
+    const QList<Level>& levels() const { return mState.levelSet.levels; }
+    int levelCount() const { return int(mState.levelSet.levels.size()); }
+    int currentLevelIndex() const { return mState.currentLevelIndex; }
+    const Level& currentLevel() const { return levels().at(mState.currentLevelIndex); }
     /** The current level's cells, as the board shows them. */
-    const TBoard& board() const { return currentLevel().Cells; }
-    const QString& ballXText() const { return mState.BallXText; }
-    const QString& ballYText() const { return mState.BallYText; }
+    const Board& board() const { return currentLevel().cells; }
+    const QString& ballXText() const { return mState.ballXText; }
+    const QString& ballYText() const { return mState.ballYText; }
     bool isModified() const { return !mHistory.isAtSaved(); }
     /** The window's first status panel: "Modified" or "Up To Date". */
     QString modifiedText() const;
@@ -45,14 +45,14 @@ public:
     QString levelCounter() const;
     const QString& levelFile() const { return mLevelFile; }
 
-    const QString& name() const { return mState.Set.Name; }
-    int newLife() const { return mState.Set.NewLife; }
-    int bonus() const { return mState.Set.Bonus; }
-    bool loopLevels() const { return mState.Set.LoopLevels; }
-    bool flipBreak() const { return mState.Set.FlipBreak; }
+    const QString& name() const { return mState.levelSet.name; }
+    int newLife() const { return mState.levelSet.newLife; }
+    int bonus() const { return mState.levelSet.bonus; }
+    bool loopLevels() const { return mState.levelSet.loopLevels; }
+    bool flipBreak() const { return mState.levelSet.flipBreak; }
 
     /** The level set as stored: a pending ball text that is no integer is not in it. */
-    const LevelSet& levelSet() const { return mState.Set; }
+    const LevelSet& levelSet() const { return mState.levelSet; }
 
     // --- history -----------------------------------------------------------------------------
     bool canUndo() const { return mHistory.canUndo(); }
@@ -74,7 +74,7 @@ public:
     /** The text typed in a ball field; an integer text also moves the ball (its low byte). */
     void setBallXText(const QString& text);
     void setBallYText(const QString& text);
-    /** Places the ball at a calculator position: both texts in one step, where they change. */
+    /** places the ball at a calculator position: both texts in one step, where they change. */
     void setBall(int x, int y);
     /**
      * Ends the typing in the ball field of `kind` (BallX or BallY), closing its step. An integer
@@ -95,35 +95,35 @@ public:
      * Paints `cells` (indexes row * 8 + column) of the current level with `kind`, as a step of
      * `editKind`; steps of the same non-zero `strokeKey` merge into one.
      */
-    void paintCells(const QList<int>& cells, TCellKind kind, EditKind editKind,
+    void paintCells(const QList<int>& cells, CellKind kind, EditKind editKind,
                     quint64 strokeKey = 0);
     /** Appends a new level and shows it; refused, with a message, in a full set. */
-    void AddLevel();
+    void addLevel();
     /** Deletes the current level, when it is not the only one. */
-    void DeleteLevel();
+    void deleteLevel();
     /** Puts `level` into the set at `index` and shows it; refused in a full set. */
-    void insertLevel(int index, const TLevelRec& level, EditKind editKind);
+    void insertLevel(int index, const Level& level, EditKind editKind);
     /** Moves the current level to `index`; it stays the current level. */
     void moveLevel(int index);
     /** Replaces the current level's cells and ball by `level`. */
-    void replaceLevel(const TLevelRec& level, EditKind editKind);
+    void replaceLevel(const Level& level, EditKind editKind);
 
     // --- moving between levels: no edits ------------------------------------------------------
     /** Checks that the ball texts are integers, so the level may be left; throws Error if not. */
-    void StoreLevel() const;
+    void requireBallNumbers() const;
     /** Brings level `index` onto the board and its ball into the ball texts; does not redraw. */
-    void ShowLevel(int index);
+    void showLevel(int index);
     /** Asks the views to redraw the ball marker and every cell. */
-    void RefreshBoard();
+    void refreshBoard();
     /** Steps to the next level; false, doing nothing, on the last one. */
-    bool NextLevel();
-    void PreviousLevel();
+    bool nextLevel();
+    void previousLevel();
     /** Stores the current level and shows level `index`, redrawn: the stepping of Go to Level. */
     void goToLevel(int index);
 
     // --- the document as a whole --------------------------------------------------------------
     /** Starts a new level set: one empty level, default settings, no file, no history. */
-    void NewLevelSet();
+    void newLevelSet();
     /**
      * Replaces the document by a level set read from a file, with its first level on the board
      * and no history. It counts as modified as reading it level by level would: when the file
