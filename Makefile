@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The two set-up commands: `make run` builds and starts the editor, `make test` builds and runs
-# every test (with AddressSanitizer and UndefinedBehaviorSanitizer). Both install what is missing.
+# every test (with AddressSanitizer and UndefinedBehaviorSanitizer, its sources checked by clang-tidy
+# as they compile). Both install what is missing.
 
 BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
@@ -19,7 +20,8 @@ run: build
 	$(BUILD_DIR)/src/app/krv $(FILE)
 
 build-test: deps
-	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRV_SANITIZE=ON -DKRV_WERROR=ON
+	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRV_SANITIZE=ON -DKRV_WERROR=ON \
+	    -DKRV_CLANG_TIDY=ON
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 
 test: build-test
