@@ -9,22 +9,23 @@
 
 namespace krv {
 
-LevelFileContents readLevelFile(LevelSetDocument& editor, const QString& path, Activity* activity) {
+LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path,
+                                Activity* activity) {
     Activity::ReadingScope reading(activity);
     const LevelFileContents contents = readLevelSetFile(
         path, [&reading](int level, int count) { reading.progress(level, count); });
-    editor.adoptLevelSet(contents.levels, contents.nameLineFound);
+    document.adoptLevelSet(contents.levels, contents.nameLineFound);
     return contents;
 }
 
-QByteArray writeLevelFile(LevelSetDocument& editor, const QString& path, Activity* activity) {
+QByteArray writeLevelFile(LevelSetDocument& document, const QString& path, Activity* activity) {
     const Activity::BusyScope busy(activity);
-    QByteArray text = levelFileText(editor.levelSetToSave());
+    QByteArray text = levelFileText(document.levelSetToSave());
     saveFileSafely(text, path);
     // The fields then read as the file has them, through the history like any edit, and that
     // state is the saved one.
-    editor.showAsSaved();
-    editor.setModified(false);
+    document.showAsSaved();
+    document.setModified(false);
     return text;
 }
 

@@ -17,7 +17,7 @@ class LevelSetDocument;
  * had. `activity`, when given, shows the progress window meanwhile. LevelFile, and Modified
  * beyond what the reading itself sets, are left to the caller.
  */
-LevelFileContents readLevelFile(LevelSetDocument& editor, const QString& path,
+LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path,
                                 Activity* activity = nullptr);
 
 /**
@@ -26,7 +26,7 @@ LevelFileContents readLevelFile(LevelSetDocument& editor, const QString& path,
  * Afterwards the fields show what was written (LevelSetDocument::showAsSaved) and that state is the
  * saved one. A failed save changes nothing in the editor. Returns the bytes written.
  */
-QByteArray writeLevelFile(LevelSetDocument& editor, const QString& path,
+QByteArray writeLevelFile(LevelSetDocument& document, const QString& path,
                           Activity* activity = nullptr);
 
 } // namespace krv

@@ -64,14 +64,14 @@ QString buildBaseName(const QString& levelFile) {
 
 } // namespace
 
-FileCommands::FileCommands(LevelSetDocument& editor, Prompts& prompts, BuildLauncher& launcher,
+FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLauncher& launcher,
                            const QString& programDir)
-    : mDocument(editor)
+    : mDocument(document)
     , mPrompts(prompts)
     , mLauncher(launcher)
     , mDownloadPage(defaultDownloadPage)
     , mProgramDir(programDir)
-    , mWatch(editor, prompts, &mActivity) {
+    , mWatch(document, prompts, &mActivity) {
     mLoadRequest.Title = QStringLiteral("Open Level File");
     mLoadRequest.Filter = levelFileFilter;
     mLoadRequest.Patterns = levelFilePatterns;

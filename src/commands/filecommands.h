@@ -24,7 +24,7 @@ public:
     inline static const QString defaultDownloadPage = QStringLiteral("https://www.ticalc.org/");
 
     /** `programDir` is the folder of the program file, ending in a separator. */
-    FileCommands(LevelSetDocument& editor, Prompts& prompts, BuildLauncher& launcher,
+    FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLauncher& launcher,
                  const QString& programDir);
 
     /** Starts a new level set, after offering to save unsaved changes. */

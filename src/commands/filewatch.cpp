@@ -19,8 +19,8 @@ QString shownName(const QString& path) {
 
 } // namespace
 
-LevelFileWatch::LevelFileWatch(LevelSetDocument& editor, Prompts& prompts, Activity* activity)
-    : mDocument(editor)
+LevelFileWatch::LevelFileWatch(LevelSetDocument& document, Prompts& prompts, Activity* activity)
+    : mDocument(document)
     , mPrompts(prompts)
     , mActivity(activity) {
     // A writer's burst of events (truncate, write, rename) is looked at once, when it is over.

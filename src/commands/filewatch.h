@@ -33,7 +33,7 @@ public:
     static constexpr int defaultSettleTime = 200;
 
     /** Questions go to `prompts`, a reload shows `activity`'s progress; all must outlive this. */
-    LevelFileWatch(LevelSetDocument& editor, Prompts& prompts, Activity* activity = nullptr);
+    LevelFileWatch(LevelSetDocument& document, Prompts& prompts, Activity* activity = nullptr);
 
     /**
      * From now on `path` is the level file, which held `identity` when the editor last read or

@@ -11,8 +11,8 @@
 
 namespace krv {
 
-LevelCommands::LevelCommands(LevelSetDocument& editor, Prompts& prompts)
-    : mDocument(editor)
+LevelCommands::LevelCommands(LevelSetDocument& document, Prompts& prompts)
+    : mDocument(document)
     , mPrompts(prompts) {}
 
 void LevelCommands::nextLevel() {

@@ -15,7 +15,7 @@ class Prompts;
  */
 class LevelCommands {
 public:
-    LevelCommands(LevelSetDocument& editor, Prompts& prompts);
+    LevelCommands(LevelSetDocument& document, Prompts& prompts);
 
     /** Steps to the next level; on the last one, offers to add a level. */
     void nextLevel();

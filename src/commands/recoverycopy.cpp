@@ -141,10 +141,10 @@ QString LeftCopy::setAside() {
 
 // --- this editor's copy ------------------------------------------------------------------------
 
-RecoveryCopy::RecoveryCopy(const LevelSetDocument& editor, const LevelFileWatch& watch,
+RecoveryCopy::RecoveryCopy(const LevelSetDocument& document, const LevelFileWatch& watch,
                            const QString& folder, QObject* parent)
     : QObject(parent)
-    , mDocument(editor)
+    , mDocument(document)
     , mWatch(watch)
     , mFolder(QDir(folder).absolutePath())
     , mPath(mFolder + u'/' + newCopyName() + copySuffix)
@@ -153,11 +153,11 @@ RecoveryCopy::RecoveryCopy(const LevelSetDocument& editor, const LevelFileWatch&
     mLock.setStaleLockTime(0);
     mTimer.setSingleShot(true);
     connect(&mTimer, &QTimer::timeout, this, &RecoveryCopy::copyNow);
-    connect(&editor, &LevelSetDocument::modifiedChanged, this, &RecoveryCopy::documentChanged);
+    connect(&document, &LevelSetDocument::modifiedChanged, this, &RecoveryCopy::documentChanged);
 
     mDiskThread.setObjectName(QStringLiteral("recovery copy"));
 
-    if (editor.isModified())
+    if (document.isModified())
         documentChanged(true);
 }
 
@@ -318,7 +318,7 @@ QString recoveryQuestion(const RecoveryContents& contents) {
 
 } // namespace
 
-bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& editor, Activity& activity, Prompts& prompts,
+bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activity, Prompts& prompts,
                    LevelFileWatch& watch, RecoveryCopy& own) {
     RecoveryContents contents;
     LevelFileContents levels;
@@ -349,9 +349,9 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& editor, Activity& activity,
         break;
     }
 
-    editor.adoptLevelSet(levels.levels, levels.nameLineFound);
-    editor.setModified(true);
-    editor.setLevelFile(contents.levelFile);
+    document.adoptLevelSet(levels.levels, levels.nameLineFound);
+    document.setModified(true);
+    document.setLevelFile(contents.levelFile);
     watch.follow(contents.levelFile, contents.identity);
     activity.announce(QStringLiteral("unsaved work recovered"));
     // The left copy goes only once this editor's copy of the same work is on disk.

@@ -91,9 +91,9 @@ public:
     /** The longest a change waits to be copied, in milliseconds. */
     static constexpr int defaultInterval = 1000;
 
-    /** Copies the work of `editor`, with the file version known to `watch`, into `folder`. */
-    RecoveryCopy(const LevelSetDocument& editor, const LevelFileWatch& watch, const QString& folder,
-                 QObject* parent = nullptr);
+    /** Copies the work of `document`, with the file version known to `watch`, into `folder`. */
+    RecoveryCopy(const LevelSetDocument& document, const LevelFileWatch& watch,
+                 const QString& folder, QObject* parent = nullptr);
     /** Finishes what was handed to the disk and lets go of the lock; the copy itself stays. */
     ~RecoveryCopy() override;
 
@@ -149,13 +149,13 @@ private:
 
 /**
  * Offers `copy` through Prompts, titled "Recover Unsaved Work", naming its file (or "a new level
- * set") and the time it was made. Recover loads the work as unsaved changes of `editor`, with its
+ * set") and the time it was made. Recover loads the work as unsaved changes of `document`, with its
  * level file, and makes `own` the copy of it before the left one is removed; Discard removes the
  * copy; leaving the box keeps it for the next start. A recovery is announced through
  * `activity`. Returns true when the work was recovered.
  * A copy that cannot be read is set aside under a new name and reported by throwing Error.
  */
-bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& editor, Activity& activity, Prompts& prompts,
+bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activity, Prompts& prompts,
                    LevelFileWatch& watch, RecoveryCopy& own);
 
 } // namespace krv

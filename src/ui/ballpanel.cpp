@@ -32,10 +32,10 @@ QLineEdit* addBallField(QWidget* client, const QString& name, const QString& lab
 
 } // namespace
 
-BallPanel::BallPanel(LevelSetDocument& editor, BoardView::Runner run, BoardView* board,
+BallPanel::BallPanel(LevelSetDocument& document, BoardView::Runner run, BoardView* board,
                      QWidget* client)
     : QObject(client)
-    , mDocument(editor)
+    , mDocument(document)
     , mRun(std::move(run))
     , mBoard(board)
     , mBallX(addBallField(client, QStringLiteral("edtBallX"), QStringLiteral("Label2"),

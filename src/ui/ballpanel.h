@@ -25,7 +25,7 @@ class BallPanel : public QObject {
     Q_OBJECT
 
 public:
-    BallPanel(LevelSetDocument& editor, BoardView::Runner run, BoardView* board, QWidget* client);
+    BallPanel(LevelSetDocument& document, BoardView::Runner run, BoardView* board, QWidget* client);
 
     /** The controls Tab visits: Show Ball, then move ball; the fields are reached by the mouse. */
     QList<QWidget*> tabChain() const;

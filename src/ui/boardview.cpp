@@ -79,9 +79,9 @@ QRect boardArea() {
 
 } // namespace
 
-BoardView::BoardView(LevelSetDocument& editor, Runner run, QWidget* parent)
+BoardView::BoardView(LevelSetDocument& document, Runner run, QWidget* parent)
     : QWidget(parent)
-    , mDocument(editor)
+    , mDocument(document)
     , mRun(std::move(run)) {
     installBoardAccessibility();
     setObjectName(QStringLiteral("board"));
@@ -92,10 +92,10 @@ BoardView::BoardView(LevelSetDocument& editor, Runner run, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
 
-    connect(&editor, &LevelSetDocument::cellChanged, this, &BoardView::showCell);
-    connect(&editor, &LevelSetDocument::boardRefreshed, this, &BoardView::showBoard);
-    connect(&editor, &LevelSetDocument::ballXTextChanged, this, &BoardView::placeBallAcross);
-    connect(&editor, &LevelSetDocument::ballYTextChanged, this, &BoardView::placeBallDown);
+    connect(&document, &LevelSetDocument::cellChanged, this, &BoardView::showCell);
+    connect(&document, &LevelSetDocument::boardRefreshed, this, &BoardView::showBoard);
+    connect(&document, &LevelSetDocument::ballXTextChanged, this, &BoardView::placeBallAcross);
+    connect(&document, &LevelSetDocument::ballYTextChanged, this, &BoardView::placeBallDown);
     if (placeBallAcross(mDocument.ballXText()))
         placeBallDown(mDocument.ballYText());
 }

@@ -60,8 +60,9 @@ public:
      */
     static constexpr int margin = 2;
 
-    /** Shows the current level of `editor`, which must outlive the view; edits go through `run`. */
-    BoardView(LevelSetDocument& editor, Runner run, QWidget* parent = nullptr);
+    /** Shows the current level of `document`, which must outlive the view; edits go through `run`.
+     */
+    BoardView(LevelSetDocument& document, Runner run, QWidget* parent = nullptr);
     ~BoardView() override;
 
     /** The document the view shows. */

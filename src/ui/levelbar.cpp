@@ -22,10 +22,10 @@ QPushButton* addButton(QWidget* client, const QString& name, const QString& text
 
 } // namespace
 
-LevelBar::LevelBar(LevelSetDocument& editor, LevelCommands& commands, BoardView::Runner run,
+LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, BoardView::Runner run,
                    QWidget* client)
     : QObject(client)
-    , mDocument(editor)
+    , mDocument(document)
     , mAddLevel(addButton(client, QStringLiteral("btnAddLevel"), QStringLiteral("Add Level")))
     , mDelLevel(addButton(client, QStringLiteral("btnDelLevel"), QStringLiteral("Del Level")))
     , mArrows(new SpinButton(client)) {

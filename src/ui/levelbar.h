@@ -22,7 +22,7 @@ class LevelBar : public QObject {
     Q_OBJECT
 
 public:
-    LevelBar(LevelSetDocument& editor, LevelCommands& commands, BoardView::Runner run,
+    LevelBar(LevelSetDocument& document, LevelCommands& commands, BoardView::Runner run,
              QWidget* client);
 
     /** The controls Tab visits, left to right: the two buttons, then the arrows, up first. */

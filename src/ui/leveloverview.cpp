@@ -103,13 +103,13 @@ public:
 
 } // namespace
 
-LevelListModel::LevelListModel(LevelSetDocument& editor, Runner run, QObject* parent)
+LevelListModel::LevelListModel(LevelSetDocument& document, Runner run, QObject* parent)
     : QAbstractListModel(parent)
-    , mDocument(editor)
+    , mDocument(document)
     , mRun(std::move(run))
-    , mPictures(editor.levelCount()) {
-    connect(&editor, &LevelSetDocument::levelChanged, this, &LevelListModel::levelChanged);
-    connect(&editor, &LevelSetDocument::levelsChanged, this, &LevelListModel::levelsChanged);
+    , mPictures(document.levelCount()) {
+    connect(&document, &LevelSetDocument::levelChanged, this, &LevelListModel::levelChanged);
+    connect(&document, &LevelSetDocument::levelsChanged, this, &LevelListModel::levelsChanged);
 }
 
 int LevelListModel::rowCount(const QModelIndex& parent) const {
@@ -222,15 +222,15 @@ void LevelListModel::levelsChanged() {
     endResetModel();
 }
 
-LevelOverview::LevelOverview(LevelSetDocument& editor, Runner run, QWidget* parent)
+LevelOverview::LevelOverview(LevelSetDocument& document, Runner run, QWidget* parent)
     : QWidget(parent, Qt::Tool)
-    , mDocument(editor)
+    , mDocument(document)
     , mRun(run) {
     setObjectName(QStringLiteral("frmOverview"));
     setWindowTitle(QStringLiteral("Level Overview"));
     setFont(windowFont());
 
-    mModel = new LevelListModel(editor, std::move(run), this);
+    mModel = new LevelListModel(document, std::move(run), this);
     mView = new QListView(this);
     mView->setObjectName(QStringLiteral("lstLevels"));
     mView->setModel(mModel);
@@ -252,8 +252,8 @@ LevelOverview::LevelOverview(LevelSetDocument& editor, Runner run, QWidget* pare
     connect(mView, &QListView::clicked, this, &LevelOverview::showLevel);
     // Enter on the row reached with the arrow keys.
     connect(mView, &QListView::activated, this, &LevelOverview::showLevel);
-    connect(&editor, &LevelSetDocument::levelCounterChanged, this, &LevelOverview::selectCurrent);
-    connect(&editor, &LevelSetDocument::boardRefreshed, this, &LevelOverview::selectCurrent);
+    connect(&document, &LevelSetDocument::levelCounterChanged, this, &LevelOverview::selectCurrent);
+    connect(&document, &LevelSetDocument::boardRefreshed, this, &LevelOverview::selectCurrent);
     connect(mModel, &QAbstractItemModel::modelReset, this, &LevelOverview::selectCurrent);
     selectCurrent();
 }

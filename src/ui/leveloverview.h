@@ -40,7 +40,7 @@ public:
     /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
     using Runner = std::function<bool(const std::function<void()>&)>;
 
-    LevelListModel(LevelSetDocument& editor, Runner run, QObject* parent = nullptr);
+    LevelListModel(LevelSetDocument& document, Runner run, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -78,8 +78,8 @@ class LevelOverview : public QWidget {
 public:
     using Runner = LevelListModel::Runner;
 
-    /** Lists the levels of `editor`; `run` carries out what the user does, as the window does. */
-    LevelOverview(LevelSetDocument& editor, Runner run, QWidget* parent = nullptr);
+    /** Lists the levels of `document`; `run` carries out what the user does, as the window does. */
+    LevelOverview(LevelSetDocument& document, Runner run, QWidget* parent = nullptr);
 
     QListView* view() const { return mView; }
     LevelListModel* model() const { return mModel; }

@@ -46,10 +46,10 @@ struct MainMenu::Item {
     std::function<void()> command;
 };
 
-MainMenu::MainMenu(QMenuBar* bar, LevelSetDocument& editor, FileCommands& files,
+MainMenu::MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& files,
                    LevelCommands& levels, BoardView::Runner run, WindowActions window)
     : QObject(bar)
-    , mDocument(editor)
+    , mDocument(document)
     , mFiles(files)
     , mLevels(levels)
     , mRun(std::move(run))

@@ -36,7 +36,7 @@ class MainMenu : public QObject {
     Q_OBJECT
 
 public:
-    MainMenu(QMenuBar* bar, LevelSetDocument& editor, FileCommands& files, LevelCommands& levels,
+    MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& files, LevelCommands& levels,
              BoardView::Runner run, WindowActions window);
 
     /** Lets the menu keys through the text and spin fields among `client`'s children. */

@@ -37,9 +37,9 @@ QCheckBox* addCheckBox(QWidget* client, const QString& name, const QString& text
 
 } // namespace
 
-SettingsPanel::SettingsPanel(LevelSetDocument& editor, BoardView::Runner run, QWidget* client)
+SettingsPanel::SettingsPanel(LevelSetDocument& document, BoardView::Runner run, QWidget* client)
     : QObject(client)
-    , mDocument(editor)
+    , mDocument(document)
     , mRun(std::move(run))
     , mName(new QLineEdit(client))
     , mNewLife(addSpinField(client, QStringLiteral("spnNewLife"), LevelSet::minNewLife,

@@ -24,7 +24,7 @@ class SettingsPanel : public QObject {
     Q_OBJECT
 
 public:
-    SettingsPanel(LevelSetDocument& editor, BoardView::Runner run, QWidget* client);
+    SettingsPanel(LevelSetDocument& document, BoardView::Runner run, QWidget* client);
 
     /** The controls Tab visits, in screen order; the name field is reached by the mouse only. */
     QList<QWidget*> tabChain() const;

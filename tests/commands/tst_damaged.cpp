@@ -40,12 +40,12 @@ struct EditorState {
     friend bool operator==(const EditorState&, const EditorState&) = default;
 };
 
-EditorState stateOf(const LevelSetDocument& editor, const QString& status) {
-    return {editor.levelSet(),     editor.currentLevelIndex(),
-            editor.board(),        editor.ballXText(),
-            editor.ballYText(),    editor.isModified(),
-            editor.modifiedText(), status,
-            editor.levelCounter(), editor.levelFile()};
+EditorState stateOf(const LevelSetDocument& document, const QString& status) {
+    return {document.levelSet(),     document.currentLevelIndex(),
+            document.board(),        document.ballXText(),
+            document.ballYText(),    document.isModified(),
+            document.modifiedText(), status,
+            document.levelCounter(), document.levelFile()};
 }
 
 /** Offsets of the bytes of `text` that the reader looks at when it reads the file. */
@@ -138,10 +138,10 @@ void TestDamaged::setUpEditor() {
     mSetup.make(QString{});
     mSetup.prompts.fileAnswers = {QStringLiteral(KRV_TEST_DATA "/hand-edited.z80")};
     mSetup.commands->load();
-    mSetup.editor->nextLevel();
-    mSetup.editor->paintCells({79}, CellKind::Key, EditKind::Paint);
-    mSetup.editor->setBallXText(QStringLiteral("77"));
-    mBefore = stateOf(*mSetup.editor, mSetup.status.text);
+    mSetup.document->nextLevel();
+    mSetup.document->paintCells({79}, CellKind::Key, EditKind::Paint);
+    mSetup.document->setBallXText(QStringLiteral("77"));
+    mBefore = stateOf(*mSetup.document, mSetup.status.text);
     QVERIFY(mBefore.modified);
 }
 
@@ -180,7 +180,7 @@ void TestDamaged::prefixes() {
             // Before the settings line there is no level data, and nothing to take in.
             QVERIFY2(failure && failure->message() == noLevelData,
                      qPrintable(which + (failure ? failure->text() : QStringLiteral("read"))));
-            QVERIFY2(stateOf(*mSetup.editor, mSetup.status.text) == mBefore,
+            QVERIFY2(stateOf(*mSetup.document, mSetup.status.text) == mBefore,
                      qPrintable(which + QStringLiteral("state lost")));
         } else if (length <= nameQuote || length > lastComma) {
             // Without a name line the file gives the settings found and one empty level; from
@@ -194,7 +194,7 @@ void TestDamaged::prefixes() {
                 expected.loopLevels = mOriginalSet.loopLevels;
                 expected.flipBreak = mOriginalSet.flipBreak;
             }
-            const LevelSet got = mSetup.editor->levelSet();
+            const LevelSet got = mSetup.document->levelSet();
             if (length <= nameQuote && length > percent && length < settingsEnd) {
                 // Settings cut short: only what they hold can differ.
                 expected.newLife = got.newLife;
@@ -204,8 +204,8 @@ void TestDamaged::prefixes() {
             }
             const QString difference = levelSetDifference(expected, got);
             QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
-            QCOMPARE(mSetup.editor->currentLevelIndex(), 0);
-            QCOMPARE(mSetup.editor->levelFile(), mPath);
+            QCOMPARE(mSetup.document->currentLevelIndex(), 0);
+            QCOMPARE(mSetup.document->levelFile(), mPath);
             setUpEditor();
         } else {
             QVERIFY2(failure, qPrintable(which + QStringLiteral("read")));
@@ -216,7 +216,7 @@ void TestDamaged::prefixes() {
                 qPrintable(which + failure->text() +
                            QStringLiteral(" (the prefix has %1 lines)").arg(lineCount(prefix))));
             QVERIFY2(!failure->message().isEmpty(), qPrintable(which));
-            QVERIFY2(stateOf(*mSetup.editor, mSetup.status.text) == mBefore,
+            QVERIFY2(stateOf(*mSetup.document, mSetup.status.text) == mBefore,
                      qPrintable(which + QStringLiteral("state lost")));
         }
     }
@@ -244,7 +244,7 @@ void TestDamaged::singleByteChanges() {
             if (failure && !(end < 0 ? damaged : damaged.left(end)).contains('%')) {
                 ++failed;
                 QCOMPARE(failure->message(), noLevelData);
-                QVERIFY2(stateOf(*mSetup.editor, mSetup.status.text) == mBefore,
+                QVERIFY2(stateOf(*mSetup.document, mSetup.status.text) == mBefore,
                          qPrintable(which + QStringLiteral("state lost")));
             } else if (failure) {
                 ++failed;
@@ -255,18 +255,18 @@ void TestDamaged::singleByteChanges() {
                              failure->line() <= lines,
                          qPrintable(which + failure->text()));
                 QVERIFY2(!failure->message().isEmpty(), qPrintable(which));
-                QVERIFY2(stateOf(*mSetup.editor, mSetup.status.text) == mBefore,
+                QVERIFY2(stateOf(*mSetup.document, mSetup.status.text) == mBefore,
                          qPrintable(which + QStringLiteral("state lost")));
             } else {
                 ++read;
                 // Whatever the file gave is what the editor now holds, from its first level.
                 const QString difference =
-                    levelSetDifference(parseLevelFile(damaged).levels, mSetup.editor->levelSet());
+                    levelSetDifference(parseLevelFile(damaged).levels, mSetup.document->levelSet());
                 QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
-                QCOMPARE(mSetup.editor->currentLevelIndex(), 0);
-                QCOMPARE(mSetup.editor->board(), mSetup.editor->levels().at(0).cells);
-                QCOMPARE(mSetup.editor->levelFile(), mPath);
-                QVERIFY(!mSetup.editor->isModified());
+                QCOMPARE(mSetup.document->currentLevelIndex(), 0);
+                QCOMPARE(mSetup.document->board(), mSetup.document->levels().at(0).cells);
+                QCOMPARE(mSetup.document->levelFile(), mPath);
+                QVERIFY(!mSetup.document->isModified());
                 setUpEditor();
             }
         }

@@ -45,46 +45,46 @@ private Q_SLOTS:
 
 void TestDocumentFiles::emptyNameIsWrittenAsUnnamed() {
     QTemporaryDir dir;
-    LevelSetDocument editor;
-    editor.setName(QString());
-    editor.closeStep();
-    QSignalSpy names(&editor, &LevelSetDocument::nameChanged);
-    writeLevelFile(editor, dir.filePath(QStringLiteral("a.z80")));
+    LevelSetDocument document;
+    document.setName(QString());
+    document.closeStep();
+    QSignalSpy names(&document, &LevelSetDocument::nameChanged);
+    writeLevelFile(document, dir.filePath(QStringLiteral("a.z80")));
 
     const QList<QByteArray> lines = linesOf(readBytes(dir.filePath(QStringLiteral("a.z80"))));
     QCOMPARE(lines.at(3), QByteArray("\t.db\t\t12"));
     QCOMPARE(lines.at(5), QByteArray("\t.db\t\t\"unnamed\""));
     QCOMPARE(lines.at(7), QByteArray("\t.db\t\t8"));
-    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
+    QCOMPARE(document.name(), QStringLiteral("unnamed"));
     QCOMPARE(names.size(), 1);
-    QVERIFY(!editor.isModified());
+    QVERIFY(!document.isModified());
 
     // The field reads "unnamed" through a step of the history, and the saved state is after it.
-    QCOMPARE(editor.undoName(), editKindName(EditKind::Name));
-    editor.undo();
-    QCOMPARE(editor.name(), QString());
-    QVERIFY(editor.isModified());
-    editor.redo();
-    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
-    QVERIFY(!editor.isModified());
+    QCOMPARE(document.undoName(), editKindName(EditKind::Name));
+    document.undo();
+    QCOMPARE(document.name(), QString());
+    QVERIFY(document.isModified());
+    document.redo();
+    QCOMPARE(document.name(), QStringLiteral("unnamed"));
+    QVERIFY(!document.isModified());
 }
 
 void TestDocumentFiles::writingKeepsTheCurrentLevel() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("five.z80"));
-    LevelSetDocument editor;
+    LevelSetDocument document;
     for (int i = 1; i < 5; ++i)
-        editor.addLevel();
-    editor.previousLevel();
-    editor.previousLevel();
-    QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
+        document.addLevel();
+    document.previousLevel();
+    document.previousLevel();
+    QCOMPARE(document.levelCounter(), QStringLiteral("3/5"));
     // Edits on level 3 that have not been stored yet.
-    editor.paintCells({0}, CellKind::Hole, EditKind::Paint);
-    editor.setBallXText(QStringLiteral("40"));
+    document.paintCells({0}, CellKind::Hole, EditKind::Paint);
+    document.setBallXText(QStringLiteral("40"));
     Activity activity;
     QSignalSpy busy(&activity, &Activity::busyChanged);
 
-    writeLevelFile(editor, path, &activity);
+    writeLevelFile(document, path, &activity);
     const QList<QByteArray> lines = linesOf(readBytes(path));
     const int level3 = int(lines.indexOf(QByteArray("level3:")));
     QVERIFY(level3 > 0);
@@ -92,10 +92,10 @@ void TestDocumentFiles::writingKeepsTheCurrentLevel() {
     QCOMPARE(lines.at(level3 + 11), QByteArray("\t.db\t\t40,5,1,0"));
     QCOMPARE(lines.at(9), QByteArray("\t.db\t\t5"));
 
-    QCOMPARE(editor.currentLevelIndex(), 2);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("3/5"));
-    QCOMPARE(editor.board()[0], CellKind::Hole);
-    QCOMPARE(editor.modifiedText(), QStringLiteral("Up To Date"));
+    QCOMPARE(document.currentLevelIndex(), 2);
+    QCOMPARE(document.levelCounter(), QStringLiteral("3/5"));
+    QCOMPARE(document.board()[0], CellKind::Hole);
+    QCOMPARE(document.modifiedText(), QStringLiteral("Up To Date"));
     QCOMPARE(busy.size(), 2);
     QCOMPARE(busy.at(0).first().toBool(), true);
     QCOMPARE(busy.at(1).first().toBool(), false);
@@ -104,14 +104,14 @@ void TestDocumentFiles::writingKeepsTheCurrentLevel() {
 void TestDocumentFiles::ballValuesAreStoredBytes() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ball.z80"));
-    LevelSetDocument editor;
-    editor.setBallXText(QStringLiteral("300"));
-    editor.setBallYText(QStringLiteral("$10"));
-    writeLevelFile(editor, path);
+    LevelSetDocument document;
+    document.setBallXText(QStringLiteral("300"));
+    document.setBallYText(QStringLiteral("$10"));
+    writeLevelFile(document, path);
     QCOMPARE(linesOf(readBytes(path)).at(22), QByteArray("\t.db\t\t44,16,0,0"));
-    QCOMPARE(editor.ballXText(), QStringLiteral("44"));
-    QCOMPARE(editor.ballYText(), QStringLiteral("16"));
-    QVERIFY(!editor.isModified());
+    QCOMPARE(document.ballXText(), QStringLiteral("44"));
+    QCOMPARE(document.ballYText(), QStringLiteral("16"));
+    QVERIFY(!document.isModified());
 }
 
 void TestDocumentFiles::failedSaveKeepsTheOldFile_data() {
@@ -138,24 +138,24 @@ void TestDocumentFiles::failedSaveKeepsTheOldFile() {
     old.write(oldText);
     old.close();
 
-    LevelSetDocument editor;
-    editor.paintCells({0}, CellKind::None, EditKind::Paint);
-    editor.setBallXText(ballX);
-    editor.setBallYText(QStringLiteral("300"));
-    editor.setName(QString());
+    LevelSetDocument document;
+    document.paintCells({0}, CellKind::None, EditKind::Paint);
+    document.setBallXText(ballX);
+    document.setBallYText(QStringLiteral("300"));
+    document.setName(QString());
     Activity activity;
     QSignalSpy busy(&activity, &Activity::busyChanged);
     try {
-        writeLevelFile(editor, dir.filePath(target), &activity);
+        writeLevelFile(document, dir.filePath(target), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);
     }
     // A failed save leaves the document as it was: no field reads as saved.
-    QVERIFY(editor.isModified());
-    QCOMPARE(editor.ballXText(), ballX);
-    QCOMPARE(editor.ballYText(), QStringLiteral("300"));
-    QCOMPARE(editor.name(), QString());
+    QVERIFY(document.isModified());
+    QCOMPARE(document.ballXText(), ballX);
+    QCOMPARE(document.ballYText(), QStringLiteral("300"));
+    QCOMPARE(document.name(), QString());
     QCOMPARE(busy.size(), 2);
     QCOMPARE(busy.last().first().toBool(), false);
     QCOMPARE(readBytes(old.fileName()), oldText);
@@ -181,26 +181,26 @@ void TestDocumentFiles::loadIntoTheEditor() {
     QFETCH(QString, counter);
     QFETCH(QString, status);
     QFETCH(QStringList, ball);
-    LevelSetDocument editor;
+    LevelSetDocument document;
     test::LastMessage messages;
-    messages.listen(editor);
-    editor.addLevel();
-    editor.paintCells({9}, CellKind::Key, EditKind::Paint);
-    editor.setLevelFile(QStringLiteral("/somewhere/else.z80"));
+    messages.listen(document);
+    document.addLevel();
+    document.paintCells({9}, CellKind::Key, EditKind::Paint);
+    document.setLevelFile(QStringLiteral("/somewhere/else.z80"));
     Activity activity;
     QSignalSpy reading(&activity, &Activity::readingChanged);
-    QSignalSpy refreshed(&editor, &LevelSetDocument::boardRefreshed);
+    QSignalSpy refreshed(&document, &LevelSetDocument::boardRefreshed);
 
-    readLevelFile(editor, file, &activity);
+    readLevelFile(document, file, &activity);
     const LevelSet expected = readLevelSetFile(file).levels;
-    QCOMPARE(editor.levelSet(), expected);
-    QCOMPARE(editor.currentLevelIndex(), 0);
-    QCOMPARE(editor.board(), expected.levels.first().cells);
-    QCOMPARE(editor.levelCounter(), counter);
-    QCOMPARE((QStringList{editor.ballXText(), editor.ballYText()}), ball);
+    QCOMPARE(document.levelSet(), expected);
+    QCOMPARE(document.currentLevelIndex(), 0);
+    QCOMPARE(document.board(), expected.levels.first().cells);
+    QCOMPARE(document.levelCounter(), counter);
+    QCOMPARE((QStringList{document.ballXText(), document.ballYText()}), ball);
     QCOMPARE(messages.text, status);
     // A name line always counts as an edit; the Load command clears it afterwards.
-    QVERIFY(editor.isModified());
+    QVERIFY(document.isModified());
     QVERIFY(refreshed.size() >= 1);
     QCOMPARE(reading.size(), 2);
     QCOMPARE(reading.last().first().toBool(), false);
@@ -231,27 +231,27 @@ void TestDocumentFiles::failedLoadKeepsTheLevelSet() {
     bad.write(text);
     bad.close();
 
-    LevelSetDocument editor;
-    editor.addLevel();
-    editor.paintCells({9}, CellKind::Key, EditKind::Paint);
-    editor.setName(QStringLiteral("Mine"));
-    editor.setLevelFile(QStringLiteral("/somewhere/mine.z80"));
-    const LevelSet before = editor.levelSet();
-    const Board board = editor.board();
+    LevelSetDocument document;
+    document.addLevel();
+    document.paintCells({9}, CellKind::Key, EditKind::Paint);
+    document.setName(QStringLiteral("Mine"));
+    document.setLevelFile(QStringLiteral("/somewhere/mine.z80"));
+    const LevelSet before = document.levelSet();
+    const Board board = document.board();
     Activity activity;
     QSignalSpy reading(&activity, &Activity::readingChanged);
 
     try {
-        readLevelFile(editor, dir.filePath(path), &activity);
+        readLevelFile(document, dir.filePath(path), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);
     }
-    QCOMPARE(editor.levelSet(), before);
-    QCOMPARE(editor.board(), board);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("2/2"));
-    QCOMPARE(editor.levelFile(), QStringLiteral("/somewhere/mine.z80"));
-    QVERIFY(editor.isModified());
+    QCOMPARE(document.levelSet(), before);
+    QCOMPARE(document.board(), board);
+    QCOMPARE(document.levelCounter(), QStringLiteral("2/2"));
+    QCOMPARE(document.levelFile(), QStringLiteral("/somewhere/mine.z80"));
+    QVERIFY(document.isModified());
     QCOMPARE(reading.size(), 2);
     QCOMPARE(reading.last().first().toBool(), false);
 }

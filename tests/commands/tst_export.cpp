@@ -21,13 +21,13 @@ using namespace krv::test;
 namespace {
 
 /** A set of two levels with a name and settings, not yet saved. */
-void paintSomething(LevelSetDocument& editor) {
-    editor.setName(QStringLiteral("Castle"));
-    editor.setBonus(3);
-    editor.paintCells({79}, CellKind::Last, EditKind::Paint);
-    editor.addLevel();
-    editor.paintCells({0}, CellKind::Key, EditKind::Paint);
-    editor.setBall(40, 12);
+void paintSomething(LevelSetDocument& document) {
+    document.setName(QStringLiteral("Castle"));
+    document.setBonus(3);
+    document.paintCells({79}, CellKind::Last, EditKind::Paint);
+    document.addLevel();
+    document.paintCells({0}, CellKind::Key, EditKind::Paint);
+    document.setBall(40, 12);
 }
 
 } // namespace
@@ -68,8 +68,8 @@ void TestExport::cleanup() {
 // An unsaved set exports; the document does not change; New and Load bring the set back, and the
 // calculator file does not become the file that Save writes to.
 void TestExport::exportAndLoadBack() {
-    paintSomething(*mSetup.editor);
-    const LevelSet painted = mSetup.editor->levelSet();
+    paintSomething(*mSetup.document);
+    const LevelSet painted = mSetup.document->levelSet();
     const QString file = mDir.filePath(QStringLiteral("castle.83p"));
 
     mSetup.prompts.fileAnswers = {file};
@@ -78,8 +78,8 @@ void TestExport::exportAndLoadBack() {
     QCOMPARE(mSetup.prompts.requests.last().Title, QStringLiteral("Export Calculator File"));
     QCOMPARE(mSetup.prompts.requests.last().DefaultSuffix, QStringLiteral("83p"));
     QCOMPARE(mSetup.status.text, QStringLiteral("exported castle.83p"));
-    QVERIFY(mSetup.editor->isModified());
-    QCOMPARE(mSetup.editor->levelFile(), QString());
+    QVERIFY(mSetup.document->isModified());
+    QCOMPARE(mSetup.document->levelFile(), QString());
     QCOMPARE(readBytes(file), calculatorFileBytes(painted, QStringLiteral("CASTLE")));
 
     mSetup.prompts.saveAnswers = {Prompts::Answer::No};
@@ -87,10 +87,10 @@ void TestExport::exportAndLoadBack() {
     mSetup.prompts.asked.clear();
     mSetup.prompts.fileAnswers = {file};
     mSetup.commands->load();
-    QCOMPARE(mSetup.editor->levelSet(), painted);
+    QCOMPARE(mSetup.document->levelSet(), painted);
     QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.83p loaded"));
-    QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(mSetup.editor->levelFile(), QString());
+    QVERIFY(!mSetup.document->isModified());
+    QCOMPARE(mSetup.document->levelFile(), QString());
 
     // The first Save asks where, as after opening a file from the command line.
     const QString saved = mDir.filePath(QStringLiteral("castle.z80"));
@@ -118,7 +118,7 @@ void TestExport::exportAsksBeforeReplacing() {
     QCOMPARE(readBytes(file) == "old bytes", !answer);
     QCOMPARE(mSetup.status.text, answer ? QStringLiteral("exported old.83p")
                                         : QStringLiteral("new level file created"));
-    QVERIFY(!mSetup.editor->isModified());
+    QVERIFY(!mSetup.document->isModified());
 }
 
 void TestExport::badProgramNameWritesNothing() {
@@ -131,7 +131,7 @@ void TestExport::badProgramNameWritesNothing() {
 
 // A ball text that is no integer is refused before anything is asked or written.
 void TestExport::badBallTextIsRefused() {
-    mSetup.editor->setBallXText(QStringLiteral("abc"));
+    mSetup.document->setBallXText(QStringLiteral("abc"));
     try {
         mSetup.commands->exportCalculatorFile();
         QFAIL("no error");
@@ -190,7 +190,7 @@ void TestExport::statusSaysTheProgramName() {
     mSetup.prompts.fileAnswers = {file};
     mSetup.commands->exportCalculatorFile();
     QCOMPARE(mSetup.status.text, status);
-    QCOMPARE(readBytes(file), calculatorFileBytes(mSetup.editor->levelSet(), program));
+    QCOMPARE(readBytes(file), calculatorFileBytes(mSetup.document->levelSet(), program));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

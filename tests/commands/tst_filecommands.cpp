@@ -53,18 +53,18 @@ struct Snapshot {
     bool modified;
 
     /** `statusLine` is the status line's message. */
-    Snapshot(const LevelSetDocument& editor, const QString& statusLine)
-        : levelSet(editor.levelSet())
-        , board(editor.board())
-        , ballX(editor.ballXText())
-        , ballY(editor.ballYText())
-        , levelFile(editor.levelFile())
+    Snapshot(const LevelSetDocument& document, const QString& statusLine)
+        : levelSet(document.levelSet())
+        , board(document.board())
+        , ballX(document.ballXText())
+        , ballY(document.ballYText())
+        , levelFile(document.levelFile())
         , status(statusLine)
-        , counter(editor.levelCounter())
-        , modified(editor.isModified()) {
-        levelSet.levels[editor.currentLevelIndex()].cells = board;
-        levelSet.levels[editor.currentLevelIndex()].ballX = 0;
-        levelSet.levels[editor.currentLevelIndex()].ballY = 0;
+        , counter(document.levelCounter())
+        , modified(document.isModified()) {
+        levelSet.levels[document.currentLevelIndex()].cells = board;
+        levelSet.levels[document.currentLevelIndex()].ballX = 0;
+        levelSet.levels[document.currentLevelIndex()].ballY = 0;
     }
 
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
@@ -140,9 +140,9 @@ void TestFileCommands::newAsksOnlyAboutChanges() {
     mSetup.prompts.asked.clear();
     VERIFY_NO_ERROR(mSetup.commands->newFile());
     QVERIFY(mSetup.prompts.asked.isEmpty());
-    QCOMPARE(mSetup.editor->levelSet(), LevelSet());
-    QVERIFY(mSetup.editor->levelFile().isEmpty());
-    QVERIFY(!mSetup.editor->isModified());
+    QCOMPARE(mSetup.document->levelSet(), LevelSet());
+    QVERIFY(mSetup.document->levelFile().isEmpty());
+    QVERIFY(!mSetup.document->isModified());
     QCOMPARE(mSetup.status.text, QStringLiteral("new level file created"));
 }
 
@@ -171,10 +171,10 @@ void TestFileCommands::newWithChanges() {
         mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
         VERIFY_NO_ERROR(mSetup.commands->saveAs());
     }
-    mSetup.editor->paintCells({9}, CellKind::Lock, EditKind::Paint);
-    mSetup.editor->addLevel();
-    const Snapshot before(*mSetup.editor, mSetup.status.text);
-    const LevelSet unsaved = mSetup.editor->levelSet();
+    mSetup.document->paintCells({9}, CellKind::Lock, EditKind::Paint);
+    mSetup.document->addLevel();
+    const Snapshot before(*mSetup.document, mSetup.status.text);
+    const LevelSet unsaved = mSetup.document->levelSet();
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {answer};
     QStringList asked{modifiedQuestion};
@@ -191,12 +191,12 @@ void TestFileCommands::newWithChanges() {
         QCOMPARE(readBytes(saved), levelFileText(unsaved));
     }
     if (expectNew) {
-        QCOMPARE(mSetup.editor->levelSet(), LevelSet());
-        QCOMPARE(mSetup.editor->board(), Board{});
-        QVERIFY(mSetup.editor->levelFile().isEmpty());
-        QVERIFY(!mSetup.editor->isModified());
+        QCOMPARE(mSetup.document->levelSet(), LevelSet());
+        QCOMPARE(mSetup.document->board(), Board{});
+        QVERIFY(mSetup.document->levelFile().isEmpty());
+        QVERIFY(!mSetup.document->isModified());
     } else {
-        QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
+        QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
     }
 }
 
@@ -212,8 +212,8 @@ void TestFileCommands::loadStopsWithoutASave_data() {
 void TestFileCommands::loadStopsWithoutASave() {
     QFETCH(Answer, answer);
     QFETCH(QStringList, asked);
-    mSetup.editor->paintCells({18}, CellKind::Lock, EditKind::Paint);
-    const Snapshot before(*mSetup.editor, mSetup.status.text);
+    mSetup.document->paintCells({18}, CellKind::Lock, EditKind::Paint);
+    const Snapshot before(*mSetup.document, mSetup.status.text);
     mSetup.prompts.saveAnswers = {answer};
     if (answer == Answer::Yes)
         mSetup.prompts.fileAnswers = {QString()};
@@ -221,13 +221,13 @@ void TestFileCommands::loadStopsWithoutASave() {
     VERIFY_NO_ERROR(mSetup.commands->load());
 
     QCOMPARE(mSetup.prompts.asked, asked);
-    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
+    QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
     QVERIFY(QDir(mDir->path()).isEmpty());
 }
 
 void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     const QString file = path(QStringLiteral("castle.z80"));
-    mSetup.editor->paintCells({19}, CellKind::Lock, EditKind::Paint);
+    mSetup.document->paintCells({19}, CellKind::Lock, EditKind::Paint);
     mSetup.prompts.fileAnswers = {file};
 
     VERIFY_NO_ERROR(mSetup.commands->save());
@@ -239,21 +239,21 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     QCOMPARE(request.Patterns, levelFilePatterns);
     QCOMPARE(request.DefaultSuffix, QStringLiteral("z80"));
     QVERIFY(!request.MustExist);
-    QCOMPARE(mSetup.editor->levelFile(), file);
-    QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(readBytes(file), levelFileText(mSetup.editor->levelSet()));
-    QCOMPARE(mSetup.editor->levels().first().cells[2 * boardColumns + 3], CellKind::Lock);
+    QCOMPARE(mSetup.document->levelFile(), file);
+    QVERIFY(!mSetup.document->isModified());
+    QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(mSetup.document->levels().first().cells[2 * boardColumns + 3], CellKind::Lock);
     // Saving under a new name announces nothing beyond "Up To Date".
     QCOMPARE(mSetup.status.text, QStringLiteral("new level file created"));
 
-    mSetup.editor->paintCells({37}, CellKind::Lock, EditKind::Paint);
+    mSetup.document->paintCells({37}, CellKind::Lock, EditKind::Paint);
     VERIFY_NO_ERROR(mSetup.commands->save());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     QCOMPARE(mSetup.status.text, QStringLiteral("file saved"));
-    QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(mSetup.editor->levels().first().cells[4 * boardColumns + 5], CellKind::Lock);
-    QCOMPARE(readBytes(file), levelFileText(mSetup.editor->levelSet()));
+    QVERIFY(!mSetup.document->isModified());
+    QCOMPARE(mSetup.document->levels().first().cells[4 * boardColumns + 5], CellKind::Lock);
+    QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
 }
 
 void TestFileCommands::saveAsWritesNothing_data() {
@@ -286,8 +286,8 @@ void TestFileCommands::saveAsWritesNothing() {
         mSetup.prompts.asked.clear();
     }
     const QByteArray earlierText = readBytes(earlier);
-    mSetup.editor->paintCells({0}, CellKind::Lock, EditKind::Paint);
-    const Snapshot before(*mSetup.editor, mSetup.status.text);
+    mSetup.document->paintCells({0}, CellKind::Lock, EditKind::Paint);
+    const Snapshot before(*mSetup.document, mSetup.status.text);
 
     mSetup.prompts.fileAnswers = {chosen.isEmpty() ? QString() : path(chosen)};
     if (!chosen.isEmpty())
@@ -299,7 +299,7 @@ void TestFileCommands::saveAsWritesNothing() {
             question = question.arg(earlier);
     }
     QCOMPARE(mSetup.prompts.asked, asked);
-    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
+    QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
     QCOMPARE(readBytes(existing), existingText);
     QCOMPARE(readBytes(earlier), earlierText);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(), savedBefore ? 2 : 1);
@@ -308,21 +308,21 @@ void TestFileCommands::saveAsWritesNothing() {
 void TestFileCommands::saveAsOverwritesWhenAllowed() {
     const QString existing = path(QStringLiteral("existing.z80"));
     QVERIFY(writeBytes(existing, "an older level file\r\n"));
-    mSetup.editor->setName(QStringLiteral("replacement"));
+    mSetup.document->setName(QStringLiteral("replacement"));
     mSetup.prompts.fileAnswers = {existing};
     mSetup.prompts.confirmAnswers = {true};
 
     VERIFY_NO_ERROR(mSetup.commands->saveAs());
 
     QCOMPARE(mSetup.prompts.asked, (QStringList{firstSaveDialog, overwriteQuestion}));
-    QCOMPARE(mSetup.editor->levelFile(), existing);
-    QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(readBytes(existing), levelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(mSetup.document->levelFile(), existing);
+    QVERIFY(!mSetup.document->isModified());
+    QCOMPARE(readBytes(existing), levelFileText(mSetup.document->levelSet()));
 }
 
 void TestFileCommands::failedSaveAsKeepsTheChanges() {
     const QString unreachable = path(QStringLiteral("missing/castle.z80"));
-    mSetup.editor->paintCells({0}, CellKind::Lock, EditKind::Paint);
+    mSetup.document->paintCells({0}, CellKind::Lock, EditKind::Paint);
     mSetup.prompts.fileAnswers = {unreachable};
 
     try {
@@ -331,10 +331,10 @@ void TestFileCommands::failedSaveAsKeepsTheChanges() {
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("Invalid filename"));
     }
-    QVERIFY(mSetup.editor->isModified());
-    QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
+    QVERIFY(mSetup.document->isModified());
+    QCOMPARE(mSetup.document->modifiedText(), QStringLiteral("Modified"));
     // The name was taken before the write failed, so Save tries the same file again.
-    QCOMPARE(mSetup.editor->levelFile(), unreachable);
+    QCOMPARE(mSetup.document->levelFile(), unreachable);
     QVERIFY(!QFileInfo::exists(unreachable));
 }
 
@@ -376,15 +376,15 @@ void TestFileCommands::load() {
         mSetup.prompts.requests.clear();
     }
     if (modified) {
-        mSetup.editor->paintCells({79}, CellKind::Blocker, EditKind::Paint);
+        mSetup.document->paintCells({79}, CellKind::Blocker, EditKind::Paint);
     }
     const LevelSet unsaved = [this] {
-        LevelSet set = mSetup.editor->levelSet();
-        set.levels[mSetup.editor->currentLevelIndex()].cells = mSetup.editor->board();
+        LevelSet set = mSetup.document->levelSet();
+        set.levels[mSetup.document->currentLevelIndex()].cells = mSetup.document->board();
         return set;
     }();
     const QString saveTarget =
-        savedBefore ? mSetup.editor->levelFile()
+        savedBefore ? mSetup.document->levelFile()
                     : (saveAnswers.value(0).isEmpty() ? QString() : path(saveAnswers.value(0)));
     const QByteArray savedText = readBytes(saveTarget);
 
@@ -409,23 +409,23 @@ void TestFileCommands::load() {
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(),
              1 + (savedBefore ? 1 : 0) + (saveAnswers.value(0).isEmpty() ? 0 : 1));
 
-    QCOMPARE(mSetup.editor->levelSet(), castle());
-    QCOMPARE(mSetup.editor->board(), castle().levels.first().cells);
-    QCOMPARE(mSetup.editor->levelCounter(), QStringLiteral("1/3"));
-    QCOMPARE(mSetup.editor->levelFile(), castleFile);
-    QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Up To Date"));
+    QCOMPARE(mSetup.document->levelSet(), castle());
+    QCOMPARE(mSetup.document->board(), castle().levels.first().cells);
+    QCOMPARE(mSetup.document->levelCounter(), QStringLiteral("1/3"));
+    QCOMPARE(mSetup.document->levelFile(), castleFile);
+    QVERIFY(!mSetup.document->isModified());
+    QCOMPARE(mSetup.document->modifiedText(), QStringLiteral("Up To Date"));
     QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.z80 loaded"));
 }
 
 void TestFileCommands::cancelledLoadChangesNothing() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
     VERIFY_NO_ERROR(mSetup.commands->saveAs());
-    mSetup.editor->addLevel();
-    mSetup.editor->paintCells({27}, CellKind::Lock, EditKind::Paint);
-    mSetup.editor->setBallXText(QStringLiteral("40"));
-    const Snapshot before(*mSetup.editor, mSetup.status.text);
-    const QByteArray savedText = readBytes(mSetup.editor->levelFile());
+    mSetup.document->addLevel();
+    mSetup.document->paintCells({27}, CellKind::Lock, EditKind::Paint);
+    mSetup.document->setBallXText(QStringLiteral("40"));
+    const Snapshot before(*mSetup.document, mSetup.status.text);
+    const QByteArray savedText = readBytes(mSetup.document->levelFile());
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::No};
     mSetup.prompts.fileAnswers = {QString()};
@@ -433,8 +433,8 @@ void TestFileCommands::cancelledLoadChangesNothing() {
     VERIFY_NO_ERROR(mSetup.commands->load());
 
     QCOMPARE(mSetup.prompts.asked, (QStringList{modifiedQuestion, QStringLiteral("open: ")}));
-    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
-    QCOMPARE(readBytes(mSetup.editor->levelFile()), savedText);
+    QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
+    QCOMPARE(readBytes(mSetup.document->levelFile()), savedText);
 }
 
 void TestFileCommands::failedLoadKeepsTheEditor_data() {
@@ -469,10 +469,10 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
         QVERIFY(writeBytes(path(name), text));
     mSetup.prompts.fileAnswers = {path(QStringLiteral("mine.z80"))};
     VERIFY_NO_ERROR(mSetup.commands->saveAs());
-    mSetup.editor->addLevel();
-    mSetup.editor->paintCells({42}, CellKind::Flip, EditKind::Paint);
+    mSetup.document->addLevel();
+    mSetup.document->paintCells({42}, CellKind::Flip, EditKind::Paint);
     mSetup.status.text = QStringLiteral("before the load");
-    const Snapshot before(*mSetup.editor, mSetup.status.text);
+    const Snapshot before(*mSetup.document, mSetup.status.text);
     QVERIFY(before.modified);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::No};
@@ -488,8 +488,8 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
             QVERIFY(!error.message().isEmpty());
         QCOMPARE(error.line(), line);
     }
-    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
-    QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
+    QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
+    QCOMPARE(mSetup.document->modifiedText(), QStringLiteral("Modified"));
 }
 
 void TestFileCommands::failedSaveStopsLoad() {
@@ -497,15 +497,15 @@ void TestFileCommands::failedSaveStopsLoad() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("gone/castle.z80"))};
     VERIFY_NO_ERROR(mSetup.commands->saveAs());
     QVERIFY(QDir(path(QStringLiteral("gone"))).removeRecursively());
-    mSetup.editor->paintCells({0}, CellKind::Lock, EditKind::Paint);
-    const Snapshot before(*mSetup.editor, mSetup.status.text);
+    mSetup.document->paintCells({0}, CellKind::Lock, EditKind::Paint);
+    const Snapshot before(*mSetup.document, mSetup.status.text);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::Yes};
 
     QVERIFY_THROWS_EXCEPTION(Error, mSetup.commands->load());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
-    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
+    QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
 }
 
 void TestFileCommands::dialogsRememberTheirOwnFile() {
@@ -581,10 +581,10 @@ void TestFileCommands::exit() {
         mSetup.prompts.asked.clear();
     }
     if (modified) {
-        mSetup.editor->paintCells({79}, CellKind::Blocker, EditKind::Paint);
+        mSetup.document->paintCells({79}, CellKind::Blocker, EditKind::Paint);
     }
     const QString target =
-        savedBefore ? mSetup.editor->levelFile()
+        savedBefore ? mSetup.document->levelFile()
                     : (saveAnswers.value(0).isEmpty() ? QString() : path(saveAnswers.value(0)));
     const QByteArray oldText = readBytes(target);
     mSetup.prompts.saveAnswers = saveQuestionAnswers;
@@ -596,10 +596,10 @@ void TestFileCommands::exit() {
     QCOMPARE(ended, mayEnd);
 
     QCOMPARE(mSetup.prompts.asked, asked);
-    QCOMPARE(mSetup.editor->isModified(), modified && !expectSaved);
+    QCOMPARE(mSetup.document->isModified(), modified && !expectSaved);
     if (expectSaved) {
-        QCOMPARE(readBytes(target), levelFileText(mSetup.editor->levelSet()));
-        QCOMPARE(mSetup.editor->levels().first().cells.back(), CellKind::Blocker);
+        QCOMPARE(readBytes(target), levelFileText(mSetup.document->levelSet()));
+        QCOMPARE(mSetup.document->levels().first().cells.back(), CellKind::Blocker);
     } else if (!target.isEmpty()) {
         QCOMPARE(readBytes(target), oldText);
     }
@@ -613,8 +613,8 @@ void TestFileCommands::failedSaveStopsExit() {
     VERIFY_NO_ERROR(mSetup.commands->saveAs());
     QVERIFY(QFile::remove(blocked));
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("blocked.z80")));
-    mSetup.editor->paintCells({0}, CellKind::Lock, EditKind::Paint);
-    const Snapshot before(*mSetup.editor, mSetup.status.text);
+    mSetup.document->paintCells({0}, CellKind::Lock, EditKind::Paint);
+    const Snapshot before(*mSetup.document, mSetup.status.text);
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::Yes};
 
@@ -625,7 +625,7 @@ void TestFileCommands::failedSaveStopsExit() {
         QCOMPARE(error.message(), QStringLiteral("File access denied"));
     }
     QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
-    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
+    QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
 }
 
 void TestFileCommands::openCommandLineFile_data() {
@@ -649,21 +649,21 @@ void TestFileCommands::openCommandLineFile() {
         if (!argument.isEmpty())
             argument = path(argument);
     }
-    const Snapshot fresh(*mSetup.editor, mSetup.status.text);
+    const Snapshot fresh(*mSetup.document, mSetup.status.text);
 
     VERIFY_NO_ERROR(mSetup.commands->openCommandLineFile(arguments));
 
     QVERIFY(mSetup.prompts.asked.isEmpty());
     if (!read) {
-        QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == fresh);
+        QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == fresh);
         return;
     }
-    QCOMPARE(mSetup.editor->levelSet(), castle());
-    QCOMPARE(mSetup.editor->board(), castle().levels.first().cells);
-    QCOMPARE(mSetup.editor->levelCounter(), QStringLiteral("1/3"));
-    QVERIFY(mSetup.editor->levelFile().isEmpty());
+    QCOMPARE(mSetup.document->levelSet(), castle());
+    QCOMPARE(mSetup.document->board(), castle().levels.first().cells);
+    QCOMPARE(mSetup.document->levelCounter(), QStringLiteral("1/3"));
+    QVERIFY(mSetup.document->levelFile().isEmpty());
     // As the reading leaves them: reading the name and adding levels are edits.
-    QVERIFY(mSetup.editor->isModified());
+    QVERIFY(mSetup.document->isModified());
     QCOMPARE(mSetup.status.text, QStringLiteral("level added"));
 
     mSetup.prompts.fileAnswers = {QString()};
@@ -672,14 +672,14 @@ void TestFileCommands::openCommandLineFile() {
 }
 
 void TestFileCommands::missingCommandLineFileKeepsTheEditor() {
-    const Snapshot fresh(*mSetup.editor, mSetup.status.text);
+    const Snapshot fresh(*mSetup.document, mSetup.status.text);
     try {
         mSetup.commands->openCommandLineFile({path(QStringLiteral("missing.z80"))});
         QFAIL("reading a missing file succeeded");
     } catch (const Error& error) {
         QCOMPARE(error.message(), QStringLiteral("File not found"));
     }
-    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == fresh);
+    QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == fresh);
 }
 
 void TestFileCommands::recentFilesFollowLoadAndSave() {
@@ -695,7 +695,7 @@ void TestFileCommands::recentFilesFollowLoadAndSave() {
     VERIFY_NO_ERROR(mSetup.commands->load());
     QCOMPARE(mSetup.commands->recentFiles(), (QStringList{b, a}));
     // Saving again brings its file to the top, once.
-    mSetup.editor->setName(QStringLiteral("changed"));
+    mSetup.document->setName(QStringLiteral("changed"));
     VERIFY_NO_ERROR(mSetup.commands->save());
     QCOMPARE(mSetup.commands->recentFiles(), (QStringList{b, a}));
     mSetup.prompts.fileAnswers = {a};
@@ -734,21 +734,21 @@ void TestFileCommands::openAsksAboutChanges() {
     QFETCH(bool, loaded);
     const QString file = path(QStringLiteral("castle.z80"));
     QVERIFY(writeBytes(file, levelFileText(castle())));
-    mSetup.editor->paintCells({36}, CellKind::Lock, EditKind::Paint);
-    const Snapshot before(*mSetup.editor, mSetup.status.text);
+    mSetup.document->paintCells({36}, CellKind::Lock, EditKind::Paint);
+    const Snapshot before(*mSetup.document, mSetup.status.text);
     mSetup.prompts.saveAnswers = {answer};
 
     VERIFY_NO_ERROR(mSetup.commands->open(file));
 
     QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
     if (loaded) {
-        QCOMPARE(mSetup.editor->levelSet(), castle());
-        QCOMPARE(mSetup.editor->levelFile(), file);
-        QVERIFY(!mSetup.editor->isModified());
+        QCOMPARE(mSetup.document->levelSet(), castle());
+        QCOMPARE(mSetup.document->levelFile(), file);
+        QVERIFY(!mSetup.document->isModified());
         QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.z80 loaded"));
         QCOMPARE(mSetup.commands->recentFiles(), QStringList{file});
     } else {
-        QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
+        QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
         QVERIFY(mSetup.commands->recentFiles().isEmpty());
     }
 }
@@ -761,10 +761,10 @@ void TestFileCommands::openingAMissingFileDropsIt() {
         VERIFY_NO_ERROR(mSetup.commands->saveAs());
     }
     QVERIFY(QFile::remove(gone));
-    mSetup.editor->setName(QStringLiteral("unsaved"));
+    mSetup.document->setName(QStringLiteral("unsaved"));
     mSetup.prompts.asked.clear();
     mSetup.prompts.saveAnswers = {Answer::No};
-    const Snapshot before(*mSetup.editor, mSetup.status.text);
+    const Snapshot before(*mSetup.document, mSetup.status.text);
 
     VERIFY_NO_ERROR(mSetup.commands->open(gone));
 
@@ -773,7 +773,7 @@ void TestFileCommands::openingAMissingFileDropsIt() {
                           QStringLiteral("warn: The file %1 no longer exists; it has been removed "
                                          "from the recent files.")
                               .arg(QDir::toNativeSeparators(gone))}));
-    QVERIFY(Snapshot(*mSetup.editor, mSetup.status.text) == before);
+    QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
     QCOMPARE(mSetup.commands->recentFiles(), QStringList{kept});
 }
 

@@ -94,7 +94,7 @@ void TestFileWatch::load(const QString& name, const LevelSet& set) {
     QVERIFY(writeBytes(path(name), levelFileText(set)));
     mSetup.prompts.fileAnswers = {path(name)};
     VERIFY_NO_ERROR(mSetup.commands->load());
-    QCOMPARE(mSetup.editor->levelFile(), path(name));
+    QCOMPARE(mSetup.document->levelFile(), path(name));
     mSetup.prompts.asked.clear();
 }
 
@@ -118,7 +118,7 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
     QFETCH(bool, answer);
     QFETCH(QString, shownName);
     load(name, levelSet(QStringLiteral("mine"), 1));
-    mSetup.editor->paintCells({45}, CellKind::None, EditKind::Paint);
+    mSetup.document->paintCells({45}, CellKind::None, EditKind::Paint);
     const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 2));
     QVERIFY(changeByAnotherProgram(path(name), theirs, byRename));
 
@@ -128,18 +128,18 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
     QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(shownName)});
     QCOMPARE(saved, answer);
     if (answer) {
-        QCOMPARE(readBytes(path(name)), levelFileText(mSetup.editor->levelSet()));
-        QVERIFY(!mSetup.editor->isModified());
+        QCOMPARE(readBytes(path(name)), levelFileText(mSetup.document->levelSet()));
+        QVERIFY(!mSetup.document->isModified());
         QCOMPARE(mSetup.status.text, QStringLiteral("file saved"));
         // What was written is now the known version: the next save asks nothing.
-        mSetup.editor->paintCells({54}, CellKind::None, EditKind::Paint);
+        mSetup.document->paintCells({54}, CellKind::None, EditKind::Paint);
         mSetup.prompts.asked.clear();
         VERIFY_NO_ERROR(QVERIFY(mSetup.commands->save()));
         QVERIFY(mSetup.prompts.asked.isEmpty());
     } else {
         QCOMPARE(readBytes(path(name)), theirs);
-        QVERIFY(mSetup.editor->isModified());
-        QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
+        QVERIFY(mSetup.document->isModified());
+        QCOMPARE(mSetup.document->modifiedText(), QStringLiteral("Modified"));
         // Asked again at the next save: the answer was about that save only.
         mSetup.prompts.confirmAnswers = {false};
         mSetup.prompts.asked.clear();
@@ -167,12 +167,12 @@ void TestFileWatch::saveAsksNothing() {
         QVERIFY(changeByAnotherProgram(file, loaded, true));
     else if (change == QLatin1String("deleted"))
         QVERIFY(QFile::remove(file));
-    mSetup.editor->paintCells({45}, CellKind::None, EditKind::Paint);
+    mSetup.document->paintCells({45}, CellKind::None, EditKind::Paint);
 
     VERIFY_NO_ERROR(QVERIFY(mSetup.commands->save()));
     QVERIFY(mSetup.prompts.asked.isEmpty());
-    QCOMPARE(readBytes(file), levelFileText(mSetup.editor->levelSet()));
-    QVERIFY(!mSetup.editor->isModified());
+    QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
+    QVERIFY(!mSetup.document->isModified());
 }
 
 void TestFileWatch::ownSavesAreNoChange() {
@@ -181,11 +181,11 @@ void TestFileWatch::ownSavesAreNoChange() {
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
     // Saved under a new name, then saved again and again: the watcher sees the editor's own
     // writes (by rename) and each time finds the version the editor knows.
-    mSetup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
+    mSetup.document->paintCells({9}, CellKind::None, EditKind::Paint);
     mSetup.prompts.fileAnswers = {file};
     VERIFY_NO_ERROR(QVERIFY(mSetup.commands->saveAs()));
     for (int k = 0; k < 3; ++k) {
-        mSetup.editor->paintCells({k * 8 + 2}, CellKind::None, EditKind::Paint);
+        mSetup.document->paintCells({k * 8 + 2}, CellKind::None, EditKind::Paint);
         VERIFY_NO_ERROR(QVERIFY(mSetup.commands->save()));
     }
     QCOMPARE(watch.path(), file);
@@ -214,9 +214,9 @@ void TestFileWatch::changeNoticedAndReloaded() {
     const QString file = path(QStringLiteral("castle.z80"));
     const LevelSet mine = levelSet(QStringLiteral("mine"), 1);
     load(QStringLiteral("castle.z80"), mine);
-    mSetup.editor->paintCells({18}, CellKind::None, EditKind::Paint);
-    mSetup.editor->undo(); // back at the state loaded, with a step to undo
-    QVERIFY(!mSetup.editor->isModified());
+    mSetup.document->paintCells({18}, CellKind::None, EditKind::Paint);
+    mSetup.document->undo(); // back at the state loaded, with a step to undo
+    QVERIFY(!mSetup.document->isModified());
     LevelFileWatch& watch = mSetup.commands->fileWatch();
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
 
@@ -228,14 +228,14 @@ void TestFileWatch::changeNoticedAndReloaded() {
     QCOMPARE(mSetup.prompts.asked, QStringList{reloadQuestion.arg(QStringLiteral("castle.z80"))});
     mSetup.prompts.asked.clear();
     if (answer) {
-        QCOMPARE(mSetup.editor->levelSet(), theirs);
-        QVERIFY(!mSetup.editor->isModified());
-        QVERIFY(!mSetup.editor->canUndo());
-        QCOMPARE(mSetup.editor->levelFile(), file);
+        QCOMPARE(mSetup.document->levelSet(), theirs);
+        QVERIFY(!mSetup.document->isModified());
+        QVERIFY(!mSetup.document->canUndo());
+        QCOMPARE(mSetup.document->levelFile(), file);
         QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.z80 loaded"));
     } else {
-        QCOMPARE(mSetup.editor->levelSet(), mine);
-        QVERIFY(mSetup.editor->isModified());
+        QCOMPARE(mSetup.document->levelSet(), mine);
+        QVERIFY(mSetup.document->isModified());
         QCOMPARE(readBytes(file), levelFileText(theirs));
     }
 
@@ -247,7 +247,7 @@ void TestFileWatch::changeNoticedAndReloaded() {
     if (answer) {
         mSetup.prompts.confirmAnswers = {true};
         VERIFY_NO_ERROR(watch.offerReload());
-        QCOMPARE(mSetup.editor->levelSet(), third);
+        QCOMPARE(mSetup.document->levelSet(), third);
     } else {
         // With the editor's version unsaved, nothing is asked until Save asks.
         VERIFY_NO_ERROR(watch.offerReload());
@@ -262,7 +262,7 @@ void TestFileWatch::changeNoticedAndReloaded() {
 void TestFileWatch::unsavedChangesAskNothingUntilSave() {
     const QString file = path(QStringLiteral("castle.z80"));
     load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
-    mSetup.editor->paintCells({27}, CellKind::None, EditKind::Paint);
+    mSetup.document->paintCells({27}, CellKind::None, EditKind::Paint);
     LevelFileWatch& watch = mSetup.commands->fileWatch();
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
     QVERIFY(
@@ -270,7 +270,7 @@ void TestFileWatch::unsavedChangesAskNothingUntilSave() {
     QTRY_VERIFY(!noticed.isEmpty());
     VERIFY_NO_ERROR(watch.offerReload());
     QVERIFY(mSetup.prompts.asked.isEmpty());
-    QVERIFY(mSetup.editor->isModified());
+    QVERIFY(mSetup.document->isModified());
 
     // Exit's save asks too; No at that question keeps the program running with the work.
     mSetup.prompts.saveAnswers = {Prompts::Answer::Yes};
@@ -282,7 +282,7 @@ void TestFileWatch::unsavedChangesAskNothingUntilSave() {
 void TestFileWatch::saveAndCompileStopsWhenTheSaveIsDeclined() {
     const QString file = path(QStringLiteral("castle.z80"));
     load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
-    mSetup.editor->paintCells({27}, CellKind::None, EditKind::Paint);
+    mSetup.document->paintCells({27}, CellKind::None, EditKind::Paint);
     const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 1));
     QVERIFY(changeByAnotherProgram(file, theirs, false));
     mSetup.prompts.confirmAnswers = {false};

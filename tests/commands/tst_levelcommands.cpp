@@ -37,36 +37,36 @@ void TestLevelCommands::nextLevelOnTheLastAsks() {
     QFETCH(bool, answer);
     FakePrompts prompts;
     prompts.confirmAnswers = {answer};
-    LevelSetDocument editor;
+    LevelSetDocument document;
     test::LastMessage messages;
-    messages.listen(editor);
-    LevelCommands commands(editor, prompts);
+    messages.listen(document);
+    LevelCommands commands(document, prompts);
 
     commands.nextLevel();
     QCOMPARE(prompts.asked, QStringList{lastLevelQuestion});
-    QCOMPARE(editor.levels().size(), answer ? 2 : 1);
-    QCOMPARE(editor.currentLevelIndex(), answer ? 1 : 0);
-    QCOMPARE(editor.levelCounter(), answer ? QStringLiteral("2/2") : QStringLiteral("1/1"));
-    QCOMPARE(editor.isModified(), answer);
+    QCOMPARE(document.levels().size(), answer ? 2 : 1);
+    QCOMPARE(document.currentLevelIndex(), answer ? 1 : 0);
+    QCOMPARE(document.levelCounter(), answer ? QStringLiteral("2/2") : QStringLiteral("1/1"));
+    QCOMPARE(document.isModified(), answer);
     QCOMPARE(messages.text, answer ? QStringLiteral("level added") : QString());
 }
 
 // At 255 of 255 no level can be added: the up arrow says so at once instead of asking.
 void TestLevelCommands::nextLevelOnAFullSetSaysItIsFull() {
     FakePrompts prompts;
-    LevelSetDocument editor;
+    LevelSetDocument document;
     test::LastMessage messages;
-    messages.listen(editor);
-    LevelCommands commands(editor, prompts);
-    while (editor.levels().size() < LevelSet::maxLevels)
-        editor.addLevel();
-    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
+    messages.listen(document);
+    LevelCommands commands(document, prompts);
+    while (document.levels().size() < LevelSet::maxLevels)
+        document.addLevel();
+    QCOMPARE(document.levelCounter(), QStringLiteral("255/255"));
 
     commands.nextLevel();
 
     QVERIFY(prompts.asked.isEmpty());
-    QCOMPARE(editor.levels().size(), LevelSet::maxLevels);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
+    QCOMPARE(document.levels().size(), LevelSet::maxLevels);
+    QCOMPARE(document.levelCounter(), QStringLiteral("255/255"));
     QCOMPARE(messages.text, QStringLiteral("Can't add; a level set holds at most 255 levels!"));
 }
 

@@ -90,7 +90,8 @@ void TestRecoveryCopy::init() {
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
     mSetup.make(path(QStringLiteral("app/")));
-    mCopy = std::make_unique<RecoveryCopy>(*mSetup.editor, mSetup.commands->fileWatch(), folder());
+    mCopy =
+        std::make_unique<RecoveryCopy>(*mSetup.document, mSetup.commands->fileWatch(), folder());
 }
 
 void TestRecoveryCopy::cleanup() {
@@ -180,13 +181,13 @@ void TestRecoveryCopy::damagedCopyIsSetAside() {
     QVERIFY(writeBytes(left, bytes));
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
-    mSetup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
-    const LevelSet before = mSetup.editor->levelSet();
+    mSetup.document->paintCells({9}, CellKind::None, EditKind::Paint);
+    const LevelSet before = mSetup.document->levelSet();
 
     QString message;
     try {
-        offerLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(), mSetup.prompts,
-                      mSetup.commands->fileWatch(), *mCopy);
+        offerLeftCopy(*claimed.front(), *mSetup.document, mSetup.commands->activity(),
+                      mSetup.prompts, mSetup.commands->fileWatch(), *mCopy);
         QFAIL("a damaged copy was offered");
     } catch (const Error& error) {
         message = error.text();
@@ -203,7 +204,7 @@ void TestRecoveryCopy::damagedCopyIsSetAside() {
     QCOMPARE(readBytes(aside), bytes);
     claimed.clear();
     QVERIFY(mCopy->claimLeftCopies().empty());
-    QCOMPARE(mSetup.editor->levelSet(), before);
+    QCOMPARE(mSetup.document->levelSet(), before);
 }
 
 void TestRecoveryCopy::copyFollowsTheDocument_data() {
@@ -225,12 +226,12 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
     QVERIFY(!QFile::exists(mCopy->path()));
 
     // The first change is copied at once, by the copy's own thread.
-    mSetup.editor->paintCells({36}, CellKind::Key, EditKind::Paint);
+    mSetup.document->paintCells({36}, CellKind::Key, EditKind::Paint);
     QTRY_VERIFY(QFile::exists(mCopy->path()));
     mCopy->waitForDisk();
     RecoveryContents copy;
     VERIFY_NO_ERROR(copy = readCopy(mCopy->path()));
-    QCOMPARE(copy.levelText, levelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(copy.levelText, levelFileText(mSetup.document->levelSet()));
     QCOMPARE(copy.levelFile, file);
     QCOMPARE(copy.identity, mSetup.commands->fileWatch().identity());
     QVERIFY(copy.identity.exists);
@@ -239,7 +240,7 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
     if (how == QLatin1String("Save")) {
         VERIFY_NO_ERROR(mSetup.commands->save());
     } else if (how == QLatin1String("undo")) {
-        mSetup.editor->undo();
+        mSetup.document->undo();
     } else if (how == QLatin1String("New")) {
         mSetup.prompts.saveAnswers = {Prompts::Answer::No};
         VERIFY_NO_ERROR(mSetup.commands->newFile());
@@ -252,7 +253,7 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
         bool mayEnd = false;
         VERIFY_NO_ERROR(mayEnd = mSetup.commands->confirmExit());
         QVERIFY(mayEnd);
-        QVERIFY(mSetup.editor->isModified());
+        QVERIFY(mSetup.document->isModified());
         mCopy->discard();
     }
     mCopy->waitForDisk();
@@ -261,14 +262,14 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
 }
 
 void TestRecoveryCopy::burstsMakeOneCopyASecond() {
-    mSetup.editor->paintCells({0}, CellKind::None, EditKind::Paint);
+    mSetup.document->paintCells({0}, CellKind::None, EditKind::Paint);
     QTRY_VERIFY(QFile::exists(mCopy->path()));
     mCopy->waitForDisk();
     const QByteArray first = readBytes(mCopy->path());
 
     // Changes within the second after a copy wait for its end.
     for (int column = 1; column < 8; ++column)
-        mSetup.editor->paintCells({0 * 8 + column}, CellKind::None, EditKind::Paint);
+        mSetup.document->paintCells({0 * 8 + column}, CellKind::None, EditKind::Paint);
     QVERIFY(mCopy->isCopyPending());
     mCopy->waitForDisk();
     QCOMPARE(readBytes(mCopy->path()), first);
@@ -276,29 +277,29 @@ void TestRecoveryCopy::burstsMakeOneCopyASecond() {
     // A signal's copy is made at once, with every change.
     QVERIFY(mCopy->writeNow());
     QVERIFY(!mCopy->isCopyPending());
-    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.document->levelSet()));
 
     // And the pending copy of a burst is made when its interval ends.
     mCopy->setInterval(20);
-    mSetup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
-    QTRY_COMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.editor->levelSet()));
+    mSetup.document->paintCells({9}, CellKind::None, EditKind::Paint);
+    QTRY_COMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.document->levelSet()));
 }
 
 void TestRecoveryCopy::copyLeavesTheDocumentAlone() {
     // An empty name and a ball text that is no number: a save would change both.
-    mSetup.editor->setName(QString());
-    mSetup.editor->setBallXText(QStringLiteral("77"));
-    mSetup.editor->setBallXText(QStringLiteral("77x"));
-    const QString undoName = mSetup.editor->undoName();
+    mSetup.document->setName(QString());
+    mSetup.document->setBallXText(QStringLiteral("77"));
+    mSetup.document->setBallXText(QStringLiteral("77x"));
+    const QString undoName = mSetup.document->undoName();
     QVERIFY(mCopy->writeNow());
 
-    QCOMPARE(mSetup.editor->name(), QString());
-    QCOMPARE(mSetup.editor->ballXText(), QStringLiteral("77x"));
-    QVERIFY(mSetup.editor->isModified());
-    QCOMPARE(mSetup.editor->undoName(), undoName);
+    QCOMPARE(mSetup.document->name(), QString());
+    QCOMPARE(mSetup.document->ballXText(), QStringLiteral("77x"));
+    QVERIFY(mSetup.document->isModified());
+    QCOMPARE(mSetup.document->undoName(), undoName);
     // The copy holds the level as stored: the last number the field held.
     const RecoveryContents copy = readCopy(mCopy->path());
-    QCOMPARE(copy.levelText, levelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(copy.levelText, levelFileText(mSetup.document->levelSet()));
     QVERIFY(copy.levelText.contains("\t.db\t\t\"\"\r\n"));
     QVERIFY(copy.levelText.contains("\t.db\t\t77,5,"));
 }
@@ -307,14 +308,14 @@ void TestRecoveryCopy::twoEditorsKeepTheirOwnCopies() {
     CommandSetup other;
     other.make(path(QStringLiteral("app/")));
     auto otherCopy =
-        std::make_unique<RecoveryCopy>(*other.editor, other.commands->fileWatch(), folder());
-    mSetup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
-    other.editor->addLevel();
+        std::make_unique<RecoveryCopy>(*other.document, other.commands->fileWatch(), folder());
+    mSetup.document->paintCells({9}, CellKind::None, EditKind::Paint);
+    other.document->addLevel();
     QVERIFY(mCopy->writeNow());
     QVERIFY(otherCopy->writeNow());
     QVERIFY(mCopy->path() != otherCopy->path());
-    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.editor->levelSet()));
-    QCOMPARE(readCopy(otherCopy->path()).levelText, levelFileText(other.editor->levelSet()));
+    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readCopy(otherCopy->path()).levelText, levelFileText(other.document->levelSet()));
 
     // While both run, neither offers the other's copy, nor touches it.
     const QByteArray otherBytes = readBytes(otherCopy->path());
@@ -363,9 +364,9 @@ void TestRecoveryCopy::answers() {
     QVERIFY(QFile::exists(leftLock));
     mSetup.prompts.recoverAnswers = {answer};
     bool recovered = false;
-    VERIFY_NO_ERROR(recovered =
-                        offerLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(),
-                                      mSetup.prompts, mSetup.commands->fileWatch(), *mCopy));
+    VERIFY_NO_ERROR(recovered = offerLeftCopy(*claimed.front(), *mSetup.document,
+                                              mSetup.commands->activity(), mSetup.prompts,
+                                              mSetup.commands->fileWatch(), *mCopy));
     QCOMPARE(
         mSetup.prompts.asked,
         QStringList{question(withFile ? file : QStringLiteral("a new level set"), contents.time)});
@@ -374,11 +375,11 @@ void TestRecoveryCopy::answers() {
 
     switch (answer) {
     case RecoveryAnswer::Recover: {
-        QCOMPARE(levelFileText(mSetup.editor->levelSet()), contents.levelText);
-        QVERIFY(mSetup.editor->isModified());
-        QCOMPARE(mSetup.editor->modifiedText(), QStringLiteral("Modified"));
+        QCOMPARE(levelFileText(mSetup.document->levelSet()), contents.levelText);
+        QVERIFY(mSetup.document->isModified());
+        QCOMPARE(mSetup.document->modifiedText(), QStringLiteral("Modified"));
         QCOMPARE(mSetup.status.text, QStringLiteral("unsaved work recovered"));
-        QCOMPARE(mSetup.editor->levelFile(), contents.levelFile);
+        QCOMPARE(mSetup.document->levelFile(), contents.levelFile);
         // This editor's copy holds the work before the left one goes.
         QVERIFY(!QFile::exists(left));
         QCOMPARE(readCopy(mCopy->path()).levelText, contents.levelText);
@@ -394,11 +395,11 @@ void TestRecoveryCopy::answers() {
     }
     case RecoveryAnswer::Discard:
         QVERIFY(!QFile::exists(left));
-        QCOMPARE(mSetup.editor->levelSet(), LevelSet());
+        QCOMPARE(mSetup.document->levelSet(), LevelSet());
         break;
     case RecoveryAnswer::Keep:
         QCOMPARE(readBytes(left), recoveryCopyBytes(contents));
-        QCOMPARE(mSetup.editor->levelSet(), LevelSet());
+        QCOMPARE(mSetup.document->levelSet(), LevelSet());
         claimed.clear();
         QCOMPARE(mCopy->claimLeftCopies().size(), size_t(1));
         break;
@@ -422,7 +423,7 @@ void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
     mSetup.prompts.recoverAnswers = {RecoveryAnswer::Recover};
-    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.editor, mSetup.commands->activity(),
+    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.document, mSetup.commands->activity(),
                                   mSetup.prompts, mSetup.commands->fileWatch(), *mCopy));
     mSetup.prompts.asked.clear();
     mSetup.prompts.confirmAnswers = {false};
@@ -431,7 +432,7 @@ void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
              QStringList{QStringLiteral("confirm: castle.z80 has been changed by another program "
                                         "since it was loaded or saved. Overwrite it?")});
     QCOMPARE(readBytes(file), theirs);
-    QVERIFY(mSetup.editor->isModified());
+    QVERIFY(mSetup.document->isModified());
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryCopy)

@@ -143,8 +143,8 @@ void TestSafeSave::fullDisk() {
 
     CommandSetup setup;
     setup.make(QString());
-    setup.editor->adoptLevelSet(bigSet(), true);
-    QVERIFY(setup.editor->isModified());
+    setup.document->adoptLevelSet(bigSet(), true);
+    QVERIFY(setup.document->isModified());
 
     QString message;
     if (way == QLatin1String("normalize")) {
@@ -155,7 +155,7 @@ void TestSafeSave::fullDisk() {
     } else {
         try {
             if (way == QLatin1String("Save")) {
-                setup.editor->setLevelFile(old);
+                setup.document->setLevelFile(old);
                 setup.commands->save();
             } else if (way == QLatin1String("Save As")) {
                 setup.prompts.fileAnswers = {disk.path(QStringLiteral("new.z80"))};
@@ -174,8 +174,8 @@ void TestSafeSave::fullDisk() {
     }
     QCOMPARE(readBytes(old), mOld);
     QCOMPARE(entries(disk.path()), before);
-    QVERIFY(setup.editor->isModified());
-    QCOMPARE(setup.editor->modifiedText(), QStringLiteral("Modified"));
+    QVERIFY(setup.document->isModified());
+    QCOMPARE(setup.document->modifiedText(), QStringLiteral("Modified"));
     VERIFY_ANSWERS_USED(setup);
 }
 
@@ -267,10 +267,10 @@ void TestSafeSave::readingRefusesAFifo() {
 
     CommandSetup setup;
     setup.make(QString());
-    setup.editor->paintCells({9}, CellKind::None, EditKind::Paint);
-    setup.editor->setName(QStringLiteral("unsaved"));
-    const LevelSet before = setup.editor->levelSet();
-    const Board board = setup.editor->board();
+    setup.document->paintCells({9}, CellKind::None, EditKind::Paint);
+    setup.document->setName(QStringLiteral("unsaved"));
+    const LevelSet before = setup.document->levelSet();
+    const Board board = setup.document->board();
     setup.prompts.saveAnswers = {Answer::No};
     setup.prompts.fileAnswers = {fifo};
     try {
@@ -279,9 +279,9 @@ void TestSafeSave::readingRefusesAFifo() {
     } catch (const Error& error) {
         QCOMPARE(error.message(), refused);
     }
-    QCOMPARE(setup.editor->levelSet(), before);
-    QCOMPARE(setup.editor->board(), board);
-    QVERIFY(setup.editor->isModified());
+    QCOMPARE(setup.document->levelSet(), before);
+    QCOMPARE(setup.document->board(), board);
+    QVERIFY(setup.document->isModified());
 
     try {
         setup.commands->openCommandLineFile({fifo});

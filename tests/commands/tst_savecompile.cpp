@@ -79,7 +79,7 @@ private:
             .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
     /** Paints a cell, so that what is saved is not a new level set. */
-    void edit() { mSetup.editor->paintCells({10}, CellKind::Lock, EditKind::Paint); }
+    void edit() { mSetup.document->paintCells({10}, CellKind::Lock, EditKind::Paint); }
 
     /** Puts the two tools into `folder`, making it. */
     static bool putTools(const QString& folder) {
@@ -162,9 +162,9 @@ void TestSaveCompile::missingTools() {
     QCOMPARE(mSetup.prompts.asked, asked);
     QVERIFY(FileCommands::userToolsFolder().startsWith(mHome + u'/'));
     // The save comes first and stands whatever the checks find.
-    QCOMPARE(mSetup.editor->levelFile(), file);
-    QVERIFY(!mSetup.editor->isModified());
-    QCOMPARE(readBytes(file), levelFileText(mSetup.editor->levelSet()));
+    QCOMPARE(mSetup.document->levelFile(), file);
+    QVERIFY(!mSetup.document->isModified());
+    QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
     const bool built = warning.isEmpty();
     QCOMPARE(mSetup.launcher.calls.size(), built ? 1 : 0);
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("app/castle.z80"))), built);
@@ -201,7 +201,7 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
     VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
-    const QByteArray text = levelFileText(mSetup.editor->levelSet());
+    const QByteArray text = levelFileText(mSetup.document->levelSet());
     QCOMPARE(readBytes(file), text);
     QCOMPARE(readBytes(copy), text);
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
@@ -251,7 +251,7 @@ void TestSaveCompile::noCopyWhenInAppDir() {
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     // A copy of the file onto itself would have emptied it, or failed.
     QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))),
-             levelFileText(mSetup.editor->levelSet()));
+             levelFileText(mSetup.document->levelSet()));
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
                                          QStringLiteral("zasm.bat")}));
     QCOMPARE(mSetup.launcher.calls.size(), 1);
@@ -322,7 +322,7 @@ void TestSaveCompile::refusedNamesWriteNothing() {
     QVERIFY(writeBytes(path(QStringLiteral("app/") + fileName), older));
     if (savedBefore) {
         QVERIFY(writeBytes(levelFile, "the saved file\r\n"));
-        mSetup.editor->setLevelFile(levelFile);
+        mSetup.document->setLevelFile(levelFile);
     } else {
         mSetup.prompts.fileAnswers = {levelFile};
     }
@@ -339,7 +339,7 @@ void TestSaveCompile::refusedNamesWriteNothing() {
         QCOMPARE(readBytes(levelFile), QByteArray("the saved file\r\n"));
     else
         QVERIFY(!QFileInfo::exists(levelFile));
-    QVERIFY(mSetup.editor->isModified());
+    QVERIFY(mSetup.document->isModified());
     QVERIFY(mSetup.launcher.calls.isEmpty());
 }
 
@@ -355,7 +355,7 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
     QCOMPARE(mSetup.launcher.calls.size(), 1);
     QCOMPARE(mSetup.launcher.calls.first().baseName, baseName);
     QCOMPARE(readBytes(path(QStringLiteral("app/") + fileName)),
-             levelFileText(mSetup.editor->levelSet()));
+             levelFileText(mSetup.document->levelSet()));
 }
 
 void TestSaveCompile::stopsQuietlyWhenNothingWasSaved_data() {
@@ -388,8 +388,8 @@ void TestSaveCompile::stopsQuietlyWhenNothingWasSaved() {
 
     QCOMPARE(mSetup.prompts.asked, asked);
     QVERIFY(mSetup.launcher.calls.isEmpty());
-    QVERIFY(mSetup.editor->isModified());
-    QVERIFY(mSetup.editor->levelFile().isEmpty());
+    QVERIFY(mSetup.document->isModified());
+    QVERIFY(mSetup.document->levelFile().isEmpty());
     QCOMPARE(appDirFiles().size(), tools ? 2 : 0);
 }
 
@@ -426,7 +426,7 @@ void TestSaveCompile::failedCopyStopsTheBuild() {
     }
     QVERIFY(mSetup.launcher.calls.isEmpty());
     QVERIFY(QFileInfo(path(QStringLiteral("app/castle.z80"))).isDir());
-    QVERIFY(!mSetup.editor->isModified());
+    QVERIFY(!mSetup.document->isModified());
 }
 
 void TestSaveCompile::unstartableBuildIsReported() {

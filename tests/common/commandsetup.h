@@ -21,7 +21,7 @@ namespace krv::test {
 struct CommandSetup {
     FakePrompts prompts;
     FakeLauncher launcher;
-    std::unique_ptr<LevelSetDocument> editor;
+    std::unique_ptr<LevelSetDocument> document;
     std::unique_ptr<FileCommands> commands;
     /** The status line: the last message of the editor or the commands. */
     LastMessage status;
@@ -30,20 +30,20 @@ struct CommandSetup {
      * `appDir`. */
     void make(const QString& appDir) {
         commands.reset();
-        editor = std::make_unique<LevelSetDocument>();
+        document = std::make_unique<LevelSetDocument>();
         prompts = FakePrompts();
         launcher = FakeLauncher();
-        commands = std::make_unique<FileCommands>(*editor, prompts, launcher, appDir);
+        commands = std::make_unique<FileCommands>(*document, prompts, launcher, appDir);
         status.text.clear();
-        status.listen(*editor);
+        status.listen(*document);
         status.listen(commands->activity());
         // The window starts on a new set, its message on the status line.
-        editor->newLevelSet();
+        document->newLevelSet();
     }
 
     void reset() {
         commands.reset();
-        editor.reset();
+        document.reset();
     }
 
     /** True when every scripted answer was used; a message for QVERIFY2 in `problem`. */

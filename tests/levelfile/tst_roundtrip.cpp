@@ -168,9 +168,9 @@ void TestRoundTrip::unwritableNamesAreRefused() {
     set.name = name;
     QVERIFY_THROWS_EXCEPTION(Error, levelFileText(set));
 
-    LevelSetDocument editor;
-    QVERIFY_THROWS_EXCEPTION(Error, editor.setName(name));
-    QCOMPARE(editor.name(), LevelSet::defaultName);
+    LevelSetDocument document;
+    QVERIFY_THROWS_EXCEPTION(Error, document.setName(name));
+    QCOMPARE(document.name(), LevelSet::defaultName);
 }
 
 QTEST_GUILESS_MAIN(TestRoundTrip)

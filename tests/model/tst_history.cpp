@@ -14,19 +14,19 @@ namespace {
 using Edit = std::function<void(LevelSetDocument&)>;
 
 /** Three saved levels, level k marked by a lock in cell k, with the second level current. */
-void makeThreeLevels(LevelSetDocument& editor) {
+void makeThreeLevels(LevelSetDocument& document) {
     for (int k = 0; k < 3; ++k) {
         if (k > 0)
-            editor.addLevel();
-        editor.paintCells({k}, CellKind::Lock, EditKind::Paint);
+            document.addLevel();
+        document.paintCells({k}, CellKind::Lock, EditKind::Paint);
     }
-    editor.goToLevel(1);
-    editor.setModified(false);
+    document.goToLevel(1);
+    document.setModified(false);
 }
 
-DocumentState stateOf(const LevelSetDocument& editor) {
-    return DocumentState{editor.levelSet(), editor.currentLevelIndex(), editor.ballXText(),
-                         editor.ballYText()};
+DocumentState stateOf(const LevelSetDocument& document) {
+    return DocumentState{document.levelSet(), document.currentLevelIndex(), document.ballXText(),
+                         document.ballYText()};
 }
 
 } // namespace
@@ -73,176 +73,176 @@ void TestHistory::everyEditUndoesAndRedoes_data() {
 void TestHistory::everyEditUndoesAndRedoes() {
     QFETCH(Edit, edit);
     QFETCH(QString, name);
-    LevelSetDocument editor;
-    makeThreeLevels(editor);
-    const DocumentState before = stateOf(editor);
+    LevelSetDocument document;
+    makeThreeLevels(document);
+    const DocumentState before = stateOf(document);
 
-    edit(editor);
-    const DocumentState after = stateOf(editor);
-    QVERIFY(editor.isModified());
-    QCOMPARE(editor.undoName(), name);
-    QVERIFY(!editor.canRedo());
+    edit(document);
+    const DocumentState after = stateOf(document);
+    QVERIFY(document.isModified());
+    QCOMPARE(document.undoName(), name);
+    QVERIFY(!document.canRedo());
 
-    editor.undo();
-    QCOMPARE(stateOf(editor), before);
-    QVERIFY(!editor.isModified());
-    QCOMPARE(editor.modifiedText(), QStringLiteral("Up To Date"));
-    QCOMPARE(editor.redoName(), name);
+    document.undo();
+    QCOMPARE(stateOf(document), before);
+    QVERIFY(!document.isModified());
+    QCOMPARE(document.modifiedText(), QStringLiteral("Up To Date"));
+    QCOMPARE(document.redoName(), name);
 
-    editor.redo();
-    QCOMPARE(stateOf(editor), after);
-    QVERIFY(editor.isModified());
+    document.redo();
+    QCOMPARE(stateOf(document), after);
+    QVERIFY(document.isModified());
     QCOMPARE(
-        editor.levelCounter(),
+        document.levelCounter(),
         QStringLiteral("%1/%2").arg(after.currentLevelIndex + 1).arg(after.levelSet.levels.size()));
 
     // What is saved is what is shown, after the step and after undoing it again.
-    QCOMPARE(editor.levelSetToSave(), after.levelSet);
-    editor.setModified(false);
-    editor.undo();
-    QVERIFY(editor.isModified());
-    QCOMPARE(editor.levelSetToSave(), before.levelSet);
+    QCOMPARE(document.levelSetToSave(), after.levelSet);
+    document.setModified(false);
+    document.undo();
+    QVERIFY(document.isModified());
+    QCOMPARE(document.levelSetToSave(), before.levelSet);
 }
 
 void TestHistory::refusedEditsRecordNothing() {
-    LevelSetDocument editor;
-    makeThreeLevels(editor);
-    editor.setBallXText(QStringLiteral("abc"));
-    const DocumentState before = stateOf(editor);
-    const QString undoName = editor.undoName();
+    LevelSetDocument document;
+    makeThreeLevels(document);
+    document.setBallXText(QStringLiteral("abc"));
+    const DocumentState before = stateOf(document);
+    const QString undoName = document.undoName();
 
     const QList<std::function<void()>> refused = {
-        [&] { editor.addLevel(); },
-        [&] { editor.deleteLevel(); },
-        [&] { editor.insertLevel(0, Level(), EditKind::InsertLevel); },
-        [&] { editor.moveLevel(2); },
-        [&] { editor.goToLevel(0); },
-        [&] { editor.setName(QStringLiteral("a \"quote\"")); },
-        [&] { editor.paintCells({80}, CellKind::Lock, EditKind::Paint); },
-        [&] { editor.showLevel(3); },
+        [&] { document.addLevel(); },
+        [&] { document.deleteLevel(); },
+        [&] { document.insertLevel(0, Level(), EditKind::InsertLevel); },
+        [&] { document.moveLevel(2); },
+        [&] { document.goToLevel(0); },
+        [&] { document.setName(QStringLiteral("a \"quote\"")); },
+        [&] { document.paintCells({80}, CellKind::Lock, EditKind::Paint); },
+        [&] { document.showLevel(3); },
     };
     for (const auto& edit : refused) {
         QVERIFY_THROWS_EXCEPTION(Error, edit());
-        QCOMPARE(stateOf(editor), before);
-        QCOMPARE(editor.undoName(), undoName);
+        QCOMPARE(stateOf(document), before);
+        QCOMPARE(document.undoName(), undoName);
     }
 }
 
 void TestHistory::burstsMergeUntilClosed() {
-    LevelSetDocument editor;
-    editor.setName(QStringLiteral("C"));
-    editor.setName(QStringLiteral("Ca"));
-    editor.setName(QStringLiteral("Cas"));
-    editor.closeStep();
-    editor.setName(QStringLiteral("Cast"));
+    LevelSetDocument document;
+    document.setName(QStringLiteral("C"));
+    document.setName(QStringLiteral("Ca"));
+    document.setName(QStringLiteral("Cas"));
+    document.closeStep();
+    document.setName(QStringLiteral("Cast"));
 
-    editor.undo();
-    QCOMPARE(editor.name(), QStringLiteral("Cas"));
-    editor.undo();
-    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
-    QVERIFY(!editor.canUndo());
+    document.undo();
+    QCOMPARE(document.name(), QStringLiteral("Cas"));
+    document.undo();
+    QCOMPARE(document.name(), QStringLiteral("unnamed"));
+    QVERIFY(!document.canUndo());
 
     // Another kind of edit ends a burst as well.
-    editor.setBonus(2);
-    editor.setBonus(3);
-    editor.setLoopLevels(true);
-    editor.setBonus(4);
-    editor.undo();
-    editor.undo();
-    QCOMPARE(editor.bonus(), 3);
-    editor.undo();
-    QCOMPARE(editor.bonus(), 1);
+    document.setBonus(2);
+    document.setBonus(3);
+    document.setLoopLevels(true);
+    document.setBonus(4);
+    document.undo();
+    document.undo();
+    QCOMPARE(document.bonus(), 3);
+    document.undo();
+    QCOMPARE(document.bonus(), 1);
 }
 
 void TestHistory::strokesMergeByKey() {
-    LevelSetDocument editor;
-    const quint64 stroke = editor.newStrokeKey();
+    LevelSetDocument document;
+    const quint64 stroke = document.newStrokeKey();
     for (int cell : {0, 1, 2, 3})
-        editor.paintCells({cell}, CellKind::Blank, EditKind::Paint, stroke);
-    editor.paintCells({8, 9}, CellKind::None, EditKind::Erase, editor.newStrokeKey());
-    QCOMPARE(editor.undoName(), QStringLiteral("Erase"));
-    editor.undo();
-    QCOMPARE(editor.undoName(), QStringLiteral("Paint"));
-    editor.undo();
-    QCOMPARE(editor.board(), Level().cells);
-    QVERIFY(!editor.canUndo());
+        document.paintCells({cell}, CellKind::Blank, EditKind::Paint, stroke);
+    document.paintCells({8, 9}, CellKind::None, EditKind::Erase, document.newStrokeKey());
+    QCOMPARE(document.undoName(), QStringLiteral("Erase"));
+    document.undo();
+    QCOMPARE(document.undoName(), QStringLiteral("Paint"));
+    document.undo();
+    QCOMPARE(document.board(), Level().cells);
+    QVERIFY(!document.canUndo());
 }
 
 void TestHistory::undoShowsTheLevelItChanges() {
-    LevelSetDocument editor;
-    makeThreeLevels(editor);
-    editor.paintCells({45}, CellKind::Key, EditKind::Paint); // on level 2
-    editor.goToLevel(0);
-    QSignalSpy refreshed(&editor, &LevelSetDocument::boardRefreshed);
+    LevelSetDocument document;
+    makeThreeLevels(document);
+    document.paintCells({45}, CellKind::Key, EditKind::Paint); // on level 2
+    document.goToLevel(0);
+    QSignalSpy refreshed(&document, &LevelSetDocument::boardRefreshed);
 
-    editor.undo();
-    QCOMPARE(editor.currentLevelIndex(), 1);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("2/3"));
-    QCOMPARE(editor.board()[45], CellKind::None);
+    document.undo();
+    QCOMPARE(document.currentLevelIndex(), 1);
+    QCOMPARE(document.levelCounter(), QStringLiteral("2/3"));
+    QCOMPARE(document.board()[45], CellKind::None);
     QCOMPARE(refreshed.size(), 1);
 }
 
 void TestHistory::savedStateIsUpToDate() {
-    LevelSetDocument editor;
-    editor.setNewLife(2);
-    editor.setModified(false); // saved here
-    editor.setLoopLevels(true);
-    QSignalSpy modified(&editor, &LevelSetDocument::modifiedChanged);
+    LevelSetDocument document;
+    document.setNewLife(2);
+    document.setModified(false); // saved here
+    document.setLoopLevels(true);
+    QSignalSpy modified(&document, &LevelSetDocument::modifiedChanged);
 
-    editor.undo();
+    document.undo();
     QCOMPARE(modified.last().first().toBool(), false);
-    editor.undo();
-    QVERIFY(editor.isModified());
-    editor.redo();
-    QVERIFY(!editor.isModified());
+    document.undo();
+    QVERIFY(document.isModified());
+    document.redo();
+    QVERIFY(!document.isModified());
 
     // A step does not merge into the saved one: typing on after a save is a step of its own.
-    editor.setNewLife(3);
-    editor.undo();
-    QCOMPARE(editor.newLife(), 2);
-    QVERIFY(!editor.isModified());
+    document.setNewLife(3);
+    document.undo();
+    QCOMPARE(document.newLife(), 2);
+    QVERIFY(!document.isModified());
 }
 
 void TestHistory::newEditDropsTheRedoSteps() {
-    LevelSetDocument editor;
-    editor.setNewLife(2);
-    editor.setModified(false);
-    editor.undo();
-    editor.setBonus(4); // the saved state is now out of reach
-    QVERIFY(!editor.canRedo());
-    editor.undo();
-    QVERIFY(editor.isModified());
-    QCOMPARE(editor.newLife(), 1);
+    LevelSetDocument document;
+    document.setNewLife(2);
+    document.setModified(false);
+    document.undo();
+    document.setBonus(4); // the saved state is now out of reach
+    QVERIFY(!document.canRedo());
+    document.undo();
+    QVERIFY(document.isModified());
+    QCOMPARE(document.newLife(), 1);
 }
 
 void TestHistory::newAndReadingClearTheHistory() {
-    LevelSetDocument editor;
-    editor.addLevel();
-    editor.newLevelSet();
-    QVERIFY(!editor.canUndo());
-    QVERIFY(!editor.isModified());
+    LevelSetDocument document;
+    document.addLevel();
+    document.newLevelSet();
+    QVERIFY(!document.canUndo());
+    QVERIFY(!document.isModified());
 
-    editor.addLevel();
+    document.addLevel();
     LevelSet read;
     read.name = QStringLiteral("Read");
-    editor.adoptLevelSet(read, true);
-    QVERIFY(!editor.canUndo());
+    document.adoptLevelSet(read, true);
+    QVERIFY(!document.canUndo());
     // A name line read counts as an edit, and no undo leads back to an unmodified state.
-    QVERIFY(editor.isModified());
+    QVERIFY(document.isModified());
 }
 
 void TestHistory::historyKeepsItsLimit() {
-    LevelSetDocument editor;
+    LevelSetDocument document;
     for (int i = 0; i < History::limit + 20; ++i)
-        editor.setLoopLevels(i % 2 == 0);
+        document.setLoopLevels(i % 2 == 0);
     int undone = 0;
-    while (editor.canUndo()) {
-        editor.undo();
+    while (document.canUndo()) {
+        document.undo();
         ++undone;
     }
     QCOMPARE(undone, History::limit);
     // The state at the start is beyond reach, so the oldest state kept is still modified.
-    QVERIFY(editor.isModified());
+    QVERIFY(document.isModified());
 }
 
 QTEST_GUILESS_MAIN(TestHistory)

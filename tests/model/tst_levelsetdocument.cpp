@@ -11,11 +11,11 @@ using namespace krv;
 namespace {
 
 /** An editor with `count` levels, level k (from 0) marked by cell k holding a lock. */
-void makeLevels(LevelSetDocument& editor, int count) {
+void makeLevels(LevelSetDocument& document, int count) {
     for (int k = 0; k < count; ++k) {
         if (k > 0)
-            editor.addLevel();
-        editor.paintCells({k}, CellKind::Lock, EditKind::Paint);
+            document.addLevel();
+        document.paintCells({k}, CellKind::Lock, EditKind::Paint);
     }
 }
 
@@ -57,47 +57,47 @@ private Q_SLOTS:
 };
 
 void TestLevelSetDocument::startUp() {
-    LevelSetDocument editor;
-    QCOMPARE(editor.levels().size(), 1);
-    QCOMPARE(editor.levels().first(), Level());
-    QCOMPARE(editor.board(), Level().cells);
-    QCOMPARE(editor.currentLevelIndex(), 0);
-    QCOMPARE(editor.ballXText(), QStringLiteral("5"));
-    QCOMPARE(editor.ballYText(), QStringLiteral("5"));
-    QCOMPARE(editor.levelCounter(), QStringLiteral("1/1"));
-    QCOMPARE(editor.modifiedText(), QStringLiteral("Up To Date"));
-    QCOMPARE(editor.levelFile(), QString());
-    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
-    QCOMPARE(editor.newLife(), 1);
-    QCOMPARE(editor.bonus(), 1);
-    QCOMPARE(editor.loopLevels(), false);
-    QCOMPARE(editor.flipBreak(), true);
+    LevelSetDocument document;
+    QCOMPARE(document.levels().size(), 1);
+    QCOMPARE(document.levels().first(), Level());
+    QCOMPARE(document.board(), Level().cells);
+    QCOMPARE(document.currentLevelIndex(), 0);
+    QCOMPARE(document.ballXText(), QStringLiteral("5"));
+    QCOMPARE(document.ballYText(), QStringLiteral("5"));
+    QCOMPARE(document.levelCounter(), QStringLiteral("1/1"));
+    QCOMPARE(document.modifiedText(), QStringLiteral("Up To Date"));
+    QCOMPARE(document.levelFile(), QString());
+    QCOMPARE(document.name(), QStringLiteral("unnamed"));
+    QCOMPARE(document.newLife(), 1);
+    QCOMPARE(document.bonus(), 1);
+    QCOMPARE(document.loopLevels(), false);
+    QCOMPARE(document.flipBreak(), true);
 }
 
 void TestLevelSetDocument::paintCell() {
-    LevelSetDocument editor;
-    QSignalSpy cells(&editor, &LevelSetDocument::cellChanged);
+    LevelSetDocument document;
+    QSignalSpy cells(&document, &LevelSetDocument::cellChanged);
     // Painting "nothing" over nothing still counts as an edit.
-    editor.paintCells({45}, CellKind::None, EditKind::Paint);
-    QVERIFY(editor.isModified());
-    QCOMPARE(editor.modifiedText(), QStringLiteral("Modified"));
+    document.paintCells({45}, CellKind::None, EditKind::Paint);
+    QVERIFY(document.isModified());
+    QCOMPARE(document.modifiedText(), QStringLiteral("Modified"));
 
-    editor.paintCells({27}, CellKind::Lock, EditKind::Paint);
-    QCOMPARE(editor.board()[27], CellKind::Lock);
+    document.paintCells({27}, CellKind::Lock, EditKind::Paint);
+    QCOMPARE(document.board()[27], CellKind::Lock);
     // Only a cell that changes is redrawn, and the level holds it at once.
     QCOMPARE(cells.size(), 1);
     QCOMPARE(cells.last().first().toInt(), 27);
-    QCOMPARE(editor.levels().first().cells[27], CellKind::Lock);
+    QCOMPARE(document.levels().first().cells[27], CellKind::Lock);
 }
 
 void TestLevelSetDocument::deleteTheOnlyLevel() {
-    LevelSetDocument editor;
+    LevelSetDocument document;
     test::LastMessage messages;
-    messages.listen(editor);
-    editor.deleteLevel();
-    QCOMPARE(editor.levels().size(), 1);
+    messages.listen(document);
+    document.deleteLevel();
+    QCOMPARE(document.levels().size(), 1);
     QCOMPARE(messages.text, QStringLiteral("Can't delete; not enough levels!"));
-    QCOMPARE(editor.modifiedText(), QStringLiteral("Modified"));
+    QCOMPARE(document.modifiedText(), QStringLiteral("Modified"));
 }
 
 void TestLevelSetDocument::deleteLevel_data() {
@@ -113,52 +113,52 @@ void TestLevelSetDocument::deleteLevel() {
     QFETCH(int, current);
     QFETCH(int, shownAfter);
     QFETCH(QList<int>, remaining);
-    LevelSetDocument editor;
-    makeLevels(editor, 3);
-    editor.requireBallNumbers();
-    editor.showLevel(current);
-    QSignalSpy refreshed(&editor, &LevelSetDocument::boardRefreshed);
+    LevelSetDocument document;
+    makeLevels(document, 3);
+    document.requireBallNumbers();
+    document.showLevel(current);
+    QSignalSpy refreshed(&document, &LevelSetDocument::boardRefreshed);
 
-    editor.deleteLevel();
-    QCOMPARE(editor.levels().size(), 2);
-    QCOMPARE(editor.currentLevelIndex(), 0 + (current == 2 ? 1 : 0));
-    QCOMPARE(markedLevel(editor.board()), shownAfter);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("%1/2").arg(editor.currentLevelIndex() + 1));
+    document.deleteLevel();
+    QCOMPARE(document.levels().size(), 2);
+    QCOMPARE(document.currentLevelIndex(), 0 + (current == 2 ? 1 : 0));
+    QCOMPARE(markedLevel(document.board()), shownAfter);
+    QCOMPARE(document.levelCounter(), QStringLiteral("%1/2").arg(document.currentLevelIndex() + 1));
     QCOMPARE(refreshed.size(), 1);
-    editor.requireBallNumbers();
+    document.requireBallNumbers();
     for (int i = 0; i < 2; ++i)
-        QCOMPARE(markedLevel(editor.levels().at(i).cells), remaining.at(i));
+        QCOMPARE(markedLevel(document.levels().at(i).cells), remaining.at(i));
 }
 
 void TestLevelSetDocument::previousLevelOnTheFirstDoesNothing() {
-    LevelSetDocument editor;
-    makeLevels(editor, 2);
-    editor.requireBallNumbers();
-    editor.showLevel(0);
-    editor.setModified(false);
-    editor.setBallXText(QStringLiteral("not a number"));
-    editor.setModified(false);
+    LevelSetDocument document;
+    makeLevels(document, 2);
+    document.requireBallNumbers();
+    document.showLevel(0);
+    document.setModified(false);
+    document.setBallXText(QStringLiteral("not a number"));
+    document.setModified(false);
 
     // Nothing is stored, so the bad text does not get in the way.
-    editor.previousLevel();
-    QCOMPARE(editor.currentLevelIndex(), 0);
-    QVERIFY(!editor.isModified());
+    document.previousLevel();
+    QCOMPARE(document.currentLevelIndex(), 0);
+    QVERIFY(!document.isModified());
 }
 
 void TestLevelSetDocument::steppingStoresAndShows() {
-    LevelSetDocument editor;
-    editor.addLevel();
-    editor.showLevel(0);
-    editor.paintCells({79}, CellKind::Spot, EditKind::Paint);
-    editor.setBallXText(QStringLiteral("40"));
+    LevelSetDocument document;
+    document.addLevel();
+    document.showLevel(0);
+    document.paintCells({79}, CellKind::Spot, EditKind::Paint);
+    document.setBallXText(QStringLiteral("40"));
 
-    editor.nextLevel();
-    QCOMPARE(editor.board()[79], CellKind::None);
-    QCOMPARE(editor.ballXText(), QStringLiteral("5"));
-    editor.previousLevel();
-    QCOMPARE(editor.board()[79], CellKind::Spot);
-    QCOMPARE(editor.ballXText(), QStringLiteral("40"));
-    QCOMPARE(editor.levelCounter(), QStringLiteral("1/2"));
+    document.nextLevel();
+    QCOMPARE(document.board()[79], CellKind::None);
+    QCOMPARE(document.ballXText(), QStringLiteral("5"));
+    document.previousLevel();
+    QCOMPARE(document.board()[79], CellKind::Spot);
+    QCOMPARE(document.ballXText(), QStringLiteral("40"));
+    QCOMPARE(document.levelCounter(), QStringLiteral("1/2"));
 }
 
 void TestLevelSetDocument::steppingIsNoEdit_data() {
@@ -169,20 +169,20 @@ void TestLevelSetDocument::steppingIsNoEdit_data() {
 
 void TestLevelSetDocument::steppingIsNoEdit() {
     QFETCH(bool, modified);
-    LevelSetDocument editor;
-    editor.addLevel();
-    editor.setBallXText(QStringLiteral("70"));
-    editor.setBallYText(QStringLiteral("60"));
-    editor.previousLevel();
-    editor.setModified(modified);
+    LevelSetDocument document;
+    document.addLevel();
+    document.setBallXText(QStringLiteral("70"));
+    document.setBallYText(QStringLiteral("60"));
+    document.previousLevel();
+    document.setModified(modified);
 
     // The ball texts change on every step, which would otherwise count as edits.
-    editor.nextLevel();
-    QCOMPARE(editor.ballXText(), QStringLiteral("70"));
-    QCOMPARE(editor.isModified(), modified);
-    editor.previousLevel();
-    QCOMPARE(editor.ballXText(), QStringLiteral("5"));
-    QCOMPARE(editor.isModified(), modified);
+    document.nextLevel();
+    QCOMPARE(document.ballXText(), QStringLiteral("70"));
+    QCOMPARE(document.isModified(), modified);
+    document.previousLevel();
+    QCOMPARE(document.ballXText(), QStringLiteral("5"));
+    QCOMPARE(document.isModified(), modified);
 }
 
 void TestLevelSetDocument::ballTextsKeepTheLowByte_data() {
@@ -198,33 +198,33 @@ void TestLevelSetDocument::ballTextsKeepTheLowByte_data() {
 void TestLevelSetDocument::ballTextsKeepTheLowByte() {
     QFETCH(QString, typed);
     QFETCH(int, stored);
-    LevelSetDocument editor;
-    editor.addLevel();
-    editor.showLevel(0);
-    editor.setBallXText(typed);
-    editor.setBallYText(typed);
+    LevelSetDocument document;
+    document.addLevel();
+    document.showLevel(0);
+    document.setBallXText(typed);
+    document.setBallYText(typed);
 
-    editor.nextLevel();
-    QCOMPARE(int(editor.levels().at(0).ballX), stored);
-    QCOMPARE(int(editor.levels().at(0).ballY), stored);
-    editor.previousLevel();
-    QCOMPARE(editor.ballXText(), QString::number(stored));
+    document.nextLevel();
+    QCOMPARE(int(document.levels().at(0).ballX), stored);
+    QCOMPARE(int(document.levels().at(0).ballY), stored);
+    document.previousLevel();
+    QCOMPARE(document.ballXText(), QString::number(stored));
 }
 
 void TestLevelSetDocument::badBallTextBlocksLeavingTheLevel() {
-    LevelSetDocument editor;
-    makeLevels(editor, 2);
-    editor.setBallYText(QStringLiteral("abc"));
+    LevelSetDocument document;
+    makeLevels(document, 2);
+    document.setBallYText(QStringLiteral("abc"));
 
     for (auto step : {&LevelSetDocument::previousLevel, &LevelSetDocument::deleteLevel}) {
         try {
-            (editor.*step)();
+            (document.*step)();
             QFAIL("no error");
         } catch (const Error& error) {
             QCOMPARE(error.text(), QStringLiteral("'abc' is not a valid integer value"));
         }
-        QCOMPARE(editor.currentLevelIndex(), 1);
-        QCOMPARE(editor.levels().size(), 2);
+        QCOMPARE(document.currentLevelIndex(), 1);
+        QCOMPARE(document.levels().size(), 2);
     }
 }
 
@@ -255,127 +255,128 @@ void TestLevelSetDocument::finishedBallTextShowsTheStoredValue() {
     QFETCH(QStringList, typed);
     QFETCH(QString, shown);
     QFETCH(QString, status);
-    LevelSetDocument editor;
+    LevelSetDocument document;
     test::LastMessage messages;
-    messages.listen(editor);
+    messages.listen(document);
     messages.text = QStringLiteral("before");
     const EditKind kind = across ? EditKind::BallX : EditKind::BallY;
-    const auto text = [&] { return across ? editor.ballXText() : editor.ballYText(); };
+    const auto text = [&] { return across ? document.ballXText() : document.ballYText(); };
     const auto stored = [&] {
-        const Level& level = editor.levels().at(0);
+        const Level& level = document.levels().at(0);
         return int(across ? level.ballX : level.ballY);
     };
     for (const QString& t : typed)
-        across ? editor.setBallXText(t) : editor.setBallYText(t);
+        across ? document.setBallXText(t) : document.setBallYText(t);
 
-    editor.finishBallText(kind);
+    document.finishBallText(kind);
 
     QCOMPARE(text(), shown);
     QCOMPARE(stored(), shown.toInt());
     QCOMPARE(messages.text, status.isEmpty() ? QStringLiteral("before") : status);
-    QVERIFY(editor.isModified());
-    editor.undo();
+    QVERIFY(document.isModified());
+    document.undo();
     QCOMPARE(text(), QStringLiteral("5"));
     QCOMPARE(stored(), 5);
-    QVERIFY(!editor.isModified());
-    QVERIFY(!editor.canUndo());
-    editor.redo();
+    QVERIFY(!document.isModified());
+    QVERIFY(!document.canUndo());
+    document.redo();
     QCOMPARE(text(), shown);
     // The step is closed: the next typing is a step of its own.
-    across ? editor.setBallXText(QStringLiteral("9")) : editor.setBallYText(QStringLiteral("9"));
-    editor.undo();
+    across ? document.setBallXText(QStringLiteral("9"))
+           : document.setBallYText(QStringLiteral("9"));
+    document.undo();
     QCOMPARE(text(), shown);
 }
 
 void TestLevelSetDocument::finishedBadBallTextIsRefused() {
-    LevelSetDocument editor;
-    makeLevels(editor, 2);
-    editor.setBall(20, 30);
-    editor.closeStep();
+    LevelSetDocument document;
+    makeLevels(document, 2);
+    document.setBall(20, 30);
+    document.closeStep();
     // On the way to "2x", "2" was taken: the refusal goes back to the value before the typing.
-    editor.setBallXText(QStringLiteral("2"));
-    editor.setBallXText(QStringLiteral("2x"));
+    document.setBallXText(QStringLiteral("2"));
+    document.setBallXText(QStringLiteral("2x"));
     try {
-        editor.finishBallText(EditKind::BallX);
+        document.finishBallText(EditKind::BallX);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(),
                  QStringLiteral("Ball X of level 2: '2x' is not a valid integer value"));
     }
-    QCOMPARE(editor.ballXText(), QStringLiteral("20"));
-    QCOMPARE(int(editor.levels().at(1).ballX), 20);
+    QCOMPARE(document.ballXText(), QStringLiteral("20"));
+    QCOMPARE(int(document.levels().at(1).ballX), 20);
     // The level may be left now.
-    editor.previousLevel();
-    QCOMPARE(editor.currentLevelIndex(), 0);
+    document.previousLevel();
+    QCOMPARE(document.currentLevelIndex(), 0);
 }
 
 void TestLevelSetDocument::addLevelStoresFirst() {
-    LevelSetDocument editor;
+    LevelSetDocument document;
     test::LastMessage messages;
-    messages.listen(editor);
-    editor.addLevel();
-    editor.setModified(false);
-    editor.paintCells({0}, CellKind::Hole, EditKind::Paint);
-    editor.setBallXText(QStringLiteral("x"));
+    messages.listen(document);
+    document.addLevel();
+    document.setModified(false);
+    document.paintCells({0}, CellKind::Hole, EditKind::Paint);
+    document.setBallXText(QStringLiteral("x"));
 
-    QVERIFY_THROWS_EXCEPTION(Error, editor.addLevel());
-    QCOMPARE(editor.levels().size(), 2);
-    QCOMPARE(editor.currentLevelIndex(), 1);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("2/2"));
+    QVERIFY_THROWS_EXCEPTION(Error, document.addLevel());
+    QCOMPARE(document.levels().size(), 2);
+    QCOMPARE(document.currentLevelIndex(), 1);
+    QCOMPARE(document.levelCounter(), QStringLiteral("2/2"));
 
-    editor.setBallXText(QStringLiteral("12"));
-    editor.addLevel();
-    QCOMPARE(editor.levels().size(), 3);
-    QCOMPARE(editor.currentLevelIndex(), 2);
-    QCOMPARE(editor.levels().at(1).cells[0], CellKind::Hole);
-    QCOMPARE(editor.levels().at(1).ballX, 12);
-    QCOMPARE(editor.board(), Level().cells);
+    document.setBallXText(QStringLiteral("12"));
+    document.addLevel();
+    QCOMPARE(document.levels().size(), 3);
+    QCOMPARE(document.currentLevelIndex(), 2);
+    QCOMPARE(document.levels().at(1).cells[0], CellKind::Hole);
+    QCOMPARE(document.levels().at(1).ballX, 12);
+    QCOMPARE(document.board(), Level().cells);
     QCOMPARE(messages.text, QStringLiteral("level added"));
 }
 
 void TestLevelSetDocument::addLevelRefusesTheLevelAfterTheLast() {
-    LevelSetDocument editor;
+    LevelSetDocument document;
     test::LastMessage messages;
-    messages.listen(editor);
+    messages.listen(document);
     for (int i = 1; i < LevelSet::maxLevels; ++i)
-        editor.addLevel();
-    QCOMPARE(editor.levels().size(), 255);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
-    editor.setModified(false);
+        document.addLevel();
+    QCOMPARE(document.levels().size(), 255);
+    QCOMPARE(document.levelCounter(), QStringLiteral("255/255"));
+    document.setModified(false);
 
-    editor.addLevel();
-    QCOMPARE(editor.levels().size(), 255);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("255/255"));
-    QVERIFY(!editor.isModified());
+    document.addLevel();
+    QCOMPARE(document.levels().size(), 255);
+    QCOMPARE(document.levelCounter(), QStringLiteral("255/255"));
+    QVERIFY(!document.isModified());
     QCOMPARE(messages.text, QStringLiteral("Can't add; a level set holds at most 255 levels!"));
 }
 
 void TestLevelSetDocument::settersCountChangesOnly() {
-    LevelSetDocument editor;
-    QSignalSpy names(&editor, &LevelSetDocument::nameChanged);
+    LevelSetDocument document;
+    QSignalSpy names(&document, &LevelSetDocument::nameChanged);
     struct Edit {
         const char* what;
         std::function<void()> same;
         std::function<void()> different;
     };
     const QList<Edit> edits = {
-        {"ball x", [&] { editor.setBallXText(QStringLiteral("5")); },
-         [&] { editor.setBallXText(QStringLiteral("05")); }},
-        {"ball y", [&] { editor.setBallYText(QStringLiteral("5")); },
-         [&] { editor.setBallYText(QStringLiteral("6")); }},
-        {"name", [&] { editor.setName(QStringLiteral("unnamed")); },
-         [&] { editor.setName(QStringLiteral("Brick, Road")); }},
-        {"new life", [&] { editor.setNewLife(1); }, [&] { editor.setNewLife(8); }},
-        {"bonus", [&] { editor.setBonus(1); }, [&] { editor.setBonus(4); }},
-        {"loop", [&] { editor.setLoopLevels(false); }, [&] { editor.setLoopLevels(true); }},
-        {"flip", [&] { editor.setFlipBreak(true); }, [&] { editor.setFlipBreak(false); }},
+        {"ball x", [&] { document.setBallXText(QStringLiteral("5")); },
+         [&] { document.setBallXText(QStringLiteral("05")); }},
+        {"ball y", [&] { document.setBallYText(QStringLiteral("5")); },
+         [&] { document.setBallYText(QStringLiteral("6")); }},
+        {"name", [&] { document.setName(QStringLiteral("unnamed")); },
+         [&] { document.setName(QStringLiteral("Brick, Road")); }},
+        {"new life", [&] { document.setNewLife(1); }, [&] { document.setNewLife(8); }},
+        {"bonus", [&] { document.setBonus(1); }, [&] { document.setBonus(4); }},
+        {"loop", [&] { document.setLoopLevels(false); }, [&] { document.setLoopLevels(true); }},
+        {"flip", [&] { document.setFlipBreak(true); }, [&] { document.setFlipBreak(false); }},
     };
     for (const Edit& edit : edits) {
-        editor.newLevelSet();
+        document.newLevelSet();
         edit.same();
-        QVERIFY2(!editor.isModified(), edit.what);
+        QVERIFY2(!document.isModified(), edit.what);
         edit.different();
-        QVERIFY2(editor.isModified(), edit.what);
+        QVERIFY2(document.isModified(), edit.what);
     }
     QCOMPARE(names.size(), 1 + 1); // the edit above, and newLevelSet's "unnamed" after it
 }
@@ -398,37 +399,37 @@ void TestLevelSetDocument::badNamesAreRefused_data() {
 void TestLevelSetDocument::badNamesAreRefused() {
     QFETCH(QString, name);
     QFETCH(QString, message);
-    LevelSetDocument editor;
+    LevelSetDocument document;
     try {
-        editor.setName(name);
+        document.setName(name);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);
     }
-    QCOMPARE(editor.name(), QStringLiteral("unnamed"));
-    QVERIFY(!editor.isModified());
-    editor.setName(QString(250, u'\u00ff'));
-    QCOMPARE(editor.name().size(), 250);
+    QCOMPARE(document.name(), QStringLiteral("unnamed"));
+    QVERIFY(!document.isModified());
+    document.setName(QString(250, u'\u00ff'));
+    QCOMPARE(document.name().size(), 250);
 }
 
 void TestLevelSetDocument::newLevelSet() {
-    LevelSetDocument editor;
+    LevelSetDocument document;
     test::LastMessage messages;
-    messages.listen(editor);
-    makeLevels(editor, 3);
-    editor.setName(QStringLiteral("Old"));
-    editor.setNewLife(7);
-    editor.setBonus(3);
-    editor.setLoopLevels(true);
-    editor.setFlipBreak(false);
-    editor.setLevelFile(QStringLiteral("/tmp/old.z80"));
+    messages.listen(document);
+    makeLevels(document, 3);
+    document.setName(QStringLiteral("Old"));
+    document.setNewLife(7);
+    document.setBonus(3);
+    document.setLoopLevels(true);
+    document.setFlipBreak(false);
+    document.setLevelFile(QStringLiteral("/tmp/old.z80"));
 
-    editor.newLevelSet();
-    QCOMPARE(editor.levelSet(), LevelSet());
-    QCOMPARE(editor.board(), Level().cells);
-    QCOMPARE(editor.levelCounter(), QStringLiteral("1/1"));
-    QCOMPARE(editor.levelFile(), QString());
-    QVERIFY(!editor.isModified());
+    document.newLevelSet();
+    QCOMPARE(document.levelSet(), LevelSet());
+    QCOMPARE(document.board(), Level().cells);
+    QCOMPARE(document.levelCounter(), QStringLiteral("1/1"));
+    QCOMPARE(document.levelFile(), QString());
+    QVERIFY(!document.isModified());
     QCOMPARE(messages.text, QStringLiteral("new level file created"));
 }
 

@@ -15,14 +15,14 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("krv-board-alone"));
-    krv::LevelSetDocument editor;
+    krv::LevelSetDocument document;
     // Row 3, column 5 holds a lock; the client reads its name back.
-    editor.paintCells({2 * 8 + 4}, krv::CellKind::Lock, krv::EditKind::Paint);
+    document.paintCells({2 * 8 + 4}, krv::CellKind::Lock, krv::EditKind::Paint);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Board"));
     krv::QtPrompts prompts(&window);
     auto* view = new krv::BoardView(
-        editor,
+        document,
         [&prompts](const std::function<void()>& action) {
             return krv::runUserAction(prompts, action);
         },

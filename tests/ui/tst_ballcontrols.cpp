@@ -148,8 +148,9 @@ void TestBallControls::fieldPlacesMarker() {
     EditorWindows w;
     pasteInto(w, field, text);
     QCOMPARE(w.find<QLineEdit>(field)->text(), text);
-    const LevelSetDocument& editor = w.window.document();
-    QCOMPARE(field == QLatin1String("edtBallX") ? editor.ballXText() : editor.ballYText(), text);
+    const LevelSetDocument& document = w.window.document();
+    QCOMPARE(field == QLatin1String("edtBallX") ? document.ballXText() : document.ballYText(),
+             text);
     QCOMPARE(ballAt(w), ball);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
     QCOMPARE(w.prompts.errors(), QStringList());
@@ -312,13 +313,13 @@ void TestBallControls::settingEdits() {
             QTest::keyClick(widget, Qt::Key_End);
         QTest::keyClicks(widget, action);
     }
-    const LevelSetDocument& editor = w.window.document();
+    const LevelSetDocument& document = w.window.document();
     const QString actual =
-        setting == QLatin1String("newLife")      ? QString::number(editor.newLife())
-        : setting == QLatin1String("bonus")      ? QString::number(editor.bonus())
-        : setting == QLatin1String("loopLevels") ? QString::number(editor.loopLevels())
-        : setting == QLatin1String("flipBreak")  ? QString::number(editor.flipBreak())
-                                                 : editor.name();
+        setting == QLatin1String("newLife")      ? QString::number(document.newLife())
+        : setting == QLatin1String("bonus")      ? QString::number(document.bonus())
+        : setting == QLatin1String("loopLevels") ? QString::number(document.loopLevels())
+        : setting == QLatin1String("flipBreak")  ? QString::number(document.flipBreak())
+                                                 : document.name();
     QCOMPARE(actual, value);
     QCOMPARE(w.panel(0), modified);
 }
@@ -342,12 +343,14 @@ void TestBallControls::spinFieldsKeepTheirRanges() {
     for (int i = 0; i < maximum + 3; ++i)
         clickSpinArrow(w, control, QStyle::SC_SpinBoxUp);
     QCOMPARE(spin->value(), maximum);
-    const LevelSetDocument& editor = w.window.document();
-    QCOMPARE(control == QLatin1String("spnNewLife") ? editor.newLife() : editor.bonus(), maximum);
+    const LevelSetDocument& document = w.window.document();
+    QCOMPARE(control == QLatin1String("spnNewLife") ? document.newLife() : document.bonus(),
+             maximum);
     for (int i = 0; i < maximum + 3; ++i)
         clickSpinArrow(w, control, QStyle::SC_SpinBoxDown);
     QCOMPARE(spin->value(), minimum);
-    QCOMPARE(control == QLatin1String("spnNewLife") ? editor.newLife() : editor.bonus(), minimum);
+    QCOMPARE(control == QLatin1String("spnNewLife") ? document.newLife() : document.bonus(),
+             minimum);
 }
 
 // Typing 300 stores 44; leaving the field shows it and says so, and the marker goes there.
@@ -409,9 +412,9 @@ void TestBallControls::typedSettingIsClampedOnLeaving() {
     QFETCH(int, value);
     EditorWindows w;
     auto* spin = w.find<QSpinBox>(control);
-    const LevelSetDocument& editor = w.window.document();
+    const LevelSetDocument& document = w.window.document();
     const auto setting = [&] {
-        return control == QLatin1String("spnNewLife") ? editor.newLife() : editor.bonus();
+        return control == QLatin1String("spnNewLife") ? document.newLife() : document.bonus();
     };
     const int before = setting();
     // The text part, left of the arrows.

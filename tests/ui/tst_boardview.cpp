@@ -33,10 +33,10 @@ int cell(int row, int column) {
     return row * boardColumns + column;
 }
 
-QList<int> cellsHolding(const LevelSetDocument& editor, CellKind kind) {
+QList<int> cellsHolding(const LevelSetDocument& document, CellKind kind) {
     QList<int> cells;
     for (int index = 0; index < boardCells; ++index) {
-        if (editor.board()[index] == kind)
+        if (document.board()[index] == kind)
             cells.append(index);
     }
     return cells;
@@ -50,14 +50,14 @@ QList<int> range(int first, int last) {
 }
 
 /** Undo takes the whole gesture back in one step, and Redo does it again. */
-void checkOneStep(LevelSetDocument& editor, const QString& name, const Board& before) {
-    const Board after = editor.board();
-    QCOMPARE(editor.undoName(), name);
-    editor.undo();
-    QCOMPARE(editor.board(), before);
-    editor.redo();
-    QCOMPARE(editor.board(), after);
-    QVERIFY(!editor.canRedo());
+void checkOneStep(LevelSetDocument& document, const QString& name, const Board& before) {
+    const Board after = document.board();
+    QCOMPARE(document.undoName(), name);
+    document.undo();
+    QCOMPARE(document.board(), before);
+    document.redo();
+    QCOMPARE(document.board(), after);
+    QVERIFY(!document.canRedo());
 }
 
 /**
@@ -65,7 +65,7 @@ void checkOneStep(LevelSetDocument& editor, const QString& name, const Board& be
  * the board's corner at (15, 60), with a button before it in the Tab chain. Shown and active.
  */
 struct BoardWindow {
-    LevelSetDocument editor;
+    LevelSetDocument document;
     QWidget client;
     QtPrompts prompts{&client};
     ToolPalette palette;
@@ -82,7 +82,7 @@ struct BoardWindow {
         before = new QPushButton(QStringLiteral("before"), &client);
         before->setGeometry(300, 10, 80, 21);
         view = new BoardView(
-            editor,
+            document,
             [this](const std::function<void()>& action) { return runUserAction(prompts, action); },
             &client);
         view->setBoardPosition(QPoint(15, 60));
@@ -233,7 +233,7 @@ void TestBoardView::geometry() {
              QPoint(15 + 30 * 3, 60 + 15 * 3));
     QCOMPARE(w.view->cellRect(79).size(), QSize(32, 16));
     // A ball at the far corner still has its whole marker inside the view.
-    w.editor.setBall(maxBallColumn, maxBallRow);
+    w.document.setBall(maxBallColumn, maxBallRow);
     QVERIFY(w.view->rect().contains(w.view->ballMarkerRect()));
     QCOMPARE(w.view->focusPolicy(), Qt::StrongFocus);
 }
@@ -257,12 +257,12 @@ void TestBoardView::dragPaintsEveryCell() {
     QFETCH(QList<int>, painted);
     BoardWindow w;
     w.palette.setTool(CellKind::Lock);
-    const Board before = w.editor.board();
+    const Board before = w.document.board();
 
     w.drag(w.centreOf(from), w.centreOf(to));
-    QCOMPARE(cellsHolding(w.editor, CellKind::Lock), painted);
-    QVERIFY(w.editor.isModified());
-    checkOneStep(w.editor, QStringLiteral("Paint"), before);
+    QCOMPARE(cellsHolding(w.document, CellKind::Lock), painted);
+    QVERIFY(w.document.isModified());
+    checkOneStep(w.document, QStringLiteral("Paint"), before);
 }
 
 // A click paints, takes the keyboard focus and puts the cursor on the cell; each click is a step.
@@ -275,33 +275,33 @@ void TestBoardView::clickTakesFocusAndCursor() {
     QCOMPARE(w.view->cursorCell(), cell(4, 4));
     w.click(w.centreOf(cell(4, 5)));
     QCOMPARE(w.view->cursorCell(), cell(4, 5));
-    QCOMPARE(cellsHolding(w.editor, CellKind::Key), (QList<int>{cell(4, 4), cell(4, 5)}));
-    w.editor.undo();
-    QCOMPARE(cellsHolding(w.editor, CellKind::Key), QList<int>{cell(4, 4)});
+    QCOMPARE(cellsHolding(w.document, CellKind::Key), (QList<int>{cell(4, 4), cell(4, 5)}));
+    w.document.undo();
+    QCOMPARE(cellsHolding(w.document, CellKind::Key), QList<int>{cell(4, 4)});
     // In the strips where two cells overlap, the one to the right or below takes the press.
     w.click(w.onBoard(QPoint(30 * 2 + 1, 15 * 6 + 5)));
     w.click(w.onBoard(QPoint(5, 15 * 8)));
-    QCOMPARE(cellsHolding(w.editor, CellKind::Key),
+    QCOMPARE(cellsHolding(w.document, CellKind::Key),
              (QList<int>{cell(4, 4), cell(6, 2), cell(8, 0)}));
     // Below the last row, on the board's last line, and in the margin, nothing is painted.
-    w.editor.setModified(false);
+    w.document.setModified(false);
     w.click(w.onBoard(QPoint(100, 151)));
     w.click(w.onBoard(QPoint(-1, 20)));
-    QCOMPARE(cellsHolding(w.editor, CellKind::Key).size(), 3);
-    QVERIFY(!w.editor.isModified());
+    QCOMPARE(cellsHolding(w.document, CellKind::Key).size(), 3);
+    QVERIFY(!w.document.isModified());
 }
 
 void TestBoardView::rightDragErases() {
     BoardWindow w;
-    w.editor.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
-    w.editor.closeStep();
+    w.document.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
+    w.document.closeStep();
     w.palette.setTool(CellKind::Key);
-    const Board before = w.editor.board();
+    const Board before = w.document.board();
 
     w.drag(w.centreOf(cell(5, 7)), w.centreOf(cell(5, 1)), Qt::RightButton);
-    QCOMPARE(cellsHolding(w.editor, CellKind::None), range(cell(5, 1), cell(5, 7)));
+    QCOMPARE(cellsHolding(w.document, CellKind::None), range(cell(5, 1), cell(5, 7)));
     QCOMPARE(w.palette.tool(), CellKind::Key);
-    checkOneStep(w.editor, QStringLiteral("Erase"), before);
+    checkOneStep(w.document, QStringLiteral("Erase"), before);
 }
 
 void TestBoardView::shiftDragFills_data() {
@@ -317,43 +317,43 @@ void TestBoardView::shiftDragFills() {
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, kind);
     BoardWindow w;
-    w.editor.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
-    w.editor.closeStep();
+    w.document.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
+    w.document.closeStep();
     w.palette.setTool(CellKind::Spot);
-    const Board before = w.editor.board();
+    const Board before = w.document.board();
 
     w.press(w.centreOf(cell(4, 4)), button, Qt::ShiftModifier);
     w.move(w.centreOf(cell(9, 7)));
     w.move(w.centreOf(cell(2, 1)));
     QCOMPARE(w.view->fillOutline(),
              w.view->cellRect(cell(2, 1)).united(w.view->cellRect(cell(4, 4))));
-    QCOMPARE(w.editor.board(), before);
+    QCOMPARE(w.document.board(), before);
     w.release(w.centreOf(cell(2, 1)), button, Qt::ShiftModifier);
     QVERIFY(w.view->fillOutline().isNull());
 
-    QCOMPARE(cellsHolding(w.editor, CellKind(kind)), cellRectangle(cell(2, 1), cell(4, 4)));
-    QCOMPARE(cellsHolding(w.editor, CellKind::Blocker).size(), boardCells - 12);
-    checkOneStep(w.editor, QStringLiteral("Fill Rectangle"), before);
+    QCOMPARE(cellsHolding(w.document, CellKind(kind)), cellRectangle(cell(2, 1), cell(4, 4)));
+    QCOMPARE(cellsHolding(w.document, CellKind::Blocker).size(), boardCells - 12);
+    checkOneStep(w.document, QStringLiteral("Fill Rectangle"), before);
 }
 
 void TestBoardView::ctrlClickPicks() {
     BoardWindow w;
-    w.editor.paintCells({cell(7, 2)}, CellKind::ChSlash, EditKind::Paint);
-    w.editor.setModified(false);
-    const QString undoName = w.editor.undoName();
+    w.document.paintCells({cell(7, 2)}, CellKind::ChSlash, EditKind::Paint);
+    w.document.setModified(false);
+    const QString undoName = w.document.undoName();
 
     w.click(w.centreOf(cell(7, 2)), Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(w.palette.tool(), CellKind::ChSlash);
     // Picking is no edit.
-    QCOMPARE(w.editor.board()[cell(7, 2)], CellKind::ChSlash);
-    QCOMPARE(w.editor.undoName(), undoName);
-    QVERIFY(!w.editor.isModified());
+    QCOMPARE(w.document.board()[cell(7, 2)], CellKind::ChSlash);
+    QCOMPARE(w.document.undoName(), undoName);
+    QVERIFY(!w.document.isModified());
 
     // An empty cell picks the empty kind, with the right button too; a drag picks no more.
     w.drag(w.centreOf(cell(0, 0)), w.centreOf(cell(7, 2)), Qt::RightButton, Qt::ControlModifier);
     QCOMPARE(w.palette.tool(), CellKind::None);
-    QCOMPARE(w.editor.board()[cell(7, 2)], CellKind::ChSlash);
-    QVERIFY(!w.editor.isModified());
+    QCOMPARE(w.document.board()[cell(7, 2)], CellKind::ChSlash);
+    QVERIFY(!w.document.isModified());
 }
 
 // The marker takes the presses inside its square: no gesture starts there. A stroke started on
@@ -368,17 +368,17 @@ void TestBoardView::ballMarkerTakesPresses() {
     w.drag(inside, w.centreOf(cell(0, 3)));
     w.drag(inside, w.centreOf(cell(0, 3)), Qt::LeftButton, Qt::ShiftModifier);
     w.click(inside, Qt::LeftButton, Qt::ControlModifier);
-    QCOMPARE(cellsHolding(w.editor, CellKind::None).size(), boardCells);
+    QCOMPARE(cellsHolding(w.document, CellKind::None).size(), boardCells);
     QCOMPARE(w.palette.tool(), CellKind::Lock);
-    QVERIFY(!w.editor.isModified());
+    QVERIFY(!w.document.isModified());
 
     w.drag(w.centreOf(cell(0, 2)), w.at(ball.topLeft() + QPoint(1, 1)));
-    QCOMPARE(cellsHolding(w.editor, CellKind::Lock), range(0, 2));
+    QCOMPARE(cellsHolding(w.document, CellKind::Lock), range(0, 2));
 
-    w.editor.undo();
+    w.document.undo();
     w.view->setBallShown(false);
     w.click(inside);
-    QCOMPARE(cellsHolding(w.editor, CellKind::Lock),
+    QCOMPARE(cellsHolding(w.document, CellKind::Lock),
              QList<int>{cellAt(ball.center() - w.view->boardRect().topLeft())});
 }
 
@@ -388,18 +388,18 @@ void TestBoardView::gestureEndsWithItsLevel() {
     BoardWindow w;
     w.palette.setTool(CellKind::Lock);
     w.press(w.centreOf(cell(2, 0)));
-    w.editor.addLevel();
+    w.document.addLevel();
     w.move(w.centreOf(cell(2, 7)));
     w.release(w.centreOf(cell(2, 7)));
-    QVERIFY(cellsHolding(w.editor, CellKind::Lock).isEmpty());
-    w.editor.previousLevel();
-    QCOMPARE(cellsHolding(w.editor, CellKind::Lock), QList<int>{cell(2, 0)});
+    QVERIFY(cellsHolding(w.document, CellKind::Lock).isEmpty());
+    w.document.previousLevel();
+    QCOMPARE(cellsHolding(w.document, CellKind::Lock), QList<int>{cell(2, 0)});
 
     w.press(w.centreOf(cell(3, 0)), Qt::LeftButton, Qt::ShiftModifier);
-    w.editor.nextLevel();
+    w.document.nextLevel();
     QVERIFY(w.view->fillOutline().isNull());
     w.release(w.centreOf(cell(4, 3)), Qt::LeftButton, Qt::ShiftModifier);
-    QVERIFY(cellsHolding(w.editor, CellKind::Lock).isEmpty());
+    QVERIFY(cellsHolding(w.document, CellKind::Lock).isEmpty());
 }
 
 void TestBoardView::moveBallByMouse() {
@@ -415,23 +415,23 @@ void TestBoardView::moveBallByMouse() {
     // Outside the board nothing happens; a press on the marker places the ball like any other.
     w.click(w.onBoard(QPoint(-2, 40)));
     QVERIFY(w.view->isMoveBallMode());
-    QVERIFY(!w.editor.canUndo());
+    QVERIFY(!w.document.canUndo());
 
     w.click(w.onBoard(QPoint(100, 50)), Qt::RightButton);
-    QCOMPARE(w.editor.ballXText(), QStringLiteral("34"));
-    QCOMPARE(w.editor.ballYText(), QStringLiteral("21"));
-    QCOMPARE(w.editor.undoName(), QStringLiteral("Move Ball"));
+    QCOMPARE(w.document.ballXText(), QStringLiteral("34"));
+    QCOMPARE(w.document.ballYText(), QStringLiteral("21"));
+    QCOMPARE(w.document.undoName(), QStringLiteral("Move Ball"));
     QCOMPARE(w.view->ballMarkerRect().topLeft() - w.view->boardRect().topLeft(), QPoint(99, 49));
     QCOMPARE(placed.size(), 1);
     QCOMPARE(cancelled.size(), 0);
     QVERIFY(!w.view->isMoveBallMode());
     QCOMPARE(w.view->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(w.editor.board(), Board{});
+    QCOMPARE(w.document.board(), Board{});
 
     // The same calculator position again changes no text: the marker keeps the pressed point.
     w.view->setMoveBallMode(true);
     w.click(w.onBoard(QPoint(99, 49)));
-    QCOMPARE(w.editor.ballXText(), QStringLiteral("34"));
+    QCOMPARE(w.document.ballXText(), QStringLiteral("34"));
     QCOMPARE(w.view->ballMarkerRect().topLeft() - w.view->boardRect().topLeft(), QPoint(99, 49));
     QCOMPARE(placed.size(), 2);
 
@@ -440,7 +440,7 @@ void TestBoardView::moveBallByMouse() {
     w.view->setMoveBallMode(false);
     QCOMPARE(placed.size() + cancelled.size(), 2);
     w.click(w.centreOf(cell(5, 5)));
-    QCOMPARE(w.editor.undoName(), QStringLiteral("Paint"));
+    QCOMPARE(w.document.undoName(), QStringLiteral("Paint"));
 }
 
 void TestBoardView::moveBallByKeyboard() {
@@ -462,7 +462,7 @@ void TestBoardView::moveBallByKeyboard() {
     QCOMPARE(escaped.size(), 0);
     QVERIFY(!w.view->isMoveBallMode());
     QCOMPARE(w.view->ballMarkerRect(), marker);
-    QVERIFY(!w.editor.canUndo());
+    QVERIFY(!w.document.canUndo());
 
     w.view->setMoveBallMode(true);
     QCOMPARE(w.view->crossHair(), QPoint(5, 5));
@@ -475,13 +475,13 @@ void TestBoardView::moveBallByKeyboard() {
     // Space and Delete paint nothing meanwhile.
     w.key(Qt::Key_Space);
     w.key(Qt::Key_Delete);
-    QVERIFY(!w.editor.canUndo());
+    QVERIFY(!w.document.canUndo());
     w.key(Qt::Key_Return);
     QCOMPARE(placed.size(), 1);
     QVERIFY(!w.view->isMoveBallMode());
-    QCOMPARE(w.editor.ballXText(), QStringLiteral("18"));
-    QCOMPARE(w.editor.ballYText(), QStringLiteral("7"));
-    QCOMPARE(w.editor.undoName(), QStringLiteral("Move Ball"));
+    QCOMPARE(w.document.ballXText(), QStringLiteral("18"));
+    QCOMPARE(w.document.ballYText(), QStringLiteral("7"));
+    QCOMPARE(w.document.undoName(), QStringLiteral("Move Ball"));
     QCOMPARE(w.view->ballMarkerRect().topLeft() - w.view->boardRect().topLeft(),
              QPoint(*ballColumnToBoard(18), *ballRowToBoard(7)));
 
@@ -495,7 +495,7 @@ void TestBoardView::moveBallByKeyboard() {
         w.key(Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(w.view->crossHair(), QPoint(0, maxBallRow));
     w.key(Qt::Key_Enter);
-    QCOMPARE(w.editor.ballYText(), QString::number(maxBallRow));
+    QCOMPARE(w.document.ballYText(), QString::number(maxBallRow));
     QCOMPARE(placed.size(), 2);
     QCOMPARE(escaped.size(), 0);
 }
@@ -524,29 +524,29 @@ void TestBoardView::keyboardPaintsAndErases() {
     QFETCH(int, kind);
     QFETCH(QString, step);
     BoardWindow w;
-    w.editor.paintCells({cell(1, 2), cell(0, 0)}, CellKind::Blank, EditKind::Fill);
-    w.editor.closeStep();
+    w.document.paintCells({cell(1, 2), cell(0, 0)}, CellKind::Blank, EditKind::Fill);
+    w.document.closeStep();
     w.palette.setTool(CellKind::Hole);
     w.view->setFocus();
-    const Board before = w.editor.board();
+    const Board before = w.document.board();
 
     w.key(Qt::Key_Right);
     w.key(Qt::Key_Right);
     w.key(Qt::Key_Down);
     QCOMPARE(w.view->cursorCell(), cell(1, 2));
-    QCOMPARE(w.editor.board(), before);
+    QCOMPARE(w.document.board(), before);
     w.key(key);
-    QCOMPARE(w.editor.board()[cell(1, 2)], CellKind(kind));
-    checkOneStep(w.editor, step, before);
+    QCOMPARE(w.document.board()[cell(1, 2)], CellKind(kind));
+    checkOneStep(w.document, step, before);
 
-    const Board second = w.editor.board();
+    const Board second = w.document.board();
     w.key(Qt::Key_Up);
     w.key(Qt::Key_Left);
     w.key(Qt::Key_Left);
     QVERIFY(w.view->ballMarkerRect().intersects(w.view->cellRect(w.view->cursorCell())));
     w.key(key);
-    QCOMPARE(w.editor.board()[cell(0, 0)], CellKind(kind));
-    checkOneStep(w.editor, step, second);
+    QCOMPARE(w.document.board()[cell(0, 0)], CellKind(kind));
+    checkOneStep(w.document, step, second);
 }
 
 void TestBoardView::cursorStaysOnTheBoard() {
@@ -574,12 +574,12 @@ void TestBoardView::keyboardFills() {
     QFETCH(Qt::Key, key);
     QFETCH(int, kind);
     BoardWindow w;
-    w.editor.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
-    w.editor.closeStep();
+    w.document.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
+    w.document.closeStep();
     w.palette.setTool(CellKind::Slash);
     w.click(w.centreOf(cell(2, 6)), Qt::LeftButton, Qt::ControlModifier);
     w.palette.setTool(CellKind::Slash);
-    const Board before = w.editor.board();
+    const Board before = w.document.board();
 
     // A plain arrow or Esc drops a rectangle.
     w.key(Qt::Key_Down, Qt::ShiftModifier);
@@ -601,12 +601,12 @@ void TestBoardView::keyboardFills() {
     QCOMPARE(w.view->selectedCells(), rectangle);
     QCOMPARE(w.view->fillOutline(),
              w.view->cellRect(cell(2, 6)).united(w.view->cellRect(cell(4, 4))));
-    QCOMPARE(w.editor.board(), before);
+    QCOMPARE(w.document.board(), before);
     w.key(key);
-    QCOMPARE(cellsHolding(w.editor, CellKind(kind)), rectangle);
-    QCOMPARE(cellsHolding(w.editor, CellKind::Blocker).size(), boardCells - 9);
+    QCOMPARE(cellsHolding(w.document, CellKind(kind)), rectangle);
+    QCOMPARE(cellsHolding(w.document, CellKind::Blocker).size(), boardCells - 9);
     QVERIFY(w.view->selectedCells().isEmpty());
-    checkOneStep(w.editor, QStringLiteral("Fill Rectangle"), before);
+    checkOneStep(w.document, QStringLiteral("Fill Rectangle"), before);
 }
 
 void TestBoardView::kindStepping_data() {
@@ -631,7 +631,7 @@ void TestBoardView::kindStepping() {
     w.key(key);
     QCOMPARE(w.palette.tool(), CellKind(to));
     // Choosing a tool is no edit.
-    QVERIFY(!w.editor.canUndo());
+    QVERIFY(!w.document.canUndo());
 }
 
 // The keys the menus use, with Ctrl or Alt, reach the window's shortcuts past the board.
@@ -649,8 +649,8 @@ void TestBoardView::menuKeysPassThrough() {
 
 void TestBoardView::accessibleTable() {
     BoardWindow w;
-    w.editor.paintCells({cell(2, 4)}, CellKind::Lock, EditKind::Paint);
-    w.editor.paintCells({cell(9, 7)}, CellKind::ChHole, EditKind::Paint);
+    w.document.paintCells({cell(2, 4)}, CellKind::Lock, EditKind::Paint);
+    w.document.paintCells({cell(9, 7)}, CellKind::ChHole, EditKind::Paint);
     QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.view);
     QVERIFY(board);
     QCOMPARE(board->role(), QAccessible::Table);
@@ -686,7 +686,7 @@ void TestBoardView::accessibleTable() {
     QCOMPARE(board->childAt(onScreen.center().x(), onScreen.center().y()), lock);
 
     // A painted cell reads its new kind; the cursor's cell is the focused one.
-    w.editor.paintCells({cell(2, 4)}, CellKind::Spot, EditKind::Paint);
+    w.document.paintCells({cell(2, 4)}, CellKind::Spot, EditKind::Paint);
     QCOMPARE(lock->text(QAccessible::Name), QStringLiteral("Row 3, column 5: Spot"));
     QVERIFY(!lock->state().focused);
     w.click(w.centreOf(cell(2, 4)), Qt::LeftButton, Qt::ControlModifier);
@@ -715,7 +715,7 @@ void TestBoardView::accessibleNotifications() {
     QAccessibleTableInterface* table = board->tableInterface();
 
     heard.clear();
-    w.editor.paintCells({cell(6, 3)}, CellKind::Key, EditKind::Paint);
+    w.document.paintCells({cell(6, 3)}, CellKind::Key, EditKind::Paint);
     QVERIFY(!heard.isEmpty());
     auto find = [](QAccessible::Event type) {
         for (const Heard& h : std::as_const(heard)) {
@@ -734,7 +734,7 @@ void TestBoardView::accessibleNotifications() {
 
     // Another level on the board: the whole table changed.
     heard.clear();
-    w.editor.addLevel();
+    w.document.addLevel();
     const Heard all = find(QAccessible::TableModelChanged);
     QCOMPARE(all.about, board);
     QCOMPARE(all.firstRow, 0);
@@ -764,14 +764,14 @@ void TestBoardView::looksAsItAlwaysDid() {
     QFETCH(bool, filling);
     BoardWindow w;
     for (int image = 0; image < cellKindCount; ++image)
-        w.editor.paintCells({image}, imageToCell(image), EditKind::Paint);
+        w.document.paintCells({image}, imageToCell(image), EditKind::Paint);
     for (int row = 2; row < boardRows; ++row)
-        w.editor.paintCells({cell(row, 7)}, imageToCell(row % 2 ? 5 : 11), EditKind::Paint);
+        w.document.paintCells({cell(row, 7)}, imageToCell(row % 2 ? 5 : 11), EditKind::Paint);
     for (int column = 0; column < 7; ++column)
-        w.editor.paintCells({cell(9, column)}, imageToCell(column + 1), EditKind::Paint);
-    w.editor.paintCells({cell(3, 3), cell(3, 4), cell(4, 3), cell(4, 4)}, CellKind::Spot,
-                        EditKind::Fill);
-    w.editor.setBall(40, 30);
+        w.document.paintCells({cell(9, column)}, imageToCell(column + 1), EditKind::Paint);
+    w.document.paintCells({cell(3, 3), cell(3, 4), cell(4, 3), cell(4, 4)}, CellKind::Spot,
+                          EditKind::Fill);
+    w.document.setBall(40, 30);
     if (filling) {
         w.press(w.centreOf(cell(6, 1)), Qt::LeftButton, Qt::ShiftModifier);
         w.move(w.centreOf(cell(8, 3)));
@@ -853,7 +853,7 @@ void TestBoardView::evenCellsAtEveryScale() {
     QFETCH(qreal, scale);
     BoardWindow w;
     w.view->setBallShown(false);
-    w.editor.paintCells(range(0, boardCells - 1), CellKind::Lock, EditKind::Fill);
+    w.document.paintCells(range(0, boardCells - 1), CellKind::Lock, EditKind::Fill);
     const QImage image = w.render(scale);
     auto deviceRect = [&](int index) {
         // The brick within its edges, which the neighbours' borders overlap.
@@ -877,7 +877,7 @@ void TestBoardView::editRepaintsItsCellOnly() {
     QCoreApplication::processEvents();
     watcher.painted = QRegion();
 
-    w.editor.paintCells({cell(4, 4)}, CellKind::Lock, EditKind::Paint);
+    w.document.paintCells({cell(4, 4)}, CellKind::Lock, EditKind::Paint);
     QTRY_VERIFY(!watcher.painted.isEmpty());
     const QRect changed = w.view->cellRect(cell(4, 4));
     QVERIFY2(changed.adjusted(-1, -1, 1, 1).contains(watcher.painted.boundingRect()),

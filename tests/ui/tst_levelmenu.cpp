@@ -21,29 +21,29 @@ namespace {
 
 /** `count` levels, level k (from 1) marked by a lock in column k - 1 of row 0, ball at k, k. */
 void makeLevels(EditorWindows& w, int count, int current) {
-    LevelSetDocument& editor = w.window.document();
+    LevelSetDocument& document = w.window.document();
     for (int k = 1; k <= count; ++k) {
         if (k > 1)
-            editor.addLevel();
-        editor.paintCells({k - 1}, CellKind::Lock, EditKind::Paint);
-        editor.setBall(k, k);
+            document.addLevel();
+        document.paintCells({k - 1}, CellKind::Lock, EditKind::Paint);
+        document.setBall(k, k);
     }
-    editor.goToLevel(current - 1);
-    editor.setModified(false);
+    document.goToLevel(current - 1);
+    document.setModified(false);
 }
 
 /** Each level's mark ("1" for level 1's, "-" for none), and "*" after the current one. */
-QString marks(const LevelSetDocument& editor) {
+QString marks(const LevelSetDocument& document) {
     QString text;
-    for (int i = 0; i < editor.levelCount(); ++i) {
-        const Board& cells = editor.levels().at(i).cells;
+    for (int i = 0; i < document.levelCount(); ++i) {
+        const Board& cells = document.levels().at(i).cells;
         QChar mark = u'-';
         for (int column = boardColumns - 1; column >= 0; --column) {
             if (cells[column] == CellKind::Lock)
                 mark = QChar(u'1' + column);
         }
         text += mark;
-        if (i == editor.currentLevelIndex())
+        if (i == document.currentLevelIndex())
             text += u'*';
     }
     return text;
@@ -141,55 +141,56 @@ void TestLevelMenu::operations() {
     QFETCH(QString, undoName);
     EditorWindows w;
     makeLevels(w, 3, 2);
-    LevelSetDocument& editor = w.window.document();
-    QCOMPARE(marks(editor), QStringLiteral("12*3"));
+    LevelSetDocument& document = w.window.document();
+    QCOMPARE(marks(document), QStringLiteral("12*3"));
 
-    const QString stepBefore = editor.undoName();
+    const QString stepBefore = document.undoName();
     auto* name = w.find(QStringLiteral("edtLevelName"));
     QTest::mouseClick(name, Qt::LeftButton);
     if (key.isEmpty())
         w.find<QAction>(item)->trigger();
     else
         QTest::keySequence(w.window.focusWidget(), key);
-    QCOMPARE(marks(editor), after);
-    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(),
-             QStringLiteral("%1/%2").arg(editor.currentLevelIndex() + 1).arg(editor.levelCount()));
+    QCOMPARE(marks(document), after);
+    QCOMPARE(
+        w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(),
+        QStringLiteral("%1/%2").arg(document.currentLevelIndex() + 1).arg(document.levelCount()));
     if (undoName.isEmpty()) {
         // Stepping is no edit.
-        QCOMPARE(editor.undoName(), stepBefore);
+        QCOMPARE(document.undoName(), stepBefore);
         QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
         return;
     }
-    QCOMPARE(editor.undoName(), undoName);
+    QCOMPARE(document.undoName(), undoName);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
     QTest::keyClick(w.window.focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(marks(editor), QStringLiteral("12*3"));
+    QCOMPARE(marks(document), QStringLiteral("12*3"));
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
     QTest::keyClick(w.window.focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(marks(editor), after);
+    QCOMPARE(marks(document), after);
     QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 void TestLevelMenu::mirror() {
     EditorWindows w;
-    LevelSetDocument& editor = w.window.document();
-    editor.paintCells({16}, CellKind::Key, EditKind::Paint);
-    editor.paintCells({17}, CellKind::Flip, EditKind::Paint);
-    editor.setBall(10, 20);
+    LevelSetDocument& document = w.window.document();
+    document.paintCells({16}, CellKind::Key, EditKind::Paint);
+    document.paintCells({17}, CellKind::Flip, EditKind::Paint);
+    document.setBall(10, 20);
 
     QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(editor.board()[2 * 8 + 7], CellKind::Key);
-    QCOMPARE(editor.board()[2 * 8 + 6], CellKind::Flip);
-    QCOMPARE(editor.board()[2 * 8 + 0], CellKind::None);
-    QCOMPARE(editor.ballXText(), QStringLiteral("73"));
-    QCOMPARE(editor.ballYText(), QStringLiteral("20"));
+    QCOMPARE(document.board()[2 * 8 + 7], CellKind::Key);
+    QCOMPARE(document.board()[2 * 8 + 6], CellKind::Flip);
+    QCOMPARE(document.board()[2 * 8 + 0], CellKind::None);
+    QCOMPARE(document.ballXText(), QStringLiteral("73"));
+    QCOMPARE(document.ballYText(), QStringLiteral("20"));
 
     // A ball off the board stays where it is.
-    editor.setBall(200, 20);
+    document.setBall(200, 20);
     QTest::keyClick(&w.window, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(editor.ballXText(), QStringLiteral("200"));
-    QCOMPARE(editor.board()[2 * 8 + 0], CellKind::Key);
-    QCOMPARE(editor.undoName(), QStringLiteral("Mirror Level"));
+    QCOMPARE(document.ballXText(), QStringLiteral("200"));
+    QCOMPARE(document.board()[2 * 8 + 0], CellKind::Key);
+    QCOMPARE(document.undoName(), QStringLiteral("Mirror Level"));
 }
 
 void TestLevelMenu::fullSetAddsNothing_data() {
@@ -202,36 +203,36 @@ void TestLevelMenu::fullSetAddsNothing_data() {
 void TestLevelMenu::fullSetAddsNothing() {
     QFETCH(QString, item);
     EditorWindows w;
-    LevelSetDocument& editor = w.window.document();
-    while (editor.levelCount() < LevelSet::maxLevels)
-        editor.addLevel();
-    editor.goToLevel(10);
-    editor.setModified(false);
+    LevelSetDocument& document = w.window.document();
+    while (document.levelCount() < LevelSet::maxLevels)
+        document.addLevel();
+    document.goToLevel(10);
+    document.setModified(false);
     QGuiApplication::clipboard()->setText(QString::fromLatin1(levelBlockText(1, Level())));
     w.find<QAction>(item)->trigger();
     QCOMPARE(w.prompts.errors(),
              QStringList(QStringLiteral("Can't add; a level set holds at most 255 levels!")));
-    QCOMPARE(editor.levelCount(), 255);
-    QCOMPARE(editor.currentLevelIndex(), 10);
+    QCOMPARE(document.levelCount(), 255);
+    QCOMPARE(document.currentLevelIndex(), 10);
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
 void TestLevelMenu::copyAndPaste() {
     EditorWindows w;
     makeLevels(w, 3, 2);
-    LevelSetDocument& editor = w.window.document();
-    editor.setBallXText(QStringLiteral("300")); // kept as 44
+    LevelSetDocument& document = w.window.document();
+    document.setBallXText(QStringLiteral("300")); // kept as 44
 
     QTest::keyClick(&w.window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    Level copied = editor.levels().at(1);
+    Level copied = document.levels().at(1);
     QCOMPARE(copied.ballX, 44);
     QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), levelBlockText(2, copied));
 
-    editor.goToLevel(2);
+    document.goToLevel(2);
     QTest::keyClick(&w.window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(marks(editor), QStringLiteral("1232*"));
-    QCOMPARE(editor.currentLevel(), copied);
-    QCOMPARE(editor.undoName(), QStringLiteral("Paste Level"));
+    QCOMPARE(marks(document), QStringLiteral("1232*"));
+    QCOMPARE(document.currentLevel(), copied);
+    QCOMPARE(document.undoName(), QStringLiteral("Paste Level"));
 }
 
 // Text copied from a level file in any editor: another label, lower-case digits, LF line ends,
@@ -252,14 +253,14 @@ void TestLevelMenu::pasteFromATextEditor() {
         EditorWindows w;
         QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
         w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
-        const LevelSetDocument& editor = w.window.document();
-        QCOMPARE(editor.levelCount(), 2);
-        QCOMPARE(editor.currentLevelIndex(), 1);
-        QCOMPARE(editor.board()[0], CellKind::Lock);
-        QCOMPARE(editor.board()[7], hexToCell('c'));
-        QCOMPARE(editor.board()[79], CellKind::Last);
-        QCOMPARE(editor.ballXText(), QStringLiteral("40"));
-        QCOMPARE(editor.ballYText(), QStringLiteral("30"));
+        const LevelSetDocument& document = w.window.document();
+        QCOMPARE(document.levelCount(), 2);
+        QCOMPARE(document.currentLevelIndex(), 1);
+        QCOMPARE(document.board()[0], CellKind::Lock);
+        QCOMPARE(document.board()[7], hexToCell('c'));
+        QCOMPARE(document.board()[79], CellKind::Last);
+        QCOMPARE(document.ballXText(), QStringLiteral("40"));
+        QCOMPARE(document.ballYText(), QStringLiteral("30"));
         QCOMPARE(w.prompts.errors(), QStringList());
     }
 }
@@ -289,16 +290,16 @@ void TestLevelMenu::pasteReadsByTokens() {
     QGuiApplication::clipboard()->setText(text);
     w.find<QAction>(QStringLiteral("PasteLevel1"))->trigger();
     QCOMPARE(w.prompts.errors(), QStringList());
-    const LevelSetDocument& editor = w.window.document();
-    QCOMPARE(editor.levelCount(), 2);
+    const LevelSetDocument& document = w.window.document();
+    QCOMPARE(document.levelCount(), 2);
     Board board{};
     board[0] = CellKind::Lock;
     board[7] = hexToCell('C');
     board[78] = CellKind::Last;
     board[79] = CellKind::Last;
-    QCOMPARE(editor.board(), board);
-    QCOMPARE(editor.ballXText(), QStringLiteral("40"));
-    QCOMPARE(editor.ballYText(), QStringLiteral("30"));
+    QCOMPARE(document.board(), board);
+    QCOMPARE(document.ballXText(), QStringLiteral("40"));
+    QCOMPARE(document.ballYText(), QStringLiteral("30"));
 }
 
 void TestLevelMenu::pasteRefusesOtherText_data() {

@@ -143,9 +143,9 @@ void TestLevelOverview::rows() {
 // A paint on the board changes its own row and no other; the other pictures are kept.
 void TestLevelOverview::followsAnEdit() {
     EditorWindows w;
-    LevelSetDocument& editor = w.window.document();
-    editor.adoptLevelSet(threeLevels(), true);
-    editor.goToLevel(1);
+    LevelSetDocument& document = w.window.document();
+    document.adoptLevelSet(threeLevels(), true);
+    document.goToLevel(1);
     LevelOverview* overview = openOverview(w);
     LevelListModel* model = overview->model();
     QList<qint64> keys;
@@ -156,7 +156,7 @@ void TestLevelOverview::followsAnEdit() {
 
     clickControl(w, QStringLiteral("btnSpot"));
     clickControl(w, QStringLiteral("dia55"));
-    QCOMPARE(editor.board()[44], CellKind::Spot);
+    QCOMPARE(document.board()[44], CellKind::Spot);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(changed.at(0).at(0).value<QModelIndex>().row(), 1);
     QCOMPARE(changed.at(0).at(1).value<QModelIndex>().row(), 1);
@@ -166,53 +166,53 @@ void TestLevelOverview::followsAnEdit() {
     QCOMPARE(model->picture(2).cacheKey(), keys.at(2));
     QVERIFY(model->picture(1).cacheKey() != keys.at(1));
     QCOMPARE(model->picture(1).toImage(),
-             LevelListModel::drawLevel(editor.levels().at(1)).toImage());
+             LevelListModel::drawLevel(document.levels().at(1)).toImage());
 
     // Undo is followed as well, and a ball moved changes the warnings.
-    editor.undo();
+    document.undo();
     QCOMPARE(model->index(1, 0).data(LevelListModel::BreakablesRole).toInt(), 2);
-    editor.setBallXText(QStringLiteral("200"));
+    document.setBallXText(QStringLiteral("200"));
     QCOMPARE(model->index(1, 0).data(LevelListModel::WarningsRole).toStringList().size(), 1);
     QCOMPARE(changed.size(), 3);
 }
 
 void TestLevelOverview::followsLevelsAddedAndDeleted() {
     EditorWindows w;
-    LevelSetDocument& editor = w.window.document();
+    LevelSetDocument& document = w.window.document();
     LevelOverview* overview = openOverview(w);
     QCOMPARE(overview->view()->model()->rowCount(), 1);
     clickControl(w, QStringLiteral("btnAddLevel"));
     QCOMPARE(overview->view()->model()->rowCount(), 2);
     QCOMPARE(selectedRow(overview), 1);
-    editor.undo();
+    document.undo();
     QCOMPARE(overview->view()->model()->rowCount(), 1);
     QCOMPARE(selectedRow(overview), 0);
-    editor.adoptLevelSet(threeLevels(), true);
+    document.adoptLevelSet(threeLevels(), true);
     QCOMPARE(overview->view()->model()->rowCount(), 3);
     QCOMPARE(overview->model()->index(2, 0).data(LevelListModel::BreakablesRole).toInt(), 1);
 }
 
 void TestLevelOverview::clickShowsTheLevel() {
     EditorWindows w;
-    LevelSetDocument& editor = w.window.document();
-    editor.adoptLevelSet(threeLevels(), true);
+    LevelSetDocument& document = w.window.document();
+    document.adoptLevelSet(threeLevels(), true);
     LevelOverview* overview = openOverview(w);
     clickRow(overview, 2);
-    QCOMPARE(editor.currentLevelIndex(), 2);
+    QCOMPARE(document.currentLevelIndex(), 2);
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("3/3"));
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("84"));
     QCOMPARE(selectedRow(overview), 2);
     // Showing a level is no edit.
-    QVERIFY(!editor.canUndo());
+    QVERIFY(!document.canUndo());
     // The highlight follows the level counter, whatever changes it.
-    editor.previousLevel();
+    document.previousLevel();
     QCOMPARE(selectedRow(overview), 1);
     // The arrow keys move the highlight; Enter shows the level.
     overview->view()->setFocus();
     QTest::keyClick(overview->view(), Qt::Key_Up);
-    QCOMPARE(editor.currentLevelIndex(), 1);
+    QCOMPARE(document.currentLevelIndex(), 1);
     QTest::keyClick(overview->view(), Qt::Key_Return);
-    QCOMPARE(editor.currentLevelIndex(), 0);
+    QCOMPARE(document.currentLevelIndex(), 0);
     QCOMPARE(selectedRow(overview), 0);
     QCOMPARE(w.prompts.errors(), QStringList());
 }
@@ -220,16 +220,16 @@ void TestLevelOverview::clickShowsTheLevel() {
 // A ball text that is no integer keeps the level on the board, as the level buttons do.
 void TestLevelOverview::clickRefusedByBadBallText() {
     EditorWindows w;
-    LevelSetDocument& editor = w.window.document();
-    editor.adoptLevelSet(threeLevels(), true);
+    LevelSetDocument& document = w.window.document();
+    document.adoptLevelSet(threeLevels(), true);
     LevelOverview* overview = openOverview(w);
-    editor.setBallXText(QStringLiteral("abc"));
+    document.setBallXText(QStringLiteral("abc"));
     clickRow(overview, 1);
     QCOMPARE(w.prompts.errors().size(), 1);
     QVERIFY2(
         w.prompts.errors().first().contains(QStringLiteral("'abc' is not a valid integer value")),
         qPrintable(w.prompts.errors().first()));
-    QCOMPARE(editor.currentLevelIndex(), 0);
+    QCOMPARE(document.currentLevelIndex(), 0);
     QCOMPARE(selectedRow(overview), 0);
 }
 
@@ -252,51 +252,51 @@ void TestLevelOverview::dragMovesTheLevel() {
     QFETCH(QList<int>, order);
     QFETCH(int, current);
     EditorWindows w;
-    LevelSetDocument& editor = w.window.document();
+    LevelSetDocument& document = w.window.document();
     const LevelSet set = threeLevels();
-    editor.adoptLevelSet(set, true);
-    editor.setModified(false);
+    document.adoptLevelSet(set, true);
+    document.setModified(false);
     LevelOverview* overview = openOverview(w);
     QAbstractItemModel* model = overview->view()->model();
 
     QVERIFY(model->moveRow(QModelIndex(), from, QModelIndex(), dropBefore));
     for (int row = 0; row < 3; ++row)
-        QCOMPARE(editor.levels().at(row), set.levels.at(order.at(row)));
-    QCOMPARE(editor.currentLevelIndex(), current);
+        QCOMPARE(document.levels().at(row), set.levels.at(order.at(row)));
+    QCOMPARE(document.currentLevelIndex(), current);
     QCOMPARE(selectedRow(overview), current);
-    QCOMPARE(editor.board(), set.levels.at(from).cells);
+    QCOMPARE(document.board(), set.levels.at(from).cells);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(model->index(row, 0).data(LevelListModel::BreakablesRole).toInt(),
                  countBreakables(set.levels.at(order.at(row)).cells));
     }
 
-    QCOMPARE(editor.undoName(), QStringLiteral("Move Level"));
-    editor.undo();
-    QCOMPARE(editor.levels(), set.levels);
-    QCOMPARE(editor.currentLevelIndex(), from);
+    QCOMPARE(document.undoName(), QStringLiteral("Move Level"));
+    document.undo();
+    QCOMPARE(document.levels(), set.levels);
+    QCOMPARE(document.currentLevelIndex(), from);
     QCOMPARE(selectedRow(overview), from);
-    QVERIFY(!editor.canUndo());
+    QVERIFY(!document.canUndo());
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
-    editor.redo();
-    QCOMPARE(editor.levels().at(current), set.levels.at(from));
+    document.redo();
+    QCOMPARE(document.levels().at(current), set.levels.at(from));
 
     // A drop onto the row itself, or just after it, moves nothing.
     QVERIFY(!model->moveRow(QModelIndex(), current, QModelIndex(), current + 1));
-    QCOMPARE(editor.undoName(), QStringLiteral("Move Level"));
-    QVERIFY(!editor.canRedo());
+    QCOMPARE(document.undoName(), QStringLiteral("Move Level"));
+    QVERIFY(!document.canRedo());
     QCOMPARE(w.prompts.errors(), QStringList());
 }
 
 // 255 levels: only the rows shown are drawn, however far the list is scrolled.
 void TestLevelOverview::fullSet() {
     EditorWindows w;
-    LevelSetDocument& editor = w.window.document();
+    LevelSetDocument& document = w.window.document();
     LevelSet set;
     set.levels.clear();
     for (int i = 0; i < LevelSet::maxLevels; ++i)
         set.levels.append(level({{i % boardCells, CellKind::Lock}}, i % 100, 5));
-    editor.adoptLevelSet(set, true);
+    document.adoptLevelSet(set, true);
     LevelOverview* overview = openOverview(w);
     QListView* view = overview->view();
     QCOMPARE(view->model()->rowCount(), 255);
@@ -313,10 +313,10 @@ void TestLevelOverview::fullSet() {
     QVERIFY(view->viewport()->rect().contains(view->visualRect(view->model()->index(254, 0))));
 
     clickRow(overview, 254);
-    QCOMPARE(editor.currentLevelIndex(), 254);
+    QCOMPARE(document.currentLevelIndex(), 254);
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("255/255"));
     // Going to a level far away brings its row into view.
-    editor.goToLevel(3);
+    document.goToLevel(3);
     QCOMPARE(selectedRow(overview), 3);
     QVERIFY(view->viewport()->rect().intersects(view->visualRect(view->model()->index(3, 0))));
 }

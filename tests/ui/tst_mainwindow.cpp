@@ -95,9 +95,9 @@ QStringList pressedPaletteButtons(EditorWindows& w) {
     return pressed;
 }
 
-int paintedCells(const LevelSetDocument& editor) {
+int paintedCells(const LevelSetDocument& document) {
     int painted = 0;
-    for (CellKind kind : editor.board())
+    for (CellKind kind : document.board())
         painted += kind != CellKind::None;
     return painted;
 }
@@ -380,14 +380,14 @@ void TestMainWindow::cellsLineUpWithMarker() {
     QCOMPARE(cells.width(), boardRect.width());
     QVERIFY(boardRect.contains(cells));
 
-    LevelSetDocument& editor = w.window.document();
-    editor.setBall(0, 0);
+    LevelSetDocument& document = w.window.document();
+    document.setBall(0, 0);
     QCOMPARE(ballGeometry(w), QRect(cells.topLeft(), QSize(ballMarkerSize, ballMarkerSize)));
-    editor.setBall(maxBallColumn, maxBallRow);
+    document.setBall(maxBallColumn, maxBallRow);
     QVERIFY(boardRect.contains(ballGeometry(w).topLeft()));
     for (int index = 0; index < boardCells; ++index) {
         const QPoint corner = cellGeometry(w, index).topLeft() - boardRect.topLeft();
-        editor.setBall(boardToBallColumn(corner.x()), boardToBallRow(corner.y()));
+        document.setBall(boardToBallColumn(corner.x()), boardToBallRow(corner.y()));
         const QPoint apart = ballGeometry(w).topLeft() - cellGeometry(w, index).topLeft();
         QVERIFY2(qAbs(apart.x()) <= 2 && qAbs(apart.y()) <= 2,
                  qPrintable(QStringLiteral("cell %1: the marker is %2, %3 pixels off")
@@ -458,9 +458,9 @@ void TestMainWindow::clickPaintsCell() {
     EditorWindows w;
     clickControl(w, tool);
     clickControl(w, cell);
-    const LevelSetDocument& editor = w.window.document();
-    QCOMPARE(int(editor.board()[index]), kind);
-    QCOMPARE(paintedCells(editor), CellKind(kind) == CellKind::None ? 0 : 1);
+    const LevelSetDocument& document = w.window.document();
+    QCOMPARE(int(document.board()[index]), kind);
+    QCOMPARE(paintedCells(document), CellKind(kind) == CellKind::None ? 0 : 1);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
 }
 
@@ -498,9 +498,9 @@ void TestMainWindow::overlapStripPaintsOneCell() {
     clickControl(w, QStringLiteral("btnBlank"));
     const QRect left = controlGeometry(w, QStringLiteral("dia34"));
     clickAt(w, QPoint(left.right(), left.center().y()));
-    const LevelSetDocument& editor = w.window.document();
-    QCOMPARE(paintedCells(editor), 1);
-    QVERIFY(editor.board()[27] == CellKind::Blank || editor.board()[28] == CellKind::Blank);
+    const LevelSetDocument& document = w.window.document();
+    QCOMPARE(paintedCells(document), 1);
+    QVERIFY(document.board()[27] == CellKind::Blank || document.board()[28] == CellKind::Blank);
 }
 
 void TestMainWindow::ballMarkerTakesPresses() {
@@ -1013,12 +1013,13 @@ void TestMainWindow::commandLineFile() {
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("10"));
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), QStringLiteral("20"));
     QCOMPARE(ballGeometry(w).topLeft(), QPoint(15 + 29, 60 + 47));
-    const LevelSetDocument& editor = w.window.document();
-    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnNewLife"))->value(), editor.newLife());
-    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnBonus"))->value(), editor.bonus());
-    QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked(), editor.loopLevels());
-    QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkFlipBreak"))->isChecked(), editor.flipBreak());
-    QCOMPARE(w.panel(0), editor.modifiedText());
+    const LevelSetDocument& document = w.window.document();
+    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnNewLife"))->value(), document.newLife());
+    QCOMPARE(w.find<QSpinBox>(QStringLiteral("spnBonus"))->value(), document.bonus());
+    QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked(),
+             document.loopLevels());
+    QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkFlipBreak"))->isChecked(), document.flipBreak());
+    QCOMPARE(w.panel(0), document.modifiedText());
     QVERIFY(!w.frmWait.isVisible());
 }
 

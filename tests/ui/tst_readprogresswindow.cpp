@@ -97,7 +97,7 @@ void TestFrmWait::readingAFile() {
     QFETCH(QString, file);
     QFETCH(int, levels);
     QFETCH(bool, fails);
-    LevelSetDocument editor;
+    LevelSetDocument document;
     Activity activity;
     ReadProgressWindow wait;
     wait.follow(activity);
@@ -113,7 +113,7 @@ void TestFrmWait::readingAFile() {
 
     bool failed = false;
     try {
-        readLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/") + file, &activity);
+        readLevelFile(document, QStringLiteral(KRV_TEST_DATA "/") + file, &activity);
     } catch (const Error&) {
         failed = true;
     }
@@ -133,7 +133,7 @@ void TestFrmWait::readingAFile() {
 // The reading runs inside one command: a timer or a queued call that ran in the middle of it
 // would act on a half-done state. The progress window paints without running the event loop.
 void TestFrmWait::nothingElseRunsDuringARead() {
-    LevelSetDocument editor;
+    LevelSetDocument document;
     Activity activity;
     ReadProgressWindow wait;
     wait.follow(activity);
@@ -146,7 +146,7 @@ void TestFrmWait::nothingElseRunsDuringARead() {
     QTimer::singleShot(0, &wait, [&] { happened << QStringLiteral("timer"); });
 
     VERIFY_NO_ERROR(
-        readLevelFile(editor, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
+        readLevelFile(document, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
 
     QCOMPARE(happened, (QStringList{QStringLiteral("start"), QStringLiteral("end")}));
     // Afterwards they do run.

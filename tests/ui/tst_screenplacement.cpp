@@ -111,7 +111,7 @@ void TestScreenPlacement::opensOnScreen() {
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
 
-    LevelSetDocument editor;
+    LevelSetDocument document;
     QtPrompts prompts(&main);
     std::unique_ptr<QWidget> shown;
     QRect placed;
@@ -130,7 +130,7 @@ void TestScreenPlacement::opensOnScreen() {
     switch (window) {
     case Window::Overview: {
         auto* overview = new LevelOverview(
-            editor,
+            document,
             [&prompts](const std::function<void()>& a) { return runUserAction(prompts, a); },
             &main);
         // Where the main window puts it: beside its right edge.
