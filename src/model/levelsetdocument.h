@@ -74,7 +74,7 @@ public:
     /** The text typed in a ball field; an integer text also moves the ball (its low byte). */
     void setBallXText(const QString& text);
     void setBallYText(const QString& text);
-    /** places the ball at a calculator position: both texts in one step, where they change. */
+    /** Places the ball at a calculator position: both texts in one step, where they change. */
     void setBall(int x, int y);
     /**
      * Ends the typing in the ball field of `kind` (BallX or BallY), closing its step. An integer

@@ -32,7 +32,7 @@ const QColor markerColour(0, 128, 0);
 constexpr int longStep = 10;
 
 /**
- * places logical pixels of the view on whole device pixels, every edge rounded the same way, so
+ * Places logical pixels of the view on whole device pixels, every edge rounded the same way, so
  * that neighbouring parts meet and a line has the same width wherever it lies.
  */
 class DeviceGrid {

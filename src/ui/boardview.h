@@ -74,7 +74,7 @@ public:
      */
     void setToolPalette(ToolPalette* palette) { mPalette = palette; }
 
-    /** places the view so that the board's top-left corner stands at `topLeft` of its parent. */
+    /** Places the view so that the board's top-left corner stands at `topLeft` of its parent. */
     void setBoardPosition(QPoint topLeft);
     /** The board background, 242 x 152, in the view's coordinates. */
     QRect boardRect() const;

@@ -10,7 +10,7 @@ namespace krv::test {
 struct LastMessage {
     QString text;
 
-    /** Keeps every `message` of `sender` (an LevelSetDocument or an Activity) from now on. */
+    /** Keeps every `message` of `sender` (a LevelSetDocument or an Activity) from now on. */
     template <typename Sender> void listen(Sender& sender) {
         QObject::connect(&sender, &Sender::message, &sender,
                          [this](const QString& message) { text = message; });
