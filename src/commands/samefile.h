@@ -12,4 +12,10 @@ namespace krv {
  */
 bool sameFile(const QString& a, const QString& b);
 
+/**
+ * Whether `a` and `b` have the same canonical path, compared with `caseSensitivity`: how sameFile
+ * compares on Windows, where Qt gives no file index. Hard links to one file count as different.
+ */
+bool sameFileByPath(const QString& a, const QString& b, Qt::CaseSensitivity caseSensitivity);
+
 } // namespace krv
