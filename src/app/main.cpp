@@ -146,6 +146,7 @@ int main(int argc, char* argv[]) {
     setApplicationInfo();
     QApplication::setDesktopFileName(QStringLiteral(KRV_APP_ID));
     krv::installProgramStyle();
+    krv::installWindowFont();
     QApplication::setWindowIcon(krv::programIcon());
 
     // The main window, and the progress window that waits hidden until a build runs; the About

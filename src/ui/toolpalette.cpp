@@ -51,7 +51,7 @@ ToolPalette::ToolPalette(QWidget* parent)
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setIcon(QIcon(brickPicture(image)));
-        button->setIconSize(QSize(32, 32));
+        button->setIconSize(QSize(brickPictureSize, brickPictureSize));
         mButtons->addButton(button, image);
     }
     setTool(CellKind::None);

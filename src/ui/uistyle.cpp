@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStringList>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -26,18 +28,59 @@ void loadResources() {
     Q_UNUSED(loaded);
 }
 
-QPixmap resourcePicture(const QString& path) {
+QImage plainBitmap(QByteArrayView file) {
+    // The file header (14 bytes), then the start of the information header: its size, width,
+    // height (positive: the bottom row comes first), planes, bits per pixel and compression, and
+    // from byte 54 the red, green, blue and alpha masks.
+    constexpr qsizetype fileHeaderSize = 14;
+    constexpr qsizetype masksEnd = 70;
+    constexpr quint32 bitFields = 3;
+    if (file.size() < masksEnd || !file.startsWith("BM"))
+        return {};
+    const auto number = [&](qsizetype at) { return qFromLittleEndian<quint32>(file.data() + at); };
+    const auto half = [&](qsizetype at) { return qFromLittleEndian<quint16>(file.data() + at); };
+    const quint32 pixelsAt = number(10);
+    const quint32 infoSize = number(14);
+    const auto width = qint32(number(18));
+    const auto height = qint32(number(22));
+    if (infoSize < masksEnd - fileHeaderSize || half(26) != 1 || half(28) != 32 ||
+        number(30) != bitFields || number(54) != 0x00FF0000 || number(58) != 0x0000FF00 ||
+        number(62) != 0x000000FF || number(66) != 0xFF000000)
+        return {};
+    constexpr qint32 largest = 4096;
+    if (width <= 0 || width > largest || height <= 0 || height > largest)
+        return {};
+    const qsizetype rowBytes = qsizetype(width) * 4;
+    if (pixelsAt < fileHeaderSize + infoSize || file.size() - pixelsAt < rowBytes * height)
+        return {};
+
+    // Read as little-endian words, each pixel is 0xAARRGGBB: Qt's ARGB32.
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int row = 0; row < height; ++row)
+        qFromLittleEndian<quint32>(file.data() + pixelsAt + (height - 1 - row) * rowBytes, width,
+                                   image.scanLine(row));
+    return image;
+}
+
+QImage resourceImage(const QString& path) {
     loadResources();
+    if (path.endsWith(QLatin1String(".bmp"))) {
+        const QResource resource(path);
+        return plainBitmap(resource.uncompressedData());
+    }
     // The format named and not guessed: a reader that may guess loads every image format plugin
     // installed (SVG, GIF, JPEG, ...) to ask each, which costs start-up time and memory.
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
+}
+
+QPixmap resourcePicture(const QString& path) {
+    return QPixmap::fromImage(resourceImage(path));
 }
 
 QPixmap logoPicture(const QColor& colour) {
-    QImage logo = resourcePicture(QStringLiteral(":/krv/logo.png"))
-                      .toImage()
+    QImage logo = resourceImage(QStringLiteral(":/krv/logo.bmp"))
                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // The picture's shape, filled with the colour.
     QPainter painter(&logo);
@@ -48,12 +91,16 @@ QPixmap logoPicture(const QColor& colour) {
 }
 
 QPixmap brickPicture(int image) {
-    loadResources();
-    const QString path = QStringLiteral(":/krv/dia%1.png").arg(image, 2, 10, QLatin1Char('0'));
+    const QString key = QStringLiteral("krv-brick-%1").arg(image);
     QPixmap picture;
-    if (!QPixmapCache::find(path, &picture)) {
-        picture = resourcePicture(path);
-        QPixmapCache::insert(path, picture);
+    if (!QPixmapCache::find(key, &picture)) {
+        // All 14 pictures are one uncompressed sheet, 32 pixels wide, stacked top to bottom: the
+        // palette's buttons take them at start-up, and one plain read is much cheaper than 14
+        // decoders.
+        static const QImage sheet = resourceImage(QStringLiteral(":/krv/bricks.bmp"));
+        picture = QPixmap::fromImage(
+            sheet.copy(0, image * brickPictureSize, brickPictureSize, brickPictureSize));
+        QPixmapCache::insert(key, picture);
     }
     return picture;
 }
@@ -232,6 +279,15 @@ QFont windowFont() {
         }
     }
     return font;
+}
+
+void installWindowFont() {
+    // Every text field lays out its text once in the application's font before it takes its
+    // own; with the window font there, the start loads one font rather than two.
+    const QFont desktopFont = QApplication::font();
+    QApplication::setFont(windowFont());
+    for (const char* className : {"QDialog", "krv::GuideWindow"})
+        QApplication::setFont(desktopFont, className);
 }
 
 } // namespace krv

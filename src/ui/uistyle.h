@@ -32,17 +32,38 @@ double contrastRatio(const QColor& first, const QColor& second);
  */
 QFont windowFont();
 
+/**
+ * Makes the window font the application's: the main window, its menus and the small windows
+ * laid out with it take it from there. Dialogs and the guide, which are read rather than laid out
+ * to the pixel, keep the font the desktop gave the application. Called once, before any window.
+ */
+void installWindowFont();
+
 /** Makes the pictures compiled into the program (":/krv/...") available; safe to call again. */
 void loadResources();
 
-/** A PNG picture from the program's resources (":/krv/..."), read without trying other formats. */
+/**
+ * A picture from the program's resources (":/krv/..."): a ".bmp" is a plain bitmap (see
+ * `plainBitmap`), anything else a PNG, read without trying other formats.
+ */
+QImage resourceImage(const QString& path);
 QPixmap resourcePicture(const QString& path);
+
+/**
+ * The picture in `file` if it is a plain bitmap, the layout the pictures read at start-up are
+ * kept in: a BMP of 32-bit pixels with an alpha channel, uncompressed, channels in the order
+ * blue, green, red, alpha. Reading one is a copy of its rows. A null image for any other file.
+ */
+QImage plainBitmap(QByteArrayView file);
 
 /**
  * The program's logo in `colour`: the picture is one colour on a clear ground, so that it can
  * take the text colour of any scheme (black in the default palette, light in a dark one).
  */
 QPixmap logoPicture(const QColor& colour);
+
+/** The brick pictures are square, this many pixels across. */
+inline constexpr int brickPictureSize = 32;
 
 /** Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
  * transparency. */

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Loaded into the editor through LD_PRELOAD to see what its start has loaded and made: when its
 // first window is exposed, it writes one line for each Qt plugin mapped into the process
-// ("plugin <path>"), one for each top-level widget ("window <object name>"), one for each thread
+// ("plugin <path>"), one for each font file mapped, which is each font loaded ("font <path>"), one
+// for each top-level widget ("window <object name>"), one for each thread
 // ("thread <name>"), one for each window shown with its frame and its screen's free area
 // ("placed <name> x y width height on x y width height"), then "shown", and ends the process on
 // the spot.
@@ -22,7 +23,15 @@
 
 namespace {
 
-void listPlugins() {
+bool isFontFile(const std::string& path) {
+    for (const char* suffix : {".ttf", ".otf", ".ttc", ".pfb", ".pfa"})
+        if (path.size() > std::strlen(suffix) &&
+            path.compare(path.size() - std::strlen(suffix), std::string::npos, suffix) == 0)
+            return true;
+    return false;
+}
+
+void listMappedFiles() {
     std::FILE* maps = std::fopen("/proc/self/maps", "r");
     if (!maps)
         return;
@@ -30,12 +39,16 @@ void listPlugins() {
     char line[4096];
     while (std::fgets(line, sizeof line, maps)) {
         const char* path = std::strchr(line, '/');
-        if (path && std::strstr(path, "/plugins/")) {
-            std::string file(path);
-            file.erase(file.find_last_not_of('\n') + 1);
-            if (seen.insert(file).second)
-                std::printf("plugin %s\n", file.c_str());
-        }
+        if (!path)
+            continue;
+        std::string file(path);
+        file.erase(file.find_last_not_of('\n') + 1);
+        if (!seen.insert(file).second)
+            continue;
+        if (file.find("/plugins/") != std::string::npos)
+            std::printf("plugin %s\n", file.c_str());
+        else if (isFontFile(file))
+            std::printf("font %s\n", file.c_str());
     }
     std::fclose(maps);
 }
@@ -58,7 +71,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && watched->isWindowType() &&
             static_cast<QWindow*>(watched)->isExposed()) {
-            listPlugins();
+            listMappedFiles();
             listThreads();
             const QWidgetList windows = QApplication::topLevelWidgets();
             for (const QWidget* window : windows) {

@@ -56,11 +56,14 @@ void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
     QVERIFY(lines.contains(QStringLiteral("shown")));
 
     QStringList plugins;
+    QStringList fonts;
     QStringList windows;
     QStringList threads;
     for (const QString& line : lines) {
         if (line.startsWith(QStringLiteral("plugin ")))
             plugins << line.mid(7);
+        else if (line.startsWith(QStringLiteral("font ")))
+            fonts << line.mid(5);
         else if (line.startsWith(QStringLiteral("window ")))
             windows << line.mid(7);
         else if (line.startsWith(QStringLiteral("thread ")))
@@ -69,9 +72,12 @@ void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
     // The platform plugin is there, which shows the listing sees plugins at all.
     QVERIFY2(!plugins.filter(QStringLiteral("/platforms/")).isEmpty(),
              qPrintable(plugins.join(' ')));
-    // Only the window's own pictures were read, each as the PNG it is, so no image format plugin
-    // was loaded to guess their format.
+    // Only the window's own pictures were read, each in the format it is known to be, so no image
+    // format plugin was loaded to guess their format.
     QCOMPARE(plugins.filter(QStringLiteral("/imageformats/")), QStringList{});
+    // The window shows its text in one font, and no other was loaded for it: a second one costs
+    // a good part of the start.
+    QVERIFY2(fonts.size() == 1, qPrintable(fonts.join(' ')));
     QVERIFY2(windows.contains(QStringLiteral("frmMain")), qPrintable(windows.join(' ')));
     // The About box is made when it is first asked for.
     QVERIFY2(!windows.contains(QStringLiteral("AboutBox")), qPrintable(windows.join(' ')));

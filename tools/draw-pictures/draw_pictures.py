@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
-# Draws the editor's pixel art: the 14 brick pictures (dia00.png .. dia13.png,
-# 32x32, brick drawn in the 30x14 band x 1..30, y 9..22), the program logo
-# (logo.png, 73x36) and the application icon (icon.png 32x32, icon-256.png).
+# Draws the editor's pixel art: the 14 brick pictures (32x32 each, brick drawn
+# in the 30x14 band x 1..30, y 9..22), stacked top to bottom in one sheet
+# (bricks.bmp, 32x448), the program logo (logo.bmp, 73x36) and the application
+# icon (icon.png 32x32, icon-256.png).
+# The pictures the window shows at start are uncompressed bitmaps: reading them
+# is a copy, where each PNG would cost a decoder of its own. The icon is read
+# only when a window system asks for it, so it stays a PNG.
 # Run from the repository root:  python3 tools/draw-pictures/draw_pictures.py
 # It writes into src/ui/resources/. Python 3 standard library only.
 
@@ -107,6 +111,28 @@ class Image:
                + chunk(b"IEND", b""))
         with open(path, "wb") as f:
             f.write(png)
+
+    def save_bmp(self, path):
+        """32-bit BMP with an alpha channel: BGRA rows, bottom row first."""
+        pixels = bytearray()
+        for row in reversed(self.px):
+            for red, green, blue, alpha in row:
+                pixels.extend((blue, green, red, alpha))
+        info_size = 108  # BITMAPV4HEADER, the first header with an alpha mask
+        offset = 14 + info_size
+        file_header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+        info = struct.pack("<IiiHHIIiiII", info_size, self.width, self.height, 1, 32,
+                           3,  # BI_BITFIELDS: the masks below say where each channel is
+                           len(pixels), 2835, 2835, 0, 0)
+        info += struct.pack("<IIII", 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000)
+        info += b"BGRs" + bytes(36 + 12)  # sRGB; no end points or gamma
+        with open(path, "wb") as f:
+            f.write(file_header + info + pixels)
+
+    def paste(self, picture, x0, y0):
+        for y, row in enumerate(picture.px):
+            for x, colour in enumerate(row):
+                self.set(x0 + x, y0 + y, colour)
 
 
 # --- brick helpers ------------------------------------------------------------
@@ -361,11 +387,13 @@ def main():
     if not os.path.isdir(os.path.join("src", "ui")):
         sys.exit("run this from the repository root")
     os.makedirs(OUT_DIR, exist_ok=True)
+    sheet = Image(32, 32 * len(PICTURES))
     for index, draw in enumerate(PICTURES):
         img = new_picture()
         draw(img)
-        img.save(os.path.join(OUT_DIR, "dia%02d.png" % index))
-    draw_logo().save(os.path.join(OUT_DIR, "logo.png"))
+        sheet.paste(img, 0, 32 * index)
+    sheet.save_bmp(os.path.join(OUT_DIR, "bricks.bmp"))
+    draw_logo().save_bmp(os.path.join(OUT_DIR, "logo.bmp"))
     icon = draw_icon()
     icon.save(os.path.join(OUT_DIR, "icon.png"))
     icon.scaled(8).save(os.path.join(OUT_DIR, "icon-256.png"))
