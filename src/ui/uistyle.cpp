@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "uistyle.h"
 
+#include "model/cellkind.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QIconEngine>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 // The resources live in a static library; nothing would pull them into the program unless asked.
 static void initKrvResources() {
@@ -80,27 +83,32 @@ QPixmap resourcePicture(const QString& path) {
 }
 
 QPixmap logoPicture(const QColor& colour) {
-    QImage logo = resourceImage(QStringLiteral(":/krv/logo.bmp"))
-                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage logo = resourceImage(QStringLiteral(":/krv/logo.bmp"));
+    logo.convertTo(QImage::Format_ARGB32_Premultiplied);
     // The picture's shape, filled with the colour.
     QPainter painter(&logo);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(logo.rect(), colour);
     painter.end();
-    return QPixmap::fromImage(logo);
+    return QPixmap::fromImage(std::move(logo));
 }
 
 QPixmap brickPicture(int image) {
-    const QString key = QStringLiteral("krv-brick-%1").arg(image);
+    const auto key = [](int each) { return QStringLiteral("krv-brick-%1").arg(each); };
     QPixmap picture;
-    if (!QPixmapCache::find(key, &picture)) {
-        // All 14 pictures are one uncompressed sheet, 32 pixels wide, stacked top to bottom: the
-        // palette's buttons take them at start-up, and one plain read is much cheaper than 14
-        // decoders.
-        static const QImage sheet = resourceImage(QStringLiteral(":/krv/bricks.bmp"));
-        picture = QPixmap::fromImage(
-            sheet.copy(0, image * brickPictureSize, brickPictureSize, brickPictureSize));
-        QPixmapCache::insert(key, picture);
+    if (!QPixmapCache::find(key(image), &picture)) {
+        // All the pictures are one uncompressed sheet, 32 pixels wide, stacked top to bottom: the
+        // palette's buttons take them at start-up, and one plain read is much cheaper than a
+        // decoder for each. The sheet is cut into all of them at once and not kept.
+        QImage sheet = resourceImage(QStringLiteral(":/krv/bricks.bmp"));
+        sheet.convertTo(QImage::Format_ARGB32_Premultiplied);
+        for (int each = 0; each < cellKindCount; ++each) {
+            const QPixmap cut = QPixmap::fromImage(
+                sheet.copy(0, each * brickPictureSize, brickPictureSize, brickPictureSize));
+            QPixmapCache::insert(key(each), cut);
+            if (each == image)
+                picture = cut;
+        }
     }
     return picture;
 }
