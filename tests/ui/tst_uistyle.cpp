@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The program's pictures as the windows get them, and which windows take the window font.
 
+#include "aboutdialog.h"
 #include "guidewindow.h"
 #include "uistyle.h"
 
@@ -142,6 +143,11 @@ void TestUiStyle::windowFontForTheWindowsDesktopFontForReading() {
     QVERIFY(!boxLabels.isEmpty());
     for (const QLabel* boxLabel : boxLabels)
         QCOMPARE(boxLabel->font(), desktop);
+    // A dialog laid out to the pixel keeps the font it was laid out for.
+    AboutDialog about;
+    about.ensurePolished();
+    QCOMPARE(about.font().family(), windowFont().family());
+    QCOMPARE(about.font().pixelSize(), windowFont().pixelSize());
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
