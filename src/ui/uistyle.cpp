@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "uistyle.h"
 
+#include "guidewindow.h"
 #include "model/cellkind.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QIconEngine>
 #include <QImageReader>
@@ -294,8 +296,8 @@ void installWindowFont() {
     // own; with the window font there, the start loads one font rather than two.
     const QFont desktopFont = QApplication::font();
     QApplication::setFont(windowFont());
-    for (const char* className : {"QDialog", "krv::GuideWindow"})
-        QApplication::setFont(desktopFont, className);
+    for (const QMetaObject* kind : {&QDialog::staticMetaObject, &GuideWindow::staticMetaObject})
+        QApplication::setFont(desktopFont, kind->className());
 }
 
 } // namespace krv

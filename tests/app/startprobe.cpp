@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Loaded into the editor through LD_PRELOAD to see what its start has loaded and made: when its
 // first window is exposed, it writes one line for each Qt plugin mapped into the process
-// ("plugin <path>"), one for each font file mapped, which is each font loaded ("font <path>"), one
-// for each top-level widget ("window <object name>"), one for each thread
-// ("thread <name>"), one for each window shown with its frame and its screen's free area
-// ("placed <name> x y width height on x y width height"), then "shown", and ends the process on
-// the spot.
+// ("plugin <path>"), one for each font file mapped, which is each font loaded ("font <path>"),
+// one for each top-level widget ("window <object name>"), one for each thread ("thread <name>"),
+// one for each window shown with its frame and its screen's free area ("placed <name> x y width
+// height on x y width height"), then "shown", and ends the process on the spot.
 
 #include <QApplication>
 #include <QDir>
