@@ -1,14 +1,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "clampingspinbox.h"
 
-#include <QRegularExpression>
-
 namespace krv {
 
 namespace {
 
-// A sign and digits, or what may grow into them.
-const QRegularExpression wholeNumber(QStringLiteral("^\\s*[+-]?\\d*\\s*$"));
+// A sign and digits, or what may grow into them, with spaces around: the ASCII spaces and digits
+// only.
+bool isWholeNumberText(QStringView text) {
+    const auto isSpace = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype at = 0;
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+        ++at;
+    while (at < text.size() && text[at] >= u'0' && text[at] <= u'9')
+        ++at;
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
+    return at == text.size();
+}
 
 } // namespace
 
@@ -18,7 +29,7 @@ ClampingSpinBox::ClampingSpinBox(QWidget* parent)
 }
 
 QValidator::State ClampingSpinBox::validate(QString& input, int& pos) const {
-    if (!wholeNumber.match(input).hasMatch())
+    if (!isWholeNumberText(input))
         return QValidator::Invalid;
     bool ok = false;
     const qlonglong value = input.trimmed().toLongLong(&ok);

@@ -8,8 +8,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QValidator>
 
 namespace krv {
 
@@ -28,6 +28,16 @@ QSpinBox* addSpinField(QWidget* client, const QString& name, int minimum, int ma
     spin->setRange(minimum, maximum);
     return spin;
 }
+
+/** Takes a name only as a level file can hold it: what could not stand there is not typed. */
+class LevelSetNameValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*pos*/) const override {
+        return levelSetNameProblem(input).isEmpty() ? Acceptable : Invalid;
+    }
+};
 
 QCheckBox* addCheckBox(QWidget* client, const QString& name, const QString& text) {
     auto* box = new QCheckBox(text, client);
@@ -57,8 +67,7 @@ SettingsPanel::SettingsPanel(LevelSetDocument& document, BoardView::Runner run, 
     // would end the name in the file, and without the line breaks and Ctrl+Z, which would end its
     // line or the file.
     mName->setMaxLength(LevelSet::maxNameLength);
-    mName->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[^\"\\r\\n\\x{1A}\\x{0100}-\\x{10FFFF}]*")), mName));
+    mName->setValidator(new LevelSetNameValidator(mName));
     addLabel(client, QStringLiteral("Label1"), QStringLiteral("Level File Name"), mName);
     addLabel(client, QStringLiteral("Label5"), QStringLiteral("Points to new Life"), mNewLife);
     addLabel(client, QStringLiteral("Label4"), QStringLiteral("x 100"), nullptr);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "clampingspinbox.h"
 #include "model/ballscale.h"
 #include "windowfixture.h"
 
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void leftBallFieldRefusesANonInteger();
     void typedSettingIsClampedOnLeaving_data();
     void typedSettingIsClampedOnLeaving();
+    void settingTakesOnlyWholeNumbers_data();
+    void settingTakesOnlyWholeNumbers();
     void newLevelSetResetsControls();
     void textFieldsSkippedByTab();
 };
@@ -428,6 +431,37 @@ void TestBallControls::typedSettingIsClampedOnLeaving() {
     QCOMPARE(spin->value(), value);
     QCOMPARE(spin->text(), QString::number(value));
     QCOMPARE(setting(), value);
+}
+
+void TestBallControls::settingTakesOnlyWholeNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state");
+    const int invalid = QValidator::Invalid;
+    const int intermediate = QValidator::Intermediate;
+    const int acceptable = QValidator::Acceptable;
+    QTest::newRow("in range") << "5" << acceptable;
+    QTest::newRow("signed, spaces around") << " +5\t" << acceptable;
+    QTest::newRow("beyond the range") << "123" << intermediate;
+    QTest::newRow("below the range") << "-3" << intermediate;
+    QTest::newRow("empty") << "" << intermediate;
+    QTest::newRow("a sign alone") << "-" << intermediate;
+    QTest::newRow("a letter") << "5a" << invalid;
+    QTest::newRow("two signs") << "+-5" << invalid;
+    QTest::newRow("a space inside") << "1 2" << invalid;
+    QTest::newRow("a decimal point") << "2.5" << invalid;
+    QTest::newRow("another script's digit") << "\u0665" << invalid;
+    QTest::newRow("a no-break space") << "5\u00a0" << invalid;
+}
+
+// While typing, a sign and digits, with spaces around, or what may grow into them; anything
+// else is refused as it is typed.
+void TestBallControls::settingTakesOnlyWholeNumbers() {
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    ClampingSpinBox spin;
+    spin.setRange(1, 8);
+    int position = int(text.size());
+    QCOMPARE(int(spin.validate(text, position)), state);
 }
 
 // What cannot stand in a level file's name line cannot be typed: a double quote, or a character
