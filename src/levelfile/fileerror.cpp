@@ -92,14 +92,6 @@ QString qtMessage(const QFileInfo& info, QFileDevice::FileError error) {
 
 } // namespace
 
-int lastNativeError() {
-#ifdef Q_OS_WIN
-    return int(GetLastError());
-#else
-    return errno;
-#endif
-}
-
 QString fileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileError qtError) {
     // A missing folder reads as a missing file to the system; the user should hear which.
     if (!folderExists(path))

@@ -9,12 +9,6 @@
 namespace krv {
 
 /**
- * The native error code of the system call that failed last: errno, or GetLastError() on
- * Windows. Read it right after the failing call, before any other library call can change it.
- */
-int lastNativeError();
-
-/**
  * The message for a file operation on `path` that failed with the native error `nativeCode`
  * (errno, or GetLastError() on Windows; 0 when the platform gave none, and then `qtError` tells
  * the cause): "File not found", "Invalid filename" (the folder does not exist, or the name
