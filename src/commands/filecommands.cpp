@@ -5,6 +5,7 @@
 #include "copyintodir.h"
 #include "documentfiles.h"
 #include "levelfile/calculatorfile.h"
+#include "levelfile/safesave.h"
 #include "model/error.h"
 #include "model/levelsetdocument.h"
 #include "model/messagetext.h"
@@ -30,6 +31,15 @@ bool isFile(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
+/** `text`, followed by word of the backup that an interrupted save of `path` left, if any. */
+QString withBackupNote(const QString& text, const QString& path) {
+    const QString backup = interruptedSaveBackup(path);
+    if (backup.isEmpty())
+        return text;
+    return QStringLiteral("%1; an interrupted save left the previous content in %2")
+        .arg(text, escapeForMessage(QFileInfo(backup).fileName()));
+}
+
 // These cannot stand in a DOS file name, and the tools take a leading "-" for an option.
 const QString refusedCharacters = QStringLiteral("\\/:*?");
 
@@ -52,6 +62,11 @@ QString buildBaseName(const QString& levelFile) {
         if (refusedCharacters.contains(c))
             refuse(QStringLiteral("the name holds \"%1\", which the DOS build tools cannot take")
                        .arg(c));
+    }
+    if (const QChar c = characterZasmCannotTake(fileName); !c.isNull()) {
+        refuse(QStringLiteral("the name holds \"%1\", which zasm.bat cannot take on its command "
+                              "line")
+                   .arg(c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
     }
     if (fileName.startsWith(u'-'))
         refuse(QStringLiteral("the name starts with \"-\", which the tools take for an option"));
@@ -145,8 +160,22 @@ void FileCommands::clearRecentFiles() {
     mActivity.announce(QStringLiteral("recent files cleared"));
 }
 
+void FileCommands::warnOfInterruptedSave(const QString& path) {
+    const QString backup = interruptedSaveBackup(path);
+    if (backup.isEmpty())
+        return;
+    // The file may end halfway through a save and still read as a level set: the user must know
+    // before working on it.
+    mPrompts.warn(QStringLiteral("A save of %1 was interrupted, and its previous content was left "
+                                 "in %2 beside it. The file may be incomplete: compare the two "
+                                 "before you save it.")
+                      .arg(escapeForMessage(QDir::toNativeSeparators(path)),
+                           escapeForMessage(QFileInfo(backup).fileName())));
+}
+
 void FileCommands::loadFile(const QString& path) {
     mLoadRequest.InitialName = path;
+    warnOfInterruptedSave(path);
 
     // The version of the file is taken before it is read: should another program change it
     // meanwhile, Save asks rather than writing over that change.
@@ -160,8 +189,8 @@ void FileCommands::loadFile(const QString& path) {
     mWatch.follow(mDocument.levelFile(), identity);
     mDocument.setModified(false);
     UserSettings::addRecentFile(path);
-    mActivity.announce(
-        QStringLiteral("Level %1 loaded").arg(escapeForMessage(QFileInfo(path).fileName())));
+    mActivity.announce(withBackupNote(
+        QStringLiteral("Level %1 loaded").arg(escapeForMessage(QFileInfo(path).fileName())), path));
 }
 
 bool FileCommands::save() {
@@ -171,7 +200,7 @@ bool FileCommands::save() {
     if (!mWatch.mayOverwrite(mDocument.levelFile()))
         return false;
     writeTo(mDocument.levelFile());
-    mActivity.announce(QStringLiteral("file saved"));
+    mActivity.announce(withBackupNote(QStringLiteral("file saved"), mDocument.levelFile()));
     return true;
 }
 
@@ -186,8 +215,10 @@ QString FileCommands::chooseSaveTarget(FileRequest& request) {
 }
 
 void FileCommands::saveTo(const QString& path) {
-    mDocument.setLevelFile(path);
+    // The name changes only once the file is written: after a failed write, the level file is
+    // still the one the editor knows, and a later Save does not write over a file it never saw.
     writeTo(path);
+    mDocument.setLevelFile(path);
 }
 
 void FileCommands::writeTo(const QString& path) {
@@ -201,6 +232,10 @@ bool FileCommands::saveAs() {
     if (path.isEmpty())
         return false;
     saveTo(path);
+    // Save As says nothing of itself, but a backup an interrupted save left beside the file is
+    // worth a word.
+    if (!interruptedSaveBackup(path).isEmpty())
+        mActivity.announce(withBackupNote(QStringLiteral("file saved"), path));
     return true;
 }
 
@@ -336,6 +371,7 @@ bool FileCommands::confirmExit() {
 void FileCommands::openCommandLineFile(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.first().isEmpty())
         return;
+    warnOfInterruptedSave(arguments.first());
     // Unlike Load, the file does not become LevelFile: the first Save asks where to save.
     readLevelFile(mDocument, arguments.first(), &mActivity);
 }

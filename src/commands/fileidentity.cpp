@@ -97,6 +97,19 @@ FileIdentity identityOfWrittenFile(const QString& path, const QByteArray& bytes)
     return identity;
 }
 
+bool movedToAnotherDevice(const QString& path, const FileIdentity& identity) {
+#ifdef Q_OS_UNIX
+    struct stat folder;
+    const QByteArray name = QFile::encodeName(QFileInfo(path).absolutePath());
+    return identity.device != 0 && ::stat(name.constData(), &folder) == 0 &&
+           quint64(folder.st_dev) != identity.device;
+#else
+    Q_UNUSED(path);
+    Q_UNUSED(identity);
+    return false;
+#endif
+}
+
 bool sameContent(const FileIdentity& before, const FileIdentity& now) {
     if (before.exists != now.exists)
         return false;

@@ -45,6 +45,12 @@ FileIdentity identityOfFile(const QString& path);
 FileIdentity identityOfWrittenFile(const QString& path, const QByteArray& bytes);
 
 /**
+ * Whether the folder of `path` now lies on another device than the file of `identity` did: the
+ * file's disk is no longer mounted there, say. False where the device cannot be told.
+ */
+bool movedToAnotherDevice(const QString& path, const FileIdentity& identity);
+
+/**
  * Whether the file `now` still holds what `before` held: the same hash where both have one, or
  * else the same size, time, device and inode. A file rewritten with the same bytes (touched,
  * checked out again) counts as unchanged: writing over it loses nothing.

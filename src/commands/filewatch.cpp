@@ -7,6 +7,7 @@
 #include "model/messagetext.h"
 #include "model/prompts.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace krv {
@@ -79,8 +80,19 @@ bool LevelFileWatch::mayOverwrite(const QString& path) const {
     if (path.isEmpty() || QFileInfo(path).absoluteFilePath() != mPath)
         return true;
     FileIdentity now;
-    if (!changedElsewhere(&now))
+    if (!changedElsewhere(&now)) {
+        // A file gone from a folder that now lies on another device is most likely on a disk
+        // that is no longer mounted: the save would land in the bare mount point.
+        if (mIdentity.exists && !now.exists && movedToAnotherDevice(mPath, mIdentity)) {
+            return mPrompts.confirm(
+                QStringLiteral("%1 is no longer where it was loaded or saved: its folder %2 is "
+                               "now on another disk, which happens when the disk is not mounted. "
+                               "Save it there anyway?")
+                    .arg(shownName(path), escapeForMessage(QDir::toNativeSeparators(
+                                              QFileInfo(mPath).absolutePath()))));
+        }
         return true;
+    }
     return mPrompts.confirm(QStringLiteral("%1 has been changed by another program since it was "
                                            "loaded or saved. Overwrite it?")
                                 .arg(shownName(path)));

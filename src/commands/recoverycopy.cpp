@@ -3,6 +3,7 @@
 
 #include "activity.h"
 #include "filewatch.h"
+#include "levelfile/fileerror.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "levelfile/readfile.h"
@@ -38,14 +39,6 @@ QString newCopyName() {
     return QStringLiteral("%1-%2")
         .arg(QCoreApplication::applicationPid())
         .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-}
-
-/** A lock on a copy that another editor may hold for as long as it runs. */
-std::unique_ptr<QLockFile> copyLock(const QString& lockPath) {
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    // The lock is held for a whole run: only a holder that is gone makes it stale, never its age.
-    lock->setStaleLockTime(0);
-    return lock;
 }
 
 QString lockPathOf(const QString& copyPath) {
@@ -110,7 +103,7 @@ QString defaultRecoveryFolder() {
 
 // --- a copy left behind ------------------------------------------------------------------------
 
-LeftCopy::LeftCopy(QString path, std::unique_ptr<QLockFile> lock)
+LeftCopy::LeftCopy(QString path, std::unique_ptr<RunLock> lock)
     : mPath(std::move(path))
     , mLock(std::move(lock)) {}
 
@@ -150,7 +143,6 @@ RecoveryCopy::RecoveryCopy(const LevelSetDocument& document, const LevelFileWatc
     , mPath(mFolder + u'/' + newCopyName() + copySuffix)
     , mDisk(new QObject)
     , mLock(lockPathOf(mPath)) {
-    mLock.setStaleLockTime(0);
     mTimer.setSingleShot(true);
     connect(&mTimer, &QTimer::timeout, this, &RecoveryCopy::copyNow);
     connect(&document, &LevelSetDocument::modifiedChanged, this, &RecoveryCopy::documentChanged);
@@ -190,7 +182,7 @@ RecoveryContents RecoveryCopy::contents() const {
 void RecoveryCopy::documentChanged(bool modified) {
     if (!modified) {
         mTimer.stop();
-        onDisk([this] { remove(); }, false);
+        submit({true, {}}, false);
         return;
     }
     if (mTimer.isActive())
@@ -212,15 +204,13 @@ void RecoveryCopy::copyNow() {
         return;
     }
     mSinceCopy.start();
-    onDisk([this, bytes] { store(bytes); }, false);
+    submit({false, bytes}, false);
 }
 
 bool RecoveryCopy::writeNow() {
     mTimer.stop();
-    if (!mDocument.isModified()) {
-        onDisk([this] { remove(); }, true);
-        return true;
-    }
+    if (!mDocument.isModified())
+        return submit({true, {}}, true).isEmpty();
     QByteArray bytes;
     try {
         bytes = recoveryCopyBytes(contents());
@@ -229,20 +219,35 @@ bool RecoveryCopy::writeNow() {
         return false;
     }
     mSinceCopy.start();
-    bool stored = false;
-    onDisk([this, bytes, &stored] { stored = store(bytes); }, true);
-    return stored;
+    return submit({false, bytes}, true).isEmpty();
 }
 
 void RecoveryCopy::discard() {
     mTimer.stop();
-    onDisk([this] { remove(); }, true);
+    submit({true, {}}, true);
 }
 
 void RecoveryCopy::waitForDisk() {
     // Nothing was handed to a thread that has not started.
     if (mDiskThread.isRunning())
         onDisk([] {}, true);
+}
+
+QString RecoveryCopy::submit(Request request, bool wait) {
+    bool waiting = false;
+    {
+        const QMutexLocker locker(&mRequestMutex);
+        waiting = mRequest.has_value();
+        mRequest = std::move(request);
+    }
+    // A request not yet started is simply replaced: it is carried out by the job already on its
+    // way. One waited for gets a job of its own to wait on, which finds it done or does it.
+    if (wait || !waiting)
+        onDisk([this] { runRequest(); }, wait);
+    if (!wait)
+        return {};
+    const QMutexLocker locker(&mRequestMutex);
+    return mLastProblem;
 }
 
 void RecoveryCopy::onDisk(const std::function<void()>& job, bool wait) {
@@ -256,33 +261,83 @@ void RecoveryCopy::onDisk(const std::function<void()>& job, bool wait) {
                               wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
-bool RecoveryCopy::store(const QByteArray& bytes) {
-    if (!QFileInfo::exists(mFolder)) {
-        // The copies hold the user's work: the folder is the user's alone.
-        if (!QDir().mkpath(mFolder) ||
-            !QFile::setPermissions(mFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner)) {
-            qWarning("recovery copy not made: cannot create %s", qPrintable(mFolder));
-            return false;
-        }
+void RecoveryCopy::runRequest() {
+    std::optional<Request> request;
+    {
+        const QMutexLocker locker(&mRequestMutex);
+        request.swap(mRequest);
     }
-    // The lock comes before the copy, so no other editor ever sees this copy unguarded.
-    if (!mLock.isLocked() && !mLock.tryLock(0)) {
-        qWarning("recovery copy not made: cannot lock %s", qPrintable(mLock.fileName()));
-        return false;
+    if (!request)
+        return;
+    const QString problem = request->remove ? remove() : store(request->bytes);
+    {
+        const QMutexLocker locker(&mRequestMutex);
+        mLastProblem = problem;
     }
-    try {
-        saveFileSafely(bytes, mPath);
-    } catch (const Error& error) {
-        qWarning("recovery copy not made: %s", qPrintable(error.text()));
-        return false;
-    }
-    return true;
+    // Told on the window's thread, where `this` lives; dropped should it be gone by then.
+    QMetaObject::invokeMethod(
+        this, [this, removal = request->remove, problem] { requestDone(removal, problem); },
+        Qt::QueuedConnection);
 }
 
-void RecoveryCopy::remove() {
+void RecoveryCopy::requestDone(bool removal, const QString& problem) {
+    // A copy removed because the work is saved puts nothing at risk, whatever came of it.
+    if (removal || problem.isEmpty()) {
+        if (!mProblem.isEmpty()) {
+            mProblem.clear();
+            Q_EMIT copyRestored();
+        }
+        return;
+    }
+    const bool first = mProblem.isEmpty();
+    mProblem = problem;
+    if (first)
+        Q_EMIT copyFailed(problem);
+    // Tried again at the next interval, not only at the next edit: the disk may have room again.
+    if (mDocument.isModified() && !mTimer.isActive())
+        mTimer.start(mInterval);
+}
+
+QString RecoveryCopy::store(const QByteArray& bytes) {
+    const QString folder = QDir::toNativeSeparators(mFolder);
+    const auto problem = [&folder](const QString& cause) {
+        return QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 (%2)")
+            .arg(escapeForMessage(folder), cause);
+    };
+    if (!QFileInfo::exists(mFolder) && !QDir().mkpath(mFolder)) {
+        // The nearest folder that exists is the one that refused.
+        QString parent = mFolder;
+        while (!QFileInfo::exists(parent) && parent != QFileInfo(parent).path())
+            parent = QFileInfo(parent).path();
+        const QFileInfo refused(parent);
+        return problem(refused.isDir() && !refused.isWritable()
+                           ? QStringLiteral("%1 may not be written")
+                                 .arg(escapeForMessage(QDir::toNativeSeparators(parent)))
+                           : QStringLiteral("the folder cannot be made"));
+    }
+    // The copies hold the user's work: the folder is the user's alone, whoever made it.
+    constexpr QFileDevice::Permissions ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    constexpr QFileDevice::Permissions asShown =
+        ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    if ((QFileInfo(mFolder).permissions() & ~asShown) != 0)
+        QFile::setPermissions(mFolder, ownerOnly);
+    // The lock comes before the copy, so no other editor ever sees this copy unguarded.
+    if (!mLock.isLocked() && !mLock.tryLock())
+        return problem(QStringLiteral("its lock %1 cannot be taken")
+                           .arg(escapeForMessage(QDir::toNativeSeparators(mLock.path()))));
+    try {
+        saveFileSafely(bytes, mPath, FileAccess::OwnerOnly);
+    } catch (const Error& error) {
+        return problem(error.text());
+    }
+    return {};
+}
+
+QString RecoveryCopy::remove() {
     if (QFileInfo::exists(mPath))
         QFile::remove(mPath);
+    return {};
 }
 
 std::vector<std::unique_ptr<LeftCopy>> RecoveryCopy::claimLeftCopies() const {
@@ -295,9 +350,9 @@ std::vector<std::unique_ptr<LeftCopy>> RecoveryCopy::claimLeftCopies() const {
         const QString path = info.absoluteFilePath();
         if (path == mPath)
             continue;
-        std::unique_ptr<QLockFile> lock = copyLock(lockPathOf(path));
-        // Free only when its editor is gone; a stale lock of a dead process is taken over.
-        if (lock->tryLock(0))
+        auto lock = std::make_unique<RunLock>(lockPathOf(path));
+        // Free only when its editor is gone, whatever process now has its number.
+        if (lock->tryLock())
             claimed.push_back(std::make_unique<LeftCopy>(path, std::move(lock)));
     }
     return claimed;
@@ -322,6 +377,7 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
                    LevelFileWatch& watch, RecoveryCopy& own) {
     RecoveryContents contents;
     LevelFileContents levels;
+    const QString name = escapeForMessage(QDir::toNativeSeparators(copy.path()));
     try {
         contents = parseRecoveryCopy(readFileBytes(copy.path(), maxCopySize));
         levels = parseLevelFile(contents.levelText);
@@ -329,8 +385,13 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
             throw Error(QStringLiteral("it holds no level data"));
         if (const QString problem = levelSetProblem(levels.levels); !problem.isEmpty())
             throw Error(problem);
+    } catch (const FileError& error) {
+        // Not damaged, only not this user's to read: it stays for whoever may read it.
+        copy.release();
+        throw Error(QStringLiteral("The recovery copy %1 cannot be read (%2); it is left where it "
+                                   "is")
+                        .arg(name, error.text()));
     } catch (const Error& error) {
-        const QString name = escapeForMessage(QDir::toNativeSeparators(copy.path()));
         const QString aside = copy.setAside();
         throw Error(
             QStringLiteral("The recovery copy %1 cannot be read (%2); it has been kept "

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "fileidentity.h"
+#include "runlock.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
-#include <QLockFile>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace krv {
@@ -53,7 +55,7 @@ QString defaultRecoveryFolder();
  */
 class LeftCopy {
 public:
-    LeftCopy(QString path, std::unique_ptr<QLockFile> lock);
+    LeftCopy(QString path, std::unique_ptr<RunLock> lock);
     ~LeftCopy();
     LeftCopy(const LeftCopy&) = delete;
     LeftCopy& operator=(const LeftCopy&) = delete;
@@ -68,7 +70,7 @@ public:
 
 private:
     QString mPath;
-    std::unique_ptr<QLockFile> mLock;
+    std::unique_ptr<RunLock> mLock;
 };
 
 /**
@@ -76,10 +78,17 @@ private:
  * (RecoveryContents) is kept in the recovery folder, made at most about a second after a change:
  * the first change after a quiet second is copied at once, and the changes that follow within the
  * second are copied together at its end. The copy is made from a const view of the document and
- * written by a thread of its own through the safe save, so an edit never waits on the disk. It is
- * removed as soon as the document reaches a saved state.
+ * written by a thread of its own through the safe save, so an edit never waits on the disk. Only
+ * the newest state ever waits for the disk: on a slow disk, a state not yet written is replaced
+ * by the next one, so the copy is never more than one write behind. It is removed as soon as the
+ * document reaches a saved state. The folder is the user's alone (0700) and each copy 0600,
+ * whoever made them.
  *
- * Each editor's copy carries a name of its own and is guarded by a QLockFile held for the whole
+ * When a copy cannot be written (a full disk, a folder the user may not write), copyFailed() says
+ * why, once, and the copy is tried again every interval until it is written (copyRestored()) or
+ * the document is saved.
+ *
+ * Each editor's copy carries a name of its own and is guarded by a RunLock held for the whole
  * run, so that two editors keep two copies and never offer or touch each other's. A copy outlives
  * its editor only when the editor ends without the document reaching a saved state: killed,
  * ended by a signal, or its display lost.
@@ -123,14 +132,41 @@ public:
 
     void setInterval(int milliseconds) { mInterval = milliseconds; }
 
+    /** Why the last copy could not be written; empty while copies are written. */
+    const QString& problem() const { return mProblem; }
+
+Q_SIGNALS:
+    /**
+     * A copy could not be written, after the last one was (or none was tried): `problem` names
+     * the folder and the cause. Copies keep being tried every interval.
+     */
+    void copyFailed(const QString& problem);
+    /** Copies are written again, or no longer needed, after copyFailed(). */
+    void copyRestored();
+
 private:
+    /** What the disk thread is asked to do next: write these bytes, or remove the copy. */
+    struct Request {
+        bool remove = false;
+        QByteArray bytes;
+    };
+
     void documentChanged(bool modified);
     void copyNow();
+    /**
+     * Hands `request` to the disk thread, in place of any request it has not started yet; with
+     * `wait`, returns once it is done, giving the problem it met (empty when none).
+     */
+    QString submit(Request request, bool wait);
     /** Runs `job` on the disk thread; with `wait`, returns when it is done. */
     void onDisk(const std::function<void()>& job, bool wait);
-    /** On the disk thread: the copy written through the safe save; false on failure. */
-    bool store(const QByteArray& bytes);
-    void remove();
+    /** On the disk thread: carries out the request waiting, if any. */
+    void runRequest();
+    /** Back on the window's thread: what the disk thread's last request came to. */
+    void requestDone(bool removal, const QString& problem);
+    /** On the disk thread: the copy written through the safe save; the problem, or empty. */
+    QString store(const QByteArray& bytes);
+    QString remove();
 
     const LevelSetDocument& mDocument;
     const LevelFileWatch& mWatch;
@@ -144,7 +180,13 @@ private:
     // it: a session whose document is never changed needs no thread.
     QObject* mDisk = nullptr;
     // Used on the disk thread only, and after it has ended.
-    QLockFile mLock;
+    RunLock mLock;
+    // Shared by the two threads.
+    QMutex mRequestMutex;
+    std::optional<Request> mRequest;
+    QString mLastProblem;
+    // The window's thread's view of the copies.
+    QString mProblem;
 };
 
 /**
@@ -153,7 +195,8 @@ private:
  * level file, and makes `own` the copy of it before the left one is removed; Discard removes the
  * copy; leaving the box keeps it for the next start. A recovery is announced through
  * `activity`. Returns true when the work was recovered.
- * A copy that cannot be read is set aside under a new name and reported by throwing Error.
+ * A copy whose content is damaged is set aside under a new name and reported by throwing Error;
+ * one that this user may not read (another user's) is reported the same way and left where it is.
  */
 bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activity, Prompts& prompts,
                    LevelFileWatch& watch, RecoveryCopy& own);

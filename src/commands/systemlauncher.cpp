@@ -19,18 +19,12 @@ namespace krv {
 
 namespace {
 
-// The batch file receives the base name on a command line that cmd parses; these characters
-// would split it into several parameters, redirect, or chain another command.
-const QString unsafeCharacters = QStringLiteral("&|<>^%!\"(),;=");
-
 void checkBaseName(const QString& baseName) {
-    for (const QChar c : baseName) {
-        if (c.isSpace() || unsafeCharacters.contains(c)) {
-            throw Error(QStringLiteral("Cannot start zasm for \"%1\": zasm.bat cannot take a name "
-                                       "holding \"%2\"; rename the level file")
-                            .arg(escapeForMessage(baseName),
-                                 c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
-        }
+    if (const QChar c = characterZasmCannotTake(baseName); !c.isNull()) {
+        throw Error(QStringLiteral("Cannot start zasm for \"%1\": zasm.bat cannot take a name "
+                                   "holding \"%2\"; rename the level file")
+                        .arg(escapeForMessage(baseName),
+                             c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
     }
 }
 

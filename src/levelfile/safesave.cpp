@@ -5,8 +5,10 @@
 #include "filename.h"
 #include "model/messagetext.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #ifndef Q_OS_WIN
@@ -27,6 +29,8 @@ namespace krv {
 namespace {
 
 constexpr int maxLinkHops = 40;
+// Backups of interrupted in-place saves of one file: beyond this many, a save gives up.
+constexpr int maxBackups = 20;
 
 [[noreturn]] void fail(const QString& path, int code, FileError::Stage stage,
                        QFileDevice::FileError qtError = QFileDevice::UnspecifiedError) {
@@ -50,9 +54,26 @@ QString qtLinkTarget(const QString& path) {
     return info.absoluteFilePath();
 }
 
+/**
+ * The name of the backup that an in-place save of `path` keeps while it writes: the file's own
+ * name with ".krv-backup", numbered from 2 on ("-2", "-3", ...) where an earlier interrupted
+ * save's backup stands already.
+ */
+QString backupNameOf(const QString& path, int number) {
+    const QFileInfo file(path);
+    QString suffix = QStringLiteral(".krv-backup");
+    if (number > 1)
+        suffix += QStringLiteral("-%1").arg(number);
+    // A name of the longest length still gets a backup: its end gives way to the suffix.
+    QString name = file.fileName();
+    while (QFile::encodeName(name + suffix).size() > 255 && !name.isEmpty())
+        name.chop(1);
+    return file.dir().filePath(name + suffix);
+}
+
 } // namespace
 
-void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path) {
+void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path, FileAccess access) {
     requireReachableName(path);
     const QString target = qtLinkTarget(path);
     const QFileInfo info(target);
@@ -73,21 +94,37 @@ void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path) {
         file.cancelWriting();
         fail(target, 0, FileError::Stage::Transfer, error);
     }
+    if (access == FileAccess::OwnerOnly &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        fail(target, 0, FileError::Stage::Transfer, error);
+    }
     if (!file.commit())
         fail(target, 0, FileError::Stage::Transfer, file.error());
 }
 
+QString interruptedSaveBackup(const QString& path) {
+    const QString target = qtLinkTarget(path);
+    for (int number = 1; number <= maxBackups; ++number) {
+        const QString backup = backupNameOf(target, number);
+        if (QFileInfo::exists(backup))
+            return backup;
+    }
+    return {};
+}
+
 #ifdef Q_OS_WIN
 
-void saveFileSafely(const QByteArray& bytes, const QString& path) {
-    saveFileThroughQSaveFile(bytes, path);
+void saveFileSafely(const QByteArray& bytes, const QString& path, FileAccess access) {
+    saveFileThroughQSaveFile(bytes, path, access);
 }
 
 #else
 
 namespace {
 
-// A temporary file is ".krv-<pid>-" and six characters from mkstemp: the process number tells
+// A temporary file is ".krv-<pid>-" and six random characters: the process number tells
 // a later save whether its writer may still run.
 constexpr char tempPrefix[] = ".krv-";
 constexpr size_t tempPrefixSize = sizeof tempPrefix - 1;
@@ -216,11 +253,54 @@ int syncFolder(const QByteArray& folder) {
 }
 
 /**
+ * Creates `name`, whose last six characters are replaced by random ones until the name is free,
+ * with `mode`, which the kernel narrows by the process's umask; the file descriptor, or -1 with
+ * errno set. Unlike mkstemp, which makes every file 0600, this leaves the umask to the kernel, so
+ * that no thread ever has to change the process's umask to read it.
+ */
+int createUnique(QByteArray& name, mode_t mode) {
+    static constexpr char letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QRandomGenerator* random = QRandomGenerator::global();
+    for (int tries = 0; tries < 100; ++tries) {
+        for (qsizetype i = name.size() - qsizetype(tempRandomSize); i < name.size(); ++i)
+            name[i] = letters[random->bounded(int(sizeof letters - 1))];
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+/**
+ * Creates the backup of an in-place save of `target`: the first free name of backupNameOf(), so
+ * that a backup an earlier interrupted save left is never written over. Whoever may read the file
+ * may read its backup: it gets the file's group and mode where the saver can give them, and is the
+ * saver's alone where not.
+ */
+int createBackup(const QString& target, const struct stat& file, QByteArray* backupName) {
+    for (int number = 1; number <= maxBackups; ++number) {
+        *backupName = QFile::encodeName(backupNameOf(target, number));
+        const int fd = ::open(backupName->constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return -1;
+        if (::fchown(fd, uid_t(-1), file.st_gid) == 0)
+            ::fchmod(fd, file.st_mode & 0777);
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+/**
  * Replaces the content of the existing file `name` without a new inode, for a file whose owner
- * or group a new file could not get. The old bytes go into a synced backup in the same folder
- * first; if the new bytes cannot be written whole, the old ones are written back. The backup is
- * removed once the file is safe, and kept (and named in the message) when even the way back
- * failed, or when this process dies halfway.
+ * or group a new file could not get. The old bytes go into a synced backup beside it first
+ * (createBackup()); if the new bytes cannot be written whole, the old ones are written back. The
+ * backup is removed once the file is safe, and kept (and named in the message) when even the way
+ * back failed, or when this process dies halfway: interruptedSaveBackup() finds it then.
  */
 void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QString& target,
                       const QByteArray& folder) {
@@ -238,8 +318,8 @@ void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QSt
         fail(target, code, FileError::Stage::Open);
     }
 
-    QByteArray backupName = folder + "/.krv-backup-XXXXXX";
-    const int backup = ::mkostemp(backupName.data(), O_CLOEXEC);
+    QByteArray backupName;
+    const int backup = createBackup(target, info, &backupName);
     if (backup < 0) {
         const int code = errno;
         ::close(fd);
@@ -287,7 +367,7 @@ void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QSt
 
 } // namespace
 
-void saveFileSafely(const QByteArray& bytes, const QString& path) {
+void saveFileSafely(const QByteArray& bytes, const QString& path, FileAccess access) {
     requireReachableName(path);
     const QByteArray name = finalTarget(QFile::encodeName(path));
     const QString target = QFile::decodeName(name);
@@ -295,7 +375,6 @@ void saveFileSafely(const QByteArray& bytes, const QString& path) {
 
     bool exists = false;
     struct stat old;
-    mode_t mode = 0;
     if (::stat(name.constData(), &old) == 0) {
         if (S_ISDIR(old.st_mode))
             fail(target, EISDIR, FileError::Stage::Open);
@@ -305,21 +384,20 @@ void saveFileSafely(const QByteArray& bytes, const QString& path) {
         if (::access(name.constData(), W_OK) != 0)
             fail(target, errno, FileError::Stage::Open);
         exists = true;
-        mode = old.st_mode & 07777;
     } else if (errno != ENOENT) {
         fail(target, errno, FileError::Stage::Open);
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
     }
 
     removeLeftovers(folder);
 
+    // A new file gets what the umask leaves of 0666 from the kernel itself; a replaced one gets
+    // the old file's mode below, and an owner-only one its 0600.
+    const bool ownerOnly = access == FileAccess::OwnerOnly;
+    const mode_t createMode = exists || ownerOnly ? 0600 : 0666;
     // A short name, so that a target name of the longest length still leaves room.
     QByteArray tempName = folder + '/' + tempPrefix + QByteArray::number(::getpid()) + '-' +
                           QByteArray(tempRandomSize, 'X');
-    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
+    const int fd = createUnique(tempName, createMode);
     if (fd < 0)
         fail(target, errno, FileError::Stage::Open);
     // Held until the file is closed: a save into this folder from a process that does not see
@@ -335,7 +413,8 @@ void saveFileSafely(const QByteArray& bytes, const QString& path) {
     struct stat made;
     if (::fstat(fd, &made) != 0)
         abandon(errno, true);
-    if (exists && (made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+    // A file of the user's alone becomes the user's, whoever had it before.
+    if (exists && !ownerOnly && (made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
         ::fchown(fd, old.st_uid, old.st_gid) != 0) {
         if (errno != EPERM)
             abandon(errno, true);
@@ -346,7 +425,7 @@ void saveFileSafely(const QByteArray& bytes, const QString& path) {
         return;
     }
     // After the owner changed, which clears the set-user and set-group bits.
-    if (::fchmod(fd, mode) != 0)
+    if ((exists || ownerOnly) && ::fchmod(fd, ownerOnly ? 0600 : old.st_mode & 07777) != 0)
         abandon(errno, true);
     if (const int code = writeAll(fd, bytes); code != 0)
         abandon(code, true);

@@ -6,6 +6,14 @@
 
 namespace krv {
 
+/** Who may read and write a saved file. */
+enum class FileAccess {
+    /** As the old file had it; a new file as the umask leaves 0666. */
+    Usual,
+    /** The user alone (0600), whatever the old file had: for copies of the user's work. */
+    OwnerOnly,
+};
+
 /**
  * Writes `bytes` to `path` so that the old file survives any failure byte for byte, and a save
  * that returns survives a power loss. The bytes go unbuffered into a temporary file in the
@@ -13,11 +21,15 @@ namespace krv {
  * temporary file replace the target in one atomic rename, and the folder is synced so that the
  * rename itself is on the disk.
  *
- * The new file keeps the old one's permissions, owner and group. Where the owner or group cannot
- * be given to a new file (a user saving another user's file in a shared folder), the file is
- * overwritten in place instead, which keeps them and the inode: a backup copy of the old bytes
- * is written and synced first, and the old bytes are written back if the new ones fail; the
- * backup is removed once the file is safe.
+ * The new file keeps the old one's permissions, owner and group; a file that did not exist gets
+ * what the umask leaves of 0666, applied by the kernel (the umask is never changed, not even for a
+ * moment: another thread may be saving too). With FileAccess::OwnerOnly, the file is the user's
+ * and 0600 whatever it was. Where the owner or group cannot be given to a new file (a user saving
+ * another user's file in a shared folder), the file is overwritten in place instead, which keeps
+ * them and the inode: a backup copy of the old bytes, "NAME.krv-backup" beside it with the file's
+ * group and mode, is written and synced first, and the old bytes are written back if the new ones
+ * fail; the backup is removed once the file is safe. A save that was killed halfway leaves the
+ * backup, which interruptedSaveBackup() finds.
  *
  * A symbolic link is kept and the file it names is saved, also when that file does not exist
  * yet (a relative link is read against the link's folder). The temporary file is named
@@ -33,7 +45,8 @@ namespace krv {
  *
  * On Windows this is saveFileThroughQSaveFile.
  */
-void saveFileSafely(const QByteArray& bytes, const QString& path);
+void saveFileSafely(const QByteArray& bytes, const QString& path,
+                    FileAccess access = FileAccess::Usual);
 
 /**
  * The same contract kept through QSaveFile alone, for platforms where the calls above do not
@@ -41,6 +54,14 @@ void saveFileSafely(const QByteArray& bytes, const QString& path);
  * write and the commit are checked, and a failed save is cancelled, leaving the old file. Owner
  * and group are what the platform gives a new file. Built and tested on every platform.
  */
-void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path);
+void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path,
+                              FileAccess access = FileAccess::Usual);
+
+/**
+ * The backup that an in-place save of `path` left when it was interrupted ("NAME.krv-backup",
+ * or a numbered one), holding the file's content from before that save; empty when there is none.
+ * The file itself may then be half written.
+ */
+QString interruptedSaveBackup(const QString& path);
 
 } // namespace krv

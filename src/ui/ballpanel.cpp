@@ -89,6 +89,13 @@ void BallPanel::showEditorState() {
     showText(mBallY, mDocument.ballYText());
 }
 
+void BallPanel::takeTypedText() {
+    if (mBallX->hasFocus())
+        mDocument.finishBallText(EditKind::BallX);
+    else if (mBallY->hasFocus())
+        mDocument.finishBallText(EditKind::BallY);
+}
+
 void BallPanel::showText(QLineEdit* field, const QString& text) {
     if (field->text() != text)
         field->setText(text);

@@ -31,6 +31,11 @@ public:
     QList<QWidget*> tabChain() const;
     /** Brings the fields up to the editor's state, announcing nothing. */
     void showEditorState();
+    /**
+     * Takes what is typed in a ball field that has the keyboard focus as leaving it would; throws
+     * Error for a text that is no number, which goes back to the value before the typing.
+     */
+    void takeTypedText();
 
     /** The status line whose message move-ball mode replaces while it lasts. */
     void setStatusBar(StatusBar* status) { mStatus = status; }

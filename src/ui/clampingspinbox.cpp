@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "clampingspinbox.h"
 
+#include <QLineEdit>
+
 namespace krv {
 
 namespace {
@@ -26,6 +28,7 @@ bool isWholeNumberText(QStringView text) {
 ClampingSpinBox::ClampingSpinBox(QWidget* parent)
     : QSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ClampingSpinBox::typed);
 }
 
 QValidator::State ClampingSpinBox::validate(QString& input, int& pos) const {

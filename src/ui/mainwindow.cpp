@@ -94,7 +94,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     createParts(client);
     layOut(client);
     mMenu =
-        new MainMenu(menuBar(), mDocument, mCommands, mLevelCommands, runner(),
+        new MainMenu(menuBar(), mDocument, mCommands, mLevelCommands, commandRunner(),
                      {[this] { close(); }, [this] { showLevelOverview(); }, [this] { showGuide(); },
                       [this] { showAbout(); }, [this](const QString& path) { openFile(path); }});
     mMenu->guardFields(client);
@@ -122,7 +122,7 @@ void MainWindow::createParts(QWidget* client) {
     mBoard = new BoardView(mDocument, runner(), client);
     mBoard->setBoardPosition(boardTopLeft);
     mBoard->setToolPalette(mPalette);
-    mLevelBar = new LevelBar(mDocument, mLevelCommands, runner(), client);
+    mLevelBar = new LevelBar(mDocument, mLevelCommands, commandRunner(), client);
     mSettings = new SettingsPanel(mDocument, runner(), client);
     mBallPanel = new BallPanel(mDocument, runner(), mBoard, client);
     (new VersionLabel(QStringLiteral("FileVersion"), QStringLiteral("KRV Version:"), client))
@@ -229,7 +229,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Every way of closing the window asks about unsaved changes, as File, Exit does; a save
     // that fails keeps the window open.
     bool mayClose = false;
-    run([&] { mayClose = mCommands.confirmExit(); });
+    run([&] {
+        takeTypedText();
+        mayClose = mCommands.confirmExit();
+    });
     event->setAccepted(mayClose);
     if (mayClose)
         Q_EMIT closing();
@@ -252,6 +255,25 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 BoardView::Runner MainWindow::runner() {
     return [this](const std::function<void()>& action) { return run(action); };
+}
+
+void MainWindow::showRecoveryProblem(const QString& problem) {
+    mStatus->setWarning(problem.isEmpty() ? QString() : QStringLiteral("no recovery copy"),
+                        problem);
+}
+
+BoardView::Runner MainWindow::commandRunner() {
+    return [this](const std::function<void()>& action) {
+        return run([&] {
+            takeTypedText();
+            action();
+        });
+    };
+}
+
+void MainWindow::takeTypedText() {
+    mSettings->takeTypedText();
+    mBallPanel->takeTypedText();
 }
 
 bool MainWindow::run(const std::function<void()>& action) {

@@ -65,6 +65,12 @@ public:
      */
     void showGuide();
 
+    /**
+     * Shows in the status line, for as long as it holds, that the work cannot be copied for
+     * recovery, with `problem` as the detail; an empty problem takes the warning away.
+     */
+    void showRecoveryProblem(const QString& problem);
+
 Q_SIGNALS:
     /** The window is closing: the work was saved, or the user chose not to save it. */
     void closing();
@@ -90,6 +96,12 @@ private:
 
     /** What runs the parts' user actions. */
     BoardView::Runner runner();
+    /**
+     * What runs a command (a menu item, a level step): first the text typed in the field with
+     * the focus is taken as leaving the field would, so the command works on what the user sees.
+     */
+    BoardView::Runner commandRunner();
+    void takeTypedText();
     /** Runs one user action, reporting what it throws through the prompts' error box; true when
      * it succeeded. */
     bool run(const std::function<void()>& action);

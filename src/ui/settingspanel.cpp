@@ -22,7 +22,7 @@ QLabel* addLabel(QWidget* client, const QString& name, const QString& text, QWid
     return label;
 }
 
-QSpinBox* addSpinField(QWidget* client, const QString& name, int minimum, int maximum) {
+ClampingSpinBox* addSpinField(QWidget* client, const QString& name, int minimum, int maximum) {
     auto* spin = new ClampingSpinBox(client);
     spin->setObjectName(name);
     spin->setRange(minimum, maximum);
@@ -87,8 +87,14 @@ SettingsPanel::SettingsPanel(LevelSetDocument& document, BoardView::Runner run, 
     connect(mName, &QLineEdit::textEdited, this, &SettingsPanel::nameEdited);
     // A typing burst, or a run of spin steps, is one step of the history until the field is left.
     connect(mName, &QLineEdit::editingFinished, &mDocument, &LevelSetDocument::closeStep);
-    for (QSpinBox* spin : {mNewLife, mBonus})
+    for (ClampingSpinBox* spin : {mNewLife, mBonus}) {
         connect(spin, &QSpinBox::editingFinished, &mDocument, &LevelSetDocument::closeStep);
+        // Typing is a change like any other, though the value is taken only when it ends.
+        connect(spin, &ClampingSpinBox::typed, this, [this] {
+            if (!mDocument.isModified())
+                mRun([this] { mDocument.setModified(true); });
+        });
+    }
 
     connect(&mDocument, &LevelSetDocument::nameChanged, this, [this](const QString& name) {
         if (mName->text() != name)
@@ -114,6 +120,17 @@ void SettingsPanel::showEditorState() {
     mFlipBreak->setChecked(mDocument.flipBreak());
     if (mName->text() != mDocument.name())
         mName->setText(mDocument.name());
+}
+
+void SettingsPanel::takeTypedText() {
+    for (ClampingSpinBox* spin : {mNewLife, mBonus}) {
+        if (spin->hasFocus()) {
+            spin->takeTypedText();
+            mDocument.closeStep();
+        }
+    }
+    if (mName->hasFocus())
+        mDocument.closeStep();
 }
 
 void SettingsPanel::nameEdited(const QString& text) {

@@ -8,10 +8,10 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QSpinBox;
 
 namespace krv {
 
+class ClampingSpinBox;
 class LevelSetDocument;
 
 /**
@@ -30,6 +30,12 @@ public:
     QList<QWidget*> tabChain() const;
     /** Brings every control up to the editor's state, announcing nothing. */
     void showEditorState();
+    /**
+     * Takes what is typed in the field that has the keyboard focus as leaving it would: a number
+     * brought into its range, the typing burst closed. A command runs this first, so that it
+     * works on what the user sees.
+     */
+    void takeTypedText();
 
 private:
     void nameEdited(const QString& text);
@@ -37,8 +43,8 @@ private:
     LevelSetDocument& mDocument;
     BoardView::Runner mRun;
     QLineEdit* mName;
-    QSpinBox* mNewLife;
-    QSpinBox* mBonus;
+    ClampingSpinBox* mNewLife;
+    ClampingSpinBox* mBonus;
     QCheckBox* mFlipBreak;
     QCheckBox* mLoopLevels;
 };

@@ -11,7 +11,8 @@ constexpr int topGap = 2;
 } // namespace
 
 StatusBar::StatusBar(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+    , mWarning(new QLabel(this)) {
     for (int i = 0; i < panelCount; ++i) {
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("panel%1").arg(i));
@@ -21,6 +22,13 @@ StatusBar::StatusBar(QWidget* parent)
     }
     mPanels[0]->setAlignment(Qt::AlignCenter);
     mPanels[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mWarning->setObjectName(QStringLiteral("warning"));
+    mWarning->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    mWarning->setIndent(2);
+    mWarning->setForegroundRole(QPalette::BrightText);
+    mWarning->setBackgroundRole(QPalette::Highlight);
+    mWarning->setAutoFillBackground(true);
+    mWarning->hide();
 }
 
 QString StatusBar::panelText(int panel) const {
@@ -31,11 +39,33 @@ void StatusBar::setPanelText(int panel, const QString& text) {
     mPanels[panel]->setText(text);
 }
 
+void StatusBar::setWarning(const QString& text, const QString& detail) {
+    mWarning->setText(text);
+    mWarning->setToolTip(detail);
+    mWarning->setAccessibleDescription(detail);
+    mWarning->setVisible(!text.isEmpty());
+    placePanels();
+}
+
+QString StatusBar::warningText() const {
+    return mWarning->isVisible() ? mWarning->text() : QString();
+}
+
 void StatusBar::resizeEvent(QResizeEvent*) {
+    placePanels();
+}
+
+void StatusBar::placePanels() {
     const int h = height() - topGap;
     mPanels[0]->setGeometry(0, topGap, panel0Width, h);
     const int left = panel0Width + panelGap;
-    mPanels[1]->setGeometry(left, topGap, width() - left, h);
+    int right = width();
+    if (!mWarning->isHidden()) {
+        const int warningWidth = mWarning->sizeHint().width();
+        mWarning->setGeometry(right - warningWidth, topGap, warningWidth, h);
+        right -= warningWidth + panelGap;
+    }
+    mPanels[1]->setGeometry(left, topGap, right - left, h);
 }
 
 } // namespace krv

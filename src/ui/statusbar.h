@@ -9,7 +9,8 @@ namespace krv {
 
 /**
  * The two-panel status line: panel 0, 60 pixels wide with its text centred, and panel 1 taking the
- * rest.
+ * rest. A warning that holds for a while (the work cannot be copied for recovery) stands at the
+ * right end of panel 1 for as long as it holds, so that the messages still show beside it.
  */
 class StatusBar : public QWidget {
     Q_OBJECT
@@ -23,11 +24,18 @@ public:
     QString panelText(int panel) const;
     void setPanelText(int panel, const QString& text);
 
+    /** Shows `text` as the lasting warning, `detail` as its tooltip; an empty text hides it. */
+    void setWarning(const QString& text, const QString& detail);
+    QString warningText() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placePanels();
+
     QLabel* mPanels[panelCount];
+    QLabel* mWarning;
 };
 
 } // namespace krv

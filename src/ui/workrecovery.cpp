@@ -17,6 +17,20 @@ WorkRecovery::WorkRecovery(MainWindow& window, Prompts& prompts, const QString& 
     // The window closes only once the work is saved or the user chose to lose it.
     connect(&window, &MainWindow::closing, &mCopy, &RecoveryCopy::discard);
     connect(&mSignals, &TerminationSignals::received, this, &WorkRecovery::endBySignal);
+    connect(&mCopy, &RecoveryCopy::copyFailed, this, &WorkRecovery::copyFailed);
+    connect(&mCopy, &RecoveryCopy::copyRestored, this,
+            [this] { mWindow.showRecoveryProblem(QString()); });
+}
+
+void WorkRecovery::copyFailed(const QString& problem) {
+    mWindow.showRecoveryProblem(problem);
+    // Once a run: the status line keeps saying it for as long as it lasts.
+    if (mToldOfFailure || mExitCode != 0)
+        return;
+    mToldOfFailure = true;
+    mPrompts.warn(problem +
+                  QStringLiteral(".\r\nShould the editor end unexpectedly, the changes since the "
+                                 "last save would be lost: save them to keep them."));
 }
 
 bool WorkRecovery::offerLeftCopies() {

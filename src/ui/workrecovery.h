@@ -15,7 +15,9 @@ class MainWindow;
  * Keeps the work of the editor's window beyond the end of its process: the recovery copy of its
  * unsaved changes, removed when the window closes after the user chose not to save them; the
  * offer of copies left by editors that ended unexpectedly, at start-up; and an orderly end on
- * SIGTERM, SIGHUP and SIGINT, which copies the work at once before the editor ends.
+ * SIGTERM, SIGHUP and SIGINT, which copies the work at once before the editor ends. When copies
+ * cannot be written, the user is told once in a warning box, and the status line shows it for as
+ * long as they cannot.
  */
 class WorkRecovery : public QObject {
     Q_OBJECT
@@ -50,9 +52,12 @@ public:
 private:
     MainWindow& mWindow;
     Prompts& mPrompts;
+    void copyFailed(const QString& problem);
+
     RecoveryCopy mCopy;
     TerminationSignals mSignals;
     int mExitCode = 0;
+    bool mToldOfFailure = false;
 };
 
 } // namespace krv

@@ -61,7 +61,11 @@ struct stat statOf(const QString& path) {
 using SaveRoutine = void (*)(const QByteArray&, const QString&);
 
 SaveRoutine routineNamed(const QString& name) {
-    return name == QLatin1String("QSaveFile") ? &saveFileThroughQSaveFile : &saveFileSafely;
+    if (name == QLatin1String("QSaveFile"))
+        return [](const QByteArray& bytes, const QString& path) {
+            saveFileThroughQSaveFile(bytes, path);
+        };
+    return [](const QByteArray& bytes, const QString& path) { saveFileSafely(bytes, path); };
 }
 
 /** A process that holds an flock on a file until its input closes, started once it holds it. */
