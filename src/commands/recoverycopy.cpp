@@ -310,11 +310,15 @@ QString RecoveryCopy::store(const QByteArray& bytes) {
         while (!QFileInfo::exists(parent) && parent != QFileInfo(parent).path())
             parent = QFileInfo(parent).path();
         const QFileInfo refused(parent);
-        return problem(refused.isDir() && !refused.isWritable()
-                           ? QStringLiteral("%1 may not be written")
-                                 .arg(escapeForMessage(QDir::toNativeSeparators(parent)))
-                           : QStringLiteral("the folder cannot be made"));
+        const QString shown = escapeForMessage(QDir::toNativeSeparators(parent));
+        if (!refused.isDir())
+            return problem(QStringLiteral("%1 is not a folder").arg(shown));
+        if (!refused.isWritable())
+            return problem(QStringLiteral("%1 may not be written").arg(shown));
+        return problem(QStringLiteral("the folder cannot be made"));
     }
+    if (!QFileInfo(mFolder).isWritable())
+        return problem(QStringLiteral("File access denied"));
     // The copies hold the user's work: the folder is the user's alone, whoever made it.
     constexpr QFileDevice::Permissions ownerOnly =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -324,7 +328,7 @@ QString RecoveryCopy::store(const QByteArray& bytes) {
         QFile::setPermissions(mFolder, ownerOnly);
     // The lock comes before the copy, so no other editor ever sees this copy unguarded.
     if (!mLock.isLocked() && !mLock.tryLock())
-        return problem(QStringLiteral("its lock %1 cannot be taken")
+        return problem(QStringLiteral("its lock %1 cannot be made")
                            .arg(escapeForMessage(QDir::toNativeSeparators(mLock.path()))));
     try {
         saveFileSafely(bytes, mPath, FileAccess::OwnerOnly);

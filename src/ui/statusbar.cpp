@@ -25,9 +25,9 @@ StatusBar::StatusBar(QWidget* parent)
     mWarning->setObjectName(QStringLiteral("warning"));
     mWarning->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     mWarning->setIndent(2);
-    mWarning->setForegroundRole(QPalette::BrightText);
-    mWarning->setBackgroundRole(QPalette::Highlight);
-    mWarning->setAutoFillBackground(true);
+    QFont bold = mWarning->font();
+    bold.setBold(true);
+    mWarning->setFont(bold);
     mWarning->hide();
 }
 

@@ -333,8 +333,9 @@ void TestFileCommands::failedSaveAsKeepsTheChanges() {
     }
     QVERIFY(mSetup.document->isModified());
     QCOMPARE(mSetup.document->modifiedText(), QStringLiteral("Modified"));
-    // The name was taken before the write failed, so Save tries the same file again.
-    QCOMPARE(mSetup.document->levelFile(), unreachable);
+    // The name is taken only once the file is written: a later Save asks again, rather than
+    // writing over a file of that name that the editor never saw.
+    QCOMPARE(mSetup.document->levelFile(), QString());
     QVERIFY(!QFileInfo::exists(unreachable));
 }
 

@@ -4,15 +4,25 @@
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
 #include "model/levelsetdocument.h"
+#include "smalltmpfs.h"
 #include "testfiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace krv;
 using krv::test::CommandSetup;
+using krv::test::SmallTmpfs;
 using krv::test::readBytes;
 using krv::test::writeBytes;
 using RecoveryAnswer = krv::Prompts::RecoveryAnswer;
@@ -74,6 +84,12 @@ private Q_SLOTS:
     void answers_data();
     void answers();
     void recoveredFileChangedSinceAsksOnSave();
+    void failedCopiesAreToldAndTriedAgain_data();
+    void failedCopiesAreToldAndTriedAgain();
+    void folderAndCopiesAreTheUsersAlone();
+    void slowDiskKeepsOneCopyWaiting();
+    void anotherUsersFiles_data();
+    void anotherUsersFiles();
 
 private:
     QString path(const QString& name) const { return mDir->filePath(name); }
@@ -436,4 +452,226 @@ void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
 }
 
 QTEST_GUILESS_MAIN(TestRecoveryCopy)
+void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain_data() {
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("a full disk") << "full disk";
+    QTest::newRow("a file where the folder belongs") << "file in the way";
+}
+
+// A copy that cannot be written is told once, with the folder and the cause, and tried again
+// every interval without another edit: once the cause is gone, the copy is there.
+void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
+    QFETCH(QString, cause);
+    SmallTmpfs disk;
+    QString recovery;
+    QString expected;
+    if (cause == QLatin1String("full disk")) {
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.problem));
+        recovery = disk.path(QStringLiteral("recovery"));
+        QVERIFY(QDir().mkpath(recovery));
+        QVERIFY(disk.fill());
+        expected = QStringLiteral("I/O error 28");
+    } else {
+        QVERIFY(writeBytes(path(QStringLiteral("data")), "a file\n"));
+        recovery = path(QStringLiteral("data/krv/recovery"));
+        expected = QStringLiteral("%1 is not a folder").arg(path(QStringLiteral("data")));
+    }
+    RecoveryCopy copy(*mSetup.document, mSetup.commands->fileWatch(), recovery);
+    copy.setInterval(10);
+    QSignalSpy failed(&copy, &RecoveryCopy::copyFailed);
+    QSignalSpy restored(&copy, &RecoveryCopy::copyRestored);
+
+    mSetup.document->paintCells({3}, CellKind::Lock, EditKind::Paint);
+    QTRY_COMPARE(failed.size(), 1);
+    const QString problem =
+        QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 (%2)")
+            .arg(recovery, expected);
+    QCOMPARE(failed.at(0).at(0).toString(), problem);
+    QCOMPARE(copy.problem(), problem);
+
+    if (cause == QLatin1String("full disk"))
+        QVERIFY(QFile::remove(disk.path(QStringLiteral("filler"))));
+    else
+        QVERIFY(QFile::remove(path(QStringLiteral("data"))));
+    QTRY_COMPARE(restored.size(), 1);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(copy.problem(), QString());
+    QCOMPARE(readCopy(copy.path()).levelText, levelFileText(mSetup.document->levelSet()));
+}
+
+// A folder and copies that others may read are made the user's alone.
+void TestRecoveryCopy::folderAndCopiesAreTheUsersAlone() {
+    QVERIFY(QDir().mkpath(folder()));
+    QVERIFY(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther));
+    QVERIFY(writeBytes(mCopy->path(), "an older copy\n"));
+    QCOMPARE(::chmod(QFile::encodeName(mCopy->path()).constData(), 0644), 0);
+    mSetup.document->addLevel();
+    QVERIFY(mCopy->writeNow());
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(folder()).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), 0700);
+    QCOMPARE(::stat(QFile::encodeName(mCopy->path()).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), 0600);
+}
+
+// With every fsync slowed down for real, edits made faster than the disk writes never queue up:
+// the newest state replaces one not yet written, and a copy made at once (as on a termination
+// signal) waits for at most the write under way and its own.
+void TestRecoveryCopy::slowDiskKeepsOneCopyWaiting() {
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("SKIP: no strace to slow the disk down (scripts/install-deps installs it)");
+    constexpr int delayMs = 250;
+    QProcess tracer;
+    tracer.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                          QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                          QStringLiteral("trace=fsync"), QStringLiteral("-e"),
+                          QStringLiteral("inject=fsync:delay_enter=%1").arg(delayMs * 1000),
+                          QStringLiteral("-p"), QString::number(::getpid())});
+    QVERIFY(tracer.waitForStarted());
+    // Attached once an fsync of this process takes the delay.
+    const QByteArray probe = QFile::encodeName(path(QStringLiteral("probe")));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    bool slowed = false;
+    for (int tries = 0; tries < 100 && !slowed && tracer.state() == QProcess::Running; ++tries) {
+        QElapsedTimer took;
+        took.start();
+        ::fsync(fd);
+        slowed = took.elapsed() >= delayMs - 10;
+        if (!slowed)
+            QTest::qWait(50);
+    }
+    ::close(fd);
+    if (!slowed) {
+        tracer.kill();
+        tracer.waitForFinished();
+        QSKIP("SKIP: strace cannot attach to this process here");
+    }
+
+    // An edit every 20 ms for about 1.5 s, each copied at once: far more than the disk can take.
+    mCopy->setInterval(0);
+    for (int k = 0; k < 75; ++k) {
+        mSetup.document->paintCells({k % 80}, k % 2 ? CellKind::Lock : CellKind::Spot,
+                                    EditKind::Paint);
+        QTest::qWait(20);
+    }
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(mCopy->writeNow());
+    const qint64 ms = took.elapsed();
+    tracer.terminate();
+    QVERIFY(tracer.waitForFinished(20000));
+    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.document->levelSet()));
+    // A save syncs the file and its folder: two slowed fsyncs. Behind the write under way and
+    // its own, with room for a loaded machine; a queue of every edit would take over 30 s.
+    QVERIFY2(ms < 8 * delayMs, qPrintable(QStringLiteral("the copy took %1 ms").arg(ms)));
+}
+
+void TestRecoveryCopy::anotherUsersFiles_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::newRow("root's recovery folder") << "folder";
+    QTest::newRow("root's unreadable copy") << "unreadable copy";
+    QTest::newRow("root's stale lock file") << "stale lock";
+}
+
+// Files that another user (root, from an earlier `sudo krv`) left in the recovery folder. The
+// test as root prepares them and runs itself as an ordinary user, who meets them.
+void TestRecoveryCopy::anotherUsersFiles() {
+    QFETCH(QString, scene);
+    const QString asUser = qEnvironmentVariable("KRV_TEST_AS_USER");
+    if (!asUser.isEmpty()) {
+        const QString recovery = asUser;
+        CommandSetup setup;
+        setup.make(QString());
+        RecoveryCopy copy(*setup.document, setup.commands->fileWatch(), recovery);
+        if (scene == QLatin1String("folder")) {
+            // No copy can be made there, and the user is told why.
+            QSignalSpy failed(&copy, &RecoveryCopy::copyFailed);
+            setup.document->addLevel();
+            QVERIFY(!copy.writeNow());
+            QTRY_COMPARE(failed.size(), 1);
+            QCOMPARE(failed.at(0).at(0).toString(),
+                     QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 "
+                                    "(File access denied)")
+                         .arg(recovery));
+            return;
+        }
+        auto claimed = copy.claimLeftCopies();
+        QCOMPARE(claimed.size(), size_t(1));
+        Activity& activity = setup.commands->activity();
+        if (scene == QLatin1String("unreadable copy")) {
+            try {
+                offerLeftCopy(*claimed.front(), *setup.document, activity, setup.prompts,
+                              setup.commands->fileWatch(), copy);
+                QFAIL("an unreadable copy was offered");
+            } catch (const Error& error) {
+                QCOMPARE(error.message(),
+                         QStringLiteral("The recovery copy %1 cannot be read (File access "
+                                        "denied); it is left where it is")
+                             .arg(claimed.front()->path()));
+            }
+            QCOMPARE(setup.prompts.asked, QStringList());
+        } else {
+            // A lock file nobody holds hides nothing, whoever owns it.
+            setup.prompts.recoverAnswers = {RecoveryAnswer::Keep};
+            QVERIFY(!offerLeftCopy(*claimed.front(), *setup.document, activity, setup.prompts,
+                                   setup.commands->fileWatch(), copy));
+            QCOMPARE(setup.prompts.asked.size(), 1);
+        }
+        return;
+    }
+
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        QSKIP("SKIP: meeting another user's files needs root and setpriv");
+    QCOMPARE(::chmod(QFile::encodeName(mDir->path()).constData(), 0755), 0);
+    const QString home = path(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    QCOMPARE(::chown(QFile::encodeName(home).constData(), 4242, 4242), 0);
+    QVERIFY(QDir().mkpath(folder()));
+    const QString left = folder() + QStringLiteral("/1-00000000000000aa.recovery");
+    if (scene == QLatin1String("folder")) {
+        QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    } else {
+        QCOMPARE(::chown(QFile::encodeName(folder()).constData(), 4242, 4242), 0);
+        RecoveryContents contents;
+        contents.levelText = levelFileText(levelSet(QStringLiteral("root's"), 2));
+        contents.time = copyTime(5);
+        QVERIFY(writeBytes(left, recoveryCopyBytes(contents)));
+        const bool readable = scene == QLatin1String("stale lock");
+        QCOMPARE(::chmod(QFile::encodeName(left).constData(), readable ? 0644 : 0600), 0);
+        if (readable) {
+            const QString lock = folder() + QStringLiteral("/1-00000000000000aa.lock");
+            QVERIFY(writeBytes(lock, "1\nkrv\n"));
+            QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0600), 0);
+        }
+    }
+    const QByteArray leftBytes = readBytes(left);
+
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("KRV_TEST_AS_USER"), folder());
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(setpriv, {QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4242"),
+                        QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                        QStringLiteral("anotherUsersFiles:") + QString::fromLatin1(QTest::currentDataTag())});
+    QVERIFY(run.waitForFinished(60000));
+    const QByteArray output = run.readAll();
+    QVERIFY2(run.exitCode() == 0 && output.contains(" 0 failed, 0 skipped"), output.constData());
+    if (scene != QLatin1String("folder")) {
+        // Still there as it was: an unreadable copy is no damaged one.
+        QCOMPARE(readBytes(left), leftBytes);
+        QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.damaged")}, QDir::Files),
+                 QStringList());
+    }
+}
+
 #include "tst_recoverycopy.moc"

@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 
 #include <dirent.h>
+#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,8 +111,12 @@ private Q_SLOTS:
     void keepsOwnerAndGroup();
     void inPlaceWhenOwnerCannotBeKept_data();
     void inPlaceWhenOwnerCannotBeKept();
+    void killedInPlaceSaveLeavesItsBackup();
     void leftovers_data();
     void leftovers();
+    void umaskStaysWithSavesOnTwoThreads();
+    void ownerOnly_data();
+    void ownerOnly();
     void dialogNamesThatCannotReachTheFile_data();
     void dialogNamesThatCannotReachTheFile();
 
@@ -162,6 +167,7 @@ void TestSafeSave::fullDisk() {
                 setup.document->setLevelFile(old);
                 setup.commands->save();
             } else if (way == QLatin1String("Save As")) {
+                setup.document->setLevelFile(source);
                 setup.prompts.fileAnswers = {disk.path(QStringLiteral("new.z80"))};
                 setup.commands->saveAs();
             } else {
@@ -181,6 +187,19 @@ void TestSafeSave::fullDisk() {
     QVERIFY(setup.document->isModified());
     QCOMPARE(setup.document->modifiedText(), QStringLiteral("Modified"));
     VERIFY_ANSWERS_USED(setup);
+
+    if (way == QLatin1String("Save As")) {
+        // The level file is still the one the editor knows. Another program then makes the file
+        // that Save As failed to write; a Save writes the old file and leaves that one alone.
+        QCOMPARE(setup.document->levelFile(), source);
+        QVERIFY(QFile::remove(disk.path(QStringLiteral("filler"))));
+        const QByteArray others = "another program's file\r\n";
+        QVERIFY(writeBytes(disk.path(QStringLiteral("new.z80")), others));
+        VERIFY_NO_ERROR(setup.commands->save());
+        QCOMPARE(readBytes(disk.path(QStringLiteral("new.z80"))), others);
+        QCOMPARE(readBytes(source), levelFileText(bigSet()));
+        QCOMPARE(setup.status.text, QStringLiteral("file saved"));
+    }
 }
 
 void TestSafeSave::longestNames_data() {
@@ -549,6 +568,75 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
     QCOMPARE(entries(folder), before);
 }
 
+// A kill while an in-place save writes leaves the file half written: the new text followed by
+// the old file's tail. The backup beside it is named after the file, readable by whoever may read
+// the file, and found by the next load or save.
+void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("KRV_TEST_UNSHARED") || setpriv.isEmpty() ||
+        strace.isEmpty())
+        QSKIP("SKIP: saving as a second user needs root, setpriv and strace");
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QCOMPARE(::chown(QFile::encodeName(folder).constData(), 0, 4243), 0);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
+    const QString path = folder + QStringLiteral("/levels.z80");
+    VERIFY_NO_ERROR(saveLevelSet(bigSet(), path));
+    const QByteArray old = readBytes(path);
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), 4244, 4243), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    const QString source = dir.filePath(QStringLiteral("source.z80"));
+    LevelSet small = bigSet();
+    small.levels.resize(2);
+    VERIFY_NO_ERROR(saveLevelSet(small, source));
+    QVERIFY(readBytes(source).size() < old.size());
+
+    // Killed as it cuts the file to the new length, with the new bytes written.
+    const Run run = runProgram(
+        strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                 QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=ftruncate"),
+                 QStringLiteral("-e"), QStringLiteral("inject=ftruncate:signal=KILL"), setpriv,
+                 QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4243"),
+                 QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
+                 QStringLiteral("normalize"), source, QStringLiteral("-o"), path});
+    QVERIFY2(run.exitCode != 0, run.err.constData());
+    const QByteArray half = readBytes(path);
+    QCOMPARE(half.size(), old.size());
+    QVERIFY(half.startsWith(readBytes(source)));
+
+    const QString backup = path + QStringLiteral(".krv-backup");
+    QCOMPARE(interruptedSaveBackup(path), backup);
+    QCOMPARE(readBytes(backup), old);
+    const struct stat kept = statOf(backup);
+    QCOMPARE(kept.st_uid, uid_t(4242));
+    QCOMPARE(kept.st_gid, gid_t(4243));
+    QCOMPARE(int(kept.st_mode & 07777), 0640);
+
+    // The next load says so in a box and in its message, and so does a save.
+    CommandSetup setup;
+    setup.make(QString());
+    setup.prompts.fileAnswers = {path};
+    VERIFY_NO_ERROR(setup.commands->load());
+    const QString note =
+        QStringLiteral("; an interrupted save left the previous content in levels.z80.krv-backup");
+    QCOMPARE(setup.status.text, QStringLiteral("Level levels.z80 loaded") + note);
+    QCOMPARE(setup.prompts.asked.size(), 2);
+    QCOMPARE(setup.prompts.asked.at(1),
+             QStringLiteral("warn: A save of %1 was interrupted, and its previous content was "
+                            "left in levels.z80.krv-backup beside it. The file may be incomplete: "
+                            "compare the two before you save it.")
+                 .arg(path));
+    setup.document->setModified(true);
+    VERIFY_NO_ERROR(setup.commands->save());
+    QCOMPARE(setup.status.text, QStringLiteral("file saved") + note);
+    // Saved by root, the file is replaced whole; the backup stays for the user to compare.
+    QCOMPARE(readBytes(backup), old);
+    VERIFY_ANSWERS_USED(setup);
+}
+
 void TestSafeSave::leftovers_data() {
     QTest::addColumn<QString>("writer");
     QTest::addColumn<bool>("removed");
@@ -600,6 +688,59 @@ void TestSafeSave::leftovers() {
     if (!removed)
         expected.prepend(leftover);
     QCOMPARE(entries(dir.path()), expected);
+}
+
+// The umask is read by the kernel, never set and set back: two threads saving at once would
+// otherwise leave it 0, and every file made after that writable by all.
+void TestSafeSave::umaskStaysWithSavesOnTwoThreads() {
+    QTemporaryDir dir;
+    const mode_t before = ::umask(022);
+    const auto saveMany = [&dir](int thread) {
+        for (int i = 0; i < 400; ++i) {
+            const QString path = dir.filePath(QStringLiteral("t%1-%2.z80").arg(thread).arg(i));
+            saveFileSafely("saved\r\n", path);
+        }
+    };
+    std::thread first(saveMany, 1);
+    std::thread second(saveMany, 2);
+    first.join();
+    second.join();
+    const mode_t after = ::umask(before);
+    QCOMPARE(int(after), 022);
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    QCOMPARE(files.size(), 800);
+    for (const QString& file : files)
+        QCOMPARE(int(statOf(dir.filePath(file)).st_mode & 07777), 0644);
+}
+
+void TestSafeSave::ownerOnly_data() {
+    QTest::addColumn<QString>("routine");
+    QTest::addColumn<int>("oldMode"); // 0: no file before
+    for (const char* routine : {"safe save", "QSaveFile"}) {
+        QTest::addRow("%s, new file", routine) << QString::fromLatin1(routine) << 0;
+        QTest::addRow("%s, over a 0644 file", routine) << QString::fromLatin1(routine) << 0644;
+        QTest::addRow("%s, over a 0666 file", routine) << QString::fromLatin1(routine) << 0666;
+    }
+}
+
+// A file of the user's alone is 0600 whatever the umask and the old file allowed.
+void TestSafeSave::ownerOnly() {
+    QFETCH(QString, routine);
+    QFETCH(int, oldMode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copy.recovery"));
+    if (oldMode != 0) {
+        QVERIFY(writeBytes(path, mOld));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(oldMode)), 0);
+    }
+    const mode_t before = ::umask(0);
+    if (routine == QLatin1String("QSaveFile"))
+        VERIFY_NO_ERROR(saveFileThroughQSaveFile("copy\n", path, FileAccess::OwnerOnly));
+    else
+        VERIFY_NO_ERROR(saveFileSafely("copy\n", path, FileAccess::OwnerOnly));
+    ::umask(before);
+    QCOMPARE(readBytes(path), QByteArray("copy\n"));
+    QCOMPARE(int(statOf(path).st_mode & 07777), 0600);
 }
 
 void TestSafeSave::dialogNamesThatCannotReachTheFile_data() {

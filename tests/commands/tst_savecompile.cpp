@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace krv;
 using krv::test::CommandSetup;
 using krv::test::readBytes;
@@ -305,6 +307,21 @@ void TestSaveCompile::refusedNamesWriteNothing_data() {
                                           "cannot take")
                                .arg(QLatin1Char(c)),
                            name);
+        }
+        // What cmd would split the command line on, chain or redirect with: refused before
+        // anything is saved or copied, not by the launcher after the copy.
+        for (const char* name : {"a&b.z80", "my level.z80", "a;b.z80", "a(1).z80"}) {
+            const QString fileName = QString::fromLatin1(name);
+            const QChar c = *std::find_if(fileName.begin(), fileName.end(), [](QChar ch) {
+                return !ch.isLetterOrNumber() && ch != u'.';
+            });
+            QTest::addRow("%s%s", name, when)
+                << fileName << savedBefore
+                << message(fileName,
+                           QStringLiteral("the name holds \"%1\", which zasm.bat cannot take on "
+                                          "its command line")
+                               .arg(c),
+                           fileName);
         }
     }
 }
