@@ -587,14 +587,17 @@ void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
     VERIFY_NO_ERROR(saveLevelSet(bigSet(), path));
     const QByteArray old = readBytes(path);
     QCOMPARE(::chown(QFile::encodeName(path).constData(), 4244, 4243), 0);
-    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0660), 0);
     const QString source = dir.filePath(QStringLiteral("source.z80"));
     LevelSet small = bigSet();
     small.levels.resize(2);
     VERIFY_NO_ERROR(saveLevelSet(small, source));
     QVERIFY(readBytes(source).size() < old.size());
 
-    // Killed as it cuts the file to the new length, with the new bytes written.
+    // Killed as it cuts the file to the new length, with the new bytes written. A leak check
+    // cannot run under strace.
+    const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", "detect_leaks=0");
     const Run run = runProgram(
         strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
                  QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=ftruncate"),
@@ -602,6 +605,7 @@ void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
                  QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4243"),
                  QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
                  QStringLiteral("normalize"), source, QStringLiteral("-o"), path});
+    qputenv("ASAN_OPTIONS", sanitizer);
     QVERIFY2(run.exitCode != 0, run.err.constData());
     const QByteArray half = readBytes(path);
     QCOMPARE(half.size(), old.size());
@@ -613,7 +617,7 @@ void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
     const struct stat kept = statOf(backup);
     QCOMPARE(kept.st_uid, uid_t(4242));
     QCOMPARE(kept.st_gid, gid_t(4243));
-    QCOMPARE(int(kept.st_mode & 07777), 0640);
+    QCOMPARE(int(kept.st_mode & 07777), 0660);
 
     // The next load says so in a box and in its message, and so does a save.
     CommandSetup setup;
