@@ -3,8 +3,10 @@
 #include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/levelsetdocument.h"
+#include "smalltmpfs.h"
 #include "testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -14,6 +16,7 @@
 using namespace krv;
 using krv::test::CommandSetup;
 using krv::test::readBytes;
+using krv::test::SmallTmpfs;
 using krv::test::writeBytes;
 
 namespace {
@@ -66,6 +69,8 @@ private Q_SLOTS:
     void changeNoticedAndReloaded();
     void unsavedChangesAskNothingUntilSave();
     void saveAndCompileStopsWhenTheSaveIsDeclined();
+    void diskNoLongerMounted_data();
+    void diskNoLongerMounted();
 
 private:
     QString path(const QString& name) const { return mDir->filePath(name); }
@@ -293,4 +298,44 @@ void TestFileWatch::saveAndCompileStopsWhenTheSaveIsDeclined() {
 }
 
 QTEST_GUILESS_MAIN(TestFileWatch)
+void TestFileWatch::diskNoLongerMounted_data() {
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Yes saves into the bare folder") << true;
+    QTest::newRow("No saves nothing") << false;
+}
+
+// The level file lay on a disk that is no longer mounted: its folder is now the bare mount point,
+// on another device. The save asks before writing there, as for a changed file.
+void TestFileWatch::diskNoLongerMounted() {
+    QFETCH(bool, answer);
+    auto disk = std::make_unique<SmallTmpfs>();
+    if (!disk->isMounted())
+        QSKIP(qPrintable(disk->problem));
+    const QString mountPoint = disk->path();
+    const QString file = disk->path(QStringLiteral("castle.z80"));
+    QVERIFY(writeBytes(file, levelFileText(levelSet(QStringLiteral("mine"), 1))));
+    mSetup.prompts.fileAnswers = {file};
+    VERIFY_NO_ERROR(mSetup.commands->load());
+    mSetup.prompts.asked.clear();
+    mSetup.document->paintCells({45}, CellKind::None, EditKind::Paint);
+    // Unmounted; the folder that was the mount point is left, empty, and kept to the end.
+    QVERIFY(::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH) == 0);
+    disk.reset();
+    QVERIFY(QDir().mkpath(mountPoint));
+
+    mSetup.prompts.confirmAnswers = {answer};
+    bool saved = false;
+    VERIFY_NO_ERROR(saved = mSetup.commands->save());
+    QCOMPARE(mSetup.prompts.asked,
+             QStringList{QStringLiteral("confirm: castle.z80 is no longer where it was loaded or "
+                                        "saved: its folder %1 is now on another disk, which "
+                                        "happens when the disk is not mounted. Save it there "
+                                        "anyway?")
+                             .arg(mountPoint)});
+    QCOMPARE(saved, answer);
+    QCOMPARE(QFileInfo::exists(file), answer);
+    QCOMPARE(mSetup.document->isModified(), !answer);
+    QDir(mountPoint).removeRecursively();
+}
+
 #include "tst_filewatch.moc"

@@ -22,8 +22,8 @@
 
 using namespace krv;
 using krv::test::CommandSetup;
-using krv::test::SmallTmpfs;
 using krv::test::readBytes;
+using krv::test::SmallTmpfs;
 using krv::test::writeBytes;
 using RecoveryAnswer = krv::Prompts::RecoveryAnswer;
 
@@ -662,7 +662,8 @@ void TestRecoveryCopy::anotherUsersFiles() {
     run.setProcessChannelMode(QProcess::MergedChannels);
     run.start(setpriv, {QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4242"),
                         QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
-                        QStringLiteral("anotherUsersFiles:") + QString::fromLatin1(QTest::currentDataTag())});
+                        QStringLiteral("anotherUsersFiles:") +
+                            QString::fromLatin1(QTest::currentDataTag())});
     QVERIFY(run.waitForFinished(60000));
     const QByteArray output = run.readAll();
     QVERIFY2(run.exitCode() == 0 && output.contains(" 0 failed, 0 skipped"), output.constData());

@@ -24,9 +24,9 @@
 #include <QStandardPaths>
 
 #include <dirent.h>
-#include <thread>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace krv;
@@ -598,13 +598,14 @@ void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
     // cannot run under strace.
     const QByteArray sanitizer = qgetenv("ASAN_OPTIONS");
     qputenv("ASAN_OPTIONS", "detect_leaks=0");
-    const Run run = runProgram(
-        strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
-                 QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=ftruncate"),
-                 QStringLiteral("-e"), QStringLiteral("inject=ftruncate:signal=KILL"), setpriv,
-                 QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4243"),
-                 QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
-                 QStringLiteral("normalize"), source, QStringLiteral("-o"), path});
+    const Run run =
+        runProgram(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                            QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                            QStringLiteral("trace=ftruncate"), QStringLiteral("-e"),
+                            QStringLiteral("inject=ftruncate:signal=KILL"), setpriv,
+                            QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4243"),
+                            QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
+                            QStringLiteral("normalize"), source, QStringLiteral("-o"), path});
     qputenv("ASAN_OPTIONS", sanitizer);
     QVERIFY2(run.exitCode != 0, run.err.constData());
     const QByteArray half = readBytes(path);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "clampingspinbox.h"
+#include "levelfile/levelfilereader.h"
 #include "model/ballscale.h"
+#include "testfiles.h"
 #include "windowfixture.h"
 
 #include <QAction>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
+#include <QTemporaryDir>
 
 using namespace krv;
 using krv::test::EditorWindows;
@@ -77,6 +80,8 @@ private Q_SLOTS:
     void leftBallFieldRefusesANonInteger();
     void typedSettingIsClampedOnLeaving_data();
     void typedSettingIsClampedOnLeaving();
+    void typedTextIsWhatASaveWrites_data();
+    void typedTextIsWhatASaveWrites();
     void settingTakesOnlyWholeNumbers_data();
     void settingTakesOnlyWholeNumbers();
     void newLevelSetResetsControls();
@@ -431,6 +436,76 @@ void TestBallControls::typedSettingIsClampedOnLeaving() {
     QCOMPARE(spin->value(), value);
     QCOMPARE(spin->text(), QString::number(value));
     QCOMPARE(setting(), value);
+}
+
+void TestBallControls::typedTextIsWhatASaveWrites_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("new life 5") << "spnNewLife"
+                                << "5" << 5 << "5";
+    QTest::newRow("new life 9, above") << "spnNewLife"
+                                       << "9" << 8 << "8";
+    QTest::newRow("bonus 3") << "spnBonus"
+                             << "3" << 3 << "3";
+    QTest::newRow("bonus 7, above") << "spnBonus"
+                                    << "7" << 4 << "4";
+    QTest::newRow("bonus 0, below") << "spnBonus"
+                                    << "0" << 1 << "1";
+    QTest::newRow("ball x 40") << "edtBallX"
+                               << "40" << 40 << "40";
+    QTest::newRow("ball x 300, beyond a byte") << "edtBallX"
+                                               << "300" << 44 << "44";
+    QTest::newRow("ball y 17") << "edtBallY"
+                               << "17" << 17 << "17";
+    QTest::newRow("ball y -1, below") << "edtBallY"
+                                      << "-1" << 255 << "255";
+}
+
+// What is typed in a field and not yet left is what Ctrl+S saves, taken as leaving the field
+// would take it; typing alone already marks the set Modified.
+void TestBallControls::typedTextIsWhatASaveWrites() {
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(int, saved);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("levels.z80"));
+    EditorWindows w;
+    w.prompts.fileAnswers = {file};
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QTest::keyClick(w.window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+
+    QWidget* field = w.find(control);
+    if (auto* spin = qobject_cast<QSpinBox*>(field)) {
+        clickAt(w, spin->geometry().topLeft() + QPoint(6, spin->height() / 2));
+        spin->selectAll();
+    } else {
+        clickAt(w, field->geometry().center());
+        qobject_cast<QLineEdit*>(field)->selectAll();
+    }
+    QTest::keyClicks(w.window.focusWidget(), typed);
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QTest::keyClick(w.window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(1), QStringLiteral("file saved"));
+    const LevelSet written = parseLevelFile(krv::test::readBytes(file)).levels;
+    const Level& level = written.levels.at(1);
+    const int value = control == QLatin1String("spnNewLife") ? written.newLife
+                      : control == QLatin1String("spnBonus") ? written.bonus
+                      : control == QLatin1String("edtBallX") ? level.ballX
+                                                             : level.ballY;
+    QCOMPARE(value, saved);
+    const QString text = qobject_cast<QSpinBox*>(field) ? qobject_cast<QSpinBox*>(field)->text()
+                                                        : qobject_cast<QLineEdit*>(field)->text();
+    QCOMPARE(text, shown);
+    // Leaving the field now changes nothing more.
+    clickControl(w, QStringLiteral("chkShowball"));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
 void TestBallControls::settingTakesOnlyWholeNumbers_data() {

@@ -956,9 +956,8 @@ void TestMainWindow::failedActionShowsErrorBox() {
     // A menu shortcut, so that the field keeps the focus and its text: the command takes the
     // text first, as leaving the field would, and fails on it.
     QTest::keyClick(ballX, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(w.prompts.asked,
-             QStringList{QStringLiteral(
-                 "error: Ball X of level 1: 'abc' is not a valid integer value")});
+    QCOMPARE(w.prompts.asked, QStringList{QStringLiteral(
+                                  "error: Ball X of level 1: 'abc' is not a valid integer value")});
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/1"));
 
     // The editor goes on: with the field mended, the same button works.

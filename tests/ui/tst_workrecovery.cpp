@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
+#include "statusbar.h"
 #include "uistyle.h"
 #include "windowfixture.h"
 #include "workrecovery.h"
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace krv;
 using krv::test::EditorWindows;
@@ -49,6 +53,25 @@ qint64 lockHolder(const QString& lockFile) {
     return readBytes(lockFile).split('\n').value(0).toLongLong();
 }
 
+/** Whether a process holds the flock on `lockFile`: this one cannot take it. */
+bool lockIsHeld(const QString& lockFile) {
+    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+/** The first child of the process `pid`, or 0. */
+qint64 childOf(qint64 pid) {
+    return readBytes(QStringLiteral("/proc/%1/task/%1/children").arg(pid))
+        .trimmed()
+        .split(' ')
+        .value(0)
+        .toLongLong();
+}
+
 } // namespace
 
 class TestWorkRecovery : public QObject {
@@ -72,6 +95,8 @@ private Q_SLOTS:
     void commandLineFileAfterTheQuestion();
     void changeOnDiskOfferedInTheWindow_data();
     void changeOnDiskOfferedInTheWindow();
+    void copyLeftInAnotherPidNamespace();
+    void failedCopiesToldOnceAndShown();
 
 private:
     QString path(const QString& name) const { return mDir->filePath(name); }
@@ -81,10 +106,12 @@ private:
     }
     /**
      * Starts the real editor program with `arguments`, in this test's own home, on the offscreen
-     * platform or on the X display `display`.
+     * platform or on the X display `display`; through `wrapper` (a program and its arguments)
+     * when one is given.
      */
     std::unique_ptr<QProcess> startEditor(const QStringList& arguments,
-                                          const QString& display = QString());
+                                          const QString& display = QString(),
+                                          const QStringList& wrapper = {});
     /** A copy left by an editor that is gone, made at `time`; returns its path. */
     QString leaveCopy(const QString& name, const LevelSet& set, const QDateTime& time);
 
@@ -116,7 +143,8 @@ void TestWorkRecovery::cleanup() {
 }
 
 std::unique_ptr<QProcess> TestWorkRecovery::startEditor(const QStringList& arguments,
-                                                        const QString& display) {
+                                                        const QString& display,
+                                                        const QStringList& wrapper) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (display.isEmpty()) {
@@ -129,7 +157,11 @@ std::unique_ptr<QProcess> TestWorkRecovery::startEditor(const QStringList& argum
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->start(QStringLiteral(KRV_EDITOR), arguments);
+    if (wrapper.isEmpty())
+        process->start(QStringLiteral(KRV_EDITOR), arguments);
+    else
+        process->start(wrapper.first(),
+                       wrapper.mid(1) + QStringList{QStringLiteral(KRV_EDITOR)} + arguments);
     if (!process->waitForStarted())
         qWarning("the editor did not start");
     return process;
@@ -470,4 +502,80 @@ void TestWorkRecovery::changeOnDiskOfferedInTheWindow() {
 }
 
 QTEST_MAIN(TestWorkRecovery)
+// An editor killed in a PID namespace of its own (a container, a sandbox) was its namespace's
+// first process; the next editor in a new namespace has that same number. The lock must not take
+// the number for the dead editor's: the copy is claimed and offered.
+void TestWorkRecovery::copyLeftInAnotherPidNamespace() {
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    const QStringList inNamespace = {QStringLiteral("--user"), QStringLiteral("--map-current-user"),
+                                     QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                     QStringLiteral("--mount-proc")};
+    if (unshare.isEmpty() ||
+        QProcess::execute(unshare, inNamespace + QStringList{QStringLiteral("true")}) != 0)
+        QSKIP("SKIP: unshare cannot make a PID namespace here");
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(QFile::copy(threeLevels, file));
+
+    const auto startInNamespace = [&](const QStringList& arguments) {
+        return startEditor(arguments, QString(), QStringList{unshare} + inNamespace);
+    };
+    QString lock;
+    {
+        const std::unique_ptr<QProcess> first = startInNamespace({file});
+        QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 20000);
+        lock = folder() + u'/' + copies().value(0).chopped(int(qstrlen(".recovery"))) +
+               QStringLiteral(".lock");
+        QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(lock), 20000);
+        const qint64 editor = childOf(first->processId());
+        QVERIFY(editor > 0);
+        QVERIFY(::kill(pid_t(editor), SIGKILL) == 0);
+        QVERIFY(first->waitForFinished(20000));
+    }
+    QCOMPARE(lockHolder(lock), 1);
+    QVERIFY(!lockIsHeld(lock));
+
+    const std::unique_ptr<QProcess> next = startInNamespace({});
+    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(lock), 20000);
+    QCOMPARE(lockHolder(lock), 1);
+    const qint64 editor = childOf(next->processId());
+    QVERIFY(editor > 0);
+    QVERIFY(::kill(pid_t(editor), SIGKILL) == 0);
+    QVERIFY(next->waitForFinished(20000));
+    QCOMPARE(copies().size(), 1);
+}
+
+// Copies that cannot be written are told once in a warning box, and shown in the status line for
+// as long as they cannot; the warning goes once a copy is written again.
+void TestWorkRecovery::failedCopiesToldOnceAndShown() {
+    EditorWindows w;
+    const QString blocker = path(QStringLiteral("blocker"));
+    QVERIFY(writeBytes(blocker, "a file where a folder belongs\n"));
+    const QString recoveryFolder = blocker + QStringLiteral("/recovery");
+    WorkRecovery recovery(w.window, w.prompts, recoveryFolder);
+    recovery.copy().setInterval(10);
+    auto* status = w.window.findChild<StatusBar*>(QStringLiteral("stat"));
+    QCOMPARE(status->warningText(), QString());
+
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QTRY_COMPARE(w.prompts.asked.size(), 1);
+    QCOMPARE(w.prompts.asked.first(),
+             QStringLiteral("warn: Unsaved work cannot be copied into the recovery folder %1 (%2 "
+                            "is not a folder).\r\nShould the editor end unexpectedly, the changes "
+                            "since the last save would be lost: save them to keep them.")
+                 .arg(recoveryFolder, blocker));
+    QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
+    // More edits, and the tries every interval, say nothing more.
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QVERIFY(!recovery.copy().writeNow());
+    QCoreApplication::processEvents();
+    QCOMPARE(w.prompts.asked.size(), 1);
+    QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
+
+    QVERIFY(QFile::remove(blocker));
+    QTRY_COMPARE(status->warningText(), QString());
+    QCOMPARE(parseRecoveryCopy(readBytes(recovery.copy().path())).levelText,
+             levelFileText(w.window.document().levelSet()));
+    QCOMPARE(w.prompts.asked.size(), 1);
+}
+
 #include "tst_workrecovery.moc"
