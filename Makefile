@@ -44,27 +44,40 @@ package:
 	@ls dist/krv_*.deb
 	tests/packaging/check.sh lintian-deb "$$(ls -t dist/krv_*.deb | head -n 1)"
 
-# Outside `make test`: libFuzzer on the level file reader, and the benchmarks.
+# Outside `make test`: libFuzzer on the readers, and the benchmarks.
 FUZZ_BUILD_DIR ?= build-fuzz
 BENCH_BUILD_DIR ?= build-bench
 FUZZ_SECONDS ?= 60
 FUZZ_CORPUS ?= fuzz-corpus
+# What every fuzz run shares: a stuck input or runaway memory is a finding, and the totals are
+# printed at the end.
+FUZZ_LIMITS = -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=64 -use_value_profile=1 \
+    -print_final_stats=1
 
 .PHONY: fuzz bench
 
-# `make fuzz FUZZ_SECONDS=600`: fuzzes both readers (clang, both sanitizers) for that many seconds,
-# starting from the seeds in tests/fuzz/corpus. New inputs collect in $(FUZZ_CORPUS)/; an input
-# that fails is saved as ./crash-*, ./leak-* or ./timeout-* and the run stops.
+# `make fuzz FUZZ_SECONDS=600`: fuzzes the readers (clang, both sanitizers) one after another, each
+# for that many seconds: the level file and calculator file readers from the seeds in
+# tests/fuzz/corpus, their new inputs collecting in $(FUZZ_CORPUS)/; then the recovery copy reader
+# and the typed level reader (Paste Level), each from its own tests/fuzz/corpus-* seeds, theirs in
+# $(FUZZ_CORPUS)-recoverycopy/ and $(FUZZ_CORPUS)-typedlevel/. An input that fails is saved as
+# ./crash-*, ./leak-* or ./timeout-* and the run stops.
 fuzz:
 	scripts/install-deps fuzz
 	cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DCMAKE_CXX_COMPILER=clang++ -DKRV_FUZZ=ON -DKRV_BUILD_TESTS=OFF
-	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz-levelfile
-	mkdir -p $(FUZZ_CORPUS)
+	cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target fuzz-levelfile fuzz-recoverycopy \
+	    fuzz-typedlevel
+	mkdir -p $(FUZZ_CORPUS) $(FUZZ_CORPUS)-recoverycopy $(FUZZ_CORPUS)-typedlevel
 	$(FUZZ_BUILD_DIR)/tests/fuzz/fuzz-levelfile -max_total_time=$(FUZZ_SECONDS) \
-	    -dict=tests/fuzz/levelfile.dict -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-	    -malloc_limit_mb=64 -use_value_profile=1 -print_final_stats=1 \
+	    -dict=tests/fuzz/levelfile.dict -max_len=65536 $(FUZZ_LIMITS) \
 	    $(FUZZ_CORPUS) tests/fuzz/corpus
+	$(FUZZ_BUILD_DIR)/tests/fuzz/fuzz-recoverycopy -max_total_time=$(FUZZ_SECONDS) \
+	    -dict=tests/fuzz/recoverycopy.dict -max_len=4096 $(FUZZ_LIMITS) \
+	    $(FUZZ_CORPUS)-recoverycopy tests/fuzz/corpus-recoverycopy
+	$(FUZZ_BUILD_DIR)/tests/fuzz/fuzz-typedlevel -max_total_time=$(FUZZ_SECONDS) \
+	    -dict=tests/fuzz/typedlevel.dict -max_len=4096 $(FUZZ_LIMITS) \
+	    $(FUZZ_CORPUS)-typedlevel tests/fuzz/corpus-typedlevel
 
 # `make bench`: a Release build that times reading and writing the largest level set against the
 # same bytes raw, and the editor's start-up and peak memory against an empty Qt main window and one

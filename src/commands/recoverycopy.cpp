@@ -88,7 +88,11 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
         throw Error(error.message(), lineNumber);
     }
     contents.time = QDateTime::fromString(QString::fromLatin1(field("time")), Qt::ISODateWithMs);
-    if (!contents.time.isValid())
+    // The copy is written with its time in UTC, and the ISO form holds only the years 1 to 9999:
+    // a time whose offset takes it past them (9999-12-31T23:00:00-14:00) could not be written
+    // and read again, so it is refused here as well.
+    const int utcYear = contents.time.toUTC().date().year();
+    if (!contents.time.isValid() || utcYear < 1 || utcYear > 9999)
         throw Error(QStringLiteral("the time of the copy is not readable"), lineNumber);
     if (!nextLine().isEmpty())
         throw Error(QStringLiteral("an empty line expected after the header"), lineNumber);

@@ -179,6 +179,18 @@ void TestRecoveryCopy::damagedCopyIsSetAside_data() {
     QTest::newRow("a bad time")
         << QByteArray("KRV recovery copy 1\nfile: \nidentity: none\ntime: soon\n\n") + levels
         << "Line 4: the time of the copy is not readable";
+    // Taken to UTC, as the copy is written, these fall outside the years 1 to 9999 that the
+    // written time can hold: read as they are, they could not be written and read again.
+    QTest::newRow("a time past the year 9999 in UTC")
+        << QByteArray("KRV recovery copy 1\nfile: \nidentity: none\n"
+                      "time: 9999-12-31T23:00:00-14:00\n\n") +
+               levels
+        << "Line 4: the time of the copy is not readable";
+    QTest::newRow("a time before the year 1 in UTC")
+        << QByteArray("KRV recovery copy 1\nfile: \nidentity: none\n"
+                      "time: 0001-01-01T00:30:00+01:00\n\n") +
+               levels
+        << "Line 4: the time of the copy is not readable";
     QTest::newRow("cut within its header") << header.left(40) << "";
     QTest::newRow("no level data") << header + "hello\r\n"
                                    << "it holds no level data";

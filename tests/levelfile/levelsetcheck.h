@@ -36,7 +36,7 @@ inline QString levelSetDifference(const LevelSet& expected, const LevelSet& actu
         const Level& want = expected.levels.at(k);
         const Level& got = actual.levels.at(k);
         const QString level = QStringLiteral("level %1 ").arg(k + 1);
-        for (int i = 0; i < boardCells; ++i) {
+        for (size_t i = 0; i < size_t(boardCells); ++i) {
             if (want.cells[i] != got.cells[i]) {
                 return level + differs("cell", int(want.cells[i]), int(got.cells[i])) +
                        QStringLiteral(" at index %1").arg(i);
