@@ -222,7 +222,7 @@ void MainWindow::openCommandLineFile(const QStringList& arguments) {
 
 void MainWindow::openFile(const QString& path) {
     mBallPanel->cancelMoveBall();
-    run([&] { mCommands.open(path); });
+    commandRunner()([&] { mCommands.open(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -282,7 +282,7 @@ bool MainWindow::run(const std::function<void()>& action) {
 
 void MainWindow::showLevelOverview() {
     if (!mOverview) {
-        mOverview = new LevelOverview(mDocument, runner(), this);
+        mOverview = new LevelOverview(mDocument, commandRunner(), this);
         // Beside the main window, where it hides nothing of the board.
         mOverview->move(frameGeometry().topRight() + QPoint(8, 0));
     }
