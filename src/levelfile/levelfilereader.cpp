@@ -368,10 +368,14 @@ private:
     int toInteger(Line text) const {
         // Plain short decimals, as every file the editor writes has them, need no text made.
         if (!text.empty() && text.size() <= 9) {
+            // Nine digits stay below the int's limit; the scan stops at the first character that
+            // is no digit, before it can take the value past it.
             int value = 0;
             bool plain = true;
             for (const char c : text) {
-                plain = plain && c >= '0' && c <= '9';
+                plain = c >= '0' && c <= '9';
+                if (!plain)
+                    break;
                 value = value * 10 + (c - '0');
             }
             if (plain)

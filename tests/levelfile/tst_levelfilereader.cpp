@@ -319,6 +319,12 @@ void TestLevelFileReader::malformedFilesFail_data() {
     QTest::newRow("ball y no integer")
         << crlf(badY) << 23 << QStringLiteral("' 5 ' is not a valid integer value");
 
+    // Nine characters, as many as a plain decimal may have, none of them a digit.
+    QList<QByteArray> letters = good;
+    letters[22] = "\t.db\t\t5,zzzzzzzzz,0,0";
+    QTest::newRow("ball y of nine letters")
+        << crlf(letters) << 23 << QStringLiteral("'zzzzzzzzz' is not a valid integer value");
+
     QList<QByteArray> early = good;
     early[22] = "5,5,0,0";
     QTest::newRow("comma before the ball column")
