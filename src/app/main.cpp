@@ -30,6 +30,11 @@ void describeOptions(QCommandLineParser& parser) {
         QStringLiteral("Level editor for the TI-83 game \"Karvelin\"."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("open"),
+        QStringLiteral("Open the file as File, Load does: saved to itself with Ctrl+S, and "
+                       "listed in the recent files. Without it, the file is read as a new, "
+                       "unsaved level set.")));
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A level file to open at start."),
                                  QStringLiteral("[file]"));
@@ -91,6 +96,8 @@ void writeOut(FILE* stream, const QString& text) {
 struct CommandLine {
     std::optional<int> exitStatus;
     QStringList files;
+    /** --open: the files are opened as File, Load opens one. */
+    bool openAsLoad = false;
 };
 
 // Reads the command line before the window system is reached, so that --help, --version and a
@@ -110,12 +117,12 @@ CommandLine readCommandLine(int argc, char* argv[]) {
         writeOut(stderr, program + QStringLiteral(": ") + parser.errorText() +
                              QStringLiteral("\nTry '") + program +
                              QStringLiteral(" --help' for more information.\n"));
-        return {1, {}};
+        return {1, {}, false};
     }
     const bool help =
         parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
     if (!help && !parser.isSet(QStringLiteral("version")))
-        return {std::nullopt, parser.positionalArguments()};
+        return {std::nullopt, parser.positionalArguments(), parser.isSet(QStringLiteral("open"))};
 
     // The usage line names the program as it was started, which the parser takes from the
     // application object.
@@ -132,7 +139,7 @@ CommandLine readCommandLine(int argc, char* argv[]) {
         writeOut(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
     }
-    return {std::fflush(stdout) == 0 ? 0 : 1, {}};
+    return {std::fflush(stdout) == 0 ? 0 : 1, {}, false};
 }
 
 } // namespace
@@ -166,7 +173,9 @@ int main(int argc, char* argv[]) {
     if (!krv::runUserAction(prompts, [&] { krv::exactArguments(argc, argv); }))
         arguments.clear();
     krv::WorkRecovery recovery(frmMain, prompts);
-    if (!recovery.startUp(arguments))
+    const auto opening = commandLine.openAsLoad ? krv::WorkRecovery::Opening::AsLoad
+                                                : krv::WorkRecovery::Opening::Read;
+    if (!recovery.startUp(arguments, opening))
         return recovery.exitCode();
 
     frmMain.show();

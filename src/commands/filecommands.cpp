@@ -14,7 +14,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace krv {
 
@@ -29,6 +28,18 @@ const QString levelFileSuffix = QStringLiteral("z80");
 
 bool isFile(const QString& path) {
     return QFileInfo(path).isFile();
+}
+
+/** `folder` as the user knows it: native separators, and "~" for the home folder on Unix. */
+QString homeRelative(const QString& folder) {
+#ifdef Q_OS_UNIX
+    const QString home = QDir::homePath();
+    if (folder == home)
+        return QStringLiteral("~");
+    if (home != QStringLiteral("/") && folder.startsWith(home + u'/'))
+        return QStringLiteral("~") + folder.mid(home.size());
+#endif
+    return QDir::toNativeSeparators(folder);
 }
 
 /** `text`, followed by word of the backup that an interrupted save of `path` left, if any. */
@@ -92,8 +103,10 @@ FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLa
     mLoadRequest.Patterns = levelFilePatterns;
     mLoadRequest.DefaultSuffix = levelFileSuffix;
     mLoadRequest.MustExist = true;
-    // Level packs are passed around as calculator files too; Load reads both.
-    mLoadRequest.MoreFilters = {{calculatorFileFilter, {QStringLiteral("*.83p")}}};
+    // Level packs are passed around as calculator files too; Load reads both, and any file the
+    // user names.
+    mLoadRequest.MoreFilters = {{calculatorFileFilter, {QStringLiteral("*.83p")}},
+                                {QStringLiteral("All Files"), {QStringLiteral("*")}}};
 
     mSaveRequest.Title = QStringLiteral("Save Level To...");
     mSaveRequest.Filter = levelFileFilter;
@@ -133,6 +146,19 @@ void FileCommands::load() {
         return;
 
     const QString path = mPrompts.chooseOpenFile(mLoadRequest);
+    if (path.isEmpty())
+        return;
+    loadFile(path);
+}
+
+void FileCommands::importCalculatorFile() {
+    if (!offerToSave())
+        return;
+    // The open dialog, remembering its file as Load's does, with the calculator files shown.
+    FileRequest request = mLoadRequest;
+    request.Title = QStringLiteral("Import Calculator File");
+    request.SelectedFilter = 1;
+    const QString path = mPrompts.chooseOpenFile(request);
     if (path.isEmpty())
         return;
     loadFile(path);
@@ -232,10 +258,8 @@ bool FileCommands::saveAs() {
     if (path.isEmpty())
         return false;
     saveTo(path);
-    // Save As says nothing of itself, but a backup an interrupted save left beside the file is
-    // worth a word.
-    if (!interruptedSaveBackup(path).isEmpty())
-        mActivity.announce(withBackupNote(QStringLiteral("file saved"), path));
+    mActivity.announce(withBackupNote(
+        QStringLiteral("saved as %1").arg(escapeForMessage(QFileInfo(path).fileName())), path));
     return true;
 }
 
@@ -260,18 +284,25 @@ void FileCommands::saveAndCompile() {
     const QString folder = toolsFolder();
     const QDir tools(folder);
     const QString shownFolder = escapeForMessage(QDir::toNativeSeparators(folder));
+    // What to put where, and the folder ready to put it in.
+    const auto howToSetUp = [&] {
+        QDir().mkpath(folder);
+        return QStringLiteral("\r\n\r\nPut DevPac83's zasm.bat with its other files, and TASM's "
+                              "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
+            .arg(shownFolder);
+    };
     if (!isFile(tools.filePath(QStringLiteral("zasm.bat")))) {
         mPrompts.warn(QStringLiteral("DevPac83 not found in %1\r\n"
                                      "if you need DevPac83 you can get it at ")
                           .arg(shownFolder) +
-                      mDownloadPage);
+                      mDownloadPage + howToSetUp());
         return;
     }
     if (!isFile(tools.filePath(QStringLiteral("tasm.exe")))) {
         mPrompts.warn(QStringLiteral("Tasm not found in %1\r\n"
                                      "if you need Tasm you can get it at ")
                           .arg(shownFolder) +
-                      mDownloadPage);
+                      mDownloadPage + howToSetUp());
         return;
     }
 
@@ -279,11 +310,16 @@ void FileCommands::saveAndCompile() {
 
     // A build that cannot start is something to know, not a failure of the editor: the file is
     // saved and copied.
+    const QString baseName = buildBaseName(levelFile);
     try {
-        mLauncher.startBuild(folder + QLatin1Char('/'), buildBaseName(levelFile));
+        mLauncher.startBuild(folder + QLatin1Char('/'), baseName);
     } catch (const Error& error) {
         mPrompts.warn(error.text());
+        return;
     }
+    mActivity.announce(
+        QStringLiteral("build started: zasm.bat %1 in %2")
+            .arg(escapeForMessage(baseName), escapeForMessage(homeRelative(folder))));
 }
 
 void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& folder) {
@@ -304,8 +340,7 @@ void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& 
 }
 
 QString FileCommands::userToolsFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/krv/tools");
+    return UserSettings::dataFolder() + QStringLiteral("/tools");
 }
 
 QString FileCommands::toolsFolder() const {
@@ -316,6 +351,15 @@ QString FileCommands::toolsFolder() const {
                                                                       : userToolsFolder();
     }
     return QDir::cleanPath(QDir::fromNativeSeparators(folder));
+}
+
+QString FileCommands::makeToolsFolder() const {
+    const QString folder = toolsFolder();
+    if (!QDir().mkpath(folder)) {
+        throw Error(QStringLiteral("Cannot create the build tools folder %1")
+                        .arg(escapeForMessage(QDir::toNativeSeparators(folder))));
+    }
+    return folder;
 }
 
 void FileCommands::chooseToolsFolder() {

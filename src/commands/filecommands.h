@@ -30,6 +30,8 @@ public:
     /** Starts a new level set, after offering to save unsaved changes. */
     void newFile();
     void load();
+    /** Load with the open dialog showing calculator files (.83p) first. */
+    void importCalculatorFile();
     /**
      * Saves to LevelFile, or asks for a file through SaveAs() when there is none. Returns whether
      * the level set was saved: false when the save dialog or the overwrite question was declined.
@@ -67,6 +69,9 @@ public:
     QString toolsFolder() const;
     /** The user's own build tools folder: the "krv/tools" folder of the user's data. */
     static QString userToolsFolder();
+    /** The build tools folder in use, made when it does not exist yet; throws Error if it cannot
+     * be. */
+    QString makeToolsFolder() const;
     /** Asks for another build tools folder, opening at the one in use, and remembers it. */
     void chooseToolsFolder();
 

@@ -12,6 +12,7 @@
 #include "model/levelsetdocument.h"
 #include "model/messagetext.h"
 #include "model/prompts.h"
+#include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,8 +102,13 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
 }
 
 QString defaultRecoveryFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-           QStringLiteral("/recovery");
+    return UserSettings::dataFolder() + QStringLiteral("/recovery");
+}
+
+QString formerRecoveryFolder() {
+    // Named after the program's title, as the application's own data folder once was.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/KRV - Karvelin Level Editor/recovery");
 }
 
 // --- a copy left behind ------------------------------------------------------------------------
@@ -346,6 +352,32 @@ QString RecoveryCopy::remove() {
     if (QFileInfo::exists(mPath))
         QFile::remove(mPath);
     return {};
+}
+
+int RecoveryCopy::moveLeftCopiesFrom(const QString& formerFolder) const {
+    const QDir former(formerFolder);
+    if (!former.exists() || QDir(formerFolder).absolutePath() == mFolder)
+        return 0;
+    int moved = 0;
+    const QStringList copies = former.entryList({QLatin1Char('*') + copySuffix}, QDir::Files);
+    for (const QString& name : copies) {
+        const QString path = former.filePath(name);
+        RunLock lock(lockPathOf(path));
+        // A copy whose editor still runs stays with it.
+        if (!lock.tryLock())
+            continue;
+        if (!QFileInfo::exists(mFolder) &&
+            (!QDir().mkpath(mFolder) ||
+             !QFile::setPermissions(mFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner)))
+            return moved;
+        if (QFile::rename(path, QDir(mFolder).filePath(name)))
+            ++moved;
+    }
+    // The former folders go once they are empty; what stays in them is left alone.
+    QDir().rmdir(formerFolder);
+    QDir().rmdir(QFileInfo(formerFolder).path());
+    return moved;
 }
 
 std::vector<std::unique_ptr<LeftCopy>> RecoveryCopy::claimLeftCopies() const {

@@ -45,8 +45,10 @@ QByteArray recoveryCopyBytes(const RecoveryContents& contents);
 /** Reads what recoveryCopyBytes() wrote; throws Error, naming the line, for anything else. */
 RecoveryContents parseRecoveryCopy(const QByteArray& bytes);
 
-/** Where recovery copies are kept: the per-user application data folder's "recovery". */
+/** Where recovery copies are kept: the "recovery" folder of the user's data folder for krv. */
 QString defaultRecoveryFolder();
+/** Where earlier versions of the editor kept them, in a folder named after its title. */
+QString formerRecoveryFolder();
 
 /**
  * A recovery copy that an editor left behind when it ended without saving, claimed by this one:
@@ -129,6 +131,11 @@ public:
      * Copies of editors still running are left alone.
      */
     std::vector<std::unique_ptr<LeftCopy>> claimLeftCopies() const;
+    /**
+     * Moves the copies left in `formerFolder` (where an earlier version kept them) whose editors
+     * are gone into this one's folder, so that they are offered as its own; returns how many.
+     */
+    int moveLeftCopiesFrom(const QString& formerFolder) const;
 
     void setInterval(int milliseconds) { mInterval = milliseconds; }
 

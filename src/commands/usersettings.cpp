@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace krv::UserSettings {
 
@@ -26,6 +27,11 @@ void storeRecentFiles(QStringList files) {
 }
 
 } // namespace
+
+QString dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
+           organization;
+}
 
 QString buildToolsFolder() {
     const QSettings settings(organization, application);

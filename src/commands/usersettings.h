@@ -12,6 +12,13 @@ namespace krv {
  */
 namespace UserSettings {
 
+/**
+ * The user's own data folder for the editor, $XDG_DATA_HOME/krv on Linux: the build tools
+ * ("tools") and the recovery copies ("recovery") are kept in it. Settings are in the folder of the
+ * same name among the user's configuration.
+ */
+QString dataFolder();
+
 /** How many recent files are kept. */
 inline constexpr int maxRecentFiles = 8;
 

@@ -57,17 +57,23 @@ QString LevelSetDocument::redoName() const {
 void LevelSetDocument::undo() {
     if (!canUndo())
         return;
-    apply(mHistory.undo().before);
+    const EditStep& step = mHistory.undo();
+    const QString name = editKindName(step.kind);
+    apply(step.before);
     Q_EMIT modifiedChanged(isModified());
     Q_EMIT historyChanged();
+    Q_EMIT message(QStringLiteral("undone: %1").arg(name));
 }
 
 void LevelSetDocument::redo() {
     if (!canRedo())
         return;
-    apply(mHistory.redo().after);
+    const EditStep& step = mHistory.redo();
+    const QString name = editKindName(step.kind);
+    apply(step.after);
     Q_EMIT modifiedChanged(isModified());
     Q_EMIT historyChanged();
+    Q_EMIT message(QStringLiteral("redone: %1").arg(name));
 }
 
 void LevelSetDocument::setBallXText(const QString& text) {
@@ -236,6 +242,18 @@ void LevelSetDocument::insertLevel(int index, const Level& level, EditKind editK
     after.currentLevelIndex = index;
     showStoredBall(after);
     commit(editKind, after);
+    const QString number = QString::number(index + 1);
+    switch (editKind) {
+    case EditKind::DuplicateLevel:
+        Q_EMIT message(QStringLiteral("level %1 duplicated as level %2").arg(index).arg(number));
+        break;
+    case EditKind::PasteLevel:
+        Q_EMIT message(QStringLiteral("level pasted as level %1").arg(number));
+        break;
+    default:
+        Q_EMIT message(QStringLiteral("level %1 inserted").arg(number));
+        break;
+    }
 }
 
 void LevelSetDocument::moveLevel(int index) {
@@ -245,8 +263,10 @@ void LevelSetDocument::moveLevel(int index) {
     requireBallNumbers();
     DocumentState after = mState;
     after.levelSet.levels.move(mState.currentLevelIndex, index);
+    const int from = mState.currentLevelIndex;
     after.currentLevelIndex = index;
     commit(EditKind::MoveLevel, after);
+    Q_EMIT message(QStringLiteral("level %1 moved to %2").arg(from + 1).arg(index + 1));
 }
 
 void LevelSetDocument::replaceLevel(const Level& level, EditKind editKind) {
@@ -254,6 +274,10 @@ void LevelSetDocument::replaceLevel(const Level& level, EditKind editKind) {
     after.levelSet.levels[after.currentLevelIndex] = level;
     showStoredBall(after);
     commit(editKind, after);
+    const int number = after.currentLevelIndex + 1;
+    Q_EMIT message(editKind == EditKind::MirrorLevel
+                       ? QStringLiteral("level %1 mirrored").arg(number)
+                       : QStringLiteral("level %1 cleared").arg(number));
 }
 
 void LevelSetDocument::requireBallNumbers() const {
@@ -304,9 +328,16 @@ void LevelSetDocument::goToLevel(int index) {
     refreshBoard();
 }
 
+void LevelSetDocument::setLevelFile(const QString& path) {
+    if (path == mLevelFile)
+        return;
+    mLevelFile = path;
+    Q_EMIT levelFileChanged(path);
+}
+
 void LevelSetDocument::newLevelSet() {
     reset(DocumentState());
-    mLevelFile.clear();
+    setLevelFile(QString());
     Q_EMIT message(QStringLiteral("new level file created"));
 }
 

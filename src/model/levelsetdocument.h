@@ -145,7 +145,7 @@ public:
     /** Modified without a step (true) or the current state as the saved one (false). */
     void setModified(bool value);
 
-    void setLevelFile(const QString& path) { mLevelFile = path; }
+    void setLevelFile(const QString& path);
 
 Q_SIGNALS:
     /** A cell of the board (the current level) changed. */
@@ -164,6 +164,8 @@ Q_SIGNALS:
     void flipBreakChanged(bool on);
     void levelCounterChanged(const QString& text);
     void modifiedChanged(bool modified);
+    /** The file the level set belongs to changed (empty: none). */
+    void levelFileChanged(const QString& path);
     /** An edit's message for the user ("level added"); the window shows the last one. */
     void message(const QString& text);
     /** What Undo and Redo can do changed. */

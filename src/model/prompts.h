@@ -25,6 +25,7 @@ struct FileRequest {
     QString DefaultSuffix;         // without the dot
     QString InitialName;           // file offered at first; empty for none
     bool MustExist = false;
+    int SelectedFilter = 0; // the entry chosen at first: 0 for Filter, 1 for MoreFilters[0]
 };
 
 /**

@@ -3,15 +3,19 @@
 
 #include "commands/filecommands.h"
 #include "commands/levelcommands.h"
+#include "model/error.h"
 #include "model/levelsetdocument.h"
+#include "model/messagetext.h"
 #include "shortcutguard.h"
 
 #include <QAbstractSpinBox>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QUrl>
 
 namespace krv {
 
@@ -107,10 +111,18 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
            "E&xport for Calculator...",
            {K(Qt::CTRL | Qt::Key_E)},
            file(&FileCommands::exportCalculatorFile)},
+          {"ImportCalculator1",
+           "&Import Calculator File...",
+           {},
+           file(&FileCommands::importCalculatorFile)},
           {"BuildToolsFolder1",
            "&Build Tools Folder...",
            {},
            file(&FileCommands::chooseToolsFolder)},
+          {"OpenBuildToolsFolder1",
+           "&Open Build Tools Folder",
+           {},
+           [this] { mRun([this] { openToolsFolder(); }); }},
           {"N1", nullptr, {}, {}},
           // Alt+F4 is Exit's own key, so that it asks about unsaved changes as the menu does.
           {"Exit1", "&Exit", withUsual({K(Qt::ALT | Qt::Key_F4)}, K::Quit, K(Qt::CTRL | Qt::Key_Q)),
@@ -123,7 +135,21 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
           {"Redo1",
            "&Redo",
            {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-           [this] { mRun([this] { mDocument.redo(); }); }}}},
+           [this] { mRun([this] { mDocument.redo(); }); }},
+          // The text fields are off the Tab round; these reach them from the keyboard.
+          {nullptr, nullptr, {}, {}},
+          {"LevelSetName1",
+           "Level Set &Name",
+           {K(Qt::ALT | Qt::Key_N)},
+           [this] { mWindow.focusField(QStringLiteral("edtLevelName")); }},
+          {"BallX1",
+           "Ball &X",
+           {K(Qt::ALT | Qt::Key_X)},
+           [this] { mWindow.focusField(QStringLiteral("edtBallX")); }},
+          {"BallY1",
+           "Ball &Y",
+           {K(Qt::ALT | Qt::Key_Y)},
+           [this] { mWindow.focusField(QStringLiteral("edtBallY")); }}}},
         {"Level1",
          {{"NextLevel1", "&Next Level", {K(Qt::Key_PageDown)}, level(&LevelCommands::nextLevel)},
           {"PreviousLevel1",
@@ -179,6 +205,14 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
          {{"UserGuide1", "&User Guide", {K(Qt::Key_F1)}, mWindow.showGuide},
           {"About1", "About", {}, mWindow.showAbout}}},
     };
+}
+
+void MainMenu::openToolsFolder() {
+    const QString folder = mFiles.makeToolsFolder();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
+        throw Error(QStringLiteral("Cannot open the build tools folder %1: no file manager took it")
+                        .arg(escapeForMessage(QDir::toNativeSeparators(folder))));
+    }
 }
 
 void MainMenu::guardFields(QWidget* client) {

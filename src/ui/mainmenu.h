@@ -25,6 +25,8 @@ struct WindowActions {
     std::function<void()> showAbout;
     /** Loads a recent file, asking about unsaved changes first. */
     std::function<void(const QString&)> openFile;
+    /** Puts the keyboard focus into the text field of this object name, its text selected. */
+    std::function<void(const QString&)> focusField;
 };
 
 /**
@@ -48,6 +50,8 @@ private:
     struct Item;
     QList<std::pair<const char*, QList<Item>>> items();
     void fillRecentMenu();
+    /** Opens the build tools folder in the file manager, making it first if need be. */
+    void openToolsFolder();
 
     LevelSetDocument& mDocument;
     FileCommands& mFiles;

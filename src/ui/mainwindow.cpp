@@ -11,6 +11,7 @@
 #include "leveloverview.h"
 #include "mainmenu.h"
 #include "model/error.h"
+#include "model/messagetext.h"
 #include "screenplacement.h"
 #include "settingspanel.h"
 #include "statusbar.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -96,7 +98,8 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     mMenu =
         new MainMenu(menuBar(), mDocument, mCommands, mLevelCommands, commandRunner(),
                      {[this] { close(); }, [this] { showLevelOverview(); }, [this] { showGuide(); },
-                      [this] { showAbout(); }, [this](const QString& path) { openFile(path); }});
+                      [this] { showAbout(); }, [this](const QString& path) { openFile(path); },
+                      [this](const QString& name) { focusField(name); }});
     mMenu->guardFields(client);
     chainTabs();
     connectDocument();
@@ -173,6 +176,9 @@ void MainWindow::connectDocument() {
     connect(&mDocument, &LevelSetDocument::message, this, showMessage);
     connect(&mCommands.activity(), &Activity::message, this, showMessage);
     connect(&mDocument, &LevelSetDocument::historyChanged, mMenu, &MainMenu::showHistory);
+    // The window's title stays the program's; the file is the window's for the desktop to know.
+    connect(&mDocument, &LevelSetDocument::levelFileChanged, this,
+            [this](const QString& path) { setWindowFilePath(path); });
     connect(&mCommands.activity(), &Activity::busyChanged, this, &MainWindow::showBusy);
     // Another program's change to the level file is offered for reloading, though not over a
     // box or dialog that is open: it is looked at again once that is done.
@@ -218,6 +224,26 @@ void MainWindow::showAbout() {
 
 void MainWindow::openCommandLineFile(const QStringList& arguments) {
     run([&] { mCommands.openCommandLineFile(arguments); });
+}
+
+void MainWindow::focusField(const QString& name) {
+    auto* field = centralWidget()->findChild<QLineEdit*>(name);
+    field->setFocus(Qt::ShortcutFocusReason);
+    field->selectAll();
+}
+
+void MainWindow::openFiles(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    openFile(paths.first());
+    if (paths.size() == 1)
+        return;
+    QStringList others;
+    for (const QString& path : paths.mid(1))
+        others << escapeForMessage(QFileInfo(path).fileName());
+    mPrompts.warn(QStringLiteral("Only one level set can be open at a time: %1 was opened, not %2.")
+                      .arg(escapeForMessage(QFileInfo(paths.first()).fileName()),
+                           others.join(QStringLiteral(", "))));
 }
 
 void MainWindow::openFile(const QString& path) {

@@ -56,6 +56,12 @@ public:
      */
     void openCommandLineFile(const QStringList& arguments);
 
+    /**
+     * Loads the first of `paths` as File, Load would, after the question about unsaved changes;
+     * with more than one, says that only one level set can be open at a time.
+     */
+    void openFiles(const QStringList& paths);
+
     /** Shows the level overview, made on first use, and brings it to the front. */
     void showLevelOverview();
 
@@ -91,6 +97,8 @@ private:
     void pickTool(CellKind kind);
     void showAbout();
 
+    /** Puts the keyboard focus into the text field named `name`, its text selected. */
+    void focusField(const QString& name);
     /** Loads `path`, asking about unsaved changes first: a recent file or a dropped one. */
     void openFile(const QString& path);
 

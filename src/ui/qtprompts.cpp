@@ -25,6 +25,8 @@ void setUpFileDialog(QFileDialog& dialog, const FileRequest& request) {
     for (const FileFilter& more : request.MoreFilters)
         filters << QStringLiteral("%1 (%2)").arg(more.Text, more.Patterns.join(u' '));
     dialog.setNameFilters(filters);
+    if (request.SelectedFilter > 0 && request.SelectedFilter < filters.size())
+        dialog.selectNameFilter(filters.at(request.SelectedFilter));
     dialog.setDefaultSuffix(request.DefaultSuffix);
     if (!request.InitialName.isEmpty())
         dialog.selectFile(request.InitialName);

@@ -6,6 +6,7 @@
 #include "mainwindow.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTimer>
 
 namespace krv {
@@ -34,6 +35,9 @@ void WorkRecovery::copyFailed(const QString& problem) {
 }
 
 bool WorkRecovery::offerLeftCopies() {
+    // Copies an earlier version left in its own folder are offered as well.
+    if (mCopy.folder() == QDir(defaultRecoveryFolder()).absolutePath())
+        mCopy.moveLeftCopiesFrom(formerRecoveryFolder());
     std::vector<std::unique_ptr<LeftCopy>> left = mCopy.claimLeftCopies();
     for (const std::unique_ptr<LeftCopy>& copy : left) {
         bool recovered = false;
@@ -48,9 +52,14 @@ bool WorkRecovery::offerLeftCopies() {
     return mExitCode == 0;
 }
 
-bool WorkRecovery::startUp(const QStringList& arguments) {
+bool WorkRecovery::startUp(const QStringList& arguments, Opening opening) {
     if (!offerLeftCopies())
         return false;
+    if (opening == Opening::AsLoad) {
+        // Loading asks about recovered work itself, as Load does.
+        mWindow.openFiles(arguments);
+        return mExitCode == 0;
+    }
     if (!arguments.isEmpty() && !arguments.first().isEmpty() && mWindow.document().isModified()) {
         bool mayRead = false;
         runUserAction(mPrompts, [&] { mayRead = mWindow.commands().offerToSave(); });

@@ -36,12 +36,21 @@ public:
      */
     bool offerLeftCopies();
 
+    /** How the files named at start are opened. */
+    enum class Opening {
+        /** The first is read as a new, unsaved level set (`krv FILE`). */
+        Read,
+        /** The first is loaded as File, Load loads it (`krv --open FILE`, the file manager). */
+        AsLoad,
+    };
+
     /**
-     * The start-up: offers the left copies, then reads the file named first in `arguments`, if
-     * any. Work recovered meanwhile is offered for saving first, as Load does, so that the file
-     * does not silently replace it. Returns false when a termination signal came meanwhile.
+     * The start-up: offers the left copies, then opens the file named first in `arguments`, if
+     * any, as `opening` says. Work recovered meanwhile is offered for saving first, as Load does,
+     * so that the file does not silently replace it. Returns false when a termination signal
+     * came meanwhile.
      */
-    bool startUp(const QStringList& arguments);
+    bool startUp(const QStringList& arguments, Opening opening = Opening::Read);
 
     /** The status the program ends with after a termination signal; 0 before one. */
     int exitCode() const { return mExitCode; }

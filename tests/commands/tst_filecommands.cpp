@@ -243,8 +243,8 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     QVERIFY(!mSetup.document->isModified());
     QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
     QCOMPARE(mSetup.document->levels().first().cells[2 * boardColumns + 3], CellKind::Lock);
-    // Saving under a new name announces nothing beyond "Up To Date".
-    QCOMPARE(mSetup.status.text, QStringLiteral("new level file created"));
+    // Saving under a new name says so, with the name.
+    QCOMPARE(mSetup.status.text, QStringLiteral("saved as castle.z80"));
 
     mSetup.document->paintCells({37}, CellKind::Lock, EditKind::Paint);
     VERIFY_NO_ERROR(mSetup.commands->save());

@@ -24,18 +24,25 @@ namespace {
 
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
 
+// What to put into the folder, after the address.
+QString setUpText(const QString& folder) {
+    return QStringLiteral("\r\n\r\nPut DevPac83's zasm.bat with its other files, and TASM's "
+                          "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
+        .arg(folder);
+}
+
 QString devPacWarning(const QString& folder, const QString& page) {
     return QStringLiteral("warn: DevPac83 not found in %1\r\n"
                           "if you need DevPac83 you can get it at ")
                .arg(folder) +
-           page;
+           page + setUpText(folder);
 }
 
 QString tasmWarning(const QString& folder, const QString& page) {
     return QStringLiteral("warn: Tasm not found in %1\r\n"
                           "if you need Tasm you can get it at ")
                .arg(folder) +
-           page;
+           page + setUpText(folder);
 }
 
 } // namespace
@@ -163,6 +170,10 @@ void TestSaveCompile::missingTools() {
         asked << QString(warning).replace(QStringLiteral("<app>"), path(QStringLiteral("app")));
     QCOMPARE(mSetup.prompts.asked, asked);
     QVERIFY(FileCommands::userToolsFolder().startsWith(mHome + u'/'));
+    // The folder the warning names is there to put the tools in.
+    if (!warning.isEmpty())
+        QVERIFY(QFileInfo(zasm ? path(QStringLiteral("app")) : FileCommands::userToolsFolder())
+                    .isDir());
     // The save comes first and stands whatever the checks find.
     QCOMPARE(mSetup.document->levelFile(), file);
     QVERIFY(!mSetup.document->isModified());

@@ -58,10 +58,14 @@ const QString lastLevelQuestion =
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
 /** The warning of Save & Compile when the user's build tools folder is empty, as here. */
 QString devPacWarning() {
+    const QString folder = QDir::toNativeSeparators(FileCommands::userToolsFolder());
     return QStringLiteral("warn: DevPac83 not found in %1\r\nif you need DevPac83 you can get it "
                           "at ")
-               .arg(QDir::toNativeSeparators(FileCommands::userToolsFolder())) +
-           FileCommands::defaultDownloadPage;
+               .arg(folder) +
+           FileCommands::defaultDownloadPage +
+           QStringLiteral("\r\n\r\nPut DevPac83's zasm.bat with its other files, and TASM's "
+                          "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
+               .arg(folder);
 }
 
 /** A drag of `path` from a file manager, over `pos` of the window, then dropped there. */
@@ -113,6 +117,12 @@ public:
 
 private Q_SLOTS:
     void tabOrder();
+    void commandsSayWhatTheyDid_data();
+    void commandsSayWhatTheyDid();
+    void textFieldsByKeyboard_data();
+    void textFieldsByKeyboard();
+    void openedFromTheFileManager_data();
+    void openedFromTheFileManager();
     void paletteByKeyboard();
     void accessibleNames_data();
     void accessibleNames();
@@ -550,6 +560,16 @@ void TestMainWindow::menu_data() {
                            << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
     QTest::newRow("Redo1") << "Redo1"
                            << "&Redo" << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    QTest::newRow("ImportCalculator1") << "ImportCalculator1"
+                                       << "&Import Calculator File..." << QKeySequence();
+    QTest::newRow("OpenBuildToolsFolder1") << "OpenBuildToolsFolder1"
+                                           << "&Open Build Tools Folder" << QKeySequence();
+    QTest::newRow("LevelSetName1") << "LevelSetName1"
+                                   << "Level Set &Name" << QKeySequence(Qt::ALT | Qt::Key_N);
+    QTest::newRow("BallX1") << "BallX1"
+                            << "Ball &X" << QKeySequence(Qt::ALT | Qt::Key_X);
+    QTest::newRow("BallY1") << "BallY1"
+                            << "Ball &Y" << QKeySequence(Qt::ALT | Qt::Key_Y);
 }
 
 void TestMainWindow::menu() {
@@ -568,7 +588,8 @@ void TestMainWindow::menu() {
     for (QAction* item : items)
         file << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
     QCOMPARE(file, QStringLiteral("New1 Load1 OpenRecent1 Save1 SaveAs1 SaveCompile1 Export1 "
-                                  "BuildToolsFolder1 - Exit1")
+                                  "ImportCalculator1 BuildToolsFolder1 OpenBuildToolsFolder1 - "
+                                  "Exit1")
                        .split(QLatin1Char(' ')));
     QStringList help;
     for (QAction* item : menus.last()->menu()->actions())
@@ -1283,4 +1304,134 @@ void TestMainWindow::keyboardOnlyLevel() {
 }
 
 QTEST_MAIN(TestMainWindow)
+void TestMainWindow::commandsSayWhatTheyDid_data() {
+    QTest::addColumn<QKeySequence>("key"); // empty: the item is chosen from the menu
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("message");
+    using K = QKeySequence;
+    QTest::newRow("Save") << K(Qt::CTRL | Qt::Key_S) << "" << "file saved";
+    QTest::newRow("Save As") << K(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << ""
+                             << "saved as other.z80";
+    QTest::newRow("Save & Compile") << K(Qt::CTRL | Qt::Key_C) << ""
+                                    << "build started: zasm.bat castle in "
+                                       "~/.local/share/krv/tools";
+    QTest::newRow("Insert") << K(Qt::CTRL | Qt::Key_I) << "" << "level 3 inserted";
+    QTest::newRow("Duplicate") << K(Qt::CTRL | Qt::Key_D) << ""
+                               << "level 2 duplicated as level 3";
+    QTest::newRow("Move earlier") << K(Qt::ALT | Qt::Key_Up) << "" << "level 2 moved to 1";
+    QTest::newRow("Mirror") << K(Qt::CTRL | Qt::Key_M) << "" << "level 2 mirrored";
+    QTest::newRow("Clear") << K() << "ClearLevel1" << "level 2 cleared";
+    QTest::newRow("Paste") << K(Qt::CTRL | Qt::SHIFT | Qt::Key_V) << ""
+                           << "level pasted as level 3";
+    QTest::newRow("Undo") << K(Qt::CTRL | Qt::Key_Z) << "" << "undone: Move Ball";
+    QTest::newRow("Redo") << K(Qt::CTRL | Qt::Key_Y) << "" << "redone: Move Ball";
+}
+
+// Every command that changes the set or its file says what it did: none leaves the message of
+// the one before ("ball moved") standing.
+void TestMainWindow::commandsSayWhatTheyDid() {
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, item);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    EditorWindows w;
+    const QString tools = FileCommands::userToolsFolder();
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(writeBytes(tools + QStringLiteral("/zasm.bat"), "@echo off\r\n"));
+    QVERIFY(writeBytes(tools + QStringLiteral("/tasm.exe"), "MZ"));
+    // Two levels, saved as castle.z80, the second one shown; its level text on the clipboard.
+    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("castle.z80"))};
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    clickControl(w, QStringLiteral("Button1"));
+    clickAt(w, cellGeometry(w, 20).center());
+    QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+    if (message.startsWith(QLatin1String("redone")))
+        QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("other.z80"))};
+
+    if (key.isEmpty())
+        w.find<QAction>(item)->trigger();
+    else
+        QTest::keySequence(&w.window, key);
+
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(w.panel(1), message);
+    QDir(tools).removeRecursively();
+}
+
+void TestMainWindow::textFieldsByKeyboard_data() {
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("Level Set Name") << QKeySequence(Qt::ALT | Qt::Key_N) << "LevelSetName1"
+                                    << "edtLevelName";
+    QTest::newRow("Ball X") << QKeySequence(Qt::ALT | Qt::Key_X) << "BallX1" << "edtBallX";
+    QTest::newRow("Ball Y") << QKeySequence(Qt::ALT | Qt::Key_Y) << "BallY1" << "edtBallY";
+}
+
+// The text fields are off the Tab round; a key shown in the Edit menu reaches each, its text
+// selected, so that typing replaces it.
+void TestMainWindow::textFieldsByKeyboard() {
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, item);
+    QFETCH(QString, field);
+    EditorWindows w;
+    QCOMPARE(w.find<QAction>(item)->shortcut(), key);
+    QCOMPARE(w.find<QAction>(item)->parent(), w.find<QMenu>(QStringLiteral("Edit1")));
+    w.find(QStringLiteral("btnAddLevel"))->setFocus();
+
+    QTest::keySequence(&w.window, key);
+    auto* edit = w.find<QLineEdit>(field);
+    QVERIFY(edit->hasFocus());
+    QCOMPARE(edit->selectedText(), edit->text());
+    QTest::keyClicks(edit, QStringLiteral("42"));
+    QCOMPARE(edit->text(), QStringLiteral("42"));
+    const LevelSetDocument& document = w.window.document();
+    QCOMPARE(field == QLatin1String("edtLevelName") ? document.name()
+             : field == QLatin1String("edtBallX")   ? document.ballXText()
+                                                     : document.ballYText(),
+             QStringLiteral("42"));
+}
+
+void TestMainWindow::openedFromTheFileManager_data() {
+    QTest::addColumn<int>("files");
+    QTest::newRow("one file") << 1;
+    QTest::newRow("three files") << 3;
+}
+
+// The file manager opens files as Load does: the file keeps its name, is Up To Date and among
+// the recent files, and Ctrl+S writes it back without a dialog. Of several, the first is opened.
+void TestMainWindow::openedFromTheFileManager() {
+    QFETCH(int, files);
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int k = 0; k < files; ++k) {
+        paths << dir.filePath(QStringLiteral("set%1.z80").arg(k + 1));
+        QVERIFY(QFile::copy(QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), paths.last()));
+    }
+    EditorWindows w;
+    w.window.openFiles(paths);
+    QCOMPARE(w.window.document().levelFile(), paths.first());
+    QCOMPARE(w.window.windowFilePath(), paths.first());
+    QCOMPARE(w.window.windowTitle(), QStringLiteral("TI-83 Karvelin Level Editor"));
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(1), QStringLiteral("Level set1.z80 loaded"));
+    QCOMPARE(UserSettings::recentFiles().value(0), paths.first());
+    if (files == 1) {
+        QCOMPARE(w.prompts.asked, QStringList());
+    } else {
+        QCOMPARE(w.prompts.asked,
+                 QStringList{QStringLiteral("warn: Only one level set can be open at a time: "
+                                            "set1.z80 was opened, not set2.z80, set3.z80.")});
+    }
+    w.prompts.asked.clear();
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(w.prompts.asked, QStringList());
+    QCOMPARE(w.panel(1), QStringLiteral("file saved"));
+    QCOMPARE(krv::test::readBytes(paths.first()), levelFileText(w.window.document().levelSet()));
+}
+
 #include "tst_mainwindow.moc"

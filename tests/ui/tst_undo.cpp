@@ -63,7 +63,8 @@ void TestUndo::menuNamesTheStep() {
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
     QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(actionText(w, "Redo1"), QStringLiteral("(off) &Redo"));
-    QCOMPARE(w.panel(1), QStringLiteral("Can't delete; not enough levels!"));
+    // The status line says what the last command did.
+    QCOMPARE(w.panel(1), QStringLiteral("redone: Delete Level"));
 }
 
 void TestUndo::shortcutsActInTextFields_data() {

@@ -134,8 +134,7 @@ void TestWorkRecovery::init() {
         QVERIFY(QDir().mkpath(folder));
         qputenv(variable, QFile::encodeName(folder));
     }
-    QCOMPARE(folder(), path(QStringLiteral("xdg_data_home/")) + applicationTitle +
-                           QStringLiteral("/recovery"));
+    QCOMPARE(folder(), path(QStringLiteral("xdg_data_home/krv/recovery")));
 }
 
 void TestWorkRecovery::cleanup() {
