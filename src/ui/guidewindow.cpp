@@ -1,77 +1,30 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "guidewindow.h"
 
+#include "guidelinks.h"
 #include "screenplacement.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QKeySequence>
-#include <QRegularExpression>
 #include <QShortcut>
-#include <QTextBlock>
 #include <QTextBrowser>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
 #include <QVBoxLayout>
+
+// The guide lives in a static library; nothing would pull its resource into the program unless
+// asked.
+static void initGuideResources() {
+    Q_INIT_RESOURCE(guide);
+}
 
 namespace krv {
 
-namespace {
-
-// The anchor a heading gets on GitHub, which the guide's own table of contents links to: the
-// text in lower case, without punctuation, spaces made hyphens ("krv-levels for scripts" gives
-// "krv-levels-for-scripts").
-QString headingAnchor(const QString& heading) {
-    static const QRegularExpression punctuation(QStringLiteral("[^\\w\\- ]"));
-    QString anchor = heading.trimmed().toLower();
-    anchor.remove(punctuation);
-    anchor.replace(QLatin1Char(' '), QLatin1Char('-'));
-    return anchor;
+QUrl builtInGuide() {
+    static const bool loaded = (initGuideResources(), true);
+    Q_UNUSED(loaded);
+    return QUrl(QStringLiteral("qrc:/krv/help/docs/guide.md"));
 }
 
-/** Whether the document's first heading carries its name: the text has been named since read. */
-bool headingsNamed(const QTextDocument* document) {
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
-            continue;
-        return !QTextCursor(block).charFormat().anchorNames().isEmpty() ||
-               !block.begin().fragment().charFormat().anchorNames().isEmpty();
-    }
-    return true;
-}
-
-void nameHeadings(QTextDocument* document) {
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0 || block.text().isEmpty())
-            continue;
-        QTextCursor cursor(block);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        QTextCharFormat anchor;
-        anchor.setAnchor(true);
-        anchor.setAnchorNames({headingAnchor(block.text())});
-        cursor.mergeCharFormat(anchor);
-    }
-    // Naming is no edit the user made.
-    document->setModified(false);
-}
-
-} // namespace
-
-QString installedGuidePath(const QString& programFolder) {
-    return QDir::cleanPath(programFolder + QStringLiteral("/../share/doc/krv/guide.md"));
-}
-
-QString findGuide(const QString& programFolder) {
-    for (const QString& path :
-         {installedGuidePath(programFolder), QStringLiteral(KRV_SOURCE_DOCS "/guide.md")}) {
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
-}
-
-GuideWindow::GuideWindow(const QString& guideFile, QWidget* parent)
+GuideWindow::GuideWindow(const QUrl& document, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , mBrowser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("GuideWindow"));
@@ -80,11 +33,8 @@ GuideWindow::GuideWindow(const QString& guideFile, QWidget* parent)
     mBrowser->setObjectName(QStringLiteral("guideText"));
     mBrowser->setAccessibleName(QStringLiteral("User guide"));
     mBrowser->setOpenExternalLinks(true);
-    // Pictures and the other documents are named relative to the guide.
-    mBrowser->setSearchPaths({QFileInfo(guideFile).absolutePath()});
-    connect(mBrowser, &QTextBrowser::sourceChanged, this, &GuideWindow::nameHeadings);
-    mBrowser->setSource(QUrl::fromLocalFile(QFileInfo(guideFile).absoluteFilePath()),
-                        QTextDocument::MarkdownResource);
+    connect(mBrowser, &QTextBrowser::sourceChanged, this, &GuideWindow::prepareDocument);
+    mBrowser->setSource(document, QTextDocument::MarkdownResource);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -100,13 +50,19 @@ void GuideWindow::showEvent(QShowEvent* event) {
     placeOnScreen(this, parentWidget());
 }
 
-void GuideWindow::nameHeadings(const QUrl& source) {
+void GuideWindow::prepareDocument(const QUrl& source) {
     // Markdown gives headings no anchors of their own, so the links of a table of contents would
     // lead nowhere; each heading is named as GitHub names it, whenever the text was read anew.
     // A link within the same document may read it again (a link of the contents does), and the
-    // browser has then looked for the place before the headings had their names.
-    if (!krv::headingsNamed(mBrowser->document()))
-        krv::nameHeadings(mBrowser->document());
+    // browser has then looked for the place before the headings had their names. A link to a
+    // file the program does not hold is made plain text rather than open an empty page.
+    QTextDocument* document = mBrowser->document();
+    if (headingsUnnamed(document)) {
+        nameHeadings(document);
+        unlinkDeadEnds(document, source);
+        // Neither is an edit the user made.
+        document->setModified(false);
+    }
     if (source.hasFragment())
         mBrowser->scrollToAnchor(source.fragment());
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QString>
 #include <QUrl>
 #include <QWidget>
 
@@ -10,27 +9,24 @@ class QTextBrowser;
 namespace krv {
 
 /**
- * Where the user guide (guide.md, its pictures beside it in images/) is for the program in
- * `programFolder`: installed, it is ../share/doc/krv/guide.md from the program's folder; a
- * program that is not installed shows the guide of the source tree it was built from. Empty when
- * neither exists.
+ * The user guide built into the program (a Qt resource), with its pictures and the documents
+ * it links to (the README, the file formats) around it as they lie in the source tree. The
+ * program needs no installed document to show it.
  */
-QString findGuide(const QString& programFolder);
-
-/** Where the installed program keeps its user guide, whether it is there or not. */
-QString installedGuidePath(const QString& programFolder);
+QUrl builtInGuide();
 
 /**
- * The user guide, read from its Markdown file with its pictures, in a window of its own that
- * stays open beside the editor. Links within the guide and to the other documents beside it
- * open in the same window; links to web pages open in the browser.
+ * A Markdown document, the user guide, with its pictures, in a window of its own that stays
+ * open beside the editor. Links within the document and to the other documents beside it open
+ * in the same window, links to web pages in the browser; a link that leads nowhere is shown as
+ * plain text.
  */
 class GuideWindow : public QWidget {
     Q_OBJECT
 
 public:
-    /** Shows the guide in `guideFile`; `parent` is the window it belongs to. */
-    explicit GuideWindow(const QString& guideFile, QWidget* parent = nullptr);
+    /** Shows the document at `document` (builtInGuide()); `parent` is the window it belongs to. */
+    explicit GuideWindow(const QUrl& document, QWidget* parent = nullptr);
 
     QTextBrowser* browser() const { return mBrowser; }
 
@@ -39,7 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void nameHeadings(const QUrl& source);
+    void prepareDocument(const QUrl& source);
 
     QTextBrowser* mBrowser;
 };

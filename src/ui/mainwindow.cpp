@@ -10,7 +10,6 @@
 #include "levelbar.h"
 #include "leveloverview.h"
 #include "mainmenu.h"
-#include "model/error.h"
 #include "model/messagetext.h"
 #include "screenplacement.h"
 #include "settingspanel.h"
@@ -23,7 +22,6 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -318,18 +316,8 @@ void MainWindow::showLevelOverview() {
 }
 
 void MainWindow::showGuide() {
-    if (!mGuide) {
-        const QString guide = findGuide(QCoreApplication::applicationDirPath());
-        if (guide.isEmpty()) {
-            run([] {
-                throw Error(QStringLiteral("The user guide is not installed; it belongs in %1.")
-                                .arg(QDir::toNativeSeparators(
-                                    installedGuidePath(QCoreApplication::applicationDirPath()))));
-            });
-            return;
-        }
-        mGuide = new GuideWindow(guide, this);
-    }
+    if (!mGuide)
+        mGuide = new GuideWindow(builtInGuide(), this);
     mGuide->show();
     mGuide->raise();
     mGuide->activateWindow();

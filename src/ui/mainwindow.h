@@ -66,8 +66,8 @@ public:
     void showLevelOverview();
 
     /**
-     * Shows the user guide in its own window, made on first use, and brings it to the front; says
-     * so in the error box when the guide is not installed.
+     * Shows the user guide, which the program carries within it, in its own window, made on
+     * first use, and brings it to the front.
      */
     void showGuide();
 

@@ -6,10 +6,12 @@
 #   check.sh mime FILE DESKTOP       the shared-mime-info package builds a database that knows
 #                                    every type the desktop entry opens
 #   check.sh man FILE...             each manual page renders without a warning
-#   check.sh install BUILD VERSION DATA DOCS
+#   check.sh install BUILD VERSION DATA DOCS PROBE
 #                                    cmake --install into a temporary DESTDIR holds exactly the
 #                                    files below, the documents' links lead to installed files,
-#                                    and the installed programs run
+#                                    the installed programs run, and the editor shows its user
+#                                    guide without the installed documents (PROBE: the library
+#                                    guideprobe.cpp builds)
 #   check.sh lintian BUILD           the Debian package CPack makes from BUILD has no lintian
 #                                    error or warning (by hand: it takes over a minute)
 #   check.sh lintian-deb DEB         lintian on a built package (`make package` runs it)
@@ -66,7 +68,7 @@ check_man() {
 }
 
 check_install() {
-  local build=$1 version=$2 data=$3 docs=$4 root id=io.github.anselmrudd.KRV
+  local build=$1 version=$2 data=$3 docs=$4 probe=$5 root id=io.github.anselmrudd.KRV
   root=$(mktemp -d)
   trap 'rm -rf "$root"' RETURN
   DESTDIR="$root" "${CMAKE:-cmake}" --install "$build" --prefix /usr >/dev/null || fail "cmake --install failed"
@@ -147,7 +149,34 @@ check_install() {
   said=$("$root/usr/bin/krv-levels" show "$data/three-levels.z80") ||
     fail "installed krv-levels show failed"
   grep -q '^Levels: *3$' <<<"$said" || fail "installed krv-levels show printed: $said"
+  check_guide_without_docs "$root" "$docs" "$probe"
   echo "installed ${#expected[@]} files; krv and krv-levels $version run from $root/usr/bin"
+}
+
+# Minimal and container installs leave /usr/share/doc out, and Debian policy lets no program need
+# it: with the installed tree's documents removed, the installed editor still shows its user
+# guide, every picture loaded, from within itself. The probe opens Help, User Guide in the running
+# editor.
+check_guide_without_docs() {
+  local root=$1 docs=$2 probe=$3 home said heading pictures
+  [ -f "$probe" ] || fail "no guide probe $probe"
+  rm -rf "$root/usr/share/doc"
+  home=$root/home
+  mkdir -p "$home"
+  # The probe is loaded before the sanitizers' runtime, which they would otherwise refuse; the
+  # user's own settings and recovery copies stay out of it.
+  said=$(env QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+    "$root/usr/bin/krv" 2>&1) || fail "the installed krv with the guide probe failed: $said"
+  heading=$(sed -n '1s/^# //p' "$docs/guide.md")
+  pictures=$(grep -o '!\[' "$docs/guide.md" | wc -l)
+  grep -qx "source qrc:/krv/help/docs/guide.md" <<<"$said" ||
+    fail "the guide does not come from within the program: $said"
+  grep -qx "heading $heading" <<<"$said" || fail "the guide's first heading is not '$heading': $said"
+  grep -qx "pictures $pictures of $pictures" <<<"$said" ||
+    fail "the guide does not show its $pictures pictures: $said"
+  echo "without $root/usr/share/doc, krv shows its guide, '$heading', with $pictures pictures"
 }
 
 # Every relative link of the Markdown documents in FOLDER leads to a file there.

@@ -71,6 +71,9 @@ void TestMimeTypes::typeOfFile_data() {
     QTest::newRow("level file without suffix") << "castle" << levels << levelsType;
     QTest::newRow("other source named .z80") << "game.z80" << otherSource << levelsType;
     QTest::newRow("other source named .asm") << "game.asm" << otherSource << "text/plain";
+    // A name with a type of its own keeps that type, whatever the file holds.
+    QTest::newRow("level file named .txt") << "castle.txt" << levels << "text/plain";
+    QTest::newRow("calculator file named .txt") << "castle.txt" << calculator << "text/plain";
     QTest::newRow("calculator file") << "castle.83p" << calculator << calculatorType;
     QTest::newRow("calculator file, other name") << "castle.bin" << calculator << calculatorType;
     QTest::newRow("other TI-83 program")

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void failuresNameFileAndLine();
     void usage_data();
     void usage();
+    void versionAsTheEditorGivesIt_data();
+    void versionAsTheEditorGivesIt();
     void exportWritesTheCalculatorFile_data();
     void exportWritesTheCalculatorFile();
     void exportFailures_data();
@@ -209,6 +211,23 @@ void TestKrvLevels::usage() {
     // Help goes to standard output, a usage error's text to standard error.
     const QByteArray& usageText = exitCode == 0 ? run.out : run.err;
     QVERIFY2(usageText.contains("Usage: krv-levels"), usageText.constData());
+}
+
+void TestKrvLevels::versionAsTheEditorGivesIt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")};
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")};
+    QTest::newRow("-v after a command")
+        << QStringList{QStringLiteral("show"), dataFile("three-levels.z80"), QStringLiteral("-v")};
+}
+
+// `krv -v` and `krv --version` print the editor's version; krv-levels answers both the same way.
+void TestKrvLevels::versionAsTheEditorGivesIt() {
+    QFETCH(QStringList, arguments);
+    const Run run = runTool(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("krv-levels " KRV_VERSION "\n"));
+    QCOMPARE(run.err, QByteArray());
 }
 
 void TestKrvLevels::exportWritesTheCalculatorFile_data() {
@@ -433,6 +452,10 @@ void TestKrvLevels::optionsAndFiles_data() {
         << QStringList{QStringLiteral("normalize"), QStringLiteral("in.z80"), QStringLiteral("-o"),
                        QStringLiteral("--version")}
         << 0 << QStringLiteral("--version") << QString();
+    QTest::newRow("-o takes -v as its file")
+        << QStringList{QStringLiteral("normalize"), QStringLiteral("in.z80"), QStringLiteral("-o"),
+                       QStringLiteral("-v")}
+        << 0 << QStringLiteral("-v") << QString();
     QTest::newRow("-o takes -h as its file")
         << QStringList{QStringLiteral("normalize"), QStringLiteral("in.z80"), QStringLiteral("-o"),
                        QStringLiteral("-h")}
@@ -447,6 +470,9 @@ void TestKrvLevels::optionsAndFiles_data() {
     QTest::newRow("--version after -- is a file")
         << QStringList{QStringLiteral("show"), QStringLiteral("--"), QStringLiteral("--version")}
         << 1 << QString() << QString();
+    QTest::newRow("-v after -- is a file")
+        << QStringList{QStringLiteral("show"), QStringLiteral("--"), QStringLiteral("-v")} << 1
+        << QString() << QString();
     QTest::newRow("--version as an option")
         << QStringList{QStringLiteral("show"), QStringLiteral("in.z80"),
                        QStringLiteral("--version")}
@@ -464,8 +490,8 @@ void TestKrvLevels::optionsAndFiles_data() {
         << 2 << QString() << QString();
 }
 
-// -o, --name and -- take the next argument whatever it looks like; --help and --version count
-// only where they stand as options.
+// -o, --name and -- take the next argument whatever it looks like; -h, --help, -v and --version
+// count only where they stand as options.
 void TestKrvLevels::optionsAndFiles() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);

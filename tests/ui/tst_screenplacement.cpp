@@ -142,7 +142,7 @@ void TestScreenPlacement::opensOnScreen() {
         shown = std::make_unique<AboutDialog>();
         break;
     case Window::Guide:
-        shown = std::make_unique<GuideWindow>(QStringLiteral(KRV_DOCS "/guide.md"), &main);
+        shown = std::make_unique<GuideWindow>(builtInGuide(), &main);
         break;
     case Window::Progress: {
         auto* progress = new ReadProgressWindow;

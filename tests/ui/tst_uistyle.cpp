@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QtEndian>
@@ -149,13 +148,7 @@ void TestUiStyle::windowFontForTheWindowsDesktopFontForReading() {
     QCOMPARE(about.font().family(), windowFont().family());
     QCOMPARE(about.font().pixelSize(), windowFont().pixelSize());
 
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QFile text(folder.filePath(QStringLiteral("guide.md")));
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("# Guide\n\nText.\n");
-    text.close();
-    GuideWindow guide(text.fileName());
+    GuideWindow guide(builtInGuide());
     guide.ensurePolished();
     QCOMPARE(guide.font(), desktop);
     QCOMPARE(guide.findChild<QTextBrowser*>()->font(), desktop);

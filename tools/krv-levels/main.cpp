@@ -53,7 +53,7 @@ const char usageText[] =
     "\n"
     "Options:\n"
     "  -h, --help               print this help\n"
-    "      --version            print the version\n"
+    "  -v, --version            print the version\n"
     "  --                       every argument after it is a FILE, even one beginning\n"
     "                           with -; the values of -o and --name are taken as they are\n"
     "\n"
@@ -89,7 +89,8 @@ struct Parsed {
 /**
  * -o and --name take the next argument as their value, whatever it looks like, and after "--"
  * every argument is a file: `-o --version` names a file "--version", and `-- -x.z80` the file
- * "-x.z80". --help and --version count only where they stand as options.
+ * "-x.z80". -h, --help, -v and --version count only where they stand as options (-v is
+ * --version, as it is for krv).
  */
 Parsed parse(const QList<Argument>& arguments) {
     Parsed parsed;
@@ -106,7 +107,7 @@ Parsed parse(const QList<Argument>& arguments) {
             optionsEnded = true;
         } else if (text == QLatin1String("-h") || text == QLatin1String("--help")) {
             parsed.help = true;
-        } else if (text == QLatin1String("--version")) {
+        } else if (text == QLatin1String("-v") || text == QLatin1String("--version")) {
             parsed.version = true;
         } else if (text == QLatin1String("-o")) {
             if (i + 1 >= arguments.size())
