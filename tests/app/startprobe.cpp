@@ -4,12 +4,14 @@
 // ("plugin <path>"), one for each font file mapped, which is each font loaded ("font <path>"),
 // one for each top-level widget ("window <object name>"), one for each thread ("thread <name>"),
 // one for each window shown with its frame and its screen's free area ("placed <name> x y width
-// height on x y width height"), then "shown", and ends the process on the spot.
+// height on x y width height"), one for each window's file ("file <name> <path>"), one for each
+// status line panel ("panel<n> <text>"), then "shown", and ends the process on the spot.
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -75,6 +77,13 @@ protected:
             const QWidgetList windows = QApplication::topLevelWidgets();
             for (const QWidget* window : windows) {
                 std::printf("window %s\n", qPrintable(window->objectName()));
+                std::printf("file %s %s\n", qPrintable(window->objectName()),
+                            qPrintable(window->windowFilePath()));
+                for (const QLabel* label : window->findChildren<QLabel*>()) {
+                    if (label->objectName().startsWith(QLatin1String("panel")))
+                        std::printf("%s %s\n", qPrintable(label->objectName()),
+                                    qPrintable(label->text()));
+                }
                 if (window->isVisible()) {
                     const QRect frame = window->frameGeometry();
                     const QRect area = window->screen()->availableGeometry();

@@ -3,9 +3,11 @@
 // made by then. Whatever the first window does not need is left for later, since it adds to the
 // time and memory the start takes.
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,12 +18,18 @@ private Q_SLOTS:
     void loadsOnlyWhatTheWindowNeeds();
     void opensWhollyOnTheScreen_data();
     void opensWhollyOnTheScreen();
+    void desktopEntryOpensAsLoadDoes_data();
+    void desktopEntryOpensAsLoadDoes();
 };
 
 namespace {
 
-/** The probe's lines from the editor started with `settings` added to its environment. */
-QStringList startEditor(const QList<QPair<QString, QString>>& settings = {}) {
+/**
+ * The probe's lines from the editor started with `settings` added to its environment and
+ * `arguments` on its command line.
+ */
+QStringList startEditor(const QList<QPair<QString, QString>>& settings = {},
+                        const QStringList& arguments = {}) {
     QTemporaryDir home;
     if (!home.isValid())
         return {};
@@ -39,7 +47,7 @@ QStringList startEditor(const QList<QPair<QString, QString>>& settings = {}) {
         environment.insert(setting.first, setting.second);
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KRV_PROGRAM), QStringList{});
+    process.start(QStringLiteral(KRV_PROGRAM), arguments);
     if (!process.waitForFinished(120000))
         process.kill();
     const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput())
@@ -109,6 +117,54 @@ void TestStartUp::opensWhollyOnTheScreen() {
                       (frame.right() <= area.right() || frame.width() > area.width()) &&
                       (frame.bottom() <= area.bottom() || frame.height() > area.height());
     QVERIFY2(fits, qPrintable(placed.first()));
+}
+
+void TestStartUp::desktopEntryOpensAsLoadDoes_data() {
+    QTest::addColumn<bool>("fromDesktop");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("modified");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the desktop entry's command") << true << "named"
+                                                 << "Up To Date"
+                                                 << "Level castle.z80 loaded";
+    // Typed on a command line, the file is read as a new level set: unsaved, without a name.
+    QTest::newRow("krv FILE typed") << false << ""
+                                    << "Modified"
+                                    << "level added";
+}
+
+// The file manager runs the desktop entry's command with the file chosen: the editor opens it as
+// Load does, named and up to date.
+void TestStartUp::desktopEntryOpensAsLoadDoes() {
+    QFETCH(bool, fromDesktop);
+    QFETCH(QString, file);
+    QFETCH(QString, modified);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString castle = dir.filePath(QStringLiteral("castle.z80"));
+    QVERIFY(QFile::copy(QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), castle));
+    QStringList command = {QStringLiteral("krv"), QStringLiteral("%F")};
+    if (fromDesktop) {
+        QFile entry(QStringLiteral(KRV_DESKTOP_ENTRY));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QStringList exec = QString::fromUtf8(entry.readAll())
+                                     .split(QLatin1Char('\n'))
+                                     .filter(QRegularExpression(QStringLiteral("^Exec=")));
+        QCOMPARE(exec.size(), 1);
+        command = exec.first().mid(5).split(QLatin1Char(' '));
+    }
+    QCOMPARE(command.first(), QStringLiteral("krv"));
+    QStringList arguments = command.mid(1);
+    arguments.replaceInStrings(QStringLiteral("%F"), castle);
+    arguments.replaceInStrings(QStringLiteral("%f"), castle);
+
+    const QStringList lines = startEditor({}, arguments);
+    QVERIFY(lines.contains(QStringLiteral("shown")));
+    const QString shownFile = file.isEmpty() ? QString() : castle;
+    QVERIFY2(lines.contains(QStringLiteral("file frmMain ") + shownFile),
+             qPrintable(lines.filter(QStringLiteral("file ")).join(u'|')));
+    QVERIFY(lines.contains(QStringLiteral("panel0 ") + modified));
+    QVERIFY(lines.contains(QStringLiteral("panel1 ") + message));
 }
 
 QTEST_GUILESS_MAIN(TestStartUp)

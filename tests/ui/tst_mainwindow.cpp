@@ -1309,22 +1309,29 @@ void TestMainWindow::commandsSayWhatTheyDid_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("message");
     using K = QKeySequence;
-    QTest::newRow("Save") << K(Qt::CTRL | Qt::Key_S) << "" << "file saved";
+    QTest::newRow("Save") << K(Qt::CTRL | Qt::Key_S) << ""
+                          << "file saved";
     QTest::newRow("Save As") << K(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << ""
                              << "saved as other.z80";
     QTest::newRow("Save & Compile") << K(Qt::CTRL | Qt::Key_C) << ""
                                     << "build started: zasm.bat castle in "
                                        "~/.local/share/krv/tools";
-    QTest::newRow("Insert") << K(Qt::CTRL | Qt::Key_I) << "" << "level 3 inserted";
+    QTest::newRow("Insert") << K(Qt::CTRL | Qt::Key_I) << ""
+                            << "level 3 inserted";
     QTest::newRow("Duplicate") << K(Qt::CTRL | Qt::Key_D) << ""
                                << "level 2 duplicated as level 3";
-    QTest::newRow("Move earlier") << K(Qt::ALT | Qt::Key_Up) << "" << "level 2 moved to 1";
-    QTest::newRow("Mirror") << K(Qt::CTRL | Qt::Key_M) << "" << "level 2 mirrored";
-    QTest::newRow("Clear") << K() << "ClearLevel1" << "level 2 cleared";
+    QTest::newRow("Move earlier") << K(Qt::ALT | Qt::Key_Up) << ""
+                                  << "level 2 moved to 1";
+    QTest::newRow("Mirror") << K(Qt::CTRL | Qt::Key_M) << ""
+                            << "level 2 mirrored";
+    QTest::newRow("Clear") << K() << "ClearLevel1"
+                           << "level 2 cleared";
     QTest::newRow("Paste") << K(Qt::CTRL | Qt::SHIFT | Qt::Key_V) << ""
                            << "level pasted as level 3";
-    QTest::newRow("Undo") << K(Qt::CTRL | Qt::Key_Z) << "" << "undone: Move Ball";
-    QTest::newRow("Redo") << K(Qt::CTRL | Qt::Key_Y) << "" << "redone: Move Ball";
+    QTest::newRow("Undo") << K(Qt::CTRL | Qt::Key_Z) << ""
+                          << "undone: Move Ball";
+    QTest::newRow("Redo") << K(Qt::CTRL | Qt::Key_Y) << ""
+                          << "redone: Move Ball";
 }
 
 // Every command that changes the set or its file says what it did: none leaves the message of
@@ -1367,8 +1374,10 @@ void TestMainWindow::textFieldsByKeyboard_data() {
     QTest::addColumn<QString>("field");
     QTest::newRow("Level Set Name") << QKeySequence(Qt::ALT | Qt::Key_N) << "LevelSetName1"
                                     << "edtLevelName";
-    QTest::newRow("Ball X") << QKeySequence(Qt::ALT | Qt::Key_X) << "BallX1" << "edtBallX";
-    QTest::newRow("Ball Y") << QKeySequence(Qt::ALT | Qt::Key_Y) << "BallY1" << "edtBallY";
+    QTest::newRow("Ball X") << QKeySequence(Qt::ALT | Qt::Key_X) << "BallX1"
+                            << "edtBallX";
+    QTest::newRow("Ball Y") << QKeySequence(Qt::ALT | Qt::Key_Y) << "BallY1"
+                            << "edtBallY";
 }
 
 // The text fields are off the Tab round; a key shown in the Edit menu reaches each, its text
@@ -1391,7 +1400,7 @@ void TestMainWindow::textFieldsByKeyboard() {
     const LevelSetDocument& document = w.window.document();
     QCOMPARE(field == QLatin1String("edtLevelName") ? document.name()
              : field == QLatin1String("edtBallX")   ? document.ballXText()
-                                                     : document.ballYText(),
+                                                    : document.ballYText(),
              QStringLiteral("42"));
 }
 
@@ -1427,6 +1436,9 @@ void TestMainWindow::openedFromTheFileManager() {
                                             "set1.z80 was opened, not set2.z80, set3.z80.")});
     }
     w.prompts.asked.clear();
+    // The progress window of the reading took the activation; the user comes back to the window.
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
     clickControl(w, QStringLiteral("btnAddLevel"));
     QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(w.prompts.asked, QStringList());

@@ -9,6 +9,7 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void changeOnDiskOfferedInTheWindow();
     void copyLeftInAnotherPidNamespace();
     void failedCopiesToldOnceAndShown();
+    void copiesInTheFormerFolderAreOffered();
+    void onlyKrvFoldersAreMade();
 
 private:
     QString path(const QString& name) const { return mDir->filePath(name); }
@@ -575,6 +578,75 @@ void TestWorkRecovery::failedCopiesToldOnceAndShown() {
     QCOMPARE(parseRecoveryCopy(readBytes(recovery.copy().path())).levelText,
              levelFileText(w.window.document().levelSet()));
     QCOMPARE(w.prompts.asked.size(), 1);
+}
+
+// Copies that an earlier version left in its folder named after the title are moved into the
+// krv folder and offered at the next start; the former folder goes once it is empty.
+void TestWorkRecovery::copiesInTheFormerFolderAreOffered() {
+    const QString former = formerRecoveryFolder();
+    QCOMPARE(former, path(QStringLiteral("xdg_data_home/KRV - Karvelin Level Editor/recovery")));
+    QVERIFY(QDir().mkpath(former));
+    RecoveryContents contents;
+    contents.levelText = levelFileText(levelSet(QStringLiteral("former"), 2));
+    contents.time = QDateTime::currentDateTimeUtc();
+    QVERIFY(writeBytes(former + QStringLiteral("/7-00000000000000aa.recovery"),
+                       recoveryCopyBytes(contents)));
+
+    EditorWindows w;
+    WorkRecovery recovery(w.window, w.prompts);
+    w.prompts.recoverAnswers = {RecoveryAnswer::Recover};
+    QVERIFY(recovery.offerLeftCopies());
+    QCOMPARE(w.prompts.asked.size(), 1);
+    QCOMPARE(w.window.document().name(), QStringLiteral("former"));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("xdg_data_home/KRV - Karvelin Level Editor"))));
+    QCOMPARE(copies(), QStringList{QFileInfo(recovery.copy().path()).fileName()});
+}
+
+// Run as a user runs it, with no XDG folders set, the editor keeps everything of its own in
+// folders named krv: its settings (a file opened from the file manager goes into the recent
+// files), its recovery copies and its build tools.
+void TestWorkRecovery::onlyKrvFoldersAreMade() {
+    const QString home = path(QStringLiteral("user"));
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    for (const char* variable :
+         {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(QFile::copy(threeLevels, file));
+    const QString copyFolder = home + QStringLiteral("/.local/share/krv/recovery");
+
+    // Opened as the file manager opens it, then read as unsaved work, which is copied.
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--open"), file}, QStringList{file}}) {
+        const std::unique_ptr<QProcess> editor = startEditor(arguments);
+        if (arguments.size() == 1)
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !QDir(copyFolder).entryList({QStringLiteral("*.recovery")}).isEmpty(), 20000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QFileInfo::exists(home + QStringLiteral("/.config/krv/krv.conf")), 20000);
+        QVERIFY(::kill(pid_t(editor->processId()), SIGTERM) == 0);
+        QVERIFY(editor->waitForFinished(20000));
+    }
+    QVERIFY(readBytes(home + QStringLiteral("/.config/krv/krv.conf")).contains("castle.z80"));
+
+    QStringList made;
+    QDirIterator it(home, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        made << QDir(home).relativeFilePath(it.next());
+    made.sort();
+    // The XDG base folders, and within them folders named krv only.
+    const QStringList bases = {QStringLiteral(".cache"), QStringLiteral(".config"),
+                               QStringLiteral(".local"), QStringLiteral(".local/share"),
+                               QStringLiteral(".local/state")};
+    for (const QString& folder : std::as_const(made)) {
+        const bool ours = bases.contains(folder) || folder.contains(QLatin1String("/krv"));
+        QVERIFY2(ours, qPrintable(made.join(u' ')));
+    }
+    QVERIFY(made.contains(QStringLiteral(".local/share/krv/recovery")));
+    QVERIFY(made.contains(QStringLiteral(".config/krv")));
 }
 
 #include "tst_workrecovery.moc"
