@@ -192,6 +192,12 @@ void LevelSetDocument::paintCells(const QList<int>& cells, CellKind kind, EditKi
     Board& board = after.levelSet.levels[after.currentLevelIndex].cells;
     for (const int cell : cells)
         board[cell] = kind;
+    if (after == mState) {
+        // Painting cells with what they hold is no step to undo; it is still an edit.
+        if (!isModified())
+            setModified(true);
+        return;
+    }
     commit(editKind, after, strokeKey);
 }
 

@@ -2,6 +2,7 @@
 #include "levelbar.h"
 
 #include "commands/levelcommands.h"
+#include "decorativewidgets.h"
 #include "model/levelsetdocument.h"
 #include "spinbutton.h"
 
@@ -30,6 +31,7 @@ LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, BoardVie
     , mDelLevel(addButton(client, QStringLiteral("btnDelLevel"), QStringLiteral("Del Level")))
     , mArrows(new SpinButton(client)) {
     mArrows->setObjectName(QStringLiteral("SpinButton1"));
+    mArrows->setAccessibleName(QStringLiteral("Level Arrows"));
     mArrows->upButton()->setAccessibleName(QStringLiteral("Next Level"));
     mArrows->downButton()->setAccessibleName(QStringLiteral("Previous Level"));
     for (QToolButton* arrow : {mArrows->upButton(), mArrows->downButton()})
@@ -39,6 +41,8 @@ LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, BoardVie
     mCounter = new QLabel(client);
     mCounter->setObjectName(QStringLiteral("lblCurLevel"));
     caption->setBuddy(mCounter);
+    // The counter is read as one label that says it all; its caption is for the eye.
+    markDecorative(caption);
 
     connect(mAddLevel, &QPushButton::clicked, this,
             [this, run] { run([this] { mDocument.addLevel(); }); });
@@ -48,7 +52,7 @@ LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, BoardVie
             [run, &commands] { run([&commands] { commands.nextLevel(); }); });
     connect(mArrows, &SpinButton::downClick, this,
             [run, &commands] { run([&commands] { commands.previousLevel(); }); });
-    connect(&mDocument, &LevelSetDocument::levelCounterChanged, mCounter, &QLabel::setText);
+    connect(&mDocument, &LevelSetDocument::levelCounterChanged, this, &LevelBar::showEditorState);
 }
 
 QList<QWidget*> LevelBar::tabChain() const {
@@ -57,6 +61,9 @@ QList<QWidget*> LevelBar::tabChain() const {
 
 void LevelBar::showEditorState() {
     mCounter->setText(mDocument.levelCounter());
+    mCounter->setAccessibleName(QStringLiteral("level %1 of %2")
+                                    .arg(mDocument.currentLevelIndex() + 1)
+                                    .arg(mDocument.levelCount()));
 }
 
 } // namespace krv

@@ -4,6 +4,7 @@
 #include "aboutdialog.h"
 #include "ballpanel.h"
 #include "boardview.h"
+#include "decorativewidgets.h"
 #include "errorbox.h"
 #include "filedrop.h"
 #include "guidewindow.h"
@@ -86,6 +87,9 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     // The window's colours are the application palette's: its face is the palette's Window.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
+    // Before anything asks for its accessible interface, which is made once.
+    hideDecorativeChildren(client);
+    client->setAccessibleName(QStringLiteral("Level Editor"));
     client->setFixedSize(clientWidth, clientHeight);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
@@ -99,6 +103,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
                       [this] { showAbout(); }, [this](const QString& path) { openFile(path); },
                       [this](const QString& name) { focusField(name); }});
     mMenu->guardFields(client);
+    menuBar()->setAccessibleName(QStringLiteral("Menu"));
     chainTabs();
     connectDocument();
     // The window starts on a new level set as New makes one, its message on the status line.
@@ -131,9 +136,13 @@ void MainWindow::createParts(QWidget* client) {
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image1"));
     logo->setPixmap(logoPicture(palette().color(QPalette::WindowText)));
+    // The program's name, which the window's title already says.
+    markDecorative(logo);
     mStatus = new StatusBar(client);
     mStatus->setObjectName(QStringLiteral("stat"));
+    mStatus->setAccessibleName(QStringLiteral("Status Line"));
     mBallPanel->setStatusBar(mStatus);
+    mSettings->setStatusBar(mStatus);
 }
 
 void MainWindow::layOut(QWidget* client) {
@@ -146,6 +155,7 @@ void MainWindow::layOut(QWidget* client) {
             bevel->setObjectName(name);
             bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
             bevel->lower();
+            markDecorative(bevel);
             widget = bevel;
         }
         if (place.rect.width() == 0) {

@@ -25,6 +25,7 @@ ReadProgressWindow::ReadProgressWindow(QWidget* parent)
     mBar->setRange(0, 100);
     mBar->setValue(0);
     mBar->setTextVisible(false);
+    mBar->setAccessibleName(QStringLiteral("Reading"));
 }
 
 void ReadProgressWindow::follow(Activity& activity) {
@@ -36,6 +37,9 @@ void ReadProgressWindow::setReading(bool reading) {
     if (!reading) {
         mBar->setValue(0);
         hide();
+        // A hidden window that keeps its window-system window stays among the program's windows
+        // that a screen reader lists; it is made anew when the next reading shows it.
+        destroy();
         return;
     }
     // In the colour scheme of now, centred on the screen of the window the reading was asked from,

@@ -4,6 +4,7 @@
 #include "clampingspinbox.h"
 #include "model/levelset.h"
 #include "model/levelsetdocument.h"
+#include "statusbar.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,14 +30,23 @@ ClampingSpinBox* addSpinField(QWidget* client, const QString& name, int minimum,
     return spin;
 }
 
-/** Takes a name only as a level file can hold it: what could not stand there is not typed. */
+/**
+ * Takes a name only as a level file can hold it: what could not stand there is not typed, and
+ * problem() says why the last text was refused.
+ */
 class LevelSetNameValidator : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& /*pos*/) const override {
-        return levelSetNameProblem(input).isEmpty() ? Acceptable : Invalid;
+        mProblem = levelSetNameProblem(input);
+        return mProblem.isEmpty() ? Acceptable : Invalid;
     }
+
+    const QString& problem() const { return mProblem; }
+
+private:
+    mutable QString mProblem;
 };
 
 QCheckBox* addCheckBox(QWidget* client, const QString& name, const QString& text) {
@@ -67,7 +77,18 @@ SettingsPanel::SettingsPanel(LevelSetDocument& document, BoardView::Runner run, 
     // would end the name in the file, and without the line breaks and Ctrl+Z, which would end its
     // line or the file.
     mName->setMaxLength(LevelSet::maxNameLength);
-    mName->setValidator(new LevelSetNameValidator(mName));
+    auto* validator = new LevelSetNameValidator(mName);
+    mName->setValidator(validator);
+    // A key that types nothing says why, rather than seeming broken.
+    connect(mName, &QLineEdit::inputRejected, this, [this, validator] {
+        const QString why = mName->text().size() >= LevelSet::maxNameLength
+                                ? QStringLiteral("The level set name is full: at most %1 "
+                                                 "characters fit")
+                                      .arg(LevelSet::maxNameLength)
+                                : validator->problem();
+        if (!why.isEmpty() && mStatus)
+            mStatus->setPanelText(1, why);
+    });
     addLabel(client, QStringLiteral("Label1"), QStringLiteral("Level File Name"), mName);
     addLabel(client, QStringLiteral("Label5"), QStringLiteral("Points to new Life"), mNewLife);
     addLabel(client, QStringLiteral("Label4"), QStringLiteral("x 100"), nullptr);

@@ -12,6 +12,7 @@ class QLineEdit;
 namespace krv {
 
 class ClampingSpinBox;
+class StatusBar;
 class LevelSetDocument;
 
 /**
@@ -36,6 +37,8 @@ public:
      * works on what the user sees.
      */
     void takeTypedText();
+    /** Where the name field says why a key typed nothing. */
+    void setStatusBar(StatusBar* status) { mStatus = status; }
 
 private:
     void nameEdited(const QString& text);
@@ -43,6 +46,7 @@ private:
     LevelSetDocument& mDocument;
     BoardView::Runner mRun;
     QLineEdit* mName;
+    StatusBar* mStatus = nullptr;
     ClampingSpinBox* mNewLife;
     ClampingSpinBox* mBonus;
     QCheckBox* mFlipBreak;

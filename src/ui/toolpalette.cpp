@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolpalette.h"
 
+#include "decorativewidgets.h"
 #include "uistyle.h"
 
 #include <QAccessible>
@@ -30,6 +31,19 @@ protected:
     }
 };
 
+/**
+ * `brick` on the board's own ground: a brick looks in the palette as it looks on the board, in
+ * every colour scheme, while the button around it still shows whether it is pressed.
+ */
+QPixmap onBoardGround(const QPixmap& brick) {
+    QPixmap ground(brick.size());
+    ground.setDevicePixelRatio(brick.devicePixelRatio());
+    ground.fill(formColor());
+    QPainter painter(&ground);
+    painter.drawPixmap(0, 0, brick);
+    return ground;
+}
+
 } // namespace
 
 ToolPalette::ToolPalette(QWidget* parent)
@@ -41,6 +55,9 @@ ToolPalette::ToolPalette(QWidget* parent)
         "btnHole", "btnChSpot",  "btnSpot",  "btnLast", "btnBlank", "btnSlash", "btnChSlash",
     };
     setObjectName(QStringLiteral("ToolBar1"));
+    // Before anything asks for its accessible interface, which is made once.
+    hideDecorativeChildren(this);
+    markDecorative(mFocusMark);
     setAccessibleName(QStringLiteral("Palette"));
     setFocusPolicy(Qt::TabFocus);
     mButtons->setExclusive(true);
@@ -50,7 +67,7 @@ ToolPalette::ToolPalette(QWidget* parent)
         button->setAccessibleName(cellKindDisplayName(imageToCell(image)));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(QIcon(brickPicture(image)));
+        button->setIcon(QIcon(onBoardGround(brickPicture(image))));
         button->setIconSize(QSize(brickPictureSize, brickPictureSize));
         mButtons->addButton(button, image);
     }

@@ -219,7 +219,7 @@ void TestFileWatch::changeNoticedAndReloaded() {
     const QString file = path(QStringLiteral("castle.z80"));
     const LevelSet mine = levelSet(QStringLiteral("mine"), 1);
     load(QStringLiteral("castle.z80"), mine);
-    mSetup.document->paintCells({18}, CellKind::None, EditKind::Paint);
+    mSetup.document->paintCells({18}, CellKind::Lock, EditKind::Paint);
     mSetup.document->undo(); // back at the state loaded, with a step to undo
     QVERIFY(!mSetup.document->isModified());
     LevelFileWatch& watch = mSetup.commands->fileWatch();

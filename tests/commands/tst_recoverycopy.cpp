@@ -297,7 +297,7 @@ void TestRecoveryCopy::burstsMakeOneCopyASecond() {
 
     // Changes within the second after a copy wait for its end.
     for (int column = 1; column < 8; ++column)
-        mSetup.document->paintCells({0 * 8 + column}, CellKind::None, EditKind::Paint);
+        mSetup.document->paintCells({0 * 8 + column}, CellKind::Lock, EditKind::Paint);
     QVERIFY(mCopy->isCopyPending());
     mCopy->waitForDisk();
     QCOMPARE(readBytes(mCopy->path()), first);

@@ -159,7 +159,7 @@ void TestHistory::strokesMergeByKey() {
     const quint64 stroke = document.newStrokeKey();
     for (int cell : {0, 1, 2, 3})
         document.paintCells({cell}, CellKind::Blank, EditKind::Paint, stroke);
-    document.paintCells({8, 9}, CellKind::None, EditKind::Erase, document.newStrokeKey());
+    document.paintCells({2, 3}, CellKind::None, EditKind::Erase, document.newStrokeKey());
     QCOMPARE(document.undoName(), QStringLiteral("Erase"));
     document.undo();
     QCOMPARE(document.undoName(), QStringLiteral("Paint"));

@@ -1,6 +1,6 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# atspi.sh MODE PROGRAM: starts PROGRAM with Qt's accessibility on, as a screen reader would have
+# atspi.sh MODE PROGRAM [ARGUMENTS]: starts PROGRAM (with ARGUMENTS) with Qt's accessibility on, as a screen reader would have
 # it, on a display of its own (Xvfb) with a private session bus and the accessibility bus on it,
 # and has atspi_names.py read PROGRAM's accessible tree through that bus (MODE: editor or board).
 # Prints a "SKIP" line and ends well where the display or the bus cannot start.
@@ -34,7 +34,7 @@ trap 'kill $launcher 2>/dev/null' EXIT
 /usr/bin/python3 "$here/atspi_names.py" --wait-for-bus || skip "the accessibility bus did not start"
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
-"$program" &
+"$program" "${@:3}" &
 pid=$!
 trap 'kill $pid $launcher 2>/dev/null' EXIT
 /usr/bin/python3 "$here/atspi_names.py" "$mode"

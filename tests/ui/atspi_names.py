@@ -6,8 +6,11 @@ does, and checks what a blind user hears of it.
 atspi_names.py --wait-for-bus   ends well once the bus answers (after a few seconds, badly)
 atspi_names.py board            the board is a table of 10 rows and 8 columns whose cells are
                                 named "Row R, column C: Kind"; row 3, column 5 holds a lock
-atspi_names.py editor           the same of the editor's board, every operable control has a
-                                name, and the palette, the fields and the level arrows have theirs
+atspi_names.py editor           the same of the editor's board, every accessible shown has a
+                                name (decoration has none and is not listed), the palette, the
+                                fields and the level arrows have theirs, the level counter is one
+                                label, and no hidden window is listed
+atspi_names.py dump             lists every accessible with its path, shown or hidden
 """
 import re
 import sys
@@ -104,10 +107,13 @@ def showing(node):
         return False
 
 
-def check_editor(nodes):
+def check_editor(app, nodes):
     names = {}
     for node, path in nodes:
         r = role(node)
+        # Whatever a user meets names itself; a separator has nothing to say.
+        if node is not app and showing(node) and r != pyatspi.ROLE_SEPARATOR and not node.name:
+            fail(f"unnamed {node.getRoleName()} at {path or '/'}")
         if r not in OPERABLE:
             continue
         # Menu items count only where a user reaches them: in the menu bar's menus, not in
@@ -132,6 +138,15 @@ def check_editor(nodes):
     for arrow in ARROWS:
         if arrow not in buttons:
             fail(f"no button named {arrow!r}")
+    labels = [n.name for n, _ in nodes if role(n) == pyatspi.ROLE_LABEL]
+    if "level 1 of 3" not in labels:
+        fail("the level counter is not read as 'level 1 of 3': " + ", ".join(labels))
+    if any(name.strip().startswith("level:") for name in labels):
+        fail("the counter's caption is read as a label of its own")
+    for i in range(app.childCount):
+        window = app.getChildAtIndex(i)
+        if window is not None and not showing(window):
+            fail(f"the hidden window {window.name!r} is listed")
 
 
 if __name__ == "__main__":
@@ -152,8 +167,11 @@ if __name__ == "__main__":
     nodes = list(walk(app))
     print(f"read {len(nodes)} accessibles of {app.name!r}")
     check_board(nodes)
+    if mode == "dump":
+        for node, path in nodes:
+            print(f"{'showing' if showing(node) else 'hidden '} {path or '/'}")
     if mode == "editor":
-        check_editor(nodes)
+        check_editor(app, nodes)
     if failures:
         print(f"{len(failures)} failures")
         sys.exit(1)

@@ -76,6 +76,8 @@ private Q_SLOTS:
     void spinFieldsKeepTheirRanges_data();
     void spinFieldsKeepTheirRanges();
     void nameFieldTakesWhatAFileHolds();
+    void refusedNameKeySaysWhy_data();
+    void refusedNameKeySaysWhy();
     void leftBallFieldShowsTheStoredValue();
     void leftBallFieldRefusesANonInteger();
     void typedSettingIsClampedOnLeaving_data();
@@ -566,6 +568,40 @@ void TestBallControls::nameFieldTakesWhatAFileHolds() {
     }
     QCOMPARE(w.window.document().name(), before);
     QCOMPARE(w.prompts.errors(), QStringList());
+}
+
+void TestBallControls::refusedNameKeySaysWhy_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a 251st character") << QString(250, u'n') << "x"
+                                       << "The level set name is full: at most 250 characters fit";
+    QTest::newRow("a double quote") << "Castle"
+                                    << "\""
+                                    << "The level set name may not contain a double quote";
+    QTest::newRow("the euro sign")
+        << "Castle" << QStringLiteral("\u20ac")
+        << QStringLiteral("The level set name may not contain '\u20ac': only Latin-1 characters "
+                          "fit in a level file");
+}
+
+// A key that the name field refuses says why in the status line; the name stays as it was.
+void TestBallControls::refusedNameKeySaysWhy() {
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    EditorWindows w;
+    auto* name = w.find<QLineEdit>(QStringLiteral("edtLevelName"));
+    clickAt(w, name->geometry().center());
+    QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+    QGuiApplication::clipboard()->setText(before);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), before);
+    name->end(false);
+    typeText(name, typed);
+    QCOMPARE(name->text(), before);
+    QCOMPARE(w.panel(1), message);
+    QCOMPARE(w.window.document().name(), before);
 }
 
 // The controls show what the editor holds, also when the editor changes it: File, New puts every

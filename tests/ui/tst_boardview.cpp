@@ -439,6 +439,7 @@ void TestBoardView::moveBallByMouse() {
     w.view->setMoveBallMode(true);
     w.view->setMoveBallMode(false);
     QCOMPARE(placed.size() + cancelled.size(), 2);
+    w.palette.setTool(CellKind::Lock);
     w.click(w.centreOf(cell(5, 5)));
     QCOMPARE(w.document.undoName(), QStringLiteral("Paint"));
 }

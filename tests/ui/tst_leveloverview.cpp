@@ -87,6 +87,7 @@ void TestLevelOverview::window() {
     w.window.showLevelOverview();
     QCOMPARE(w.window.findChildren<LevelOverview*>().size(), 1);
     // The main window goes on taking the mouse while the overview is up.
+    clickControl(w, QStringLiteral("btnLock"));
     QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
                       w.client()->mapTo(&w.window, QPoint(40, 70)));
     QCOMPARE(w.window.document().undoName(), QStringLiteral("Paint"));

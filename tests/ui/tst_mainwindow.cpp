@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -429,8 +430,15 @@ void TestMainWindow::paletteButton() {
     QVERIFY(button->text().isEmpty());
     QVERIFY(button->toolTip().isEmpty());
     QCOMPARE(button->iconSize(), QSize(32, 32));
+    // The brick on the board's own ground, as the board shows it.
+    QImage onBoard(32, 32, QImage::Format_ARGB32);
+    onBoard.fill(formColor());
+    {
+        QPainter painter(&onBoard);
+        painter.drawPixmap(0, 0, brickPicture(image));
+    }
     QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-             brickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32));
+             onBoard);
 
     // Whatever was pressed before, the button clicked is the one pressed after.
     clickControl(w, QStringLiteral("btnLock"));

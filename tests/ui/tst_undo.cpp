@@ -32,6 +32,7 @@ public:
 
 private Q_SLOTS:
     void menuNamesTheStep();
+    void paintingWhatACellHoldsIsNoStep();
     void shortcutsActInTextFields_data();
     void shortcutsActInTextFields();
     void typingIsOneStepPerBurst();
@@ -65,6 +66,20 @@ void TestUndo::menuNamesTheStep() {
     QCOMPARE(actionText(w, "Redo1"), QStringLiteral("(off) &Redo"));
     // The status line says what the last command did.
     QCOMPARE(w.panel(1), QStringLiteral("redone: Delete Level"));
+}
+
+// A click that paints a cell with what it holds (the None tool on an empty cell) changes nothing:
+// it is no step to undo, but it still counts as an edit.
+void TestUndo::paintingWhatACellHoldsIsNoStep() {
+    EditorWindows w;
+    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    clickControl(w, QStringLiteral("btnNone"));
+    clickControl(w, QStringLiteral("dia34"));
+    QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    clickControl(w, QStringLiteral("btnKey"));
+    clickControl(w, QStringLiteral("dia34"));
+    QCOMPARE(actionText(w, "Undo1"), QStringLiteral("&Undo Paint"));
 }
 
 void TestUndo::shortcutsActInTextFields_data() {
