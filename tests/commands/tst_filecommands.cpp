@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/usersettings.h"
 #include "commandsetup.h"
+#include "levelfile/calculatorfile.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
 #include "model/levelsetdocument.h"
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void openAsksAboutChanges();
     void openingAMissingFileDropsIt();
     void clearRecentFiles();
+    void importCalculatorFile();
 
 private:
     QString path(const QString& name) const { return mDir->filePath(name); }
@@ -791,4 +793,28 @@ void TestFileCommands::clearRecentFiles() {
 }
 
 QTEST_GUILESS_MAIN(TestFileCommands)
+// Import is Load with the calculator files shown first: the set is read, and, as for a calculator
+// file loaded, the first Save asks where to write the level source.
+void TestFileCommands::importCalculatorFile() {
+    const QString file = path(QStringLiteral("castle.83p"));
+    VERIFY_NO_ERROR(saveCalculatorFile(castle(), file, QStringLiteral("CASTLE")));
+    mSetup.prompts.fileAnswers = {file};
+    VERIFY_NO_ERROR(mSetup.commands->importCalculatorFile());
+
+    QCOMPARE(mSetup.prompts.requests.size(), 1);
+    const FileRequest& request = mSetup.prompts.requests.first();
+    QCOMPARE(request.Title, QStringLiteral("Import Calculator File"));
+    QCOMPARE(request.SelectedFilter, 1);
+    QCOMPARE(request.MoreFilters.value(0).Text, QStringLiteral("TI-83 Programs (*.83p)"));
+    QCOMPARE(request.MoreFilters.value(1).Text, QStringLiteral("All Files"));
+    QCOMPARE(request.MoreFilters.value(1).Patterns, QStringList{QStringLiteral("*")});
+    QCOMPARE(mSetup.document->levelSet(), castle());
+    QCOMPARE(mSetup.document->levelFile(), QString());
+    QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.83p loaded"));
+    // Load's own dialog keeps its first entry, chosen at first, and offers the same others.
+    QCOMPARE(mSetup.commands->loadRequest().SelectedFilter, 0);
+    QCOMPARE(mSetup.commands->loadRequest().Filter, QStringLiteral("Asm Files (.z80, .asm)"));
+    QCOMPARE(mSetup.commands->loadRequest().MoreFilters.size(), 2);
+}
+
 #include "tst_filecommands.moc"

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -43,6 +44,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTransform>
+#include <QUrl>
 
 using namespace krv;
 using krv::test::cellName;
@@ -124,6 +126,7 @@ private Q_SLOTS:
     void textFieldsByKeyboard();
     void openedFromTheFileManager_data();
     void openedFromTheFileManager();
+    void openBuildToolsFolder();
     void paletteByKeyboard();
     void accessibleNames_data();
     void accessibleNames();
@@ -1452,6 +1455,32 @@ void TestMainWindow::openedFromTheFileManager() {
     QCOMPARE(w.prompts.asked, QStringList());
     QCOMPARE(w.panel(1), QStringLiteral("file saved"));
     QCOMPARE(krv::test::readBytes(paths.first()), levelFileText(w.window.document().levelSet()));
+}
+
+/** Takes the addresses that QDesktopServices would hand to the file manager. */
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// File, Open Build Tools Folder makes the folder when it is not there yet and hands it to the
+// file manager.
+void TestMainWindow::openBuildToolsFolder() {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    const QString tools = FileCommands::userToolsFolder();
+    QDir(tools).removeRecursively();
+    EditorWindows w;
+    w.find<QAction>(QStringLiteral("OpenBuildToolsFolder1"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QVERIFY(QFileInfo(tools).isDir());
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(tools)});
 }
 
 #include "tst_mainwindow.moc"
