@@ -98,26 +98,26 @@ FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLa
     , mDownloadPage(defaultDownloadPage)
     , mProgramDir(programDir)
     , mWatch(document, prompts, &mActivity) {
-    mLoadRequest.Title = QStringLiteral("Open Level File");
-    mLoadRequest.Filter = levelFileFilter;
-    mLoadRequest.Patterns = levelFilePatterns;
-    mLoadRequest.DefaultSuffix = levelFileSuffix;
-    mLoadRequest.MustExist = true;
+    mLoadRequest.title = QStringLiteral("Open Level File");
+    mLoadRequest.filter = levelFileFilter;
+    mLoadRequest.patterns = levelFilePatterns;
+    mLoadRequest.defaultSuffix = levelFileSuffix;
+    mLoadRequest.mustExist = true;
     // Level packs are passed around as calculator files too; Load reads both, and any file the
     // user names.
-    mLoadRequest.MoreFilters = {{calculatorFileFilter, {QStringLiteral("*.83p")}},
+    mLoadRequest.moreFilters = {{calculatorFileFilter, {QStringLiteral("*.83p")}},
                                 {QStringLiteral("All Files"), {QStringLiteral("*")}}};
 
-    mSaveRequest.Title = QStringLiteral("Save Level To...");
-    mSaveRequest.Filter = levelFileFilter;
-    mSaveRequest.Patterns = levelFilePatterns;
-    mSaveRequest.DefaultSuffix = levelFileSuffix;
-    mSaveRequest.InitialName = QStringLiteral("qkrvXXXX.z80");
+    mSaveRequest.title = QStringLiteral("Save Level To...");
+    mSaveRequest.filter = levelFileFilter;
+    mSaveRequest.patterns = levelFilePatterns;
+    mSaveRequest.defaultSuffix = levelFileSuffix;
+    mSaveRequest.initialName = QStringLiteral("qkrvXXXX.z80");
 
-    mExportRequest.Title = QStringLiteral("Export Calculator File");
-    mExportRequest.Filter = calculatorFileFilter;
-    mExportRequest.Patterns = {QStringLiteral("*.83p")};
-    mExportRequest.DefaultSuffix = QStringLiteral("83p");
+    mExportRequest.title = QStringLiteral("Export Calculator File");
+    mExportRequest.filter = calculatorFileFilter;
+    mExportRequest.patterns = {QStringLiteral("*.83p")};
+    mExportRequest.defaultSuffix = QStringLiteral("83p");
 }
 
 bool FileCommands::offerToSave() {
@@ -156,8 +156,8 @@ void FileCommands::importCalculatorFile() {
         return;
     // The open dialog, remembering its file as Load's does, with the calculator files shown.
     FileRequest request = mLoadRequest;
-    request.Title = QStringLiteral("Import Calculator File");
-    request.SelectedFilter = 1;
+    request.title = QStringLiteral("Import Calculator File");
+    request.selectedFilter = 1;
     const QString path = mPrompts.chooseOpenFile(request);
     if (path.isEmpty())
         return;
@@ -200,7 +200,7 @@ void FileCommands::warnOfInterruptedSave(const QString& path) {
 }
 
 void FileCommands::loadFile(const QString& path) {
-    mLoadRequest.InitialName = path;
+    mLoadRequest.initialName = path;
     warnOfInterruptedSave(path);
 
     // The version of the file is taken before it is read: should another program change it
@@ -234,7 +234,7 @@ QString FileCommands::chooseSaveTarget(FileRequest& request) {
     const QString path = mPrompts.chooseSaveFile(request);
     if (path.isEmpty())
         return {};
-    request.InitialName = path;
+    request.initialName = path;
     if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion))
         return {};
     return path;
@@ -376,7 +376,7 @@ void FileCommands::exportCalculatorFile() {
     // The set as a save would write it, without touching the document: exporting is no save.
     const LevelSet levelSet = mDocument.levelSetToSave();
 
-    mExportRequest.InitialName = exportSuggestion();
+    mExportRequest.initialName = exportSuggestion();
     const QString path = chooseSaveTarget(mExportRequest);
     if (path.isEmpty())
         return;

@@ -9,8 +9,8 @@ namespace krv {
 
 /** An entry of a file dialog's list of file types: the text shown and the patterns it matches. */
 struct FileFilter {
-    QString Text;
-    QStringList Patterns;
+    QString text;
+    QStringList patterns;
 };
 
 /**
@@ -18,14 +18,14 @@ struct FileFilter {
  * matches), the extension added to a bare name.
  */
 struct FileRequest {
-    QString Title;
-    QString Filter;                // the text shown, e.g. "Asm Files (.z80, .asm)"
-    QStringList Patterns;          // what it matches, e.g. "*.asm", "*.z80"
-    QList<FileFilter> MoreFilters; // further entries of the list, after the first
-    QString DefaultSuffix;         // without the dot
-    QString InitialName;           // file offered at first; empty for none
-    bool MustExist = false;
-    int SelectedFilter = 0; // the entry chosen at first: 0 for Filter, 1 for MoreFilters[0]
+    QString title;
+    QString filter;                // the text shown, e.g. "Asm Files (.z80, .asm)"
+    QStringList patterns;          // what it matches, e.g. "*.asm", "*.z80"
+    QList<FileFilter> moreFilters; // further entries of the list, after the first
+    QString defaultSuffix;         // without the dot
+    QString initialName;           // file offered at first; empty for none
+    bool mustExist = false;
+    int selectedFilter = 0; // the entry chosen at first: 0 for filter, 1 for moreFilters[0]
 };
 
 /**

@@ -17,19 +17,19 @@ namespace {
 
 void setUpFileDialog(QFileDialog& dialog, const FileRequest& request) {
     dialog.setObjectName(QStringLiteral("fileDialog"));
-    dialog.setWindowTitle(request.Title);
+    dialog.setWindowTitle(request.title);
     // The dialog shows the described text alone; the patterns stay behind it.
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     QStringList filters = {
-        QStringLiteral("%1 (%2)").arg(request.Filter, request.Patterns.join(u' '))};
-    for (const FileFilter& more : request.MoreFilters)
-        filters << QStringLiteral("%1 (%2)").arg(more.Text, more.Patterns.join(u' '));
+        QStringLiteral("%1 (%2)").arg(request.filter, request.patterns.join(u' '))};
+    for (const FileFilter& more : request.moreFilters)
+        filters << QStringLiteral("%1 (%2)").arg(more.text, more.patterns.join(u' '));
     dialog.setNameFilters(filters);
-    if (request.SelectedFilter > 0 && request.SelectedFilter < filters.size())
-        dialog.selectNameFilter(filters.at(request.SelectedFilter));
-    dialog.setDefaultSuffix(request.DefaultSuffix);
-    if (!request.InitialName.isEmpty())
-        dialog.selectFile(request.InitialName);
+    if (request.selectedFilter > 0 && request.selectedFilter < filters.size())
+        dialog.selectNameFilter(filters.at(request.selectedFilter));
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.initialName.isEmpty())
+        dialog.selectFile(request.initialName);
 }
 
 /** A question box's "&Yes" and "&No" buttons, Yes the default, with plain text. */
@@ -111,7 +111,7 @@ QString QtPrompts::chooseOpenFile(const FileRequest& request) {
     QFileDialog dialog(mParent);
     setUpFileDialog(dialog, request);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     return runFileDialog(dialog);
 }
 

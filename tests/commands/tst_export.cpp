@@ -75,8 +75,8 @@ void TestExport::exportAndLoadBack() {
     mSetup.prompts.fileAnswers = {file};
     mSetup.commands->exportCalculatorFile();
     QCOMPARE(mSetup.prompts.asked, QStringList(QStringLiteral("save: ")));
-    QCOMPARE(mSetup.prompts.requests.last().Title, QStringLiteral("Export Calculator File"));
-    QCOMPARE(mSetup.prompts.requests.last().DefaultSuffix, QStringLiteral("83p"));
+    QCOMPARE(mSetup.prompts.requests.last().title, QStringLiteral("Export Calculator File"));
+    QCOMPARE(mSetup.prompts.requests.last().defaultSuffix, QStringLiteral("83p"));
     QCOMPARE(mSetup.status.text, QStringLiteral("exported castle.83p"));
     QVERIFY(mSetup.document->isModified());
     QCOMPARE(mSetup.document->levelFile(), QString());

@@ -236,11 +236,11 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     const FileRequest& request = mSetup.prompts.requests.first();
-    QCOMPARE(request.Title, QStringLiteral("Save Level To..."));
-    QCOMPARE(request.Filter, levelFileFilter);
-    QCOMPARE(request.Patterns, levelFilePatterns);
-    QCOMPARE(request.DefaultSuffix, QStringLiteral("z80"));
-    QVERIFY(!request.MustExist);
+    QCOMPARE(request.title, QStringLiteral("Save Level To..."));
+    QCOMPARE(request.filter, levelFileFilter);
+    QCOMPARE(request.patterns, levelFilePatterns);
+    QCOMPARE(request.defaultSuffix, QStringLiteral("z80"));
+    QVERIFY(!request.mustExist);
     QCOMPARE(mSetup.document->levelFile(), file);
     QVERIFY(!mSetup.document->isModified());
     QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
@@ -399,11 +399,11 @@ void TestFileCommands::load() {
 
     QCOMPARE(mSetup.prompts.asked, asked);
     const FileRequest& request = mSetup.prompts.requests.last();
-    QCOMPARE(request.Title, QStringLiteral("Open Level File"));
-    QCOMPARE(request.Filter, levelFileFilter);
-    QCOMPARE(request.Patterns, levelFilePatterns);
-    QCOMPARE(request.DefaultSuffix, QStringLiteral("z80"));
-    QVERIFY(request.MustExist);
+    QCOMPARE(request.title, QStringLiteral("Open Level File"));
+    QCOMPARE(request.filter, levelFileFilter);
+    QCOMPARE(request.patterns, levelFilePatterns);
+    QCOMPARE(request.defaultSuffix, QStringLiteral("z80"));
+    QVERIFY(request.mustExist);
 
     if (expectSaved)
         QCOMPARE(readBytes(saveTarget), levelFileText(unsaved));
@@ -533,8 +533,8 @@ void TestFileCommands::dialogsRememberTheirOwnFile() {
                                        QStringLiteral("save: ") + saved,
                                        QStringLiteral("open: ") + loaded,
                                    }));
-    QCOMPARE(mSetup.commands->saveRequest().InitialName, saved);
-    QCOMPARE(mSetup.commands->loadRequest().InitialName, loaded);
+    QCOMPARE(mSetup.commands->saveRequest().initialName, saved);
+    QCOMPARE(mSetup.commands->loadRequest().initialName, loaded);
 }
 
 void TestFileCommands::exit_data() {
@@ -803,18 +803,18 @@ void TestFileCommands::importCalculatorFile() {
 
     QCOMPARE(mSetup.prompts.requests.size(), 1);
     const FileRequest& request = mSetup.prompts.requests.first();
-    QCOMPARE(request.Title, QStringLiteral("Import Calculator File"));
-    QCOMPARE(request.SelectedFilter, 1);
-    QCOMPARE(request.MoreFilters.value(0).Text, QStringLiteral("TI-83 Programs (*.83p)"));
-    QCOMPARE(request.MoreFilters.value(1).Text, QStringLiteral("All Files"));
-    QCOMPARE(request.MoreFilters.value(1).Patterns, QStringList{QStringLiteral("*")});
+    QCOMPARE(request.title, QStringLiteral("Import Calculator File"));
+    QCOMPARE(request.selectedFilter, 1);
+    QCOMPARE(request.moreFilters.value(0).text, QStringLiteral("TI-83 Programs (*.83p)"));
+    QCOMPARE(request.moreFilters.value(1).text, QStringLiteral("All Files"));
+    QCOMPARE(request.moreFilters.value(1).patterns, QStringList{QStringLiteral("*")});
     QCOMPARE(mSetup.document->levelSet(), castle());
     QCOMPARE(mSetup.document->levelFile(), QString());
     QCOMPARE(mSetup.status.text, QStringLiteral("Level castle.83p loaded"));
     // Load's own dialog keeps its first entry, chosen at first, and offers the same others.
-    QCOMPARE(mSetup.commands->loadRequest().SelectedFilter, 0);
-    QCOMPARE(mSetup.commands->loadRequest().Filter, QStringLiteral("Asm Files (.z80, .asm)"));
-    QCOMPARE(mSetup.commands->loadRequest().MoreFilters.size(), 2);
+    QCOMPARE(mSetup.commands->loadRequest().selectedFilter, 0);
+    QCOMPARE(mSetup.commands->loadRequest().filter, QStringLiteral("Asm Files (.z80, .asm)"));
+    QCOMPARE(mSetup.commands->loadRequest().moreFilters.size(), 2);
 }
 
 #include "tst_filecommands.moc"

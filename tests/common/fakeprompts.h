@@ -100,10 +100,10 @@ private:
     static inline const QString errorPrefix = QStringLiteral("error: ");
 
     QString chooseFile(const QString& kind, const FileRequest& request) {
-        asked << kind + request.InitialName;
+        asked << kind + request.initialName;
         requests << request;
         if (fileAnswers.isEmpty())
-            throw std::logic_error("unexpected file dialog: " + request.Title.toStdString());
+            throw std::logic_error("unexpected file dialog: " + request.title.toStdString());
         return fileAnswers.takeFirst();
     }
 };

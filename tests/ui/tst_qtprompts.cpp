@@ -53,11 +53,11 @@ ModalBoxes::Handler answerBox(const QString& how, QStringList& buttons) {
 
 FileRequest levelFileRequest(const QString& title, const QString& initialName) {
     FileRequest request;
-    request.Title = title;
-    request.Filter = QStringLiteral("Asm Files (.z80, .asm)");
-    request.Patterns = {QStringLiteral("*.asm"), QStringLiteral("*.z80")};
-    request.DefaultSuffix = QStringLiteral("z80");
-    request.InitialName = initialName;
+    request.title = title;
+    request.filter = QStringLiteral("Asm Files (.z80, .asm)");
+    request.patterns = {QStringLiteral("*.asm"), QStringLiteral("*.z80")};
+    request.defaultSuffix = QStringLiteral("z80");
+    request.initialName = initialName;
     return request;
 }
 
@@ -240,7 +240,7 @@ void TestQtPrompts::openDialog() {
 
     QtPrompts prompts;
     FileRequest request = levelFileRequest(QStringLiteral("Open Level File"), existing);
-    request.MustExist = true;
+    request.mustExist = true;
 
     ModalBoxes boxes;
     boxes.handlers << [&](QWidget* widget) {
