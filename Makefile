@@ -19,9 +19,13 @@ build: deps
 run: build
 	$(BUILD_DIR)/src/app/krv $(FILE)
 
+# clang-tidy checks every source in CI (CI=true), and in a developer's build only the sources
+# changed since the main branch: `make test TIDY_SCOPE=all` checks them all.
+TIDY_SCOPE ?= $(if $(CI),all,changed)
+
 build-test: deps
 	cmake -S . -B $(TEST_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRV_SANITIZE=ON -DKRV_WERROR=ON \
-	    -DKRV_CLANG_TIDY=ON
+	    -DKRV_CLANG_TIDY=ON -DKRV_CLANG_TIDY_SCOPE=$(TIDY_SCOPE)
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
 
 test: build-test

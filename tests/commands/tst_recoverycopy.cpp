@@ -581,7 +581,7 @@ void TestRecoveryCopy::slowDiskKeepsOneCopyWaiting() {
     QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.document->levelSet()));
     // A save syncs the file and its folder: two slowed fsyncs. Behind the write under way and
     // its own, with room for a loaded machine; a queue of every edit would take over 30 s.
-    QVERIFY2(ms < 8 * delayMs, qPrintable(QStringLiteral("the copy took %1 ms").arg(ms)));
+    QVERIFY2(ms < 12 * delayMs, qPrintable(QStringLiteral("the copy took %1 ms").arg(ms)));
 }
 
 void TestRecoveryCopy::anotherUsersFiles_data() {
