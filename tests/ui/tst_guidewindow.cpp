@@ -2,6 +2,7 @@
 // The user guide in the program: what F1 in the real window shows, from the program's own
 // resources, and where each of its links leads.
 
+#include "guidelinks.h"
 #include "guidewindow.h"
 #include "testfiles.h"
 #include "windowfixture.h"
@@ -46,16 +47,6 @@ QStringList imageNames(const QTextDocument* document) {
             if (format.isImageFormat())
                 names << format.toImageFormat().name();
         }
-    }
-    return names;
-}
-
-/** The anchors the document's text carries. */
-QStringList anchorNames(const QTextDocument* document) {
-    QStringList names;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            names << it.fragment().charFormat().anchorNames();
     }
     return names;
 }
