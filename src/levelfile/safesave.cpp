@@ -37,11 +37,6 @@ constexpr int maxBackups = 20;
     throw FileError(fileErrorMessage(path, code, qtError), stage);
 }
 
-[[noreturn]] void failNotRegular(const QString& path) {
-    throw FileError(QStringLiteral("%1 is not a regular file").arg(escapeForMessage(path)),
-                    FileError::Stage::Open);
-}
-
 // The file a save to `path` writes: links are followed to their end, also to a file that does
 // not exist yet; Qt reads a relative link against the link's folder.
 QString qtLinkTarget(const QString& path) {
