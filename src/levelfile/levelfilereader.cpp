@@ -143,12 +143,8 @@ constexpr unsigned noKindBit = 0x80;
 static_assert(cellKindCount <= noKindBit);
 constexpr auto rowDigitKinds = [] {
     std::array<std::uint8_t, 256> table{};
-    for (size_t c = 0; c < table.size(); ++c) {
-        const CellKind kind = hexToCell(char(c));
-        table[c] = kind == CellKind::ChSlash && char(c) != cellToHex(CellKind::ChSlash)
-                       ? noKind
-                       : std::uint8_t(kind);
-    }
+    for (size_t c = 0; c < table.size(); ++c)
+        table[c] = isCellDigit(char(c)) ? std::uint8_t(hexToCell(char(c))) : noKind;
     return table;
 }();
 
@@ -333,10 +329,9 @@ private:
         }
         for (int column = 0; column < boardColumns; ++column) {
             const char digit = mLine[rowDigitPositions[column]];
-            const CellKind kind = hexToCell(digit);
-            if (kind == CellKind::ChSlash && digit != cellToHex(CellKind::ChSlash))
+            if (!isCellDigit(digit))
                 mContents.unknownDigits.append({n, row, column, digit});
-            level.cells[row * boardColumns + column] = kind;
+            level.cells[row * boardColumns + column] = hexToCell(digit);
         }
     }
 

@@ -69,10 +69,9 @@ public:
                              .arg(quoteForMessage(values.at(i).trimmed()))
                              .arg(row));
                 }
-                const char digits[] = "0123456789ABCDEF";
                 const int cell = row * boardColumns + i * 2;
-                level.cells[cell] = hexToCell(digits[*byte >> 4]);
-                level.cells[cell + 1] = hexToCell(digits[*byte & 0xF]);
+                level.cells[cell] = nibbleToCell(int(*byte >> 4));
+                level.cells[cell + 1] = nibbleToCell(int(*byte & 0xF));
             }
         }
         const QList<QByteArray> ball = nextData(false, boardRows);
