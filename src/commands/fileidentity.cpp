@@ -17,9 +17,6 @@ namespace krv {
 
 namespace {
 
-// Larger than any level set; a bigger file is still told apart by its size and time.
-constexpr qint64 maxHashedSize = 64 * 1024 * 1024;
-
 QByteArray hashOf(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
@@ -82,8 +79,9 @@ FileIdentity identityOfFile(const QString& path) {
     FileIdentity identity = statOf(path);
     if (!identity.exists)
         return identity;
+    // A larger file than the editor reads is still told apart by its size and time.
     try {
-        identity.hash = hashOf(readFileBytes(path, maxHashedSize));
+        identity.hash = hashOf(readFileBytes(path));
     } catch (const Error&) {
         // Unreadable, or no regular file: the stat alone tells versions apart.
     }

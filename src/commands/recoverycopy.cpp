@@ -32,8 +32,6 @@ const QByteArray signature = "KRV recovery copy 1";
 const QString copySuffix = QStringLiteral(".recovery");
 const QString lockSuffix = QStringLiteral(".lock");
 const QString damagedSuffix = QStringLiteral(".damaged");
-// Far above any level set with its header.
-constexpr qint64 maxCopySize = 64 * 1024 * 1024;
 
 /** A name no other editor's copy has: the process and a random part, for reused process ids. */
 QString newCopyName() {
@@ -419,7 +417,7 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
     LevelFileContents levels;
     const QString name = escapeForMessage(QDir::toNativeSeparators(copy.path()));
     try {
-        contents = parseRecoveryCopy(readFileBytes(copy.path(), maxCopySize));
+        contents = parseRecoveryCopy(readFileBytes(copy.path()));
         levels = parseLevelFile(contents.levelText);
         if (!levels.settingsLineFound)
             throw Error(QStringLiteral("it holds no level data"));

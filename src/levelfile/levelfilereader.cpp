@@ -26,8 +26,6 @@ namespace {
 constexpr qsizetype minRowLineLength = 21;
 // The ball column's text starts at this position of the ball line (from 0).
 constexpr qsizetype ballTextStart = 6;
-// No level file comes near this; it keeps a device that never ends from filling memory.
-constexpr qint64 maxFileSize = 64 * 1024 * 1024;
 
 // Lines are looked at as the bytes they are: a level file is 8-bit text, and turning each of its
 // thousands of lines into a QString first took most of the time of reading it.
@@ -396,7 +394,7 @@ LevelFileContents parseLevelFile(const QByteArray& text, const ReadProgress& pro
 }
 
 LevelFileContents readLevelSetFile(const QString& path, const ReadProgress& progress) {
-    const QByteArray bytes = readFileBytes(path, maxFileSize);
+    const QByteArray bytes = readFileBytes(path);
     // A calculator file is known by its first bytes, whatever its name.
     if (isCalculatorFile(bytes))
         return parseCalculatorFile(bytes);
