@@ -21,8 +21,9 @@ QByteArray hashOf(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-/** The stat part of the identity; exists false when there is no regular file at `path`. */
-FileIdentity statOf(const QString& path) {
+} // namespace
+
+FileIdentity statOfFile(const QString& path) {
     FileIdentity identity;
 #ifdef Q_OS_UNIX
     struct stat info;
@@ -43,8 +44,6 @@ FileIdentity statOf(const QString& path) {
 #endif
     return identity;
 }
-
-} // namespace
 
 QByteArray FileIdentity::toText() const {
     if (!exists)
@@ -76,7 +75,7 @@ FileIdentity FileIdentity::fromText(const QByteArray& text) {
 }
 
 FileIdentity identityOfFile(const QString& path) {
-    FileIdentity identity = statOf(path);
+    FileIdentity identity = statOfFile(path);
     if (!identity.exists)
         return identity;
     // A larger file than the editor reads is still told apart by its size and time.
@@ -88,11 +87,14 @@ FileIdentity identityOfFile(const QString& path) {
     return identity;
 }
 
-FileIdentity identityOfWrittenFile(const QString& path, const QByteArray& bytes) {
-    FileIdentity identity = statOf(path);
+FileIdentity withHashOf(FileIdentity identity, const QByteArray& bytes) {
     if (identity.exists)
         identity.hash = hashOf(bytes);
     return identity;
+}
+
+FileIdentity identityOfWrittenFile(const QString& path, const QByteArray& bytes) {
+    return withHashOf(statOfFile(path), bytes);
 }
 
 bool movedToAnotherDevice(const QString& path, const FileIdentity& identity) {

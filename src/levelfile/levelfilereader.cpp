@@ -394,7 +394,11 @@ LevelFileContents parseLevelFile(const QByteArray& text, const ReadProgress& pro
 }
 
 LevelFileContents readLevelSetFile(const QString& path, const ReadProgress& progress) {
-    const QByteArray bytes = readFileBytes(path);
+    return parseLevelSetFile(readFileBytes(path), path, progress);
+}
+
+LevelFileContents parseLevelSetFile(const QByteArray& bytes, const QString& path,
+                                    const ReadProgress& progress) {
     // A calculator file is known by its first bytes, whatever its name.
     if (isCalculatorFile(bytes))
         return parseCalculatorFile(bytes);
