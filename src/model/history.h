@@ -36,8 +36,10 @@ QString editKindName(EditKind kind);
 
 /**
  * One undoable step: the document before and after it. A step holds whole states rather than
- * the difference, which keeps every kind of edit exact with one piece of code; the levels are
- * shared between states until one of them changes, so a step costs little more than its level.
+ * the difference, which keeps every kind of edit exact with one piece of code. The list of levels
+ * is shared between states until one of them writes to it; writing any level copies the whole
+ * list, so a step that changes levels costs a copy of the set's levels (about 21 KB at the most,
+ * for 255 levels) beside the states' texts.
  */
 struct EditStep {
     EditKind kind = EditKind::Paint;
