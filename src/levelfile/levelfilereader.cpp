@@ -359,23 +359,8 @@ private:
     }
 
     int toInteger(Line text) const {
-        // Plain short decimals, as every file the editor writes has them, need no text made.
-        if (!text.empty() && text.size() <= 9) {
-            // Nine digits stay below the int's limit; the scan stops at the first character that
-            // is no digit, before it can take the value past it.
-            int value = 0;
-            bool plain = true;
-            for (const char c : text) {
-                plain = c >= '0' && c <= '9';
-                if (!plain)
-                    break;
-                value = value * 10 + (c - '0');
-            }
-            if (plain)
-                return value;
-        }
         try {
-            return strToInt(latin1(text));
+            return strToInt(text);
         } catch (const Error& error) {
             fail(error.message());
         }
