@@ -13,13 +13,6 @@
 
 namespace krv {
 
-namespace {
-
-// Level files are a few kilobytes; this leaves room for any file worth building.
-constexpr qint64 maxCopySize = 64 * 1024 * 1024;
-
-} // namespace
-
 void copyIntoDir(const QString& source, const QString& destination) {
     const QFileInfo expanded(QFileInfo(destination).absoluteFilePath());
     const QString target =
@@ -30,7 +23,7 @@ void copyIntoDir(const QString& source, const QString& destination) {
     // one is complete.
     QByteArray bytes;
     try {
-        bytes = readFileBytes(source, maxCopySize);
+        bytes = readFileBytes(source);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
             throw CopyError(QStringLiteral("Cannot open file %1").arg(escapeForMessage(source)),

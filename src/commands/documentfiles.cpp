@@ -4,17 +4,21 @@
 #include "activity.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
+#include "levelfile/readfile.h"
 #include "levelfile/safesave.h"
 #include "model/levelsetdocument.h"
 
 namespace krv {
 
-LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path,
-                                Activity* activity) {
+LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path, Activity* activity,
+                                QByteArray* bytesRead) {
     Activity::ReadingScope reading(activity);
-    const LevelFileContents contents = readLevelSetFile(
-        path, [&reading](int level, int count) { reading.progress(level, count); });
+    const QByteArray bytes = readFileBytes(path);
+    const LevelFileContents contents = parseLevelSetFile(
+        bytes, path, [&reading](int level, int count) { reading.progress(level, count); });
     document.adoptLevelSet(contents.levels, contents.nameLineFound);
+    if (bytesRead)
+        *bytesRead = bytes;
     return contents;
 }
 

@@ -15,10 +15,11 @@ class LevelSetDocument;
  * Reads `path` into the editor, all or nothing: only a file read to its end replaces the level
  * set, leaving its first level on the board and no history. On failure the editor keeps what it
  * had. `activity`, when given, shows the progress window meanwhile. LevelFile, and Modified
- * beyond what the reading itself sets, are left to the caller.
+ * beyond what the reading itself sets, are left to the caller. `bytesRead`, when given, receives
+ * the bytes that were parsed, so that the file is read once.
  */
 LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path,
-                                Activity* activity = nullptr);
+                                Activity* activity = nullptr, QByteArray* bytesRead = nullptr);
 
 /**
  * Saves the editor's level set to `path` as savedLevelSet gives it, with the hourglass of

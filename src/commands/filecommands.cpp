@@ -203,12 +203,15 @@ void FileCommands::loadFile(const QString& path) {
     mLoadRequest.initialName = path;
     warnOfInterruptedSave(path);
 
-    // The version of the file is taken before it is read: should another program change it
-    // meanwhile, Save asks rather than writing over that change.
-    const FileIdentity identity = identityOfFile(path);
+    // The file's stat is taken before it is read, and the hash from the bytes parsed: should
+    // another program change the file meanwhile, the two disagree and Save asks rather than
+    // writing over that change.
+    const FileIdentity before = statOfFile(path);
     // The reader replaces the level set only once the whole file has been read, so a failure
     // leaves the editor, its LevelFile and its modified state as they were.
-    const LevelFileContents read = readLevelFile(mDocument, path, &mActivity);
+    QByteArray bytes;
+    const LevelFileContents read = readLevelFile(mDocument, path, &mActivity, &bytes);
+    const FileIdentity identity = withHashOf(before, bytes);
     // Save writes level source text, so a calculator file read is not the file to save to: the
     // first Save asks where.
     mDocument.setLevelFile(read.calculatorFile ? QString() : path);

@@ -17,15 +17,13 @@ namespace krv {
 
 namespace {
 
-// Larger than any level set; a bigger file is still told apart by its size and time.
-constexpr qint64 maxHashedSize = 64 * 1024 * 1024;
-
 QByteArray hashOf(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-/** The stat part of the identity; exists false when there is no regular file at `path`. */
-FileIdentity statOf(const QString& path) {
+} // namespace
+
+FileIdentity statOfFile(const QString& path) {
     FileIdentity identity;
 #ifdef Q_OS_UNIX
     struct stat info;
@@ -46,8 +44,6 @@ FileIdentity statOf(const QString& path) {
 #endif
     return identity;
 }
-
-} // namespace
 
 QByteArray FileIdentity::toText() const {
     if (!exists)
@@ -79,22 +75,26 @@ FileIdentity FileIdentity::fromText(const QByteArray& text) {
 }
 
 FileIdentity identityOfFile(const QString& path) {
-    FileIdentity identity = statOf(path);
+    FileIdentity identity = statOfFile(path);
     if (!identity.exists)
         return identity;
+    // A larger file than the editor reads is still told apart by its size and time.
     try {
-        identity.hash = hashOf(readFileBytes(path, maxHashedSize));
+        identity.hash = hashOf(readFileBytes(path));
     } catch (const Error&) {
         // Unreadable, or no regular file: the stat alone tells versions apart.
     }
     return identity;
 }
 
-FileIdentity identityOfWrittenFile(const QString& path, const QByteArray& bytes) {
-    FileIdentity identity = statOf(path);
+FileIdentity withHashOf(FileIdentity identity, const QByteArray& bytes) {
     if (identity.exists)
         identity.hash = hashOf(bytes);
     return identity;
+}
+
+FileIdentity identityOfWrittenFile(const QString& path, const QByteArray& bytes) {
+    return withHashOf(statOfFile(path), bytes);
 }
 
 bool movedToAnotherDevice(const QString& path, const FileIdentity& identity) {

@@ -32,6 +32,19 @@ struct FileIdentity {
 };
 
 /**
+ * The identity of the file at `path` as it is now without its hash: its stat, a symbolic link
+ * followed; exists is false when no regular file is there.
+ */
+FileIdentity statOfFile(const QString& path);
+
+/**
+ * `identity` with the hash of `bytes`, read from its file after its stat was taken: should the
+ * file have changed in between, the two no longer match and the change still shows. An identity
+ * of no file stays without a hash.
+ */
+FileIdentity withHashOf(FileIdentity identity, const QByteArray& bytes);
+
+/**
  * The identity of the file at `path` as it is now, a symbolic link followed. The hash is taken
  * from the bytes read now; a file that cannot be read (or is no regular file) has none.
  */

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "fileidentity.h"
+#include "leftcopy.h"
+#include "recoverycopyfile.h"
 #include "runlock.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
@@ -21,59 +21,8 @@
 
 namespace krv {
 
-class Activity;
 class LevelSetDocument;
 class LevelFileWatch;
-class Prompts;
-
-/** What a recovery copy holds: the unsaved level set and what it belongs to. */
-struct RecoveryContents {
-    /** The level set as level file text, exactly as a save would write it. */
-    QByteArray levelText;
-    /** The level file the work belongs to; empty for a level set never saved. */
-    QString levelFile;
-    /** The version of that file the editor had loaded or saved last. */
-    FileIdentity identity;
-    /** When the copy was made. */
-    QDateTime time;
-
-    friend bool operator==(const RecoveryContents&, const RecoveryContents&) = default;
-};
-
-/** The bytes of a recovery copy: a short header, an empty line, then the level file text. */
-QByteArray recoveryCopyBytes(const RecoveryContents& contents);
-/** Reads what recoveryCopyBytes() wrote; throws Error, naming the line, for anything else. */
-RecoveryContents parseRecoveryCopy(const QByteArray& bytes);
-
-/** Where recovery copies are kept: the "recovery" folder of the user's data folder for krv. */
-QString defaultRecoveryFolder();
-/** Where earlier versions of the editor kept them, in a folder named after its title. */
-QString formerRecoveryFolder();
-
-/**
- * A recovery copy that an editor left behind when it ended without saving, claimed by this one:
- * while the claim lasts, no other editor offers or touches it. Letting go of the claim (or
- * destroying this) leaves the copy for the next start.
- */
-class LeftCopy {
-public:
-    LeftCopy(QString path, std::unique_ptr<RunLock> lock);
-    ~LeftCopy();
-    LeftCopy(const LeftCopy&) = delete;
-    LeftCopy& operator=(const LeftCopy&) = delete;
-
-    const QString& path() const { return mPath; }
-    /** Lets go of the copy, which stays for the next start. */
-    void release();
-    /** Removes the copy, then lets go of it. */
-    void discard();
-    /** Renames the copy so that it is no longer offered, and gives its new path. */
-    QString setAside();
-
-private:
-    QString mPath;
-    std::unique_ptr<RunLock> mLock;
-};
 
 /**
  * The recovery copy of one editor's unsaved work. While the document has unsaved changes, a copy
@@ -195,17 +144,5 @@ private:
     // The window's thread's view of the copies.
     QString mProblem;
 };
-
-/**
- * Offers `copy` through Prompts, titled "Recover Unsaved Work", naming its file (or "a new level
- * set") and the time it was made. Recover loads the work as unsaved changes of `document`, with its
- * level file, and makes `own` the copy of it before the left one is removed; Discard removes the
- * copy; leaving the box keeps it for the next start. A recovery is announced through
- * `activity`. Returns true when the work was recovered.
- * A copy whose content is damaged is set aside under a new name and reported by throwing Error;
- * one that this user may not read (another user's) is reported the same way and left where it is.
- */
-bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activity, Prompts& prompts,
-                   LevelFileWatch& watch, RecoveryCopy& own);
 
 } // namespace krv

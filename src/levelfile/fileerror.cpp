@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "fileerror.h"
 
+#include "model/messagetext.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -102,6 +104,11 @@ QString fileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileE
     if (nativeCode != 0)
         return nativeMessage(nativeCode);
     return qtMessage(info, qtError);
+}
+
+void failNotRegular(const QString& path) {
+    throw FileError(QStringLiteral("%1 is not a regular file").arg(escapeForMessage(path)),
+                    FileError::Stage::Open);
 }
 
 } // namespace krv

@@ -33,4 +33,10 @@ private:
     Stage mStage;
 };
 
+/**
+ * Refuses what is at `path` for being no regular file (a folder, FIFO, device or socket): throws
+ * FileError "<path> is not a regular file", stage Open.
+ */
+[[noreturn]] void failNotRegular(const QString& path);
+
 } // namespace krv

@@ -16,14 +16,6 @@ constexpr std::size_t nameStart = nameLengthAt + 1;
 // The bytes after the name: 0, N + 1, 0, 0 and the level count.
 constexpr std::size_t afterName = 5;
 
-int digitValue(char digit) {
-    return digit <= '9' ? digit - '0' : digit - 'A' + 10;
-}
-
-CellKind cellFromDigit(int value) {
-    return hexToCell("0123456789ABCDEF"[value]);
-}
-
 [[noreturn]] void fail(const QString& message) {
     throw Error(message);
 }
@@ -47,8 +39,8 @@ void applySettingsByte(LevelSet& levelSet, int settings) {
 LevelRecord levelRecord(const Level& level) {
     LevelRecord record{};
     for (int i = 0; i < levelCellBytes; ++i) {
-        record[size_t(i)] = std::uint8_t(digitValue(cellToHex(level.cells[size_t(2 * i)])) << 4 |
-                                         digitValue(cellToHex(level.cells[size_t(2 * i + 1)])));
+        record[size_t(i)] = std::uint8_t(cellToNibble(level.cells[size_t(2 * i)]) << 4 |
+                                         cellToNibble(level.cells[size_t(2 * i + 1)]));
     }
     record[levelCellBytes] = level.ballX;
     record[levelCellBytes + 1] = level.ballY;
@@ -61,8 +53,8 @@ Level levelFromRecord(std::string_view record) {
     const auto at = [record](size_t i) { return int(std::uint8_t(record[i])); };
     Level level;
     for (size_t i = 0; i < size_t(levelCellBytes); ++i) {
-        level.cells[2 * i] = cellFromDigit(at(i) >> 4);
-        level.cells[2 * i + 1] = cellFromDigit(at(i) & 0xF);
+        level.cells[2 * i] = nibbleToCell(at(i) >> 4);
+        level.cells[2 * i + 1] = nibbleToCell(at(i) & 0xF);
     }
     level.ballX = std::uint8_t(at(levelCellBytes));
     level.ballY = std::uint8_t(at(levelCellBytes + 1));

@@ -26,8 +26,6 @@ namespace {
 constexpr qsizetype minRowLineLength = 21;
 // The ball column's text starts at this position of the ball line (from 0).
 constexpr qsizetype ballTextStart = 6;
-// No level file comes near this; it keeps a device that never ends from filling memory.
-constexpr qint64 maxFileSize = 64 * 1024 * 1024;
 
 // Lines are looked at as the bytes they are: a level file is 8-bit text, and turning each of its
 // thousands of lines into a QString first took most of the time of reading it.
@@ -143,12 +141,8 @@ constexpr unsigned noKindBit = 0x80;
 static_assert(cellKindCount <= noKindBit);
 constexpr auto rowDigitKinds = [] {
     std::array<std::uint8_t, 256> table{};
-    for (size_t c = 0; c < table.size(); ++c) {
-        const CellKind kind = hexToCell(char(c));
-        table[c] = kind == CellKind::ChSlash && char(c) != cellToHex(CellKind::ChSlash)
-                       ? noKind
-                       : std::uint8_t(kind);
-    }
+    for (size_t c = 0; c < table.size(); ++c)
+        table[c] = isCellDigit(char(c)) ? std::uint8_t(hexToCell(char(c))) : noKind;
     return table;
 }();
 
@@ -333,10 +327,9 @@ private:
         }
         for (int column = 0; column < boardColumns; ++column) {
             const char digit = mLine[rowDigitPositions[column]];
-            const CellKind kind = hexToCell(digit);
-            if (kind == CellKind::ChSlash && digit != cellToHex(CellKind::ChSlash))
+            if (!isCellDigit(digit))
                 mContents.unknownDigits.append({n, row, column, digit});
-            level.cells[row * boardColumns + column] = kind;
+            level.cells[row * boardColumns + column] = hexToCell(digit);
         }
     }
 
@@ -366,23 +359,8 @@ private:
     }
 
     int toInteger(Line text) const {
-        // Plain short decimals, as every file the editor writes has them, need no text made.
-        if (!text.empty() && text.size() <= 9) {
-            // Nine digits stay below the int's limit; the scan stops at the first character that
-            // is no digit, before it can take the value past it.
-            int value = 0;
-            bool plain = true;
-            for (const char c : text) {
-                plain = c >= '0' && c <= '9';
-                if (!plain)
-                    break;
-                value = value * 10 + (c - '0');
-            }
-            if (plain)
-                return value;
-        }
         try {
-            return strToInt(latin1(text));
+            return strToInt(text);
         } catch (const Error& error) {
             fail(error.message());
         }
@@ -401,7 +379,11 @@ LevelFileContents parseLevelFile(const QByteArray& text, const ReadProgress& pro
 }
 
 LevelFileContents readLevelSetFile(const QString& path, const ReadProgress& progress) {
-    const QByteArray bytes = readFileBytes(path, maxFileSize);
+    return parseLevelSetFile(readFileBytes(path), path, progress);
+}
+
+LevelFileContents parseLevelSetFile(const QByteArray& bytes, const QString& path,
+                                    const ReadProgress& progress) {
     // A calculator file is known by its first bytes, whatever its name.
     if (isCalculatorFile(bytes))
         return parseCalculatorFile(bytes);

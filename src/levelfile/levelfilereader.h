@@ -55,4 +55,11 @@ LevelFileContents parseLevelFile(const QByteArray& text, const ReadProgress& pro
  */
 LevelFileContents readLevelSetFile(const QString& path, const ReadProgress& progress = {});
 
+/**
+ * Parses `bytes`, read from the file at `path`, as readLevelSetFile does; the path only names the
+ * file in messages.
+ */
+LevelFileContents parseLevelSetFile(const QByteArray& bytes, const QString& path,
+                                    const ReadProgress& progress = {});
+
 } // namespace krv

@@ -35,9 +35,9 @@ public:
         put("level");
         put(number);
         put(":\r\n");
-        const LevelRecord record = levelRecord(level);
         for (int row = 0; row < boardRows; ++row)
-            putRow(record, row);
+            putRow(level, row);
+        const LevelRecord record = levelRecord(level);
         // BallX, BallY, B and L.
         put("\t.db\t\t");
         for (int i = levelCellBytes; i < levelRecordSize; ++i) {
@@ -59,16 +59,13 @@ private:
 
     void put(int value) { mEnd = std::to_chars(mEnd, mText + sizeof mText, value).ptr; }
 
-    // "\t.db\t\t$12,$0F,$66,$9C": the row's four bytes of the level record in hexadecimal.
-    void putRow(const LevelRecord& record, int row) {
-        static constexpr char hexDigits[] = "0123456789ABCDEF";
+    // "\t.db\t\t$12,$0F,$66,$9C": the file digit of each cell of the row.
+    void putRow(const Level& level, int row) {
         char* line = mEnd;
         put("\t.db\t\t$00,$00,$00,$00\r\n");
-        for (int column = 0; column < boardColumns; column += 2) {
-            const int byte = record[size_t((row * boardColumns + column) / 2)];
-            line[rowDigitPositions[column]] = hexDigits[byte >> 4];
-            line[rowDigitPositions[column + 1]] = hexDigits[byte & 0xF];
-        }
+        for (int column = 0; column < boardColumns; ++column)
+            line[rowDigitPositions[column]] =
+                cellToHex(level.cells[size_t(row * boardColumns + column)]);
     }
 
     // The label, ten rows of 23 characters and the ball line fit with room to spare.

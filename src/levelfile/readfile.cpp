@@ -24,11 +24,6 @@ namespace {
     throw FileError(fileErrorMessage(path, code, qtError), FileError::Stage::Open);
 }
 
-[[noreturn]] void failNotRegular(const QString& path) {
-    throw FileError(QStringLiteral("%1 is not a regular file").arg(escapeForMessage(path)),
-                    FileError::Stage::Open);
-}
-
 [[noreturn]] void failTooLarge() {
     throw Error(QStringLiteral("The file is too large to be a level file"));
 }

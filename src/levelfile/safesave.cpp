@@ -13,6 +13,7 @@
 
 #ifndef Q_OS_WIN
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -35,11 +36,6 @@ constexpr int maxBackups = 20;
 [[noreturn]] void fail(const QString& path, int code, FileError::Stage stage,
                        QFileDevice::FileError qtError = QFileDevice::UnspecifiedError) {
     throw FileError(fileErrorMessage(path, code, qtError), stage);
-}
-
-[[noreturn]] void failNotRegular(const QString& path) {
-    throw FileError(QStringLiteral("%1 is not a regular file").arg(escapeForMessage(path)),
-                    FileError::Stage::Open);
 }
 
 // The file a save to `path` writes: links are followed to their end, also to a file that does
@@ -161,14 +157,12 @@ QByteArray finalTarget(QByteArray name) {
 pid_t writerOf(const char* name) {
     if (std::strncmp(name, tempPrefix, tempPrefixSize) != 0)
         return 0;
-    const char* p = name + tempPrefixSize;
-    long pid = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        pid = pid * 10 + (*p - '0');
-        if (pid > INT_MAX)
-            return 0;
-    }
-    if (*p != '-' || std::strlen(p + 1) != tempRandomSize)
+    // The digits up to the "-" before the random part; std::from_chars takes no sign.
+    const char* digits = name + tempPrefixSize;
+    unsigned pid = 0;
+    const auto [stop, error] = std::from_chars(digits, digits + std::strlen(digits), pid);
+    if (error != std::errc() || pid > unsigned(INT_MAX) || *stop != '-' ||
+        std::strlen(stop + 1) != tempRandomSize)
         return 0;
     return pid_t(pid);
 }

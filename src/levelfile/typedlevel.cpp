@@ -4,10 +4,12 @@
 #include "model/cellkind.h"
 #include "model/error.h"
 #include "model/messagetext.h"
+#include "model/strtoint.h"
 
 #include <QList>
 
 #include <optional>
+#include <string_view>
 
 namespace krv {
 
@@ -15,7 +17,10 @@ namespace {
 
 constexpr int rowValues = boardColumns / 2;
 
-/** A decimal value with an optional sign, or hexadecimal after "$" or "0x"; none for others. */
+/**
+ * A decimal value with an optional sign, or hexadecimal after "$" or "0x", of at most twelve
+ * characters; none for others.
+ */
 std::optional<qint64> readValue(QByteArray token) {
     token = token.trimmed();
     int base = 10;
@@ -27,12 +32,11 @@ std::optional<qint64> readValue(QByteArray token) {
         base = 16;
     }
     // Neither a sign after a hex prefix nor spaces inside a number.
-    if (token.isEmpty() || token.contains(' ') || token.contains('\t') ||
-        (base == 16 && (token.startsWith('-') || token.startsWith('+'))) || token.size() > 12)
+    if (token.size() > 12 || (base == 16 && token.startsWith('-')))
         return std::nullopt;
-    bool ok = false;
-    const qint64 value = token.toLongLong(&ok, base);
-    if (!ok)
+    qint64 value = 0;
+    if (readWholeNumber(std::string_view(token.constData(), size_t(token.size())), &value, base) !=
+        std::errc())
         return std::nullopt;
     return value;
 }
@@ -69,10 +73,9 @@ public:
                              .arg(quoteForMessage(values.at(i).trimmed()))
                              .arg(row));
                 }
-                const char digits[] = "0123456789ABCDEF";
                 const int cell = row * boardColumns + i * 2;
-                level.cells[cell] = hexToCell(digits[*byte >> 4]);
-                level.cells[cell + 1] = hexToCell(digits[*byte & 0xF]);
+                level.cells[cell] = nibbleToCell(int(*byte >> 4));
+                level.cells[cell + 1] = nibbleToCell(int(*byte & 0xF));
             }
         }
         const QList<QByteArray> ball = nextData(false, boardRows);

@@ -90,6 +90,35 @@ constexpr CellKind hexToCell(char digit) {
     return detail::kindsByDigit[static_cast<unsigned char>(digit)];
 }
 
+/**
+ * Whether `digit` is a kind's level file digit ("a", "b", "c" and "f" counting as their capitals):
+ * hexToCell gives ChSlash for every other character too.
+ */
+constexpr bool isCellDigit(char digit) {
+    return hexToCell(digit) != CellKind::ChSlash || digit == cellToHex(CellKind::ChSlash);
+}
+
+/**
+ * The value, 0 to 15, of the kind's file digit: the half of a byte that stands for the kind in
+ * the game's data, two cells to a byte.
+ */
+constexpr int cellToNibble(CellKind kind) {
+    const char digit = cellToHex(kind);
+    return digit <= '9' ? digit - '0' : digit - 'A' + 10;
+}
+
+/** The kind for a half byte of the game's data, 0 to 15: the kind of that value's digit. */
+constexpr CellKind nibbleToCell(int value) {
+    constexpr auto kinds = [] {
+        std::array<CellKind, 16> table{};
+        table.fill(CellKind::ChSlash);
+        for (int k = 0; k < cellKindCount; ++k)
+            table[std::size_t(cellToNibble(CellKind(k)))] = CellKind(k);
+        return table;
+    }();
+    return kinds[std::size_t(value & 0xF)];
+}
+
 /** True for the kinds the game counts as bricks to clear. */
 inline bool isBrickToClear(CellKind kind) {
     constexpr auto bit = [](CellKind k) { return 1u << cellKindIndex(k); };

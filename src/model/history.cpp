@@ -1,15 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "history.h"
 
-#include "strtoint.h"
-
 namespace krv {
-
-LevelSet savedLevelSet(const DocumentState& state) {
-    strToInt(state.ballXText);
-    strToInt(state.ballYText);
-    return savedLevelSet(state.levelSet);
-}
 
 QString editKindName(EditKind kind) {
     switch (kind) {

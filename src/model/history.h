@@ -1,32 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "levelset.h"
+#include "documentstate.h"
 
 #include <QList>
 #include <QString>
 
 namespace krv {
-
-/**
- * Everything an edit can change and undo can bring back: the level set, the level on the board
- * and the texts of the two ball fields (which may hold a typed text not yet taken as a number).
- */
-struct DocumentState {
-    LevelSet levelSet;
-    int currentLevelIndex = 0;
-    QString ballXText = QStringLiteral("5");
-    QString ballYText = QStringLiteral("5");
-
-    friend bool operator==(const DocumentState&, const DocumentState&) = default;
-};
-
-/**
- * The level set that saving `state` writes: savedLevelSet of its set, once both ball texts read
- * as integers. A ball text that does not refuses the save: throws Error "'%s' is not a valid
- * integer value". An integer text needs nothing more, since its low byte is already the ball.
- */
-LevelSet savedLevelSet(const DocumentState& state);
 
 /** The kinds of edit, each one step of the history; the step's name comes from its kind. */
 enum class EditKind {
@@ -56,8 +36,10 @@ QString editKindName(EditKind kind);
 
 /**
  * One undoable step: the document before and after it. A step holds whole states rather than
- * the difference, which keeps every kind of edit exact with one piece of code; the levels are
- * shared between states until one of them changes, so a step costs little more than its level.
+ * the difference, which keeps every kind of edit exact with one piece of code. The list of levels
+ * is shared between states until one of them writes to it; writing any level copies the whole
+ * list, so a step that changes levels costs a copy of the set's levels (about 21 KB at the most,
+ * for 255 levels) beside the states' texts.
  */
 struct EditStep {
     EditKind kind = EditKind::Paint;

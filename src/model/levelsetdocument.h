@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "documentstate.h"
 #include "history.h"
 #include "levelset.h"
 

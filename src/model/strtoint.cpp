@@ -4,75 +4,61 @@
 #include "error.h"
 #include "messagetext.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 namespace krv {
 
 namespace {
 
-int hexDigitValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
+constexpr int maxHexDigits = 8;
+
+[[noreturn]] void failNotInteger(const QString& text) {
+    throw Error(QStringLiteral("'%1' is not a valid integer value").arg(quoteForMessage(text)));
 }
 
 } // namespace
 
+std::optional<qint32> readInt32(std::string_view text) {
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    if (text.starts_with('$')) {
+        text.remove_prefix(1);
+        if (text.empty() || text.size() > maxHexDigits)
+            return std::nullopt;
+        std::uint32_t pattern = 0;
+        if (readWholeNumber(text, &pattern, 16) != std::errc())
+            return std::nullopt;
+        return std::bit_cast<qint32>(pattern);
+    }
+    qint32 value = 0;
+    if (readWholeNumber(text, &value) != std::errc())
+        return std::nullopt;
+    return value;
+}
+
 bool tryStrToInt(const QString& text, qint32* value) {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && text.at(i) == u' ')
-        ++i;
-    if (i == n)
+    // A character beyond Latin-1 becomes "?", which no number holds.
+    const QByteArray latin1 = text.toLatin1();
+    const std::optional<qint32> read =
+        readInt32(std::string_view(latin1.constData(), size_t(latin1.size())));
+    if (!read)
         return false;
-
-    if (text.at(i) == u'$') {
-        ++i;
-        const qsizetype digits = n - i;
-        if (digits < 1 || digits > 8)
-            return false;
-        quint32 pattern = 0;
-        for (; i < n; ++i) {
-            const int d = hexDigitValue(text.at(i));
-            if (d < 0)
-                return false;
-            pattern = (pattern << 4) | quint32(d);
-        }
-        *value = qint32(pattern);
-        return true;
-    }
-
-    bool negative = false;
-    if (text.at(i) == u'+' || text.at(i) == u'-') {
-        negative = text.at(i) == u'-';
-        ++i;
-    }
-    if (i == n)
-        return false;
-    // Accumulate in 64 bits and stop as soon as the value leaves the 32-bit range, so any
-    // number of digits is safe.
-    qint64 magnitude = 0;
-    const qint64 limit = negative ? qint64(1) << 31 : (qint64(1) << 31) - 1;
-    for (; i < n; ++i) {
-        const char16_t u = text.at(i).unicode();
-        if (u < u'0' || u > u'9')
-            return false;
-        magnitude = magnitude * 10 + (u - u'0');
-        if (magnitude > limit)
-            return false;
-    }
-    *value = qint32(negative ? -magnitude : magnitude);
+    *value = *read;
     return true;
 }
 
 qint32 strToInt(const QString& text) {
     qint32 value = 0;
     if (!tryStrToInt(text, &value))
-        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(quoteForMessage(text)));
+        failNotInteger(text);
     return value;
+}
+
+qint32 strToInt(std::string_view text) {
+    if (const std::optional<qint32> value = readInt32(text))
+        return *value;
+    failNotInteger(QString::fromLatin1(text.data(), qsizetype(text.size())));
 }
 
 } // namespace krv

@@ -1,26 +1,35 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "clampingspinbox.h"
 
+#include "model/strtoint.h"
+
 #include <QLineEdit>
+
+#include <string_view>
 
 namespace krv {
 
 namespace {
 
-// A sign and digits, or what may grow into them, with spaces around: the ASCII spaces and digits
-// only.
-bool isWholeNumberText(QStringView text) {
+/**
+ * The text without the ASCII spaces around it, as 8-bit text: a character beyond Latin-1 becomes
+ * "?", which no number holds, and a no-break space stays and refuses the text.
+ */
+QByteArray withoutSpaces(QStringView text) {
     const auto isSpace = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-    qsizetype at = 0;
-    while (at < text.size() && isSpace(text[at]))
-        ++at;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-        ++at;
-    while (at < text.size() && text[at] >= u'0' && text[at] <= u'9')
-        ++at;
-    while (at < text.size() && isSpace(text[at]))
-        ++at;
-    return at == text.size();
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isSpace(text[first]))
+        ++first;
+    while (last > first && isSpace(text[last - 1]))
+        --last;
+    return text.sliced(first, last - first).toLatin1();
+}
+
+/** How `text` reads as a whole number: read into `value`, beyond any integer, or not at all. */
+std::errc readTyped(const QString& text, qlonglong* value) {
+    const QByteArray digits = withoutSpaces(text);
+    return readWholeNumber(std::string_view(digits.constData(), size_t(digits.size())), value);
 }
 
 } // namespace
@@ -32,24 +41,27 @@ ClampingSpinBox::ClampingSpinBox(QWidget* parent)
 }
 
 QValidator::State ClampingSpinBox::validate(QString& input, int& pos) const {
-    if (!isWholeNumberText(input))
-        return QValidator::Invalid;
-    bool ok = false;
-    const qlonglong value = input.trimmed().toLongLong(&ok);
-    if (ok && value >= minimum() && value <= maximum())
-        return QSpinBox::validate(input, pos);
-    return QValidator::Intermediate;
+    qlonglong value = 0;
+    const std::errc read = readTyped(input, &value);
+    if (read == std::errc())
+        return value >= minimum() && value <= maximum() ? QSpinBox::validate(input, pos)
+                                                        : QValidator::Intermediate;
+    if (read == std::errc::result_out_of_range)
+        return QValidator::Intermediate;
+    // Nothing yet, or a sign alone, may still grow into a number.
+    const QByteArray typed = withoutSpaces(input);
+    return typed.isEmpty() || typed == "+" || typed == "-" ? QValidator::Intermediate
+                                                           : QValidator::Invalid;
 }
 
 void ClampingSpinBox::fixup(QString& input) const {
-    bool ok = false;
-    // Digits beyond any integer still lie on one side of the range.
-    const QString text = input.trimmed();
-    const qlonglong value = text.toLongLong(&ok);
+    qlonglong value = 0;
+    const std::errc read = readTyped(input, &value);
     int clamped = minimum();
-    if (ok)
+    if (read == std::errc())
         clamped = int(qBound(qlonglong(minimum()), value, qlonglong(maximum())));
-    else if (text.size() > 1 && !text.startsWith(u'-'))
+    // Digits beyond any integer still lie on one side of the range.
+    else if (read == std::errc::result_out_of_range && !withoutSpaces(input).startsWith('-'))
         clamped = maximum();
     input = textFromValue(clamped);
 }

@@ -4,7 +4,7 @@
 // are the same. Anything else (a crash, a sanitizer report, a hang, a violated property) stops
 // the run with the input saved.
 
-#include "commands/recoverycopy.h"
+#include "commands/recoverycopyfile.h"
 #include "model/error.h"
 
 #include <QByteArray>

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <string_view>
+#include <system_error>
+
 using namespace krv;
 
 class TestStrToInt : public QObject {
@@ -14,6 +17,8 @@ private Q_SLOTS:
     void valid();
     void invalid_data();
     void invalid();
+    void wholeNumber_data();
+    void wholeNumber();
 };
 
 void TestStrToInt::valid_data() {
@@ -73,6 +78,48 @@ void TestStrToInt::invalid() {
     }
     qint32 untouched = 1234;
     QVERIFY(!tryStrToInt(text, &untouched));
+}
+
+void TestStrToInt::wholeNumber_data() {
+    QTest::addColumn<QByteArray>("digits");
+    QTest::addColumn<int>("base");
+    QTest::addColumn<int>("error"); // std::errc, 0 when read
+    QTest::addColumn<qlonglong>("value");
+    const int read = 0;
+    const int invalid = int(std::errc::invalid_argument);
+    const int outOfRange = int(std::errc::result_out_of_range);
+    QTest::newRow("digits") << QByteArray("12") << 10 << read << 12LL;
+    QTest::newRow("plus") << QByteArray("+12") << 10 << read << 12LL;
+    QTest::newRow("minus") << QByteArray("-12") << 10 << read << -12LL;
+    QTest::newRow("largest") << QByteArray("9223372036854775807") << 10 << read
+                             << 9223372036854775807LL;
+    QTest::newRow("beyond the type")
+        << QByteArray("9223372036854775808") << 10 << outOfRange << 0LL;
+    QTest::newRow("many digits, signed")
+        << QByteArray("+99999999999999999999") << 10 << outOfRange << 0LL;
+    QTest::newRow("empty") << QByteArray() << 10 << invalid << 0LL;
+    QTest::newRow("plus alone") << QByteArray("+") << 10 << invalid << 0LL;
+    QTest::newRow("minus alone") << QByteArray("-") << 10 << invalid << 0LL;
+    QTest::newRow("two signs") << QByteArray("+-1") << 10 << invalid << 0LL;
+    QTest::newRow("leading space") << QByteArray(" 1") << 10 << invalid << 0LL;
+    QTest::newRow("a space inside") << QByteArray("1 2") << 10 << invalid << 0LL;
+    QTest::newRow("text after") << QByteArray("12a") << 10 << invalid << 0LL;
+    QTest::newRow("hex") << QByteArray("fF") << 16 << read << 255LL;
+    QTest::newRow("no plus before hex") << QByteArray("+ff") << 16 << invalid << 0LL;
+    QTest::newRow("no prefix in hex") << QByteArray("0x10") << 16 << invalid << 0LL;
+}
+
+void TestStrToInt::wholeNumber() {
+    QFETCH(QByteArray, digits);
+    QFETCH(int, base);
+    QFETCH(int, error);
+    QFETCH(qlonglong, value);
+    qlonglong got = -7;
+    QCOMPARE(int(readWholeNumber(std::string_view(digits.constData(), size_t(digits.size())), &got,
+                                 base)),
+             error);
+    // The value is written only when read.
+    QCOMPARE(got, error == 0 ? value : -7LL);
 }
 
 QTEST_GUILESS_MAIN(TestStrToInt)

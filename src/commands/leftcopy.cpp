@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "leftcopy.h"
+
+#include "activity.h"
+#include "filewatch.h"
+#include "levelfile/fileerror.h"
+#include "levelfile/levelfilereader.h"
+#include "levelfile/readfile.h"
+#include "model/error.h"
+#include "model/levelsetdocument.h"
+#include "model/messagetext.h"
+#include "model/prompts.h"
+#include "recoverycopy.h"
+#include "recoverycopyfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace krv {
+
+LeftCopy::LeftCopy(QString path, std::unique_ptr<RunLock> lock)
+    : mPath(std::move(path))
+    , mLock(std::move(lock)) {}
+
+LeftCopy::~LeftCopy() {
+    release();
+}
+
+void LeftCopy::release() {
+    if (mLock)
+        mLock->unlock();
+}
+
+void LeftCopy::discard() {
+    QFile::remove(mPath);
+    release();
+}
+
+QString LeftCopy::setAside() {
+    const QString base = mPath.chopped(recoveryCopySuffix.size());
+    QString aside = base + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = base + QStringLiteral("-%1").arg(n) + QStringLiteral(".damaged");
+    // Should even the rename fail, the copy stays where it is: it is never removed unread.
+    const QString kept = QFile::rename(mPath, aside) ? aside : mPath;
+    release();
+    return kept;
+}
+
+std::vector<std::unique_ptr<LeftCopy>> claimLeftCopies(const QString& folder,
+                                                       const QString& ownPath) {
+    // Newest first, by when each copy was written.
+    const QFileInfoList found = QDir(folder).entryInfoList({QLatin1Char('*') + recoveryCopySuffix},
+                                                           QDir::Files, QDir::Time);
+    std::vector<std::unique_ptr<LeftCopy>> claimed;
+    for (const QFileInfo& info : found) {
+        const QString path = info.absoluteFilePath();
+        if (path == ownPath)
+            continue;
+        auto lock = std::make_unique<RunLock>(recoveryLockPath(path));
+        // Free only when its editor is gone, whatever process now has its number.
+        if (lock->tryLock())
+            claimed.push_back(std::make_unique<LeftCopy>(path, std::move(lock)));
+    }
+    return claimed;
+}
+
+int moveLeftCopies(const QString& formerFolder, const QString& folder) {
+    const QDir former(formerFolder);
+    if (!former.exists() || QDir(formerFolder).absolutePath() == QDir(folder).absolutePath())
+        return 0;
+    int moved = 0;
+    const QStringList copies =
+        former.entryList({QLatin1Char('*') + recoveryCopySuffix}, QDir::Files);
+    for (const QString& name : copies) {
+        const QString path = former.filePath(name);
+        RunLock lock(recoveryLockPath(path));
+        // A copy whose editor still runs stays with it.
+        if (!lock.tryLock())
+            continue;
+        if (!QFileInfo::exists(folder) &&
+            (!QDir().mkpath(folder) ||
+             !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner)))
+            return moved;
+        if (QFile::rename(path, QDir(folder).filePath(name)))
+            ++moved;
+    }
+    // The former folders go once they are empty; what stays in them is left alone.
+    QDir().rmdir(formerFolder);
+    QDir().rmdir(QFileInfo(formerFolder).path());
+    return moved;
+}
+
+namespace {
+
+QString recoveryQuestion(const RecoveryContents& contents) {
+    const QString work = contents.levelFile.isEmpty()
+                             ? QStringLiteral("a new level set")
+                             : escapeForMessage(QDir::toNativeSeparators(contents.levelFile));
+    return QStringLiteral("The editor was closed unexpectedly while %1 had unsaved changes. "
+                          "They were copied at %2.\r\n\r\nRecover them?")
+        .arg(work, contents.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+} // namespace
+
+bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activity, Prompts& prompts,
+                   LevelFileWatch& watch, RecoveryCopy& own) {
+    RecoveryContents contents;
+    LevelFileContents levels;
+    const QString name = escapeForMessage(QDir::toNativeSeparators(copy.path()));
+    try {
+        contents = parseRecoveryCopy(readFileBytes(copy.path()));
+        levels = parseLevelFile(contents.levelText);
+        if (!levels.settingsLineFound)
+            throw Error(QStringLiteral("it holds no level data"));
+        if (const QString problem = levelSetProblem(levels.levels); !problem.isEmpty())
+            throw Error(problem);
+    } catch (const FileError& error) {
+        // Not damaged, only not this user's to read: it stays for whoever may read it.
+        copy.release();
+        throw Error(QStringLiteral("The recovery copy %1 cannot be read (%2); it is left where it "
+                                   "is")
+                        .arg(name, error.text()));
+    } catch (const Error& error) {
+        const QString aside = copy.setAside();
+        throw Error(
+            QStringLiteral("The recovery copy %1 cannot be read (%2); it has been kept "
+                           "as %3")
+                .arg(name, error.text(), escapeForMessage(QDir::toNativeSeparators(aside))));
+    }
+
+    switch (prompts.askRecover(recoveryQuestion(contents))) {
+    case Prompts::RecoveryAnswer::Keep:
+        copy.release();
+        return false;
+    case Prompts::RecoveryAnswer::Discard:
+        copy.discard();
+        return false;
+    case Prompts::RecoveryAnswer::Recover:
+        break;
+    }
+
+    document.adoptLevelSet(levels.levels, levels.nameLineFound);
+    document.setModified(true);
+    document.setLevelFile(contents.levelFile);
+    watch.follow(contents.levelFile, contents.identity);
+    activity.announce(QStringLiteral("unsaved work recovered"));
+    // The left copy goes only once this editor's copy of the same work is on disk.
+    if (own.writeNow())
+        copy.discard();
+    else
+        copy.release();
+    return true;
+}
+
+} // namespace krv

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "runlock.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace krv {
+
+class Activity;
+class LevelSetDocument;
+class LevelFileWatch;
+class Prompts;
+class RecoveryCopy;
+
+/**
+ * A recovery copy that an editor left behind when it ended without saving, claimed by this one:
+ * while the claim lasts, no other editor offers or touches it. Letting go of the claim (or
+ * destroying this) leaves the copy for the next start.
+ */
+class LeftCopy {
+public:
+    LeftCopy(QString path, std::unique_ptr<RunLock> lock);
+    ~LeftCopy();
+    LeftCopy(const LeftCopy&) = delete;
+    LeftCopy& operator=(const LeftCopy&) = delete;
+
+    const QString& path() const { return mPath; }
+    /** Lets go of the copy, which stays for the next start. */
+    void release();
+    /** Removes the copy, then lets go of it. */
+    void discard();
+    /** Renames the copy so that it is no longer offered, and gives its new path. */
+    QString setAside();
+
+private:
+    QString mPath;
+    std::unique_ptr<RunLock> mLock;
+};
+
+/**
+ * Claims the copies in `folder` whose editors are gone (their lock is free), newest first, all but
+ * the one at `ownPath`. Copies of editors still running are left alone.
+ */
+std::vector<std::unique_ptr<LeftCopy>> claimLeftCopies(const QString& folder,
+                                                       const QString& ownPath);
+
+/**
+ * Moves the copies left in `formerFolder` whose editors are gone into `folder`, made the user's
+ * alone should it not exist yet; returns how many.
+ */
+int moveLeftCopies(const QString& formerFolder, const QString& folder);
+
+/**
+ * Offers `copy` through Prompts, titled "Recover Unsaved Work", naming its file (or "a new level
+ * set") and the time it was made. Recover loads the work as unsaved changes of `document`, with its
+ * level file, and makes `own` the copy of it before the left one is removed; Discard removes the
+ * copy; leaving the box keeps it for the next start. A recovery is announced through
+ * `activity`. Returns true when the work was recovered.
+ * A copy whose content is damaged is set aside under a new name and reported by throwing Error;
+ * one that this user may not read (another user's) is reported the same way and left where it is.
+ */
+bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activity, Prompts& prompts,
+                   LevelFileWatch& watch, RecoveryCopy& own);
+
+} // namespace krv
