@@ -5,8 +5,10 @@
 #include "model/ballscale.h"
 #include "model/levelsetdocument.h"
 #include "model/strtoint.h"
+#include "render/boardcolors.h"
+#include "render/boardrenderer.h"
+#include "render/devicegrid.h"
 #include "toolpalette.h"
-#include "uistyle.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -16,62 +18,13 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <cmath>
 
 namespace krv {
 
 namespace {
 
-// The board stands for the calculator's screen: its background, frame, outlines and marker keep
-// their colours in every palette, as the cell pictures do. The cursor and the cross-hair are the
-// program's own marks and take the palette's highlight.
-const QColor inkColour(0, 0, 0);
-const QColor markerColour(0, 128, 0);
-
 /** How many steps of the cross-hair one arrow key makes with Shift. */
 constexpr int longStep = 10;
-
-/**
- * Places logical pixels of the view on whole device pixels, every edge rounded the same way, so
- * that neighbouring parts meet and a line has the same width wherever it lies.
- */
-class DeviceGrid {
-public:
-    explicit DeviceGrid(const QTransform& toDevice)
-        : mToDevice(toDevice) {}
-
-    qreal scale() const { return mToDevice.m11(); }
-    int x(qreal logicalX) const {
-        return roundToPixel(mToDevice.m11() * logicalX + mToDevice.dx());
-    }
-    int y(qreal logicalY) const {
-        return roundToPixel(mToDevice.m22() * logicalY + mToDevice.dy());
-    }
-    QPoint point(QPoint logical) const { return QPoint(x(logical.x()), y(logical.y())); }
-    /** The device pixels from the rounded left and top edge to the rounded right and bottom. */
-    QRect rect(const QRect& logical) const {
-        return QRect(point(logical.topLeft()),
-                     QPoint(x(logical.x() + logical.width()), y(logical.y() + logical.height())) -
-                         QPoint(1, 1));
-    }
-    /** `logical` pixels, as a whole number of device pixels. */
-    int length(int logical) const { return qRound(logical * scale()); }
-    /** A thin line: one device pixel up to twice the scale, then more, and never fractional. */
-    int lineWidth() const { return std::max(1, int(scale())); }
-
-private:
-    static int roundToPixel(qreal value) { return int(std::floor(value + 0.5)); }
-
-    QTransform mToDevice;
-};
-
-/** An outline `width` pixels wide along the inside of `rect`. */
-void drawOutline(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
-    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
-    painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), colour);
-    painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
-}
 
 QRect boardArea() {
     return QRect(0, 0, boardWidth, boardHeight);
@@ -187,74 +140,21 @@ void BoardView::setBallShown(bool shown) {
 
 // --- painting ----------------------------------------------------------------------------------
 
-const QImage& BoardView::brickStrip(int image, qreal scale) {
-    const quint64 key = quint64(qRound(scale * 1000)) << 8 | quint64(image);
-    auto found = mStrips.constFind(key);
-    if (found != mStrips.constEnd())
-        return *found;
-
-    const QImage picture =
-        brickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int side = qRound(picture.width() * scale);
-    QImage scaled;
-    if (qFuzzyCompare(scale, std::round(scale))) {
-        scaled = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    } else {
-        // Pixel art at a fractional scale: each pixel is first made a whole block of device
-        // pixels and only then smoothed down, so that every brick pixel comes out the same size,
-        // its edges softened by at most one device pixel.
-        const int whole = int(std::ceil(scale));
-        scaled = picture
-                     .scaled(picture.width() * whole, picture.height() * whole,
-                             Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    // The cell shows the middle band of the square picture, where the brick is drawn.
-    const int band = (picture.height() - cellHeight) / 2;
-    const int top = qRound(band * scale);
-    return *mStrips.insert(key, scaled.copy(0, top, side, qRound(cellHeight * scale)));
-}
-
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // Everything below is drawn in device pixels, each edge rounded by the one grid.
-    const QTransform toDevice = painter.deviceTransform();
-    const DeviceGrid grid(toDevice);
-    const qreal scale = grid.scale();
-    painter.setWorldTransform(toDevice.inverted());
-    const QRect dirty = event->rect().adjusted(-1, -1, 1, 1);
+    paintBoard(painter, boardRect().topLeft(), mDocument.board(),
+               mBallShown ? std::optional<QPoint>(mMarker) : std::nullopt, event->rect());
+
+    // The marks over the board, in device pixels on the renderer's grid.
+    const DeviceGrid grid = drawInDevicePixels(painter);
     const int line = grid.lineWidth();
-
-    // The board background with its frame; the cells lie above it, each later one above the
-    // earlier where they overlap.
     const QRect board = grid.rect(boardRect());
-    painter.fillRect(board, formColor());
-    drawOutline(painter, board, line, inkColour);
-    const Board& cells = mDocument.board();
-    for (int index = 0; index < boardCells; ++index) {
-        const QRect cell = cellRect(index);
-        if (cell.intersects(dirty))
-            painter.drawImage(grid.point(cell.topLeft()),
-                              brickStrip(cellToImage(cells[index]), scale));
-    }
-
-    if (mBallShown) {
-        // The ring's 2-pixel pen is centred on its path, so the ring fills the square to its
-        // edges.
-        const QRect square = ballMarkerRect();
-        const QRectF ring(grid.x(square.x()), grid.y(square.y()), grid.length(ballMarkerSize),
-                          grid.length(ballMarkerSize));
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(markerColour, 2 * scale));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(ring.adjusted(scale, scale, -scale, -scale));
-        painter.setRenderHint(QPainter::Antialiasing, false);
-    }
-
     const QRect outline = fillOutline();
     if (!outline.isNull())
-        drawOutline(painter, grid.rect(outline), line, inkColour);
+        drawOutline(painter, grid.rect(outline), line, inkColor());
 
+    // The cursor and the cross-hair are the program's own marks and take the palette's highlight;
+    // the board itself keeps its colours in every palette.
     const QColor highlight = palette().color(QPalette::Highlight);
     if (mMoveBall) {
         const QPoint at =

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "boardgeometry.h"
 #include "model/cellkind.h"
 #include "model/history.h"
+#include "render/boardgeometry.h"
 
-#include <QHash>
-#include <QImage>
 #include <QSet>
 #include <QWidget>
 
@@ -162,8 +160,6 @@ private:
     void announceCells(int first, int last);
     void announceCursor();
 
-    /** The middle band of picture `image` at `scale` device pixels to a board pixel. */
-    const QImage& brickStrip(int image, qreal scale);
     void updateBoard(QRect boardRect);
 
     /** The palette's current tool, or CellKind::None without a palette. */
@@ -190,8 +186,6 @@ private:
     int mFillAnchor = -1;
     int mFillOpposite = -1;
     QSet<int> mPainted;
-
-    QHash<quint64, QImage> mStrips;
 };
 
 } // namespace krv

@@ -2,6 +2,8 @@
 #include "toolpalette.h"
 
 #include "decorativewidgets.h"
+#include "render/boardcolors.h"
+#include "render/brickpictures.h"
 #include "uistyle.h"
 
 #include <QAccessible>

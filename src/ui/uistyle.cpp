@@ -2,7 +2,6 @@
 #include "uistyle.h"
 
 #include "guidewindow.h"
-#include "model/cellkind.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,11 +10,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QProxyStyle>
-#include <QResource>
 #include <QStringList>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
@@ -33,49 +29,12 @@ void loadResources() {
     Q_UNUSED(loaded);
 }
 
-QImage plainBitmap(QByteArrayView file) {
-    // The file header (14 bytes), then the start of the information header: its size, width,
-    // height (positive: the bottom row comes first), planes, bits per pixel and compression, and
-    // from byte 54 the red, green, blue and alpha masks.
-    constexpr qsizetype fileHeaderSize = 14;
-    constexpr qsizetype masksEnd = 70;
-    constexpr quint32 bitFields = 3;
-    if (file.size() < masksEnd || !file.startsWith("BM"))
-        return {};
-    const auto number = [&](qsizetype at) { return qFromLittleEndian<quint32>(file.data() + at); };
-    const auto half = [&](qsizetype at) { return qFromLittleEndian<quint16>(file.data() + at); };
-    const quint32 pixelsAt = number(10);
-    const quint32 infoSize = number(14);
-    const auto width = qint32(number(18));
-    const auto height = qint32(number(22));
-    if (infoSize < masksEnd - fileHeaderSize || half(26) != 1 || half(28) != 32 ||
-        number(30) != bitFields || number(54) != 0x00FF0000 || number(58) != 0x0000FF00 ||
-        number(62) != 0x000000FF || number(66) != 0xFF000000)
-        return {};
-    constexpr qint32 largest = 4096;
-    if (width <= 0 || width > largest || height <= 0 || height > largest)
-        return {};
-    const qsizetype rowBytes = qsizetype(width) * 4;
-    if (pixelsAt < fileHeaderSize + infoSize || file.size() - pixelsAt < rowBytes * height)
-        return {};
-
-    // Read as little-endian words, each pixel is 0xAARRGGBB: Qt's ARGB32.
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int row = 0; row < height; ++row)
-        qFromLittleEndian<quint32>(file.data() + pixelsAt + (height - 1 - row) * rowBytes, width,
-                                   image.scanLine(row));
-    return image;
-}
-
 QImage resourceImage(const QString& path) {
     loadResources();
-    if (path.endsWith(QLatin1String(".bmp"))) {
-        const QResource resource(path);
-        return plainBitmap(resource.uncompressedData());
-    }
     // The format named and not guessed: a reader that may guess loads every image format plugin
-    // installed (SVG, GIF, JPEG, ...) to ask each, which costs start-up time and memory.
-    QImageReader reader(path, "png");
+    // installed (SVG, GIF, JPEG, ...) to ask each, which costs start-up time and memory. Qt Gui
+    // reads BMP and PNG itself, without a plugin.
+    QImageReader reader(path, path.endsWith(QLatin1String(".bmp")) ? "bmp" : "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
@@ -93,26 +52,6 @@ QPixmap logoPicture(const QColor& colour) {
     painter.fillRect(logo.rect(), colour);
     painter.end();
     return QPixmap::fromImage(std::move(logo));
-}
-
-QPixmap brickPicture(int image) {
-    const auto key = [](int each) { return QStringLiteral("krv-brick-%1").arg(each); };
-    QPixmap picture;
-    if (!QPixmapCache::find(key(image), &picture)) {
-        // All the pictures are one uncompressed sheet, 32 pixels wide, stacked top to bottom: the
-        // palette's buttons take them at start-up, and one plain read is much cheaper than a
-        // decoder for each. The sheet is cut into all of them at once and not kept.
-        QImage sheet = resourceImage(QStringLiteral(":/krv/bricks.bmp"));
-        sheet.convertTo(QImage::Format_ARGB32_Premultiplied);
-        for (int each = 0; each < cellKindCount; ++each) {
-            const QPixmap cut = QPixmap::fromImage(
-                sheet.copy(0, each * brickPictureSize, brickPictureSize, brickPictureSize));
-            QPixmapCache::insert(key(each), cut);
-            if (each == image)
-                picture = cut;
-        }
-    }
-    return picture;
 }
 
 namespace {
@@ -232,10 +171,6 @@ void installProgramStyle() {
 
 QIcon extensionArrowIcon(Qt::Orientation orientation) {
     return QIcon(new ExtensionArrowEngine(orientation));
-}
-
-QColor formColor() {
-    return QColor(192, 192, 192);
 }
 
 QPalette formPalette(const QPalette& base) {

@@ -13,9 +13,6 @@ namespace krv {
 /** The program's title: it names the program to the user and is the caption of its error boxes. */
 inline const QString applicationTitle = QStringLiteral("KRV - Karvelin Level Editor");
 
-/** The light grey of the editor's windows and of the board background (192, 192, 192). */
-QColor formColor();
-
 /**
  * The palette of the program's windows from the application's palette `base`: their face is the
  * button face, which is the light grey of the default palette and dark in a dark colour scheme,
@@ -43,31 +40,17 @@ void installWindowFont();
 void loadResources();
 
 /**
- * A picture from the program's resources (":/krv/..."): a ".bmp" is a plain bitmap (see
- * `plainBitmap`), anything else a PNG, read without trying other formats.
+ * A picture from the program's resources (":/krv/..."): a ".bmp" is read as a BMP, anything else
+ * as a PNG, without trying other formats.
  */
 QImage resourceImage(const QString& path);
 QPixmap resourcePicture(const QString& path);
-
-/**
- * The picture in `file` if it is a plain bitmap, the layout the pictures read at start-up are
- * kept in: a BMP of 32-bit pixels with an alpha channel, uncompressed, channels in the order
- * blue, green, red, alpha. Reading one is a copy of its rows. A null image for any other file.
- */
-QImage plainBitmap(QByteArrayView file);
 
 /**
  * The program's logo in `colour`: the picture is one colour on a clear ground, so that it can
  * take the text colour of any scheme (black in the default palette, light in a dark one).
  */
 QPixmap logoPicture(const QColor& colour);
-
-/** The brick pictures are square, this many pixels across. */
-inline constexpr int brickPictureSize = 32;
-
-/** Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
- * transparency. */
-QPixmap brickPicture(int image);
 
 /** The program's icon, in the sizes it comes in; its pictures are read when first drawn. */
 QIcon programIcon();

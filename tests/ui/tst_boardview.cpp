@@ -9,6 +9,7 @@
 #include "model/ballscale.h"
 #include "model/levelsetdocument.h"
 #include "qtprompts.h"
+#include "render/boardcolors.h"
 #include "toolpalette.h"
 #include "uistyle.h"
 

@@ -8,6 +8,8 @@
 #include "modalboxes.h"
 #include "model/ballscale.h"
 #include "qtprompts.h"
+#include "render/boardcolors.h"
+#include "render/brickpictures.h"
 #include "spinbutton.h"
 #include "temphome.h"
 #include "testfiles.h"
