@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "errorbox.h"
 #include "model/cellkind.h"
 #include "model/history.h"
 #include "render/boardgeometry.h"
 
 #include <QSet>
 #include <QWidget>
-
-#include <functional>
 
 namespace krv {
 
@@ -48,9 +47,6 @@ class BoardView : public QWidget {
     Q_OBJECT
 
 public:
-    /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
-    using Runner = std::function<bool(const std::function<void()>&)>;
-
     /**
      * The transparent room around the board: the edges of the frame fall inside the widget's own
      * pixels at every scale, and on the right and below there is room for the marker of a ball
