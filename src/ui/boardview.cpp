@@ -23,9 +23,6 @@ namespace krv {
 
 namespace {
 
-/** How many steps of the cross-hair one arrow key makes with Shift. */
-constexpr int longStep = 10;
-
 QRect boardArea() {
     return QRect(0, 0, boardWidth, boardHeight);
 }
@@ -94,7 +91,7 @@ void BoardView::showCell(int index) {
 
 void BoardView::showBoard() {
     // A gesture paints the level it began on: another level on the board ends it.
-    if (mGesture != Gesture::None)
+    if (isGestureActive())
         endGesture();
     // A bad column text skips the placement down as well.
     if (placeBallAcross(mDocument.ballXText()))
@@ -156,10 +153,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
     // The cursor and the cross-hair are the program's own marks and take the palette's highlight;
     // the board itself keeps its colours in every palette.
     const QColor highlight = palette().color(QPalette::Highlight);
-    if (mMoveBall) {
-        const QPoint at =
-            grid.point(boardRect().topLeft() + QPoint(ballColumnToBoard(mCrossHair.x()).value_or(0),
-                                                      ballRowToBoard(mCrossHair.y()).value_or(0)));
+    if (mMoveBall.isActive()) {
+        const QPoint at = grid.point(boardRect().topLeft() + mMoveBall.crossHairOnBoard());
         painter.fillRect(QRect(board.left(), at.y(), board.width(), line), highlight);
         painter.fillRect(QRect(at.x(), board.top(), line, board.height()), highlight);
     } else if (hasFocus()) {
@@ -176,20 +171,20 @@ void BoardView::paintEvent(QPaintEvent* event) {
 void BoardView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     // A gesture whose button went up unseen (the mouse taken away meanwhile) is over.
-    if (mGesture != Gesture::None && !(event->buttons() & mButton))
+    if (isGestureActive() && !(event->buttons() & mButton))
         endGesture();
     press(boardPos(event->position()), event->button(), event->modifiers());
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (mGesture != Gesture::None && (event->buttons() & mButton))
+    if (isGestureActive() && (event->buttons() & mButton))
         drag(boardPos(event->position()));
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (mGesture != Gesture::None && event->button() == mButton)
+    if (isGestureActive() && event->button() == mButton)
         release(boardPos(event->position()));
 }
 
@@ -198,14 +193,18 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+bool BoardView::isGestureActive() const {
+    return mStroke.isActive() || mFill.isActive();
+}
+
 void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    if (mMoveBall) {
+    if (mMoveBall.isActive()) {
         // Any button puts the ball's corner where the board was pressed.
         if (boardArea().contains(pos))
-            placeBall(pos, QPoint(boardToBallColumn(pos.x()), boardToBallRow(pos.y())));
+            placeBall(pos, MoveBallTool::ballAt(pos));
         return;
     }
-    if (mGesture != Gesture::None || (button != Qt::LeftButton && button != Qt::RightButton))
+    if (isGestureActive() || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     // The marker takes the presses inside its square, so that the cells beneath are not painted
     // by accident.
@@ -222,58 +221,34 @@ void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers 
         return;
     }
     mButton = button;
-    mKind = button == Qt::LeftButton ? tool() : CellKind::None;
+    const CellKind kind = button == Qt::LeftButton ? tool() : CellKind::None;
     if (modifiers & Qt::ShiftModifier) {
-        mGesture = Gesture::Fill;
-        showOutline(cell, cell);
+        mFill.begin(cell, kind);
+        updateOutline(QRect());
         return;
     }
-    mGesture = Gesture::Stroke;
-    mEditKind = button == Qt::LeftButton ? EditKind::Paint : EditKind::Erase;
-    mStrokeKey = mDocument.newStrokeKey();
-    mPainted.clear();
-    mLast = pos;
-    paintStroke({cell});
+    mStroke.begin(pos, cell, kind, button == Qt::LeftButton ? EditKind::Paint : EditKind::Erase);
 }
 
 void BoardView::drag(QPoint pos) {
-    if (mGesture == Gesture::Fill) {
-        showOutline(mFillAnchor, nearestCell(pos));
+    if (mFill.isActive()) {
+        const QRect before = fillOutline();
+        mFill.moveTo(pos);
+        updateOutline(before);
         return;
     }
-    QList<int> fresh;
-    for (const int cell : cellsAlong(mLast, pos)) {
-        if (!mPainted.contains(cell))
-            fresh.append(cell);
-    }
-    mLast = pos;
-    if (!fresh.isEmpty())
-        paintStroke(fresh);
+    mStroke.moveTo(pos);
 }
 
 void BoardView::release(QPoint pos) {
-    if (mGesture == Gesture::Stroke) {
-        drag(pos);
-    } else if (mGesture == Gesture::Fill) {
-        const QList<int> cells = cellRectangle(mFillAnchor, nearestCell(pos));
-        const CellKind kind = mKind;
-        mRun([&] { mDocument.paintCells(cells, kind, EditKind::Fill); });
-    }
+    if (mStroke.isActive())
+        mStroke.moveTo(pos);
+    else
+        mFill.fillTo(pos);
     endGesture();
 }
 
-void BoardView::paintStroke(const QList<int>& cells) {
-    for (const int cell : cells)
-        mPainted.insert(cell);
-    const bool painted = mRun([&] { mDocument.paintCells(cells, mKind, mEditKind, mStrokeKey); });
-    if (!painted)
-        endGesture();
-}
-
-void BoardView::showOutline(int corner, int opposite) {
-    const QRect before = fillOutline();
-    mFillAnchor = corner;
-    mFillOpposite = opposite;
+void BoardView::updateOutline(const QRect& before) {
     if (!before.isNull())
         update(before.adjusted(-1, -1, 1, 1));
     update(fillOutline().adjusted(-1, -1, 1, 1));
@@ -282,9 +257,9 @@ void BoardView::showOutline(int corner, int opposite) {
 QRect BoardView::fillOutline() const {
     int corner = -1;
     int opposite = -1;
-    if (mGesture == Gesture::Fill) {
-        corner = mFillAnchor;
-        opposite = mFillOpposite;
+    if (mFill.isActive()) {
+        corner = mFill.anchor();
+        opposite = mFill.opposite();
     } else if (mSelectionAnchor >= 0) {
         corner = mSelectionAnchor;
         opposite = mCursor;
@@ -296,20 +271,18 @@ QRect BoardView::fillOutline() const {
 
 void BoardView::endGesture() {
     const QRect outline = fillOutline();
-    mGesture = Gesture::None;
     mButton = Qt::NoButton;
-    mFillAnchor = mFillOpposite = -1;
-    mPainted.clear();
+    mStroke.end();
+    mFill.end();
     if (!outline.isNull())
         update(outline.adjusted(-1, -1, 1, 1));
-    mDocument.closeStep();
 }
 
 // --- the keyboard ------------------------------------------------------------------------------
 
 bool BoardView::handlesKey(const QKeyEvent* event) const {
     const QString text = event->text();
-    if (!mMoveBall && (text == QLatin1String("]") || text == QLatin1String("[")))
+    if (!mMoveBall.isActive() && (text == QLatin1String("]") || text == QLatin1String("[")))
         return true;
     // With Ctrl or Alt a key belongs to the menus (Alt+Up moves the level, for one).
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -322,13 +295,13 @@ bool BoardView::handlesKey(const QKeyEvent* event) const {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return mMoveBall;
+        return mMoveBall.isActive();
     case Qt::Key_Escape:
-        return mMoveBall || mSelectionAnchor >= 0;
+        return mMoveBall.isActive() || mSelectionAnchor >= 0;
     case Qt::Key_Space:
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-        return !mMoveBall;
+        return !mMoveBall.isActive();
     default:
         return false;
     }
@@ -351,21 +324,13 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     event->accept();
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const int key = event->key();
-    if (mMoveBall) {
-        const int step = shift ? longStep : 1;
-        if (key == Qt::Key_Left)
-            moveCrossHair(-step, 0);
-        else if (key == Qt::Key_Right)
-            moveCrossHair(step, 0);
-        else if (key == Qt::Key_Up)
-            moveCrossHair(0, -step);
-        else if (key == Qt::Key_Down)
-            moveCrossHair(0, step);
+    if (mMoveBall.isActive()) {
+        if (mMoveBall.stepForKey(key, shift))
+            update();
         else if (key == Qt::Key_Escape)
             cancelMoveBall();
         else
-            placeBall(QPoint(*ballColumnToBoard(mCrossHair.x()), *ballRowToBoard(mCrossHair.y())),
-                      mCrossHair);
+            placeBall(mMoveBall.crossHairOnBoard(), mMoveBall.crossHair());
         return;
     }
     if (event->text() == QLatin1String("]")) {
@@ -443,7 +408,7 @@ void BoardView::dropSelection() {
 }
 
 void BoardView::paintAtCursor(CellKind kind, EditKind editKind) {
-    if (mGesture != Gesture::None)
+    if (isGestureActive())
         return;
     const QList<int> selection = selectedCells();
     if (selection.isEmpty()) {
@@ -469,29 +434,18 @@ CellKind BoardView::tool() const {
 // --- move-ball mode ----------------------------------------------------------------------------
 
 void BoardView::setMoveBallMode(bool on) {
-    if (on == mMoveBall)
+    if (on == mMoveBall.isActive())
         return;
     if (!on) {
         leaveMoveBall();
         return;
     }
-    if (mGesture != Gesture::None)
+    if (isGestureActive())
         endGesture();
     dropSelection();
-    mMoveBall = true;
-    // The cross-hair starts at the ball, or at the nearest point of the board when the ball lies
-    // off it.
-    const Level& level = mDocument.currentLevel();
-    mCrossHair =
-        QPoint(std::min(int(level.ballX), maxBallColumn), std::min(int(level.ballY), maxBallRow));
+    mMoveBall.start(mDocument.currentLevel());
     setCursor(Qt::CrossCursor);
     setFocus(Qt::OtherFocusReason);
-    update();
-}
-
-void BoardView::moveCrossHair(int across, int down) {
-    mCrossHair = QPoint(std::clamp(mCrossHair.x() + across, 0, maxBallColumn),
-                        std::clamp(mCrossHair.y() + down, 0, maxBallRow));
     update();
 }
 
@@ -512,7 +466,7 @@ void BoardView::cancelMoveBall() {
 }
 
 void BoardView::leaveMoveBall() {
-    mMoveBall = false;
+    mMoveBall.stop();
     unsetCursor();
     update();
 }
