@@ -12,6 +12,7 @@
 #include "leveloverview.h"
 #include "mainmenu.h"
 #include "model/messagetext.h"
+#include "pictures.h"
 #include "screenplacement.h"
 #include "settingspanel.h"
 #include "statusbar.h"

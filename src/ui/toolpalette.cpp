@@ -4,7 +4,6 @@
 #include "decorativewidgets.h"
 #include "render/boardcolors.h"
 #include "render/brickpictures.h"
-#include "uistyle.h"
 
 #include <QAccessible>
 #include <QButtonGroup>

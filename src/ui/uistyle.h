@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
-#include <QPixmap>
 #include <QString>
 
 namespace krv {
@@ -20,9 +18,6 @@ inline const QString applicationTitle = QStringLiteral("KRV - Karvelin Level Edi
  */
 QPalette formPalette(const QPalette& base);
 
-/** The contrast ratio of two colours as WCAG defines it, from 1 (same) to 21 (black on white). */
-double contrastRatio(const QColor& first, const QColor& second);
-
 /**
  * The small sans serif font the windows are laid out for: 11 pixels high, narrow enough that every
  * caption fits the place the layout gives it.
@@ -35,25 +30,6 @@ QFont windowFont();
  * to the pixel, keep the font the desktop gave the application. Called once, before any window.
  */
 void installWindowFont();
-
-/** Makes the pictures compiled into the program (":/krv/...") available; safe to call again. */
-void loadResources();
-
-/**
- * A picture from the program's resources (":/krv/..."): a ".bmp" is read as a BMP, anything else
- * as a PNG, without trying other formats.
- */
-QImage resourceImage(const QString& path);
-QPixmap resourcePicture(const QString& path);
-
-/**
- * The program's logo in `colour`: the picture is one colour on a clear ground, so that it can
- * take the text colour of any scheme (black in the default palette, light in a dark one).
- */
-QPixmap logoPicture(const QColor& colour);
-
-/** The program's icon, in the sizes it comes in; its pictures are read when first drawn. */
-QIcon programIcon();
 
 /**
  * Sets the application's style: the platform's own, except that the arrow a menu bar shows when

@@ -11,7 +11,6 @@
 #include "qtprompts.h"
 #include "render/boardcolors.h"
 #include "toolpalette.h"
-#include "uistyle.h"
 
 #include <QAccessible>
 #include <QAction>

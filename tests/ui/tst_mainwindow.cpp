@@ -7,6 +7,7 @@
 #include "levelfile/levelfilewriter.h"
 #include "modalboxes.h"
 #include "model/ballscale.h"
+#include "pictures.h"
 #include "qtprompts.h"
 #include "render/boardcolors.h"
 #include "render/brickpictures.h"

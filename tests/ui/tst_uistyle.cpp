@@ -3,6 +3,7 @@
 
 #include "aboutdialog.h"
 #include "guidewindow.h"
+#include "pictures.h"
 #include "render/brickpictures.h"
 #include "uistyle.h"
 
