@@ -47,9 +47,9 @@ LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, Runner r
             [this, run] { run([this] { mDocument.addLevel(); }); });
     connect(mDelLevel, &QPushButton::clicked, this,
             [this, run] { run([this] { mDocument.deleteLevel(); }); });
-    connect(mArrows, &SpinButton::upClick, this,
+    connect(mArrows, &SpinButton::upClicked, this,
             [run, &commands] { run([&commands] { commands.nextLevel(); }); });
-    connect(mArrows, &SpinButton::downClick, this,
+    connect(mArrows, &SpinButton::downClicked, this,
             [run, &commands] { run([&commands] { commands.previousLevel(); }); });
     connect(&mDocument, &LevelSetDocument::levelCounterChanged, this, &LevelBar::showEditorState);
 }
