@@ -5,6 +5,7 @@
 #include "errorbox.h"
 #include "levelfile/filename.h"
 #include "mainwindow.h"
+#include "pictures.h"
 #include "qtprompts.h"
 #include "readprogresswindow.h"
 #include "uistyle.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aboutdialog.h"
 
+#include "pictures.h"
 #include "screenplacement.h"
 #include "uistyle.h"
 #include "versioninfo.h"

@@ -32,8 +32,7 @@ QLineEdit* addBallField(QWidget* client, const QString& name, const QString& lab
 
 } // namespace
 
-BallPanel::BallPanel(LevelSetDocument& document, BoardView::Runner run, BoardView* board,
-                     QWidget* client)
+BallPanel::BallPanel(LevelSetDocument& document, Runner run, BoardView* board, QWidget* client)
     : QObject(client)
     , mDocument(document)
     , mRun(std::move(run))

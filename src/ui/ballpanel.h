@@ -25,7 +25,7 @@ class BallPanel : public QObject {
     Q_OBJECT
 
 public:
-    BallPanel(LevelSetDocument& document, BoardView::Runner run, BoardView* board, QWidget* client);
+    BallPanel(LevelSetDocument& document, Runner run, BoardView* board, QWidget* client);
 
     /** The controls Tab visits: Show Ball, then move ball; the fields are reached by the mouse. */
     QList<QWidget*> tabChain() const;
@@ -54,7 +54,7 @@ private:
     void showMessage(const QString& text);
 
     LevelSetDocument& mDocument;
-    BoardView::Runner mRun;
+    Runner mRun;
     BoardView* mBoard;
     QLineEdit* mBallX;
     QLineEdit* mBallY;

@@ -5,8 +5,10 @@
 #include "model/ballscale.h"
 #include "model/levelsetdocument.h"
 #include "model/strtoint.h"
+#include "render/boardcolors.h"
+#include "render/boardrenderer.h"
+#include "render/devicegrid.h"
 #include "toolpalette.h"
-#include "uistyle.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -16,62 +18,10 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <cmath>
 
 namespace krv {
 
 namespace {
-
-// The board stands for the calculator's screen: its background, frame, outlines and marker keep
-// their colours in every palette, as the cell pictures do. The cursor and the cross-hair are the
-// program's own marks and take the palette's highlight.
-const QColor inkColour(0, 0, 0);
-const QColor markerColour(0, 128, 0);
-
-/** How many steps of the cross-hair one arrow key makes with Shift. */
-constexpr int longStep = 10;
-
-/**
- * Places logical pixels of the view on whole device pixels, every edge rounded the same way, so
- * that neighbouring parts meet and a line has the same width wherever it lies.
- */
-class DeviceGrid {
-public:
-    explicit DeviceGrid(const QTransform& toDevice)
-        : mToDevice(toDevice) {}
-
-    qreal scale() const { return mToDevice.m11(); }
-    int x(qreal logicalX) const {
-        return roundToPixel(mToDevice.m11() * logicalX + mToDevice.dx());
-    }
-    int y(qreal logicalY) const {
-        return roundToPixel(mToDevice.m22() * logicalY + mToDevice.dy());
-    }
-    QPoint point(QPoint logical) const { return QPoint(x(logical.x()), y(logical.y())); }
-    /** The device pixels from the rounded left and top edge to the rounded right and bottom. */
-    QRect rect(const QRect& logical) const {
-        return QRect(point(logical.topLeft()),
-                     QPoint(x(logical.x() + logical.width()), y(logical.y() + logical.height())) -
-                         QPoint(1, 1));
-    }
-    /** `logical` pixels, as a whole number of device pixels. */
-    int length(int logical) const { return qRound(logical * scale()); }
-    /** A thin line: one device pixel up to twice the scale, then more, and never fractional. */
-    int lineWidth() const { return std::max(1, int(scale())); }
-
-private:
-    static int roundToPixel(qreal value) { return int(std::floor(value + 0.5)); }
-
-    QTransform mToDevice;
-};
-
-/** An outline `width` pixels wide along the inside of `rect`. */
-void drawOutline(QPainter& painter, const QRect& rect, int width, const QColor& colour) {
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), width), colour);
-    painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
-    painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), colour);
-    painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
-}
 
 QRect boardArea() {
     return QRect(0, 0, boardWidth, boardHeight);
@@ -141,7 +91,7 @@ void BoardView::showCell(int index) {
 
 void BoardView::showBoard() {
     // A gesture paints the level it began on: another level on the board ends it.
-    if (mGesture != Gesture::None)
+    if (isGestureActive())
         endGesture();
     // A bad column text skips the placement down as well.
     if (placeBallAcross(mDocument.ballXText()))
@@ -187,79 +137,24 @@ void BoardView::setBallShown(bool shown) {
 
 // --- painting ----------------------------------------------------------------------------------
 
-const QImage& BoardView::brickStrip(int image, qreal scale) {
-    const quint64 key = quint64(qRound(scale * 1000)) << 8 | quint64(image);
-    auto found = mStrips.constFind(key);
-    if (found != mStrips.constEnd())
-        return *found;
-
-    const QImage picture =
-        brickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int side = qRound(picture.width() * scale);
-    QImage scaled;
-    if (qFuzzyCompare(scale, std::round(scale))) {
-        scaled = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    } else {
-        // Pixel art at a fractional scale: each pixel is first made a whole block of device
-        // pixels and only then smoothed down, so that every brick pixel comes out the same size,
-        // its edges softened by at most one device pixel.
-        const int whole = int(std::ceil(scale));
-        scaled = picture
-                     .scaled(picture.width() * whole, picture.height() * whole,
-                             Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    // The cell shows the middle band of the square picture, where the brick is drawn.
-    const int band = (picture.height() - cellHeight) / 2;
-    const int top = qRound(band * scale);
-    return *mStrips.insert(key, scaled.copy(0, top, side, qRound(cellHeight * scale)));
-}
-
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // Everything below is drawn in device pixels, each edge rounded by the one grid.
-    const QTransform toDevice = painter.deviceTransform();
-    const DeviceGrid grid(toDevice);
-    const qreal scale = grid.scale();
-    painter.setWorldTransform(toDevice.inverted());
-    const QRect dirty = event->rect().adjusted(-1, -1, 1, 1);
+    paintBoard(painter, boardRect().topLeft(), mDocument.board(),
+               mBallShown ? std::optional<QPoint>(mMarker) : std::nullopt, event->rect());
+
+    // The marks over the board, in device pixels on the renderer's grid.
+    const DeviceGrid grid = drawInDevicePixels(painter);
     const int line = grid.lineWidth();
-
-    // The board background with its frame; the cells lie above it, each later one above the
-    // earlier where they overlap.
     const QRect board = grid.rect(boardRect());
-    painter.fillRect(board, formColor());
-    drawOutline(painter, board, line, inkColour);
-    const Board& cells = mDocument.board();
-    for (int index = 0; index < boardCells; ++index) {
-        const QRect cell = cellRect(index);
-        if (cell.intersects(dirty))
-            painter.drawImage(grid.point(cell.topLeft()),
-                              brickStrip(cellToImage(cells[index]), scale));
-    }
-
-    if (mBallShown) {
-        // The ring's 2-pixel pen is centred on its path, so the ring fills the square to its
-        // edges.
-        const QRect square = ballMarkerRect();
-        const QRectF ring(grid.x(square.x()), grid.y(square.y()), grid.length(ballMarkerSize),
-                          grid.length(ballMarkerSize));
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(markerColour, 2 * scale));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(ring.adjusted(scale, scale, -scale, -scale));
-        painter.setRenderHint(QPainter::Antialiasing, false);
-    }
-
     const QRect outline = fillOutline();
     if (!outline.isNull())
-        drawOutline(painter, grid.rect(outline), line, inkColour);
+        drawOutline(painter, grid.rect(outline), line, inkColor());
 
+    // The cursor and the cross-hair are the program's own marks and take the palette's highlight;
+    // the board itself keeps its colours in every palette.
     const QColor highlight = palette().color(QPalette::Highlight);
-    if (mMoveBall) {
-        const QPoint at =
-            grid.point(boardRect().topLeft() + QPoint(ballColumnToBoard(mCrossHair.x()).value_or(0),
-                                                      ballRowToBoard(mCrossHair.y()).value_or(0)));
+    if (mMoveBall.isActive()) {
+        const QPoint at = grid.point(boardRect().topLeft() + mMoveBall.crossHairOnBoard());
         painter.fillRect(QRect(board.left(), at.y(), board.width(), line), highlight);
         painter.fillRect(QRect(at.x(), board.top(), line, board.height()), highlight);
     } else if (hasFocus()) {
@@ -276,20 +171,20 @@ void BoardView::paintEvent(QPaintEvent* event) {
 void BoardView::mousePressEvent(QMouseEvent* event) {
     event->accept();
     // A gesture whose button went up unseen (the mouse taken away meanwhile) is over.
-    if (mGesture != Gesture::None && !(event->buttons() & mButton))
+    if (isGestureActive() && !(event->buttons() & mButton))
         endGesture();
     press(boardPos(event->position()), event->button(), event->modifiers());
 }
 
 void BoardView::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    if (mGesture != Gesture::None && (event->buttons() & mButton))
+    if (isGestureActive() && (event->buttons() & mButton))
         drag(boardPos(event->position()));
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
-    if (mGesture != Gesture::None && event->button() == mButton)
+    if (isGestureActive() && event->button() == mButton)
         release(boardPos(event->position()));
 }
 
@@ -298,14 +193,18 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+bool BoardView::isGestureActive() const {
+    return mStroke.isActive() || mFill.isActive();
+}
+
 void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    if (mMoveBall) {
+    if (mMoveBall.isActive()) {
         // Any button puts the ball's corner where the board was pressed.
         if (boardArea().contains(pos))
-            placeBall(pos, QPoint(boardToBallColumn(pos.x()), boardToBallRow(pos.y())));
+            placeBall(pos, MoveBallTool::ballAt(pos));
         return;
     }
-    if (mGesture != Gesture::None || (button != Qt::LeftButton && button != Qt::RightButton))
+    if (isGestureActive() || (button != Qt::LeftButton && button != Qt::RightButton))
         return;
     // The marker takes the presses inside its square, so that the cells beneath are not painted
     // by accident.
@@ -322,58 +221,34 @@ void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers 
         return;
     }
     mButton = button;
-    mKind = button == Qt::LeftButton ? tool() : CellKind::None;
+    const CellKind kind = button == Qt::LeftButton ? tool() : CellKind::None;
     if (modifiers & Qt::ShiftModifier) {
-        mGesture = Gesture::Fill;
-        showOutline(cell, cell);
+        mFill.begin(cell, kind);
+        updateOutline(QRect());
         return;
     }
-    mGesture = Gesture::Stroke;
-    mEditKind = button == Qt::LeftButton ? EditKind::Paint : EditKind::Erase;
-    mStrokeKey = mDocument.newStrokeKey();
-    mPainted.clear();
-    mLast = pos;
-    paintStroke({cell});
+    mStroke.begin(pos, cell, kind, button == Qt::LeftButton ? EditKind::Paint : EditKind::Erase);
 }
 
 void BoardView::drag(QPoint pos) {
-    if (mGesture == Gesture::Fill) {
-        showOutline(mFillAnchor, nearestCell(pos));
+    if (mFill.isActive()) {
+        const QRect before = fillOutline();
+        mFill.moveTo(pos);
+        updateOutline(before);
         return;
     }
-    QList<int> fresh;
-    for (const int cell : cellsAlong(mLast, pos)) {
-        if (!mPainted.contains(cell))
-            fresh.append(cell);
-    }
-    mLast = pos;
-    if (!fresh.isEmpty())
-        paintStroke(fresh);
+    mStroke.moveTo(pos);
 }
 
 void BoardView::release(QPoint pos) {
-    if (mGesture == Gesture::Stroke) {
-        drag(pos);
-    } else if (mGesture == Gesture::Fill) {
-        const QList<int> cells = cellRectangle(mFillAnchor, nearestCell(pos));
-        const CellKind kind = mKind;
-        mRun([&] { mDocument.paintCells(cells, kind, EditKind::Fill); });
-    }
+    if (mStroke.isActive())
+        mStroke.moveTo(pos);
+    else
+        mFill.fillTo(pos);
     endGesture();
 }
 
-void BoardView::paintStroke(const QList<int>& cells) {
-    for (const int cell : cells)
-        mPainted.insert(cell);
-    const bool painted = mRun([&] { mDocument.paintCells(cells, mKind, mEditKind, mStrokeKey); });
-    if (!painted)
-        endGesture();
-}
-
-void BoardView::showOutline(int corner, int opposite) {
-    const QRect before = fillOutline();
-    mFillAnchor = corner;
-    mFillOpposite = opposite;
+void BoardView::updateOutline(const QRect& before) {
     if (!before.isNull())
         update(before.adjusted(-1, -1, 1, 1));
     update(fillOutline().adjusted(-1, -1, 1, 1));
@@ -382,9 +257,9 @@ void BoardView::showOutline(int corner, int opposite) {
 QRect BoardView::fillOutline() const {
     int corner = -1;
     int opposite = -1;
-    if (mGesture == Gesture::Fill) {
-        corner = mFillAnchor;
-        opposite = mFillOpposite;
+    if (mFill.isActive()) {
+        corner = mFill.anchor();
+        opposite = mFill.opposite();
     } else if (mSelectionAnchor >= 0) {
         corner = mSelectionAnchor;
         opposite = mCursor;
@@ -396,20 +271,18 @@ QRect BoardView::fillOutline() const {
 
 void BoardView::endGesture() {
     const QRect outline = fillOutline();
-    mGesture = Gesture::None;
     mButton = Qt::NoButton;
-    mFillAnchor = mFillOpposite = -1;
-    mPainted.clear();
+    mStroke.end();
+    mFill.end();
     if (!outline.isNull())
         update(outline.adjusted(-1, -1, 1, 1));
-    mDocument.closeStep();
 }
 
 // --- the keyboard ------------------------------------------------------------------------------
 
 bool BoardView::handlesKey(const QKeyEvent* event) const {
     const QString text = event->text();
-    if (!mMoveBall && (text == QLatin1String("]") || text == QLatin1String("[")))
+    if (!mMoveBall.isActive() && (text == QLatin1String("]") || text == QLatin1String("[")))
         return true;
     // With Ctrl or Alt a key belongs to the menus (Alt+Up moves the level, for one).
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -422,13 +295,13 @@ bool BoardView::handlesKey(const QKeyEvent* event) const {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return mMoveBall;
+        return mMoveBall.isActive();
     case Qt::Key_Escape:
-        return mMoveBall || mSelectionAnchor >= 0;
+        return mMoveBall.isActive() || mSelectionAnchor >= 0;
     case Qt::Key_Space:
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
-        return !mMoveBall;
+        return !mMoveBall.isActive();
     default:
         return false;
     }
@@ -451,21 +324,13 @@ void BoardView::keyPressEvent(QKeyEvent* event) {
     event->accept();
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const int key = event->key();
-    if (mMoveBall) {
-        const int step = shift ? longStep : 1;
-        if (key == Qt::Key_Left)
-            moveCrossHair(-step, 0);
-        else if (key == Qt::Key_Right)
-            moveCrossHair(step, 0);
-        else if (key == Qt::Key_Up)
-            moveCrossHair(0, -step);
-        else if (key == Qt::Key_Down)
-            moveCrossHair(0, step);
+    if (mMoveBall.isActive()) {
+        if (mMoveBall.stepForKey(key, shift))
+            update();
         else if (key == Qt::Key_Escape)
             cancelMoveBall();
         else
-            placeBall(QPoint(*ballColumnToBoard(mCrossHair.x()), *ballRowToBoard(mCrossHair.y())),
-                      mCrossHair);
+            placeBall(mMoveBall.crossHairOnBoard(), mMoveBall.crossHair());
         return;
     }
     if (event->text() == QLatin1String("]")) {
@@ -543,7 +408,7 @@ void BoardView::dropSelection() {
 }
 
 void BoardView::paintAtCursor(CellKind kind, EditKind editKind) {
-    if (mGesture != Gesture::None)
+    if (isGestureActive())
         return;
     const QList<int> selection = selectedCells();
     if (selection.isEmpty()) {
@@ -569,29 +434,18 @@ CellKind BoardView::tool() const {
 // --- move-ball mode ----------------------------------------------------------------------------
 
 void BoardView::setMoveBallMode(bool on) {
-    if (on == mMoveBall)
+    if (on == mMoveBall.isActive())
         return;
     if (!on) {
         leaveMoveBall();
         return;
     }
-    if (mGesture != Gesture::None)
+    if (isGestureActive())
         endGesture();
     dropSelection();
-    mMoveBall = true;
-    // The cross-hair starts at the ball, or at the nearest point of the board when the ball lies
-    // off it.
-    const Level& level = mDocument.currentLevel();
-    mCrossHair =
-        QPoint(std::min(int(level.ballX), maxBallColumn), std::min(int(level.ballY), maxBallRow));
+    mMoveBall.start(mDocument.currentLevel());
     setCursor(Qt::CrossCursor);
     setFocus(Qt::OtherFocusReason);
-    update();
-}
-
-void BoardView::moveCrossHair(int across, int down) {
-    mCrossHair = QPoint(std::clamp(mCrossHair.x() + across, 0, maxBallColumn),
-                        std::clamp(mCrossHair.y() + down, 0, maxBallRow));
     update();
 }
 
@@ -612,7 +466,7 @@ void BoardView::cancelMoveBall() {
 }
 
 void BoardView::leaveMoveBall() {
-    mMoveBall = false;
+    mMoveBall.stop();
     unsetCursor();
     update();
 }

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "boardgeometry.h"
+#include "errorbox.h"
 #include "model/cellkind.h"
 #include "model/history.h"
+#include "render/boardgeometry.h"
+#include "tools/filltool.h"
+#include "tools/moveballtool.h"
+#include "tools/stroketool.h"
 
-#include <QHash>
-#include <QImage>
-#include <QSet>
 #include <QWidget>
-
-#include <functional>
 
 namespace krv {
 
@@ -18,10 +17,12 @@ class LevelSetDocument;
 class ToolPalette;
 
 /**
- * The board of the current level, painted as one widget: the board background with its frame,
- * the 80 cell pictures, the ball marker, the outline of a rectangle being filled, the cross-hair
- * of move-ball mode and the keyboard cursor. It only shows the editor's level: every gesture is an
- * edit of the editor, one step of its history each, and what the editor announces is drawn.
+ * The board of the current level as one widget: the board itself is painted by the board renderer
+ * (paintBoard), and over it the view draws the outline of a rectangle being filled, the
+ * cross-hair of move-ball mode and the keyboard cursor. It only shows the editor's level: every
+ * gesture is an edit of the editor, one step of its history each, and what the editor announces
+ * is drawn. The gestures are carried out by their tools (StrokeTool, FillTool, MoveBallTool); the
+ * view hands them the pointer and the keys.
  *
  * The mouse: the left button paints the cell pressed and every cell a drag crosses with the
  * current tool, the right button erases them; with Shift either button fills the rectangle from
@@ -40,8 +41,8 @@ class ToolPalette;
  * and Esc leaves the mode with the ball where it was.
  *
  * The pixels: at scale 1 the board is drawn exactly as the window always drew it, so that it
- * stands where the board stood with nothing moved. At other scales everything is placed on whole
- * device pixels, so the frame keeps its four edges and every cell shows the same picture.
+ * stands where the board stood with nothing moved. At other scales everything, the view's own
+ * marks too, is placed on whole device pixels (DeviceGrid).
  *
  * For screen readers the view is a table of 10 rows and 8 columns whose cells are named by row,
  * column and kind ("Row 3, column 5: Lock").
@@ -50,9 +51,6 @@ class BoardView : public QWidget {
     Q_OBJECT
 
 public:
-    /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
-    using Runner = std::function<bool(const std::function<void()>&)>;
-
     /**
      * The transparent room around the board: the edges of the frame fall inside the widget's own
      * pixels at every scale, and on the right and below there is room for the marker of a ball
@@ -92,9 +90,9 @@ public:
      * the cross-hair; leaving by this call announces nothing.
      */
     void setMoveBallMode(bool on);
-    bool isMoveBallMode() const { return mMoveBall; }
+    bool isMoveBallMode() const { return mMoveBall.isActive(); }
     /** The calculator position the cross-hair of move-ball mode points at. */
-    QPoint crossHair() const { return mCrossHair; }
+    QPoint crossHair() const { return mMoveBall.crossHair(); }
 
     /** The keyboard cursor's cell. */
     int cursorCell() const { return mCursor; }
@@ -124,8 +122,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    enum class Gesture { None, Stroke, Fill };
-
     /** The board pixel under a point of the view. */
     QPoint boardPos(QPointF viewPos) const;
 
@@ -140,8 +136,9 @@ private:
     void press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
     void drag(QPoint pos);
     void release(QPoint pos);
-    void paintStroke(const QList<int>& cells);
-    void showOutline(int corner, int opposite);
+    bool isGestureActive() const;
+    /** Repaints the outline of the rectangle, and where it stood `before` (null for nowhere). */
+    void updateOutline(const QRect& before);
     void endGesture();
 
     // The keyboard.
@@ -150,7 +147,6 @@ private:
     void moveCursor(int rows, int columns, bool stretch);
     void paintAtCursor(CellKind kind, EditKind editKind);
     void stepTool(int step);
-    void moveCrossHair(int across, int down);
     void dropSelection();
 
     // Move-ball mode.
@@ -162,8 +158,6 @@ private:
     void announceCells(int first, int last);
     void announceCursor();
 
-    /** The middle band of picture `image` at `scale` device pixels to a board pixel. */
-    const QImage& brickStrip(int image, qreal scale);
     void updateBoard(QRect boardRect);
 
     /** The palette's current tool, or CellKind::None without a palette. */
@@ -175,23 +169,15 @@ private:
 
     QPoint mMarker{5, 5};
     bool mBallShown = true;
-    bool mMoveBall = false;
-    QPoint mCrossHair;
 
     int mCursor = 0;
     int mSelectionAnchor = -1;
 
-    Gesture mGesture = Gesture::None;
+    /** The button that drives the stroke or fill under way. */
     Qt::MouseButton mButton = Qt::NoButton;
-    CellKind mKind = CellKind::None;
-    EditKind mEditKind = EditKind::Paint;
-    quint64 mStrokeKey = 0;
-    QPoint mLast;
-    int mFillAnchor = -1;
-    int mFillOpposite = -1;
-    QSet<int> mPainted;
-
-    QHash<quint64, QImage> mStrips;
+    StrokeTool mStroke{mDocument, mRun};
+    FillTool mFill{mDocument, mRun};
+    MoveBallTool mMoveBall;
 };
 
 } // namespace krv

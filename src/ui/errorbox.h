@@ -22,4 +22,10 @@ QString errorBoxText(const QString& message);
  */
 bool runUserAction(Prompts& prompts, const std::function<void()>& action);
 
+/**
+ * Runs one user action as runUserAction() does, with the window's prompts; true when it
+ * succeeded. The views take one to carry out what the user does.
+ */
+using Runner = std::function<bool(const std::function<void()>&)>;
+
 } // namespace krv

@@ -23,8 +23,7 @@ QPushButton* addButton(QWidget* client, const QString& name, const QString& text
 
 } // namespace
 
-LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, BoardView::Runner run,
-                   QWidget* client)
+LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, Runner run, QWidget* client)
     : QObject(client)
     , mDocument(document)
     , mAddLevel(addButton(client, QStringLiteral("btnAddLevel"), QStringLiteral("Add Level")))
@@ -48,9 +47,9 @@ LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, BoardVie
             [this, run] { run([this] { mDocument.addLevel(); }); });
     connect(mDelLevel, &QPushButton::clicked, this,
             [this, run] { run([this] { mDocument.deleteLevel(); }); });
-    connect(mArrows, &SpinButton::upClick, this,
+    connect(mArrows, &SpinButton::upClicked, this,
             [run, &commands] { run([&commands] { commands.nextLevel(); }); });
-    connect(mArrows, &SpinButton::downClick, this,
+    connect(mArrows, &SpinButton::downClicked, this,
             [run, &commands] { run([&commands] { commands.previousLevel(); }); });
     connect(&mDocument, &LevelSetDocument::levelCounterChanged, this, &LevelBar::showEditorState);
 }

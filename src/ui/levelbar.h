@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "boardview.h"
+#include "errorbox.h"
 
 #include <QObject>
 
@@ -22,8 +22,7 @@ class LevelBar : public QObject {
     Q_OBJECT
 
 public:
-    LevelBar(LevelSetDocument& document, LevelCommands& commands, BoardView::Runner run,
-             QWidget* client);
+    LevelBar(LevelSetDocument& document, LevelCommands& commands, Runner run, QWidget* client);
 
     /** The controls Tab visits, left to right: the two buttons, then the arrows, up first. */
     QList<QWidget*> tabChain() const;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "leveloverview.h"
 
-#include "boardgeometry.h"
 #include "model/ballscale.h"
 #include "model/levelsetdocument.h"
 #include "model/levelwarnings.h"
+#include "render/boardrenderer.h"
 #include "screenplacement.h"
 #include "uistyle.h"
 
@@ -22,6 +22,7 @@ namespace krv {
 namespace {
 
 // A level's picture is the board at half size, beside it the texts.
+constexpr qreal pictureScale = 0.5;
 constexpr int pictureWidth = boardWidth / 2;
 constexpr int pictureHeight = boardHeight / 2;
 constexpr int margin = 4;
@@ -184,29 +185,12 @@ int LevelListModel::keptPictures() const {
 }
 
 QPixmap LevelListModel::drawLevel(const Level& level) {
-    QPixmap board(boardWidth, boardHeight);
-    board.fill(formColor());
-    QPainter painter(&board);
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(board.rect().adjusted(0, 0, -1, -1));
-    // As on the board: each cell shows the middle band of its brick picture, cells later in a row
-    // or lower down over their neighbours.
-    const QRect band(0, (cellWidth - cellHeight) / 2, cellWidth, cellHeight);
-    for (int cell = 0; cell < boardCells; ++cell) {
-        const QPoint at(cellPitchX * (cell % boardColumns), cellPitchY * (cell / boardColumns));
-        painter.drawPixmap(at, brickPicture(cellToImage(level.cells[cell])), band);
-    }
-    if (ballInPlayingArea(level.ballX, level.ballY)) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(0, 128, 0), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(
-            QRectF(*ballColumnToBoard(level.ballX), *ballRowToBoard(level.ballY), 10, 10)
-                .adjusted(1, 1, -1, -1));
-    }
-    painter.end();
-    return board.scaled(pictureWidth, pictureHeight, Qt::IgnoreAspectRatio,
-                        Qt::SmoothTransformation);
+    QPixmap picture(pictureWidth, pictureHeight);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.scale(pictureScale, pictureScale);
+    paintLevel(painter, QPoint(0, 0), level);
+    return picture;
 }
 
 void LevelListModel::levelChanged(int index) {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "errorbox.h"
+
 #include <QAbstractListModel>
 #include <QPixmap>
 #include <QWidget>
-
-#include <functional>
 
 class QListView;
 
@@ -36,9 +36,6 @@ public:
         /** What `krv-levels check` would warn about, as a list of texts. */
         WarningsRole,
     };
-
-    /** Runs one user action, showing what it throws in the error box; true when it succeeded. */
-    using Runner = std::function<bool(const std::function<void()>&)>;
 
     LevelListModel(LevelSetDocument& document, Runner run, QObject* parent = nullptr);
 
@@ -76,8 +73,6 @@ class LevelOverview : public QWidget {
     Q_OBJECT
 
 public:
-    using Runner = LevelListModel::Runner;
-
     /** Lists the levels of `document`; `run` carries out what the user does, as the window does. */
     LevelOverview(LevelSetDocument& document, Runner run, QWidget* parent = nullptr);
 

@@ -35,8 +35,7 @@ QList<QKeySequence> withUsual(QList<QKeySequence> keys, QKeySequence::StandardKe
 
 /** A menu command: `method` of `target`, run as one user action. */
 template <class Target, class Result>
-std::function<void()> command(const BoardView::Runner& run, Target& target,
-                              Result (Target::*method)()) {
+std::function<void()> command(const Runner& run, Target& target, Result (Target::*method)()) {
     return [run, &target, method] { run([&target, method] { (target.*method)(); }); };
 }
 
@@ -51,7 +50,7 @@ struct MainMenu::Item {
 };
 
 MainMenu::MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& files,
-                   LevelCommands& levels, BoardView::Runner run, WindowActions window)
+                   LevelCommands& levels, Runner run, WindowActions window)
     : QObject(bar)
     , mDocument(document)
     , mFiles(files)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "boardview.h"
+#include "errorbox.h"
 
 #include <QObject>
 
@@ -15,6 +15,7 @@ namespace krv {
 
 class FileCommands;
 class LevelCommands;
+class LevelSetDocument;
 class ShortcutGuard;
 
 /** What the menus ask of the window itself. */
@@ -39,7 +40,7 @@ class MainMenu : public QObject {
 
 public:
     MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& files, LevelCommands& levels,
-             BoardView::Runner run, WindowActions window);
+             Runner run, WindowActions window);
 
     /** Lets the menu keys through the text and spin fields among `client`'s children. */
     void guardFields(QWidget* client);
@@ -56,7 +57,7 @@ private:
     LevelSetDocument& mDocument;
     FileCommands& mFiles;
     LevelCommands& mLevels;
-    BoardView::Runner mRun;
+    Runner mRun;
     WindowActions mWindow;
     ShortcutGuard* mGuard;
     QMenu* mRecent = nullptr;

@@ -12,6 +12,7 @@
 #include "leveloverview.h"
 #include "mainmenu.h"
 #include "model/messagetext.h"
+#include "pictures.h"
 #include "screenplacement.h"
 #include "settingspanel.h"
 #include "statusbar.h"
@@ -28,7 +29,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 
 namespace krv {
 
@@ -273,21 +273,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Centred the first time, and wholly on the screen every time, also where the screen is
+    // smaller than the centred window (a large scale on a small screen): then its top left
+    // corner, with the title bar, stays on it.
     if (!mPlaced) {
         mPlaced = true;
-        if (const QScreen* s = screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(s->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        centreOnScreen(this, nullptr);
+    } else {
+        placeOnScreen(this, nullptr);
     }
-    QMainWindow::showEvent(event);
-    // Wholly on the screen, also where the screen is smaller than the centred window (a large
-    // scale on a small screen): then its top left corner, with the title bar, stays on it.
-    placeOnScreen(this, nullptr);
 }
 
-BoardView::Runner MainWindow::runner() {
+Runner MainWindow::runner() {
     return [this](const std::function<void()>& action) { return run(action); };
 }
 
@@ -296,7 +294,7 @@ void MainWindow::showRecoveryProblem(const QString& problem) {
                         problem);
 }
 
-BoardView::Runner MainWindow::commandRunner() {
+Runner MainWindow::commandRunner() {
     return [this](const std::function<void()>& action) {
         return run([&] {
             takeTypedText();

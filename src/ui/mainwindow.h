@@ -103,12 +103,12 @@ private:
     void openFile(const QString& path);
 
     /** What runs the parts' user actions. */
-    BoardView::Runner runner();
+    Runner runner();
     /**
      * What runs a command (a menu item, a level step): first the text typed in the field with
      * the focus is taken as leaving the field would, so the command works on what the user sees.
      */
-    BoardView::Runner commandRunner();
+    Runner commandRunner();
     void takeTypedText();
     /** Runs one user action, reporting what it throws through the prompts' error box; true when
      * it succeeded. */

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QProgressBar>
-#include <QScreen>
 
 namespace krv {
 
@@ -46,13 +45,8 @@ void ReadProgressWindow::setReading(bool reading) {
     // and wholly on it.
     const QWidget* anchor =
         parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-    if (const QScreen* s = anchor ? anchor->screen() : screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(pos() + (frame.topLeft() - frameGeometry().topLeft()));
-    }
     setPalette(formPalette(QApplication::palette()));
-    placeOnScreen(this, anchor);
+    centreOnScreen(this, anchor);
     show();
     raise();
     // The reading runs without returning to the event loop, so the window is painted now or not

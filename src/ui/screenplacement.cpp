@@ -21,9 +21,10 @@ QRect fitIntoArea(const QRect& frame, const QRect& area) {
     return placed;
 }
 
-void placeOnScreen(QWidget* window, const QWidget* anchor) {
-    if (!window)
-        return;
+namespace {
+
+/** The screen that holds `anchor`'s window, or `window`'s own without an anchor. */
+QScreen* screenFor(const QWidget* window, const QWidget* anchor) {
     const QWidget* holder = anchor ? anchor->window() : window;
     QScreen* screen = holder->screen();
     // An anchor that is not shown yet has no place of its own: its screen is the one its centre
@@ -32,8 +33,22 @@ void placeOnScreen(QWidget* window, const QWidget* anchor) {
         if (QScreen* at = QGuiApplication::screenAt(holder->frameGeometry().center()))
             screen = at;
     }
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+/** Moves the top-level `window` so that the centre of its frame stands at `centre`. */
+void centreFrameAt(QWidget* window, QPoint centre) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(centre);
+    window->move(window->pos() + (frame.topLeft() - window->frameGeometry().topLeft()));
+}
+
+} // namespace
+
+void placeOnScreen(QWidget* window, const QWidget* anchor) {
+    if (!window)
+        return;
+    QScreen* screen = screenFor(window, anchor);
     if (!screen)
         return;
     // A window never shown has no frame yet: its frame is then its contents, and the window
@@ -59,11 +74,16 @@ void placeOverAnchor(QWidget* window, const QWidget* anchor) {
     window->ensurePolished();
     if (!window->testAttribute(Qt::WA_Resized))
         window->adjustSize();
-    if (anchor) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(anchor->window()->frameGeometry().center());
-        window->move(window->pos() + (frame.topLeft() - window->frameGeometry().topLeft()));
-    }
+    if (anchor)
+        centreFrameAt(window, anchor->window()->frameGeometry().center());
+    placeOnScreen(window, anchor);
+}
+
+void centreOnScreen(QWidget* window, const QWidget* anchor) {
+    if (!window)
+        return;
+    if (const QScreen* screen = screenFor(window, anchor))
+        centreFrameAt(window, screen->availableGeometry().center());
     placeOnScreen(window, anchor);
 }
 

@@ -24,6 +24,13 @@ QRect fitIntoArea(const QRect& frame, const QRect& area);
 void placeOnScreen(QWidget* window, const QWidget* anchor);
 
 /**
+ * Centres the top-level `window`'s frame on the available geometry of the screen that holds
+ * `anchor` (or of its own screen without an anchor), then places it on that screen as
+ * placeOnScreen() does.
+ */
+void centreOnScreen(QWidget* window, const QWidget* anchor);
+
+/**
  * Centres the top-level `window`, at the size it will show with, over `anchor`'s window, then
  * places it on that screen as placeOnScreen() does. For a dialog about to run: its own centring
  * does not keep a large dialog off the screen's edges, and is skipped once it has been placed.

@@ -57,7 +57,7 @@ QCheckBox* addCheckBox(QWidget* client, const QString& name, const QString& text
 
 } // namespace
 
-SettingsPanel::SettingsPanel(LevelSetDocument& document, BoardView::Runner run, QWidget* client)
+SettingsPanel::SettingsPanel(LevelSetDocument& document, Runner run, QWidget* client)
     : QObject(client)
     , mDocument(document)
     , mRun(std::move(run))

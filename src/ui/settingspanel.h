@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "boardview.h"
+#include "errorbox.h"
 
 #include <QObject>
 
@@ -25,7 +25,7 @@ class SettingsPanel : public QObject {
     Q_OBJECT
 
 public:
-    SettingsPanel(LevelSetDocument& document, BoardView::Runner run, QWidget* client);
+    SettingsPanel(LevelSetDocument& document, Runner run, QWidget* client);
 
     /** The controls Tab visits, in screen order; the name field is reached by the mouse only. */
     QList<QWidget*> tabChain() const;
@@ -44,7 +44,7 @@ private:
     void nameEdited(const QString& text);
 
     LevelSetDocument& mDocument;
-    BoardView::Runner mRun;
+    Runner mRun;
     QLineEdit* mName;
     StatusBar* mStatus = nullptr;
     ClampingSpinBox* mNewLife;

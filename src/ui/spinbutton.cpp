@@ -41,9 +41,9 @@ void SpinButton::press(QToolButton* button) {
 
 void SpinButton::step(QToolButton* button) {
     if (button == mUp)
-        Q_EMIT upClick();
+        Q_EMIT upClicked();
     else
-        Q_EMIT downClick();
+        Q_EMIT downClicked();
 }
 
 void SpinButton::repeat() {

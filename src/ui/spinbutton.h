@@ -34,8 +34,8 @@ public:
     void repeat();
 
 Q_SIGNALS:
-    void upClick();
-    void downClick();
+    void upClicked();
+    void downClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

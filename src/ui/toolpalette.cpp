@@ -2,7 +2,8 @@
 #include "toolpalette.h"
 
 #include "decorativewidgets.h"
-#include "uistyle.h"
+#include "render/boardcolors.h"
+#include "render/brickpictures.h"
 
 #include <QAccessible>
 #include <QButtonGroup>

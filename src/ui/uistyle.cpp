@@ -2,166 +2,19 @@
 #include "uistyle.h"
 
 #include "guidewindow.h"
-#include "model/cellkind.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmapCache>
 #include <QProxyStyle>
-#include <QResource>
 #include <QStringList>
-#include <QtEndian>
 
 #include <algorithm>
-#include <cmath>
-#include <utility>
-
-// The resources live in a static library; nothing would pull them into the program unless asked.
-static void initKrvResources() {
-    Q_INIT_RESOURCE(krv);
-}
 
 namespace krv {
-
-void loadResources() {
-    static const bool loaded = (initKrvResources(), true);
-    Q_UNUSED(loaded);
-}
-
-QImage plainBitmap(QByteArrayView file) {
-    // The file header (14 bytes), then the start of the information header: its size, width,
-    // height (positive: the bottom row comes first), planes, bits per pixel and compression, and
-    // from byte 54 the red, green, blue and alpha masks.
-    constexpr qsizetype fileHeaderSize = 14;
-    constexpr qsizetype masksEnd = 70;
-    constexpr quint32 bitFields = 3;
-    if (file.size() < masksEnd || !file.startsWith("BM"))
-        return {};
-    const auto number = [&](qsizetype at) { return qFromLittleEndian<quint32>(file.data() + at); };
-    const auto half = [&](qsizetype at) { return qFromLittleEndian<quint16>(file.data() + at); };
-    const quint32 pixelsAt = number(10);
-    const quint32 infoSize = number(14);
-    const auto width = qint32(number(18));
-    const auto height = qint32(number(22));
-    if (infoSize < masksEnd - fileHeaderSize || half(26) != 1 || half(28) != 32 ||
-        number(30) != bitFields || number(54) != 0x00FF0000 || number(58) != 0x0000FF00 ||
-        number(62) != 0x000000FF || number(66) != 0xFF000000)
-        return {};
-    constexpr qint32 largest = 4096;
-    if (width <= 0 || width > largest || height <= 0 || height > largest)
-        return {};
-    const qsizetype rowBytes = qsizetype(width) * 4;
-    if (pixelsAt < fileHeaderSize + infoSize || file.size() - pixelsAt < rowBytes * height)
-        return {};
-
-    // Read as little-endian words, each pixel is 0xAARRGGBB: Qt's ARGB32.
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int row = 0; row < height; ++row)
-        qFromLittleEndian<quint32>(file.data() + pixelsAt + (height - 1 - row) * rowBytes, width,
-                                   image.scanLine(row));
-    return image;
-}
-
-QImage resourceImage(const QString& path) {
-    loadResources();
-    if (path.endsWith(QLatin1String(".bmp"))) {
-        const QResource resource(path);
-        return plainBitmap(resource.uncompressedData());
-    }
-    // The format named and not guessed: a reader that may guess loads every image format plugin
-    // installed (SVG, GIF, JPEG, ...) to ask each, which costs start-up time and memory.
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-QPixmap resourcePicture(const QString& path) {
-    return QPixmap::fromImage(resourceImage(path));
-}
-
-QPixmap logoPicture(const QColor& colour) {
-    QImage logo = resourceImage(QStringLiteral(":/krv/logo.bmp"));
-    logo.convertTo(QImage::Format_ARGB32_Premultiplied);
-    // The picture's shape, filled with the colour.
-    QPainter painter(&logo);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(logo.rect(), colour);
-    painter.end();
-    return QPixmap::fromImage(std::move(logo));
-}
-
-QPixmap brickPicture(int image) {
-    const auto key = [](int each) { return QStringLiteral("krv-brick-%1").arg(each); };
-    QPixmap picture;
-    if (!QPixmapCache::find(key(image), &picture)) {
-        // All the pictures are one uncompressed sheet, 32 pixels wide, stacked top to bottom: the
-        // palette's buttons take them at start-up, and one plain read is much cheaper than a
-        // decoder for each. The sheet is cut into all of them at once and not kept.
-        QImage sheet = resourceImage(QStringLiteral(":/krv/bricks.bmp"));
-        sheet.convertTo(QImage::Format_ARGB32_Premultiplied);
-        for (int each = 0; each < cellKindCount; ++each) {
-            const QPixmap cut = QPixmap::fromImage(
-                sheet.copy(0, each * brickPictureSize, brickPictureSize, brickPictureSize));
-            QPixmapCache::insert(key(each), cut);
-            if (each == image)
-                picture = cut;
-        }
-    }
-    return picture;
-}
-
-namespace {
-
-/**
- * The program's icon, its pictures read on first use: only a window system that shows window
- * icons asks for them, and reading the large one is a noticeable part of the start.
- */
-class ProgramIconEngine : public QIconEngine {
-public:
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        // `size` is in device pixels here.
-        return icon().pixmap(size / scale, scale, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
-    }
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("krv-program-icon"); }
-    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
-
-private:
-    const QIcon& icon() {
-        if (mPictures.isNull()) {
-            mPictures.addPixmap(resourcePicture(QStringLiteral(":/krv/icon.png")));
-            mPictures.addPixmap(resourcePicture(QStringLiteral(":/krv/icon-256.png")));
-        }
-        return mPictures;
-    }
-
-    QIcon mPictures;
-};
-
-} // namespace
-
-QIcon programIcon() {
-    return QIcon(new ProgramIconEngine);
-}
 
 namespace {
 
@@ -173,7 +26,7 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
         const QPalette palette = QApplication::palette();
-        const QColor colour = palette.color(
+        const QColor color = palette.color(
             mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, QPalette::ButtonText);
         // Drawn for a right-pointing arrow in a 16 x 16 square, turned for a downward one.
         const qreal unit = std::min(rect.width(), rect.height()) / 16.0;
@@ -190,7 +43,7 @@ public:
         if (mOrientation == Qt::Vertical)
             painter->rotate(90);
         painter->translate(-8, -8);
-        painter->setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter->setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
         painter->drawPath(path);
         painter->restore();
@@ -234,30 +87,11 @@ QIcon extensionArrowIcon(Qt::Orientation orientation) {
     return QIcon(new ExtensionArrowEngine(orientation));
 }
 
-QColor formColor() {
-    return QColor(192, 192, 192);
-}
-
 QPalette formPalette(const QPalette& base) {
     QPalette form = base;
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         form.setColor(group, QPalette::Window, base.color(group, QPalette::Button));
     return form;
-}
-
-double contrastRatio(const QColor& first, const QColor& second) {
-    // Relative luminance of sRGB colours: each channel made linear, then weighted.
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](float channel) {
-            return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-        };
-        const QColor rgb = colour.toRgb();
-        return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
-               0.0722 * linear(rgb.blueF());
-    };
-    const double a = luminance(first);
-    const double b = luminance(second);
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
 QFont windowFont() {

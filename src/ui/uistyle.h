@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
-#include <QPixmap>
 #include <QString>
 
 namespace krv {
@@ -13,18 +11,12 @@ namespace krv {
 /** The program's title: it names the program to the user and is the caption of its error boxes. */
 inline const QString applicationTitle = QStringLiteral("KRV - Karvelin Level Editor");
 
-/** The light grey of the editor's windows and of the board background (192, 192, 192). */
-QColor formColor();
-
 /**
  * The palette of the program's windows from the application's palette `base`: their face is the
  * button face, which is the light grey of the default palette and dark in a dark colour scheme,
  * and their text keeps the scheme's colour for it.
  */
 QPalette formPalette(const QPalette& base);
-
-/** The contrast ratio of two colours as WCAG defines it, from 1 (same) to 21 (black on white). */
-double contrastRatio(const QColor& first, const QColor& second);
 
 /**
  * The small sans serif font the windows are laid out for: 11 pixels high, narrow enough that every
@@ -38,39 +30,6 @@ QFont windowFont();
  * to the pixel, keep the font the desktop gave the application. Called once, before any window.
  */
 void installWindowFont();
-
-/** Makes the pictures compiled into the program (":/krv/...") available; safe to call again. */
-void loadResources();
-
-/**
- * A picture from the program's resources (":/krv/..."): a ".bmp" is a plain bitmap (see
- * `plainBitmap`), anything else a PNG, read without trying other formats.
- */
-QImage resourceImage(const QString& path);
-QPixmap resourcePicture(const QString& path);
-
-/**
- * The picture in `file` if it is a plain bitmap, the layout the pictures read at start-up are
- * kept in: a BMP of 32-bit pixels with an alpha channel, uncompressed, channels in the order
- * blue, green, red, alpha. Reading one is a copy of its rows. A null image for any other file.
- */
-QImage plainBitmap(QByteArrayView file);
-
-/**
- * The program's logo in `colour`: the picture is one colour on a clear ground, so that it can
- * take the text colour of any scheme (black in the default palette, light in a dark one).
- */
-QPixmap logoPicture(const QColor& colour);
-
-/** The brick pictures are square, this many pixels across. */
-inline constexpr int brickPictureSize = 32;
-
-/** Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
- * transparency. */
-QPixmap brickPicture(int image);
-
-/** The program's icon, in the sizes it comes in; its pictures are read when first drawn. */
-QIcon programIcon();
 
 /**
  * Sets the application's style: the platform's own, except that the arrow a menu bar shows when

@@ -1,16 +1,27 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Checks the layering of the sources: cmake -DSOURCE_DIR=src -DQTCORE_DIR=<QtCore headers> -P this
+# Checks the layering of the sources:
+#   cmake -DSOURCE_DIR=src -DQTCORE_DIR=<QtCore headers> -DQTGUI_DIR=<QtGui headers> -P this
 #
-# The layers, lowest first, are model, levelfile, commands, ui and app. A file may include the
-# headers of its own layer and of the layers below it, and a file below ui only the Qt headers
-# of Qt Core. The build already refuses most wrong-way includes; this catches the rest, such as a
-# relative path into another folder or a Qt Widgets header reached through a module prefix.
+# The layers are model, levelfile, commands, render, ui and app. A file may include the headers
+# of its own layer and of the layers it stands on: levelfile on model, commands on levelfile and
+# model, render on model alone (it knows levels, never files or the document), ui on all four,
+# app on everything. A file of model, levelfile or commands includes only the Qt headers of Qt
+# Core, one of render only those of Qt Core and Qt Gui. The build already refuses most wrong-way
+# includes; this catches the rest, such as a relative path into another folder or a Qt Widgets
+# header reached through a module prefix.
 
-set(layers model levelfile commands ui app)
+set(layers model levelfile commands render ui app)
+set(sees_model model)
+set(sees_levelfile model levelfile)
+set(sees_commands model levelfile commands)
+set(sees_render model render)
+set(sees_ui model levelfile commands render ui)
+set(sees_app ${layers})
+set(coreOnly model levelfile commands)
+set(guiOnly render)
 set(failures "")
 
 foreach(layer IN LISTS layers)
-    list(FIND layers ${layer} rank)
     file(GLOB_RECURSE files "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
     foreach(file IN LISTS files)
         get_filename_component(folder "${file}" DIRECTORY)
@@ -27,15 +38,22 @@ foreach(layer IN LISTS layers)
                 endif()
                 file(RELATIVE_PATH inside "${SOURCE_DIR}" "${path}")
                 string(REGEX MATCH "^[^/]+" target "${inside}")
-                list(FIND layers "${target}" targetRank)
-                if(targetRank GREATER rank)
+                list(FIND layers "${target}" isLayer)
+                list(FIND sees_${layer} "${target}" seen)
+                if(isLayer GREATER -1 AND seen EQUAL -1)
                     list(APPEND failures "${file}: ${layer} includes ${header} of ${target}")
                 endif()
-            elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[^>]*)>" AND rank LESS 3)
+            elseif(line MATCHES "#[ \t]*include[ \t]*<(Q[^>]*)>")
                 set(header "${CMAKE_MATCH_1}")
-                string(REGEX REPLACE "^QtCore/" "" header "${header}")
-                if(NOT EXISTS "${QTCORE_DIR}/${header}")
-                    list(APPEND failures "${file}: ${layer} includes <${CMAKE_MATCH_1}>, not Qt Core")
+                list(FIND coreOnly ${layer} core)
+                list(FIND guiOnly ${layer} gui)
+                string(REGEX REPLACE "^Qt(Core|Gui)/" "" bare "${header}")
+                if(core GREATER -1 AND (header MATCHES "^QtGui/" OR NOT EXISTS "${QTCORE_DIR}/${bare}"))
+                    list(APPEND failures "${file}: ${layer} includes <${header}>, not Qt Core")
+                elseif(gui GREATER -1 AND NOT EXISTS "${QTCORE_DIR}/${bare}"
+                       AND NOT EXISTS "${QTGUI_DIR}/${bare}")
+                    list(APPEND failures
+                         "${file}: ${layer} includes <${header}>, not Qt Core or Qt Gui")
                 endif()
             endif()
         endforeach()

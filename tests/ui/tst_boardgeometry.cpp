@@ -2,7 +2,7 @@
 // The board's cell arithmetic: which cell a board pixel falls in, the cells a drag crosses and
 // the cells of a rectangle.
 
-#include "boardgeometry.h"
+#include "render/boardgeometry.h"
 
 #include <QTest>
 

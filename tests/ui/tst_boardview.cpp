@@ -9,8 +9,8 @@
 #include "model/ballscale.h"
 #include "model/levelsetdocument.h"
 #include "qtprompts.h"
+#include "render/boardcolors.h"
 #include "toolpalette.h"
-#include "uistyle.h"
 
 #include <QAccessible>
 #include <QAction>

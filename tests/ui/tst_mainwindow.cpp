@@ -7,7 +7,10 @@
 #include "levelfile/levelfilewriter.h"
 #include "modalboxes.h"
 #include "model/ballscale.h"
+#include "pictures.h"
 #include "qtprompts.h"
+#include "render/boardcolors.h"
+#include "render/brickpictures.h"
 #include "spinbutton.h"
 #include "temphome.h"
 #include "testfiles.h"
@@ -1080,13 +1083,13 @@ void key(int keyCode, Qt::KeyboardModifiers modifiers = {}, const QString& text 
     QTest::sendKeyEvent(QTest::Release, focus, Qt::Key(keyCode), text, modifiers);
 }
 
-/** The relative luminance of `colour`, as the contrast of text is measured. */
-double luminance(const QColor& colour) {
+/** The relative luminance of `color`, as the contrast of text is measured. */
+double luminance(const QColor& color) {
     const auto channel = [](double c) {
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
 }
 
 double measuredContrast(const QColor& a, const QColor& b) {

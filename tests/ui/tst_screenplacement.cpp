@@ -3,6 +3,7 @@
 // and at every scale (this test runs once more at QT_SCALE_FACTOR=2); the About box and the
 // progress window follow the application's colours with readable labels.
 #include "aboutdialog.h"
+#include "contrastratio.h"
 #include "errorbox.h"
 #include "guidewindow.h"
 #include "leveloverview.h"
@@ -10,7 +11,6 @@
 #include "qtprompts.h"
 #include "readprogresswindow.h"
 #include "screenplacement.h"
-#include "uistyle.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -216,7 +216,8 @@ void TestScreenPlacement::readableLabels() {
         if (!label->text().isEmpty())
             texts << label;
     for (QWidget* text : texts) {
-        const double contrast = contrastRatio(text->palette().color(text->foregroundRole()), face);
+        const double contrast =
+            krv::test::contrastRatio(text->palette().color(text->foregroundRole()), face);
         QVERIFY2(contrast >= 4.5,
                  qPrintable(
                      QStringLiteral("%1: %2:1").arg(text->objectName()).arg(contrast, 0, 'f', 2)));
@@ -229,7 +230,8 @@ void TestScreenPlacement::readableLabels() {
         double strongest = 1;
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x)
-                strongest = std::max(strongest, contrastRatio(shown.pixelColor(x, y), face));
+                strongest =
+                    std::max(strongest, krv::test::contrastRatio(shown.pixelColor(x, y), face));
         }
         QVERIFY2(strongest >= 3, qPrintable(QStringLiteral("logo: %1:1").arg(strongest)));
     }

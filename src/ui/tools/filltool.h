@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "errorbox.h"
+#include "model/cellkind.h"
+
+#include <QPoint>
+#include <QRect>
+
+namespace krv {
+
+class LevelSetDocument;
+
+/**
+ * A fill gesture on the board: from the cell pressed, a rectangle of cells follows the pointer,
+ * and on release every cell of it takes one kind, as one step of the history.
+ */
+class FillTool {
+public:
+    /** Fills in `document` through `run`; both must outlive the tool. */
+    FillTool(LevelSetDocument& document, const Runner& run);
+
+    bool isActive() const { return mAnchor >= 0; }
+
+    /** Begins a rectangle at cell `cell` that will be filled with `kind`. */
+    void begin(int cell, CellKind kind);
+    /** Stretches the rectangle to the cell nearest to board point `pos`. */
+    void moveTo(QPoint pos);
+    /** Fills the rectangle stretched to the cell nearest to `pos`; end() ends the gesture. */
+    void fillTo(QPoint pos);
+    /** Ends the gesture; the next edit is a step of its own. */
+    void end();
+
+    /** The cells at the rectangle's two corners, or -1 when no gesture is under way. */
+    int anchor() const { return mAnchor; }
+    int opposite() const { return mOpposite; }
+
+private:
+    LevelSetDocument& mDocument;
+    const Runner& mRun;
+    CellKind mKind = CellKind::None;
+    int mAnchor = -1;
+    int mOpposite = -1;
+};
+
+} // namespace krv
