@@ -6,9 +6,6 @@
 #include "model/error.h"
 #include "safesave.h"
 
-#include <charconv>
-#include <cstring>
-
 namespace krv {
 
 namespace {
@@ -27,57 +24,30 @@ QByteArray number(int value) {
     return QByteArray::number(value);
 }
 
-// A level's twelve lines are composed in one buffer and appended whole: a piece of text made for
-// each line, or for each character of it, took most of the time of writing a large set.
-class LevelBlock {
-public:
-    LevelBlock(int number, const Level& level) {
-        put("level");
-        put(number);
-        put(":\r\n");
-        for (int row = 0; row < boardRows; ++row)
-            putRow(level, row);
-        const LevelRecord record = levelRecord(level);
-        // BallX, BallY, B and L.
-        put("\t.db\t\t");
-        for (int i = levelCellBytes; i < levelRecordSize; ++i) {
-            if (i > levelCellBytes)
-                put(",");
-            put(record[size_t(i)]);
-        }
-        put("\r\n");
-    }
-
-    void appendTo(QByteArray& out) const { out.append(mText, mEnd - mText); }
-
-private:
-    void put(const char* text) {
-        const size_t length = std::strlen(text);
-        std::memcpy(mEnd, text, length);
-        mEnd += length;
-    }
-
-    void put(int value) { mEnd = std::to_chars(mEnd, mText + sizeof mText, value).ptr; }
-
-    // "\t.db\t\t$12,$0F,$66,$9C": the file digit of each cell of the row.
-    void putRow(const Level& level, int row) {
-        char* line = mEnd;
-        put("\t.db\t\t$00,$00,$00,$00\r\n");
-        for (int column = 0; column < boardColumns; ++column)
-            line[rowDigitPositions[column]] =
-                cellToHex(level.cells[size_t(row * boardColumns + column)]);
-    }
-
-    // The label, ten rows of 23 characters and the ball line fit with room to spare.
-    char mText[400];
-    char* mEnd = mText;
-};
-
 } // namespace
 
 QByteArray levelBlockText(int number, const Level& level) {
-    QByteArray out;
-    LevelBlock(number, level).appendTo(out);
+    QByteArray out = "level" + QByteArray::number(number) + ":\r\n";
+    // "\t.db\t\t$12,$0F,$66,$9C": each byte of a row, two cells, as the cells' file digits.
+    for (int row = 0; row < boardRows; ++row) {
+        QByteArray line = "\t.db\t\t";
+        for (int column = 0; column < boardColumns; column += 2) {
+            const size_t cell = size_t(row * boardColumns + column);
+            line += column == 0 ? "$" : ",$";
+            line += cellToHex(level.cells[cell]);
+            line += cellToHex(level.cells[cell + 1]);
+        }
+        appendLine(out, line);
+    }
+    // BallX, BallY, B and L.
+    const LevelRecord record = levelRecord(level);
+    QByteArray ball = "\t.db\t\t";
+    for (int i = levelCellBytes; i < levelRecordSize; ++i) {
+        if (i > levelCellBytes)
+            ball += ',';
+        ball += QByteArray::number(record[size_t(i)]);
+    }
+    appendLine(out, ball);
     return out;
 }
 
@@ -106,7 +76,7 @@ QByteArray levelFileText(const LevelSet& levelSet) {
     appendLine(out, "\t;");
 
     for (qsizetype i = 0; i < levelCount; ++i) {
-        LevelBlock(int(i) + 1, levelSet.levels.at(i)).appendTo(out);
+        out += levelBlockText(int(i) + 1, levelSet.levels.at(i));
     }
     appendLine(out, ".end\t; tell TASM that the file is finished");
     appendLine(out, "END");
