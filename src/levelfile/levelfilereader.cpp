@@ -40,7 +40,9 @@ public:
     bool next(Line* line) {
         if (mPos >= mText.size())
             return false;
-        size_t stop = std::min(mText.find_first_of("\r\n", mPos), mText.size());
+        const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+        size_t stop = size_t(std::find_if(mText.begin() + qsizetype(mPos), mText.end(), isLineEnd) -
+                             mText.begin());
         *line = mText.substr(mPos, stop - mPos);
         if (stop + 1 < mText.size() && mText[stop] == '\r' && mText[stop + 1] == '\n')
             ++stop;

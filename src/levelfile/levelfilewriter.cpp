@@ -6,6 +6,9 @@
 #include "model/error.h"
 #include "safesave.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace krv {
 
 namespace {
@@ -24,30 +27,44 @@ QByteArray number(int value) {
     return QByteArray::number(value);
 }
 
-} // namespace
+// std::to_chars writes into the stack, so a number costs no buffer of its own.
+void appendNumber(QByteArray& out, int value) {
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(digits, qsizetype(end - digits));
+}
 
-QByteArray levelBlockText(int number, const Level& level) {
-    QByteArray out = "level" + QByteArray::number(number) + ":\r\n";
-    // "\t.db\t\t$12,$0F,$66,$9C": each byte of a row, two cells, as the cells' file digits.
+// The lines go straight onto the end of `out`, so that a set of many levels is written into the
+// one buffer reserved for it.
+void appendLevelBlock(QByteArray& out, int number, const Level& level) {
+    out += "level";
+    appendNumber(out, number);
+    out += ":\r\n";
+    // "\t.db\t\t$12,$0F,$66,$9C": each byte of a row, two cells, as the cells' file digits, at
+    // the places the reader takes them from.
     for (int row = 0; row < boardRows; ++row) {
-        QByteArray line = "\t.db\t\t";
-        for (int column = 0; column < boardColumns; column += 2) {
-            const size_t cell = size_t(row * boardColumns + column);
-            line += column == 0 ? "$" : ",$";
-            line += cellToHex(level.cells[cell]);
-            line += cellToHex(level.cells[cell + 1]);
-        }
-        appendLine(out, line);
+        char line[] = "\t.db\t\t$00,$00,$00,$00\r\n";
+        for (int column = 0; column < boardColumns; ++column)
+            line[rowDigitPositions[column]] =
+                cellToHex(level.cells[size_t(row * boardColumns + column)]);
+        out.append(line, qsizetype(sizeof line - 1));
     }
     // BallX, BallY, B and L.
     const LevelRecord record = levelRecord(level);
-    QByteArray ball = "\t.db\t\t";
+    out += "\t.db\t\t";
     for (int i = levelCellBytes; i < levelRecordSize; ++i) {
         if (i > levelCellBytes)
-            ball += ',';
-        ball += QByteArray::number(record[size_t(i)]);
+            out += ',';
+        appendNumber(out, record[size_t(i)]);
     }
-    appendLine(out, ball);
+    out += "\r\n";
+}
+
+} // namespace
+
+QByteArray levelBlockText(int number, const Level& level) {
+    QByteArray out;
+    appendLevelBlock(out, number, level);
     return out;
 }
 
@@ -76,7 +93,7 @@ QByteArray levelFileText(const LevelSet& levelSet) {
     appendLine(out, "\t;");
 
     for (qsizetype i = 0; i < levelCount; ++i) {
-        out += levelBlockText(int(i) + 1, levelSet.levels.at(i));
+        appendLevelBlock(out, int(i) + 1, levelSet.levels.at(i));
     }
     appendLine(out, ".end\t; tell TASM that the file is finished");
     appendLine(out, "END");
