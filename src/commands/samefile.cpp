@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "samefile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
+#include <filesystem>
+#include <system_error>
 
 namespace krv {
 
@@ -20,17 +18,13 @@ bool sameFileByPath(const QString& a, const QString& b, Qt::CaseSensitivity case
 }
 
 bool sameFile(const QString& a, const QString& b) {
-#ifdef Q_OS_WIN
-    // Windows file systems ignore letter case; Qt gives no file index to compare.
-    return sameFileByPath(a, b, Qt::CaseInsensitive);
-#else
-    struct stat statA;
-    struct stat statB;
-    if (a.isEmpty() || b.isEmpty() || ::stat(QFile::encodeName(a).constData(), &statA) != 0 ||
-        ::stat(QFile::encodeName(b).constData(), &statB) != 0)
+    if (a.isEmpty() || b.isEmpty())
         return false;
-    return statA.st_dev == statB.st_dev && statA.st_ino == statB.st_ino;
-#endif
+    // A missing file sets the error rather than throwing, and counts as no match.
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(QFileInfo(a).filesystemFilePath(),
+                                                  QFileInfo(b).filesystemFilePath(), error);
+    return same && !error;
 }
 
 } // namespace krv

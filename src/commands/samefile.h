@@ -13,8 +13,8 @@ namespace krv {
 bool sameFile(const QString& a, const QString& b);
 
 /**
- * Whether `a` and `b` have the same canonical path, compared with `caseSensitivity`: how sameFile
- * compares on Windows, where Qt gives no file index. Hard links to one file count as different.
+ * Whether `a` and `b` have the same canonical path, compared with `caseSensitivity`. Unlike
+ * sameFile, which compares the files themselves, hard links to one file count as different.
  */
 bool sameFileByPath(const QString& a, const QString& b, Qt::CaseSensitivity caseSensitivity);
 

@@ -12,11 +12,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 namespace krv {
@@ -27,47 +24,9 @@ constexpr qsizetype minRowLineLength = 21;
 // The ball column's text starts at this position of the ball line (from 0).
 constexpr qsizetype ballTextStart = 6;
 
-// Lines are looked at as the bytes they are: a level file is 8-bit text, and turning each of its
-// thousands of lines into a QString first took most of the time of reading it.
+// A level file is 8-bit text: its lines are looked at as the bytes they are, with no conversion
+// to QString, and only what is quoted in a message becomes one.
 using Line = std::string_view;
-
-/** The eight bytes at `text`, the first lowest whatever the machine's byte order. */
-std::uint64_t loadWord(const char* text) {
-    std::uint64_t word = 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(&word, text, 8);
-    } else {
-        for (size_t i = 0; i < 8; ++i)
-            word |= std::uint64_t(std::uint8_t(text[i])) << (8 * i);
-    }
-    return word;
-}
-
-// A row line as the editor writes it, with its line end; the digits are placeholders.
-constexpr Line editorRow = "\t.db\t\t$00,$00,$00,$00\r\n";
-static_assert(editorRow.size() == size_t(minRowLineLength) + 2);
-constexpr bool isDigitPlace(size_t position) {
-    for (const int place : rowDigitPositions) {
-        if (size_t(place) == position)
-            return true;
-    }
-    return false;
-}
-
-// The bits of the word at `at` that are not digits, and their values.
-constexpr std::uint64_t editorRowMask(size_t at) {
-    std::uint64_t mask = 0;
-    for (size_t i = 0; i < 8; ++i)
-        mask |= std::uint64_t(isDigitPlace(at + i) ? 0 : 0xFF) << (8 * i);
-    return mask;
-}
-
-constexpr std::uint64_t editorRowBits(size_t at) {
-    std::uint64_t bits = 0;
-    for (size_t i = 0; i < 8; ++i)
-        bits |= std::uint64_t(std::uint8_t(editorRow[at + i])) << (8 * i);
-    return bits & editorRowMask(at);
-}
 
 /** Splits 8-bit text into lines that end at CR, CR LF or LF; Ctrl+Z ends the text. */
 class LineReader {
@@ -81,7 +40,9 @@ public:
     bool next(Line* line) {
         if (mPos >= mText.size())
             return false;
-        size_t stop = lineEnd(mPos);
+        const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
+        size_t stop = size_t(std::find_if(mText.begin() + qsizetype(mPos), mText.end(), isLineEnd) -
+                             mText.begin());
         *line = mText.substr(mPos, stop - mPos);
         if (stop + 1 < mText.size() && mText[stop] == '\r' && mText[stop + 1] == '\n')
             ++stop;
@@ -93,73 +54,11 @@ public:
     /** The number of the line read last, from 1; 0 before the first. */
     int lineNumber() const { return mLineNumber; }
 
-    /** The text not read yet. */
-    Line rest() const { return mPos < mText.size() ? mText.substr(mPos) : Line(); }
-
-    /**
-     * Takes the next `count` lines, each `length` bytes that hold no line end followed by
-     * `endLength` bytes of line end, and gives the last; the caller has seen that they are there.
-     */
-    Line take(int count, size_t length, size_t endLength) {
-        mPos += size_t(count) * (length + endLength);
-        mLineNumber += count;
-        return mText.substr(mPos - length - endLength, length);
-    }
-
 private:
-    // The position of the first CR or LF at or after `from`, or the end of the text. Lines are
-    // short, so a search call for each line end cost more than the search: eight bytes are
-    // looked at together, a byte equal to CR or LF showing as the high bit of its place in the
-    // word (the lowest such place is exact).
-    size_t lineEnd(size_t from) const {
-        constexpr std::uint64_t ones = 0x0101010101010101u;
-        constexpr std::uint64_t highs = 0x8080808080808080u;
-        const auto hasZeroByte = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
-        size_t at = from;
-        while (at + 8 <= mText.size()) {
-            const std::uint64_t word = loadWord(mText.data() + at);
-            const std::uint64_t found =
-                hasZeroByte(word ^ (ones * '\r')) | hasZeroByte(word ^ (ones * '\n'));
-            if (found != 0)
-                return at + size_t(std::countr_zero(found) / 8);
-            at += 8;
-        }
-        while (at < mText.size() && mText[at] != '\r' && mText[at] != '\n')
-            ++at;
-        return at;
-    }
-
     Line mText;
     size_t mPos = 0;
     int mLineNumber = 0;
 };
-
-// The kind of each kind's digit, and for every other byte a value with a bit that no kind has:
-// the digits of a row line are looked up without a test for each.
-constexpr std::uint8_t noKind = 0xFF;
-constexpr unsigned noKindBit = 0x80;
-static_assert(cellKindCount <= noKindBit);
-constexpr auto rowDigitKinds = [] {
-    std::array<std::uint8_t, 256> table{};
-    for (size_t c = 0; c < table.size(); ++c)
-        table[c] = isCellDigit(char(c)) ? std::uint8_t(hexToCell(char(c))) : noKind;
-    return table;
-}();
-
-// The row line is compared as three words, the last overlapping the second: the bytes that are
-// not digits, and what they hold.
-struct EditorRowWord {
-    size_t at;
-    std::uint64_t mask;
-    std::uint64_t bits;
-};
-
-constexpr EditorRowWord editorRowWord(size_t at) {
-    return {at, editorRowMask(at), editorRowBits(at)};
-}
-
-constexpr EditorRowWord editorRowWords[] = {editorRowWord(0), editorRowWord(8),
-                                            editorRowWord(editorRow.size() - 8)};
 
 QString latin1(Line text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
@@ -284,38 +183,6 @@ private:
         return readLevelBody(n);
     }
 
-    // Row lines exactly as the editor writes them, "\t.db\t\t$12,$0F,$66,$9C" and CR LF, with a
-    // kind's digit at every digit place, are taken whole: nearly every line of a file is one, and
-    // going through them one byte at a time took most of the time of reading. Anything else is
-    // left to the general reading, which gives such a line the same cells. Returns the first
-    // row from `row` on that is not taken.
-    int takeEditorRows(Level& level, int row) {
-        const Line rest = mLines.rest();
-        const char* text = rest.data();
-        const int last =
-            row + int(std::min(rest.size() / editorRow.size(), size_t(boardRows - row)));
-        int taken = row;
-        for (; taken < last; ++taken, text += editorRow.size()) {
-            std::uint64_t mismatch = 0;
-            for (const EditorRowWord& word : editorRowWords)
-                mismatch |= (loadWord(text + word.at) & word.mask) ^ word.bits;
-            std::array<CellKind, boardColumns> kinds;
-            unsigned seen = 0;
-            for (size_t column = 0; column < kinds.size(); ++column) {
-                const std::uint8_t kind =
-                    rowDigitKinds[std::uint8_t(text[rowDigitPositions[column]])];
-                seen |= kind;
-                kinds[column] = CellKind(kind);
-            }
-            if (mismatch != 0 || (seen & noKindBit) != 0)
-                break;
-            std::copy(kinds.begin(), kinds.end(), level.cells.begin() + taken * boardColumns);
-        }
-        if (taken > row)
-            mLine = mLines.take(taken - row, size_t(minRowLineLength), 2);
-        return taken;
-    }
-
     // Row `row` of level `n` from the line in hand.
     void readRow(Level& level, int n, int row) {
         if (mLine.size() < size_t(minRowLineLength)) {
@@ -336,10 +203,9 @@ private:
     // The ten row lines and the ball line after the label of level `n`.
     Level readLevelBody(int n) {
         Level level;
-        int row = 0;
-        while ((row = takeEditorRows(level, row)) < boardRows) {
+        for (int row = 0; row < boardRows; ++row) {
             nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
-            readRow(level, n, row++);
+            readRow(level, n, row);
         }
 
         nextLine([&] { return QStringLiteral("the ball line of level %1").arg(n); });

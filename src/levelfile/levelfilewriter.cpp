@@ -7,7 +7,7 @@
 #include "safesave.h"
 
 #include <charconv>
-#include <cstring>
+#include <iterator>
 
 namespace krv {
 
@@ -27,57 +27,44 @@ QByteArray number(int value) {
     return QByteArray::number(value);
 }
 
-// A level's twelve lines are composed in one buffer and appended whole: a piece of text made for
-// each line, or for each character of it, took most of the time of writing a large set.
-class LevelBlock {
-public:
-    LevelBlock(int number, const Level& level) {
-        put("level");
-        put(number);
-        put(":\r\n");
-        for (int row = 0; row < boardRows; ++row)
-            putRow(level, row);
-        const LevelRecord record = levelRecord(level);
-        // BallX, BallY, B and L.
-        put("\t.db\t\t");
-        for (int i = levelCellBytes; i < levelRecordSize; ++i) {
-            if (i > levelCellBytes)
-                put(",");
-            put(record[size_t(i)]);
-        }
-        put("\r\n");
-    }
+// std::to_chars writes into the stack, so a number costs no buffer of its own.
+void appendNumber(QByteArray& out, int value) {
+    char digits[12];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    out.append(digits, qsizetype(end - digits));
+}
 
-    void appendTo(QByteArray& out) const { out.append(mText, mEnd - mText); }
-
-private:
-    void put(const char* text) {
-        const size_t length = std::strlen(text);
-        std::memcpy(mEnd, text, length);
-        mEnd += length;
-    }
-
-    void put(int value) { mEnd = std::to_chars(mEnd, mText + sizeof mText, value).ptr; }
-
-    // "\t.db\t\t$12,$0F,$66,$9C": the file digit of each cell of the row.
-    void putRow(const Level& level, int row) {
-        char* line = mEnd;
-        put("\t.db\t\t$00,$00,$00,$00\r\n");
+// The lines go straight onto the end of `out`, so that a set of many levels is written into the
+// one buffer reserved for it.
+void appendLevelBlock(QByteArray& out, int number, const Level& level) {
+    out += "level";
+    appendNumber(out, number);
+    out += ":\r\n";
+    // "\t.db\t\t$12,$0F,$66,$9C": each byte of a row, two cells, as the cells' file digits, at
+    // the places the reader takes them from.
+    for (int row = 0; row < boardRows; ++row) {
+        char line[] = "\t.db\t\t$00,$00,$00,$00\r\n";
         for (int column = 0; column < boardColumns; ++column)
             line[rowDigitPositions[column]] =
                 cellToHex(level.cells[size_t(row * boardColumns + column)]);
+        out.append(line, qsizetype(sizeof line - 1));
     }
-
-    // The label, ten rows of 23 characters and the ball line fit with room to spare.
-    char mText[400];
-    char* mEnd = mText;
-};
+    // BallX, BallY, B and L.
+    const LevelRecord record = levelRecord(level);
+    out += "\t.db\t\t";
+    for (int i = levelCellBytes; i < levelRecordSize; ++i) {
+        if (i > levelCellBytes)
+            out += ',';
+        appendNumber(out, record[size_t(i)]);
+    }
+    out += "\r\n";
+}
 
 } // namespace
 
 QByteArray levelBlockText(int number, const Level& level) {
     QByteArray out;
-    LevelBlock(number, level).appendTo(out);
+    appendLevelBlock(out, number, level);
     return out;
 }
 
@@ -106,7 +93,7 @@ QByteArray levelFileText(const LevelSet& levelSet) {
     appendLine(out, "\t;");
 
     for (qsizetype i = 0; i < levelCount; ++i) {
-        LevelBlock(int(i) + 1, levelSet.levels.at(i)).appendTo(out);
+        appendLevelBlock(out, int(i) + 1, levelSet.levels.at(i));
     }
     appendLine(out, ".end\t; tell TASM that the file is finished");
     appendLine(out, "END");

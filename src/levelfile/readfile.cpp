@@ -80,27 +80,17 @@ QByteArray readFileBytes(const QString& path, qint64 maxSize) {
     if (opened.st_size > maxSize)
         failTooLarge();
 
-    // The size is a hint only: a file may grow or shrink while it is read, or report 0 (/proc).
-    // One byte more than the size leaves room for the read that finds the end, so a file that
-    // keeps its size is read without growing the buffer.
-    QByteArray bytes(qsizetype(opened.st_size) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(filled + 64 * 1024);
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileError(fileErrorMessage(path, errno), FileError::Stage::Transfer);
-        }
-        if (got == 0)
-            break;
-        filled += qsizetype(got);
-        if (filled > maxSize)
-            failTooLarge();
-    }
-    bytes.truncate(filled);
+    // The descriptor is the one looked at: reading it through QFile leaves no moment for the name
+    // to be swapped again. It stays the closer's to close.
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        failOpen(path, 0, file.error());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(fileErrorMessage(path, errno, file.error()), FileError::Stage::Transfer);
+    // The size looked at is a hint only: a file may grow while it is read.
+    if (bytes.size() > maxSize)
+        failTooLarge();
     return bytes;
 }
 
