@@ -3,11 +3,12 @@
 # in the 30x14 band x 1..30, y 9..22), stacked top to bottom in one sheet
 # (bricks.bmp, 32x448), the program logo (logo.bmp, 73x36) and the application
 # icon (icon.png 32x32, icon-256.png).
-# The pictures the window shows at start are uncompressed bitmaps: reading them
-# is a copy, where each PNG would cost a decoder of its own. The icon is read
-# only when a window system asks for it, so it stays a PNG.
+# The pictures the window shows at start are uncompressed bitmaps, read by Qt's
+# own BMP reader without a PNG decoder. The icon is read only when a window
+# system asks for it, so it stays a PNG.
 # Run from the repository root:  python3 tools/draw-pictures/draw_pictures.py
-# It writes into src/ui/resources/. Python 3 standard library only.
+# It writes the brick sheet into src/render/resources/ (the board renderer's)
+# and the rest into src/ui/resources/. Python 3 standard library only.
 
 import os
 import struct
@@ -15,6 +16,7 @@ import sys
 import zlib
 
 OUT_DIR = os.path.join("src", "ui", "resources")
+BRICKS_DIR = os.path.join("src", "render", "resources")
 
 CLEAR = (0, 0, 0, 0)
 BLACK = (0, 0, 0, 255)
@@ -387,12 +389,13 @@ def main():
     if not os.path.isdir(os.path.join("src", "ui")):
         sys.exit("run this from the repository root")
     os.makedirs(OUT_DIR, exist_ok=True)
+    os.makedirs(BRICKS_DIR, exist_ok=True)
     sheet = Image(32, 32 * len(PICTURES))
     for index, draw in enumerate(PICTURES):
         img = new_picture()
         draw(img)
         sheet.paste(img, 0, 32 * index)
-    sheet.save_bmp(os.path.join(OUT_DIR, "bricks.bmp"))
+    sheet.save_bmp(os.path.join(BRICKS_DIR, "bricks.bmp"))
     draw_logo().save_bmp(os.path.join(OUT_DIR, "logo.bmp"))
     icon = draw_icon()
     icon.save(os.path.join(OUT_DIR, "icon.png"))
