@@ -14,7 +14,7 @@ LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path,
                                 QByteArray* bytesRead) {
     Activity::ReadingScope reading(activity);
     const QByteArray bytes = readFileBytes(path);
-    const LevelFileContents contents = parseLevelSetFile(
+    LevelFileContents contents = parseLevelSetFile(
         bytes, path, [&reading](int level, int count) { reading.progress(level, count); });
     document.adoptLevelSet(contents.levels, contents.nameLineFound);
     if (bytesRead)

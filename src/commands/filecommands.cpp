@@ -62,7 +62,7 @@ QString buildBaseName(const QString& levelFile) {
     const QFileInfo level(levelFile);
     const QString fileName = level.fileName();
     const qsizetype dot = fileName.indexOf(u'.');
-    const QString baseName = dot < 0 ? QString() : fileName.left(dot);
+    QString baseName = dot < 0 ? QString() : fileName.left(dot);
     const auto refuse = [&](const QString& why) {
         throw Error(QStringLiteral("Cannot build \"%1\": %2; the build would assemble \"%3\". "
                                    "Save the level set under a name like \"levels.z80\".")
@@ -234,7 +234,7 @@ bool FileCommands::save() {
 }
 
 QString FileCommands::chooseSaveTarget(FileRequest& request) {
-    const QString path = mPrompts.chooseSaveFile(request);
+    QString path = mPrompts.chooseSaveFile(request);
     if (path.isEmpty())
         return {};
     request.initialName = path;
@@ -357,7 +357,7 @@ QString FileCommands::toolsFolder() const {
 }
 
 QString FileCommands::makeToolsFolder() const {
-    const QString folder = toolsFolder();
+    QString folder = toolsFolder();
     if (!QDir().mkpath(folder)) {
         throw Error(QStringLiteral("Cannot create the build tools folder %1")
                         .arg(escapeForMessage(QDir::toNativeSeparators(folder))));

@@ -43,7 +43,7 @@ QString LeftCopy::setAside() {
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = base + QStringLiteral("-%1").arg(n) + QStringLiteral(".damaged");
     // Should even the rename fail, the copy stays where it is: it is never removed unread.
-    const QString kept = QFile::rename(mPath, aside) ? aside : mPath;
+    QString kept = QFile::rename(mPath, aside) ? aside : mPath;
     release();
     return kept;
 }

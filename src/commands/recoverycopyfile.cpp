@@ -34,7 +34,7 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
         ++lineNumber;
         if (end < 0)
             throw Error(QStringLiteral("the copy ends within its header"), lineNumber);
-        const QByteArray line = bytes.mid(at, end - at);
+        QByteArray line = bytes.mid(at, end - at);
         at = end + 1;
         return line;
     };

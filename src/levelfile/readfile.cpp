@@ -85,7 +85,7 @@ QByteArray readFileBytes(const QString& path, qint64 maxSize) {
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         failOpen(path, 0, file.error());
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(fileErrorMessage(path, errno, file.error()), FileError::Stage::Transfer);
     // The size looked at is a hint only: a file may grow while it is read.

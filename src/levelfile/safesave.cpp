@@ -103,7 +103,7 @@ void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path, File
 QString interruptedSaveBackup(const QString& path) {
     const QString target = qtLinkTarget(path);
     for (int number = 1; number <= maxBackups; ++number) {
-        const QString backup = backupNameOf(target, number);
+        QString backup = backupNameOf(target, number);
         if (QFileInfo::exists(backup))
             return backup;
     }

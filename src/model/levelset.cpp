@@ -37,7 +37,7 @@ LevelSet savedLevelSet(const LevelSet& levelSet) {
 }
 
 QString levelSetProblem(const LevelSet& levelSet) {
-    const QString problem = levelSetNameProblem(levelSet.name);
+    QString problem = levelSetNameProblem(levelSet.name);
     if (!problem.isEmpty())
         return problem;
     const qsizetype levelCount = levelSet.levels.size();

@@ -23,7 +23,8 @@ QPushButton* addButton(QWidget* client, const QString& name, const QString& text
 
 } // namespace
 
-LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, Runner run, QWidget* client)
+LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, const Runner& run,
+                   QWidget* client)
     : QObject(client)
     , mDocument(document)
     , mAddLevel(addButton(client, QStringLiteral("btnAddLevel"), QStringLiteral("Add Level")))

@@ -22,7 +22,8 @@ class LevelBar : public QObject {
     Q_OBJECT
 
 public:
-    LevelBar(LevelSetDocument& document, LevelCommands& commands, Runner run, QWidget* client);
+    LevelBar(LevelSetDocument& document, LevelCommands& commands, const Runner& run,
+             QWidget* client);
 
     /** The controls Tab visits, left to right: the two buttons, then the arrows, up first. */
     QList<QWidget*> tabChain() const;

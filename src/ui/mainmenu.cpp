@@ -238,7 +238,7 @@ void MainMenu::fillRecentMenu() {
     mRecent->clear();
     const QStringList files = mFiles.recentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString path = files.at(i);
+        const QString& path = files.at(i);
         // "&1" to "&8": the number picks the file from the keyboard.
         QAction* action = mRecent->addAction(
             QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));

@@ -50,8 +50,8 @@ QStringList startEditor(const QList<QPair<QString, QString>>& settings = {},
     process.start(QStringLiteral(KRV_PROGRAM), arguments);
     if (!process.waitForFinished(120000))
         process.kill();
-    const QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput())
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList lines = QString::fromLocal8Bit(process.readAllStandardOutput())
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (!lines.contains(QStringLiteral("shown")))
         qWarning("%s", qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
     return lines;

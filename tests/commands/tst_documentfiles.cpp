@@ -201,7 +201,7 @@ void TestDocumentFiles::loadIntoTheEditor() {
     QCOMPARE(messages.text, status);
     // A name line always counts as an edit; the Load command clears it afterwards.
     QVERIFY(document.isModified());
-    QVERIFY(refreshed.size() >= 1);
+    QVERIFY(!refreshed.isEmpty());
     QCOMPARE(reading.size(), 2);
     QCOMPARE(reading.last().first().toBool(), false);
 }

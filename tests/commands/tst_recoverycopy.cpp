@@ -119,7 +119,7 @@ void TestRecoveryCopy::cleanup() {
 
 QString TestRecoveryCopy::leaveCopy(const QString& name, const RecoveryContents& contents) {
     QDir().mkpath(folder());
-    const QString copy = folder() + u'/' + name + QStringLiteral(".recovery");
+    QString copy = folder() + u'/' + name + QStringLiteral(".recovery");
     if (!writeBytes(copy, recoveryCopyBytes(contents)))
         qWarning("the copy could not be written");
     return copy;
@@ -597,7 +597,7 @@ void TestRecoveryCopy::anotherUsersFiles() {
     QFETCH(QString, scene);
     const QString asUser = qEnvironmentVariable("KRV_TEST_AS_USER");
     if (!asUser.isEmpty()) {
-        const QString recovery = asUser;
+        const QString& recovery = asUser;
         CommandSetup setup;
         setup.make(QString());
         RecoveryCopy copy(*setup.document, setup.commands->fileWatch(), recovery);

@@ -36,7 +36,7 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
  * nobody but root can replace.
  */
 inline QString scratchDevice(const QString& folder) {
-    const QString node = folder + QStringLiteral("/device");
+    QString node = folder + QStringLiteral("/device");
     if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
         return node;
     return QStringLiteral("/dev/null");

@@ -57,7 +57,7 @@ inline QString levelSetDifference(const LevelSet& expected, const LevelSet& actu
 inline QString holdableSetProblem(const LevelSet& levelSet) {
     if (levelSet.levels.isEmpty() || levelSet.levels.size() > LevelSet::maxLevels)
         return QStringLiteral("%1 levels").arg(levelSet.levels.size());
-    const QString nameProblem = levelSetNameProblem(levelSet.name);
+    QString nameProblem = levelSetNameProblem(levelSet.name);
     if (!nameProblem.isEmpty())
         return nameProblem;
     if (levelSet.newLife < LevelSet::minNewLife || levelSet.newLife > LevelSet::maxNewLife)

@@ -50,7 +50,7 @@ private Q_SLOTS:
 void TestHistory::everyEditUndoesAndRedoes_data() {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QString>("name");
-    auto row = [](const char* name, Edit edit) {
+    auto row = [](const char* name, const Edit& edit) {
         QTest::newRow(name) << edit << QString::fromLatin1(name);
     };
     row("Paint", [](LevelSetDocument& e) { e.paintCells({36}, CellKind::Flip, EditKind::Paint); });

@@ -68,7 +68,6 @@ private Q_SLOTS:
 void TestScreenPlacement::fitIntoArea_data() {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QRect>("placed");
-    const QRect area(0, 0, 800, 600);
     QTest::newRow("inside stays") << QRect(100, 100, 200, 100) << QRect(100, 100, 200, 100);
     QTest::newRow("past the right edge") << QRect(700, 100, 200, 100) << QRect(600, 100, 200, 100);
     QTest::newRow("past the bottom") << QRect(100, 550, 200, 100) << QRect(100, 500, 200, 100);

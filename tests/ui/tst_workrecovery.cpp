@@ -175,7 +175,7 @@ QString TestWorkRecovery::leaveCopy(const QString& name, const LevelSet& set,
     RecoveryContents contents;
     contents.levelText = levelFileText(set);
     contents.time = time;
-    const QString copy = folder() + u'/' + name + QStringLiteral(".recovery");
+    QString copy = folder() + u'/' + name + QStringLiteral(".recovery");
     writeBytes(copy, recoveryCopyBytes(contents));
     QFile file(copy);
     if (!file.open(QIODevice::ReadWrite) ||
