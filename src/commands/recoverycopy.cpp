@@ -88,33 +88,35 @@ void RecoveryCopy::documentChanged(bool modified) {
     mTimer.start(int(std::clamp<qint64>(mInterval - since, 0, mInterval)));
 }
 
+std::optional<QByteArray> RecoveryCopy::copyBytes() {
+    try {
+        return recoveryCopyBytes(contents());
+    } catch (const Error& error) {
+        // Told, and tried again, as a copy that could not be written is.
+        requestDone(false, QStringLiteral("Unsaved work cannot be copied (%1)").arg(error.text()));
+        return std::nullopt;
+    }
+}
+
 void RecoveryCopy::copyNow() {
     if (!mDocument.isModified())
         return;
-    QByteArray bytes;
-    try {
-        bytes = recoveryCopyBytes(contents());
-    } catch (const Error& error) {
-        qWarning("recovery copy not made: %s", qPrintable(error.text()));
+    const std::optional<QByteArray> bytes = copyBytes();
+    if (!bytes)
         return;
-    }
     mSinceCopy.start();
-    submit({false, bytes}, false);
+    submit({false, *bytes}, false);
 }
 
 bool RecoveryCopy::writeNow() {
     mTimer.stop();
     if (!mDocument.isModified())
         return submit({true, {}}, true).isEmpty();
-    QByteArray bytes;
-    try {
-        bytes = recoveryCopyBytes(contents());
-    } catch (const Error& error) {
-        qWarning("recovery copy not made: %s", qPrintable(error.text()));
+    const std::optional<QByteArray> bytes = copyBytes();
+    if (!bytes)
         return false;
-    }
     mSinceCopy.start();
-    return submit({false, bytes}, true).isEmpty();
+    return submit({false, *bytes}, true).isEmpty();
 }
 
 void RecoveryCopy::discard() {

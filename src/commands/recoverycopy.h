@@ -108,6 +108,8 @@ private:
     };
 
     void documentChanged(bool modified);
+    /** The bytes of a copy of the document now; a failure is told as a copy not written is. */
+    std::optional<QByteArray> copyBytes();
     void copyNow();
     /**
      * Hands `request` to the disk thread, in place of any request it has not started yet; with
