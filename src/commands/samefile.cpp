@@ -8,15 +8,6 @@
 
 namespace krv {
 
-bool sameFileByPath(const QString& a, const QString& b, Qt::CaseSensitivity caseSensitivity) {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    // The canonical path resolves ".", ".." and symbolic links, and is empty for a missing entry.
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    const QString canonicalB = QFileInfo(b).canonicalFilePath();
-    return !canonicalA.isEmpty() && canonicalA.compare(canonicalB, caseSensitivity) == 0;
-}
-
 bool sameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty())
         return false;

@@ -12,10 +12,4 @@ namespace krv {
  */
 bool sameFile(const QString& a, const QString& b);
 
-/**
- * Whether `a` and `b` have the same canonical path, compared with `caseSensitivity`. Unlike
- * sameFile, which compares the files themselves, hard links to one file count as different.
- */
-bool sameFileByPath(const QString& a, const QString& b, Qt::CaseSensitivity caseSensitivity);
-
 } // namespace krv

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Whether two names are one file: by file identity here, and by canonical path as on Windows.
+// Whether two names are one file, by the file's identity.
 #include "commands/samefile.h"
 
 #include <QDir>
@@ -61,7 +61,6 @@ void TestSameFile::names() {
     const QString pathA = a.isEmpty() ? a : dir.filePath(a);
     const QString pathB = b.isEmpty() ? b : dir.filePath(b);
     QCOMPARE(sameFile(pathA, pathB), same);
-    QCOMPARE(sameFileByPath(pathA, pathB, Qt::CaseSensitive), same);
 }
 
 QTEST_GUILESS_MAIN(TestSameFile)
