@@ -42,9 +42,8 @@ QString homeRelative(const QString& folder) {
     return QDir::toNativeSeparators(folder);
 }
 
-/** `text`, followed by word of the backup that an interrupted save of `path` left, if any. */
-QString withBackupNote(const QString& text, const QString& path) {
-    const QString backup = interruptedSaveBackup(path);
+/** `text`, followed by word of `backup`, the one an interrupted save left, if any. */
+QString withBackupNote(const QString& text, const QString& backup) {
     if (backup.isEmpty())
         return text;
     return QStringLiteral("%1; an interrupted save left the previous content in %2")
@@ -186,8 +185,7 @@ void FileCommands::clearRecentFiles() {
     mActivity.announce(QStringLiteral("recent files cleared"));
 }
 
-void FileCommands::warnOfInterruptedSave(const QString& path) {
-    const QString backup = interruptedSaveBackup(path);
+void FileCommands::warnOfInterruptedSave(const QString& path, const QString& backup) {
     if (backup.isEmpty())
         return;
     // The file may end halfway through a save and still read as a level set: the user must know
@@ -201,7 +199,8 @@ void FileCommands::warnOfInterruptedSave(const QString& path) {
 
 void FileCommands::loadFile(const QString& path) {
     mLoadRequest.initialName = path;
-    warnOfInterruptedSave(path);
+    const QString backup = interruptedSaveBackup(path);
+    warnOfInterruptedSave(path, backup);
 
     // The file's stat is taken before it is read, and the hash from the bytes parsed: should
     // another program change the file meanwhile, the two disagree and Save asks rather than
@@ -219,7 +218,8 @@ void FileCommands::loadFile(const QString& path) {
     mDocument.setModified(false);
     UserSettings::addRecentFile(path);
     mActivity.announce(withBackupNote(
-        QStringLiteral("Level %1 loaded").arg(escapeForMessage(QFileInfo(path).fileName())), path));
+        QStringLiteral("Level %1 loaded").arg(escapeForMessage(QFileInfo(path).fileName())),
+        backup));
 }
 
 bool FileCommands::save() {
@@ -229,7 +229,8 @@ bool FileCommands::save() {
     if (!mWatch.mayOverwrite(mDocument.levelFile()))
         return false;
     writeTo(mDocument.levelFile());
-    mActivity.announce(withBackupNote(QStringLiteral("file saved"), mDocument.levelFile()));
+    mActivity.announce(
+        withBackupNote(QStringLiteral("file saved"), interruptedSaveBackup(mDocument.levelFile())));
     return true;
 }
 
@@ -262,7 +263,8 @@ bool FileCommands::saveAs() {
         return false;
     saveTo(path);
     mActivity.announce(withBackupNote(
-        QStringLiteral("saved as %1").arg(escapeForMessage(QFileInfo(path).fileName())), path));
+        QStringLiteral("saved as %1").arg(escapeForMessage(QFileInfo(path).fileName())),
+        interruptedSaveBackup(path)));
     return true;
 }
 
@@ -418,7 +420,7 @@ bool FileCommands::confirmExit() {
 void FileCommands::openCommandLineFile(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.first().isEmpty())
         return;
-    warnOfInterruptedSave(arguments.first());
+    warnOfInterruptedSave(arguments.first(), interruptedSaveBackup(arguments.first()));
     // Unlike Load, the file does not become LevelFile: the first Save asks where to save.
     readLevelFile(mDocument, arguments.first(), &mActivity);
 }

@@ -104,8 +104,8 @@ private:
     void saveTo(const QString& path);
     /** Writes the level set to `path` and remembers the version written as the file's. */
     void writeTo(const QString& path);
-    /** Warns that an interrupted save of `path` left a backup, when one did. */
-    void warnOfInterruptedSave(const QString& path);
+    /** Warns that an interrupted save of `path` left `backup`, when there is one. */
+    void warnOfInterruptedSave(const QString& path, const QString& backup);
     /** Reads `path` as Load does, without the question about unsaved changes. */
     void loadFile(const QString& path);
     /** Copies the saved level file into the tools folder unless it lies there already. */

@@ -79,10 +79,7 @@ int moveLeftCopies(const QString& formerFolder, const QString& folder) {
         // A copy whose editor still runs stays with it.
         if (!lock.tryLock())
             continue;
-        if (!QFileInfo::exists(folder) &&
-            (!QDir().mkpath(folder) ||
-             !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner)))
+        if (!makeRecoveryFolder(folder))
             return moved;
         if (QFile::rename(path, QDir(folder).filePath(name)))
             ++moved;

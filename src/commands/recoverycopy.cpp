@@ -201,7 +201,7 @@ QString RecoveryCopy::store(const QByteArray& bytes) {
         return QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 (%2)")
             .arg(escapeForMessage(folder), cause);
     };
-    if (!QFileInfo::exists(mFolder) && !QDir().mkpath(mFolder)) {
+    if (!makeRecoveryFolder(mFolder)) {
         // The nearest folder that exists is the one that refused.
         QString parent = mFolder;
         while (!QFileInfo::exists(parent) && parent != QFileInfo(parent).path())
@@ -216,13 +216,6 @@ QString RecoveryCopy::store(const QByteArray& bytes) {
     }
     if (!QFileInfo(mFolder).isWritable())
         return problem(QStringLiteral("File access denied"));
-    // The copies hold the user's work: the folder is the user's alone, whoever made it.
-    constexpr QFileDevice::Permissions ownerOnly =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    constexpr QFileDevice::Permissions asShown =
-        ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
-    if ((QFileInfo(mFolder).permissions() & ~asShown) != 0)
-        QFile::setPermissions(mFolder, ownerOnly);
     // The lock comes before the copy, so no other editor ever sees this copy unguarded.
     if (!mLock.isLocked() && !mLock.tryLock())
         return problem(QStringLiteral("its lock %1 cannot be made")

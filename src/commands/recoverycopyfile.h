@@ -39,4 +39,10 @@ inline const QString recoveryCopySuffix = QStringLiteral(".recovery");
 /** The lock that guards the copy at `copyPath` while its editor runs: the same name, ".lock". */
 QString recoveryLockPath(const QString& copyPath);
 
+/**
+ * Makes the recovery folder `folder` where it does not exist yet, and makes it the user's alone
+ * (0700), whoever made it: the copies hold the user's work. False when it cannot be made.
+ */
+bool makeRecoveryFolder(const QString& folder);
+
 } // namespace krv
