@@ -5,17 +5,15 @@
 // violated property) stops the run with the input saved.
 
 #include "calculatorbytes.h"
+#include "fuzzinput.h"
 #include "readerproperties.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Not copied, so a read past the end of the input lands outside libFuzzer's buffer, where
-    // AddressSanitizer sees it.
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+namespace {
+
+/** The level file reader's properties, then the calculator file reader's. */
+QString readersPropertyViolation(const QByteArray& input) {
     QString violation = krv::test::readerPropertyViolation(input);
     if (violation.isEmpty())
         violation = krv::test::calculatorReaderPropertyViolation(input);
@@ -26,9 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         krv::test::fixLengthsAndChecksum(fixed);
         violation = krv::test::calculatorReaderPropertyViolation(fixed);
     }
-    if (!violation.isEmpty()) {
-        std::fprintf(stderr, "reader property violated: %s\n", qPrintable(violation));
-        std::abort();
-    }
-    return 0;
+    return violation;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return krv::test::checkFuzzInput(data, size, readersPropertyViolation);
 }

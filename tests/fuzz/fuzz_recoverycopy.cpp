@@ -5,14 +5,13 @@
 // the run with the input saved.
 
 #include "commands/recoverycopyfile.h"
+#include "fuzzinput.h"
 #include "model/error.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -84,14 +83,5 @@ QString recoveryReaderPropertyViolation(const QByteArray& input) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Not copied, so a read past the end of the input lands outside libFuzzer's buffer, where
-    // AddressSanitizer sees it.
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString violation = recoveryReaderPropertyViolation(input);
-    if (!violation.isEmpty()) {
-        std::fprintf(stderr, "reader property violated: %s\n", qPrintable(violation));
-        std::abort();
-    }
-    return 0;
+    return krv::test::checkFuzzInput(data, size, recoveryReaderPropertyViolation);
 }

@@ -4,6 +4,7 @@
 // as Copy Level writes it and read back, is the same level. Anything else (a crash, a sanitizer
 // report, a hang, a violated property) stops the run with the input saved.
 
+#include "fuzzinput.h"
 #include "readerproperties.h"
 
 #include "levelfile/levelfilewriter.h"
@@ -14,8 +15,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -79,14 +78,5 @@ QString typedLevelPropertyViolation(const QByteArray& input) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Not copied, so a read past the end of the input lands outside libFuzzer's buffer, where
-    // AddressSanitizer sees it.
-    const QByteArray input =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QString violation = typedLevelPropertyViolation(input);
-    if (!violation.isEmpty()) {
-        std::fprintf(stderr, "reader property violated: %s\n", qPrintable(violation));
-        std::abort();
-    }
-    return 0;
+    return krv::test::checkFuzzInput(data, size, typedLevelPropertyViolation);
 }
