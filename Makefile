@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The two set-up commands: `make run` builds and starts the editor, `make test` builds and runs
 # every test (with AddressSanitizer and UndefinedBehaviorSanitizer, its sources checked by clang-tidy
-# as they compile). Both install what is missing.
+# as they compile), then the tests whose code uses threads once more under ThreadSanitizer. Both
+# install what is missing.
 
 BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
+TSAN_BUILD_DIR ?= build-tsan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build build-test
+.PHONY: run test deps build build-test test-threads
 
 deps:
 	scripts/install-deps
@@ -30,6 +32,15 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) test-threads
+
+# A small build of its own with ThreadSanitizer: only the libraries below the window and the tests
+# labelled `threads`. A race it reports fails the test.
+test-threads: deps
+	cmake -S . -B $(TSAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRV_SANITIZE=OFF -DKRV_TSAN=ON \
+	    -DKRV_WERROR=ON -DKRV_CLANG_TIDY=OFF
+	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target krv-thread-tests
+	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L threads
 
 # `make package`: a Release build and its Debian package, dist/krv_<version>_<arch>.deb, checked by
 # lintian (no error, no warning; over a minute, so not part of `make test`); install it with `sudo apt-get install ./dist/krv_<version>_<arch>.deb`.

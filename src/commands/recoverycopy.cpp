@@ -16,9 +16,19 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <pthread.h>
+#endif
+
 namespace krv {
 
 namespace {
+
+/**
+ * How often the window's thread looks for what the disk thread's work came to while it has some,
+ * in milliseconds.
+ */
+constexpr int outcomeInterval = 20;
 
 /** A name no other editor's copy has: the process and a random part, for reused process ids. */
 QString newCopyName() {
@@ -36,13 +46,12 @@ RecoveryCopy::RecoveryCopy(const LevelSetDocument& document, const LevelFileWatc
     , mWatch(watch)
     , mFolder(QDir(folder).absolutePath())
     , mPath(mFolder + u'/' + newCopyName() + recoveryCopySuffix)
-    , mDisk(new QObject)
     , mLock(recoveryLockPath(mPath)) {
     mTimer.setSingleShot(true);
     connect(&mTimer, &QTimer::timeout, this, &RecoveryCopy::copyNow);
     connect(&document, &LevelSetDocument::modifiedChanged, this, &RecoveryCopy::documentChanged);
-
-    mDiskThread.setObjectName(QStringLiteral("recovery copy"));
+    mOutcomeTimer.setInterval(outcomeInterval);
+    connect(&mOutcomeTimer, &QTimer::timeout, this, &RecoveryCopy::takeOutcome);
 
     if (document.isModified())
         documentChanged(true);
@@ -50,13 +59,15 @@ RecoveryCopy::RecoveryCopy(const LevelSetDocument& document, const LevelFileWatc
 
 RecoveryCopy::~RecoveryCopy() {
     mTimer.stop();
-    waitForDisk();
-    if (mDiskThread.isRunning()) {
-        // The thread's end deletes mDisk.
-        mDiskThread.quit();
-        mDiskThread.wait();
-    } else {
-        delete mDisk;
+    mOutcomeTimer.stop();
+    if (mDiskThread.joinable()) {
+        // The thread carries out the request it was handed, if any, before it ends.
+        {
+            const std::scoped_lock lock(mMutex);
+            mEnding = true;
+        }
+        mRequestWaiting.notify_one();
+        mDiskThread.join();
     }
     mLock.unlock();
 }
@@ -125,56 +136,60 @@ void RecoveryCopy::discard() {
 }
 
 void RecoveryCopy::waitForDisk() {
-    // Nothing was handed to a thread that has not started.
-    if (mDiskThread.isRunning())
-        onDisk([] {}, true);
+    std::unique_lock lock(mMutex);
+    mRequestDone.wait(lock, [this] { return mDone == mSubmitted; });
 }
 
 QString RecoveryCopy::submit(Request request, bool wait) {
-    bool waiting = false;
-    {
-        const QMutexLocker locker(&mRequestMutex);
-        waiting = mRequest.has_value();
-        mRequest = std::move(request);
-    }
-    // A request not yet started is simply replaced: it is carried out by the job already on its
-    // way. One waited for gets a job of its own to wait on, which finds it done or does it.
-    if (wait || !waiting)
-        onDisk([this] { runRequest(); }, wait);
+    std::unique_lock lock(mMutex);
+    // A request not yet started is simply replaced: the disk thread takes the newest when it
+    // is free, and a waiter for the replaced one is served by the one that replaced it.
+    request.number = ++mSubmitted;
+    const std::uint64_t number = request.number;
+    mRequest = std::move(request);
+    if (!mDiskThread.joinable())
+        mDiskThread = std::thread([this] { runDisk(); });
+    mRequestWaiting.notify_one();
+    if (!mOutcomeTimer.isActive())
+        mOutcomeTimer.start();
     if (!wait)
         return {};
-    const QMutexLocker locker(&mRequestMutex);
+    mRequestDone.wait(lock, [this, number] { return mDone >= number; });
     return mLastProblem;
 }
 
-void RecoveryCopy::onDisk(const std::function<void()>& job, bool wait) {
-    if (!mDiskThread.isRunning()) {
-        mDisk->moveToThread(&mDiskThread);
-        connect(&mDiskThread, &QThread::finished, mDisk, &QObject::deleteLater);
-        mDiskThread.start();
+void RecoveryCopy::runDisk() {
+#if defined(__linux__)
+    // The name the system shows for the thread, as for the threads Qt starts.
+    pthread_setname_np(pthread_self(), "recovery copy");
+#endif
+    std::unique_lock lock(mMutex);
+    for (;;) {
+        mRequestWaiting.wait(lock, [this] { return mRequest || mEnding; });
+        if (!mRequest)
+            return;
+        const Request request = std::move(*mRequest);
+        mRequest.reset();
+        lock.unlock();
+        const QString problem = request.remove ? remove() : store(request.bytes);
+        lock.lock();
+        mDone = request.number;
+        mLastProblem = problem;
+        mOutcome = Outcome{request.remove, problem};
+        mRequestDone.notify_all();
     }
-    // One thread does every write and removal, in the order they were handed over.
-    QMetaObject::invokeMethod(mDisk, job,
-                              wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
 }
 
-void RecoveryCopy::runRequest() {
-    std::optional<Request> request;
+void RecoveryCopy::takeOutcome() {
+    std::optional<Outcome> outcome;
     {
-        const QMutexLocker locker(&mRequestMutex);
-        request.swap(mRequest);
+        const std::scoped_lock lock(mMutex);
+        outcome.swap(mOutcome);
+        if (mDone == mSubmitted)
+            mOutcomeTimer.stop();
     }
-    if (!request)
-        return;
-    const QString problem = request->remove ? remove() : store(request->bytes);
-    {
-        const QMutexLocker locker(&mRequestMutex);
-        mLastProblem = problem;
-    }
-    // Told on the window's thread, where `this` lives; dropped should it be gone by then.
-    QMetaObject::invokeMethod(
-        this, [this, removal = request->remove, problem] { requestDone(removal, problem); },
-        Qt::QueuedConnection);
+    if (outcome)
+        requestDone(outcome->removal, outcome->problem);
 }
 
 void RecoveryCopy::requestDone(bool removal, const QString& problem) {

@@ -8,15 +8,16 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
-#include <QThread>
 #include <QTimer>
 
-#include <functional>
+#include <condition_variable>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace krv {
@@ -105,6 +106,13 @@ private:
     struct Request {
         bool remove = false;
         QByteArray bytes;
+        // Counts the requests handed over, so that a waiter knows when its own is done.
+        std::uint64_t number = 0;
+    };
+    /** What the disk thread's last request came to, for the window's thread to tell. */
+    struct Outcome {
+        bool removal = false;
+        QString problem;
     };
 
     void documentChanged(bool modified);
@@ -116,10 +124,10 @@ private:
      * `wait`, returns once it is done, giving the problem it met (empty when none).
      */
     QString submit(Request request, bool wait);
-    /** Runs `job` on the disk thread; with `wait`, returns when it is done. */
-    void onDisk(const std::function<void()>& job, bool wait);
-    /** On the disk thread: carries out the request waiting, if any. */
-    void runRequest();
+    /** The disk thread: carries out the requests handed over until the copy ends. */
+    void runDisk();
+    /** On the window's thread: tells what the disk thread's last request came to. */
+    void takeOutcome();
     /** Back on the window's thread: what the disk thread's last request came to. */
     void requestDone(bool removal, const QString& problem);
     /** On the disk thread: the copy written through the safe save; the problem, or empty. */
@@ -133,16 +141,26 @@ private:
     int mInterval = defaultInterval;
     QTimer mTimer;
     QElapsedTimer mSinceCopy;
-    QThread mDiskThread;
-    // Lives on mDiskThread once the thread has started, which it does with the first job handed to
-    // it: a session whose document is never changed needs no thread.
-    QObject* mDisk = nullptr;
+    // Looks for the disk thread's outcomes while it has work; the thread itself never touches
+    // the window's thread's objects.
+    QTimer mOutcomeTimer;
     // Used on the disk thread only, and after it has ended.
     RunLock mLock;
-    // Shared by the two threads.
-    QMutex mRequestMutex;
+
+    // Shared by the two threads, under mMutex: the hand-off is the standard library's, so that
+    // ThreadSanitizer sees every step of it.
+    std::mutex mMutex;
+    std::condition_variable mRequestWaiting;
+    std::condition_variable mRequestDone;
     std::optional<Request> mRequest;
+    std::uint64_t mSubmitted = 0;
+    std::uint64_t mDone = 0;
+    std::optional<Outcome> mOutcome;
     QString mLastProblem;
+    bool mEnding = false;
+    // Started with the first request: a session whose document is never changed needs no thread.
+    std::thread mDiskThread;
+
     // The window's thread's view of the copies.
     QString mProblem;
 };
