@@ -511,7 +511,9 @@ void TestWorkRecovery::copyLeftInAnotherPidNamespace() {
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     const QStringList inNamespace = {QStringLiteral("--user"), QStringLiteral("--map-current-user"),
                                      QStringLiteral("--pid"), QStringLiteral("--fork"),
-                                     QStringLiteral("--mount-proc")};
+                                     QStringLiteral("--mount-proc"),
+                                     // Should the test fail half-way, the editor ends with it.
+                                     QStringLiteral("--kill-child")};
     if (unshare.isEmpty() ||
         QProcess::execute(unshare, inNamespace + QStringList{QStringLiteral("true")}) != 0)
         QSKIP("SKIP: unshare cannot make a PID namespace here");
@@ -528,6 +530,7 @@ void TestWorkRecovery::copyLeftInAnotherPidNamespace() {
         lock = folder() + u'/' + copies().value(0).chopped(int(qstrlen(".recovery"))) +
                QStringLiteral(".lock");
         QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(lock), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lock), 1, 5000);
         const qint64 editor = childOf(first->processId());
         QVERIFY(editor > 0);
         QVERIFY(::kill(pid_t(editor), SIGKILL) == 0);
@@ -538,7 +541,8 @@ void TestWorkRecovery::copyLeftInAnotherPidNamespace() {
 
     const std::unique_ptr<QProcess> next = startInNamespace({});
     QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(lock), 20000);
-    QCOMPARE(lockHolder(lock), 1);
+    // The number follows the lock a moment later.
+    QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lock), 1, 5000);
     const qint64 editor = childOf(next->processId());
     QVERIFY(editor > 0);
     QVERIFY(::kill(pid_t(editor), SIGKILL) == 0);
