@@ -66,8 +66,8 @@ SheetGrid sheetGrid(int levelCount, int scale) {
     grid.scale = scale;
     grid.columns = std::clamp(levelCount, 1, SheetGrid::sheetColumns);
     grid.rows = std::max(1, (levelCount + grid.columns - 1) / grid.columns);
-    const int width = 2 * SheetGrid::margin + grid.columns * boardWidth +
-                      (grid.columns - 1) * SheetGrid::gap;
+    const int width =
+        2 * SheetGrid::margin + grid.columns * boardWidth + (grid.columns - 1) * SheetGrid::gap;
     const int height = 2 * SheetGrid::margin + SheetGrid::titleHeight +
                        grid.rows * (SheetGrid::captionHeight + boardHeight) +
                        (grid.rows - 1) * SheetGrid::gap;
@@ -115,9 +115,9 @@ QImage levelSheet(const QList<Level>& levels, const QString& name, int scale, bo
     // The set's name is written into the picture, as it is into the file: never translated, and
     // cut short with an ellipsis where it is wider than the sheet.
     painter.setFont(sheetFont(14 * scale, true));
-    painter.drawText(grid.titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(name, Qt::ElideRight,
-                                                      grid.titleRect.width()));
+    painter.drawText(
+        grid.titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+        painter.fontMetrics().elidedText(name, Qt::ElideRight, grid.titleRect.width()));
 
     painter.setFont(sheetFont(11 * scale, false));
     for (int index = 0; index < count; ++index) {

@@ -72,7 +72,8 @@ inline constexpr qint64 maxSheetBytes = qint64(256) * 1024 * 1024;
 QImage levelSheet(const QList<Level>& levels, const QString& name, int scale, bool showBall,
                   const std::function<void(int, int)>& progress = {});
 
-/** `picture` as the bytes of a PNG file, to be written by the safe save. Throws Error on failure. */
+/** `picture` as the bytes of a PNG file, to be written by the safe save. Throws Error on failure.
+ */
 QByteArray pictureFileBytes(const QImage& picture);
 
 /**

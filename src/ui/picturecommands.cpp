@@ -93,8 +93,9 @@ void PictureCommands::exportPictures(bool showBall) {
         QImage sheet;
         {
             Activity::ReadingScope progress(&activity);
-            sheet = levelSheet(levelSet.levels, levelSet.name, mOptions.scale, showBall,
-                               [&progress](int level, int count) { progress.progress(level, count); });
+            sheet =
+                levelSheet(levelSet.levels, levelSet.name, mOptions.scale, showBall,
+                           [&progress](int level, int count) { progress.progress(level, count); });
         }
         const Activity::BusyScope busy(&activity);
         saveFileSafely(pictureFileBytes(sheet), path);
@@ -138,9 +139,9 @@ bool PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
         Activity::ReadingScope progress(&activity);
         const Activity::BusyScope busy(&activity);
         for (int level = 0; level < count; ++level) {
-            saveFileSafely(pictureFileBytes(levelPicture(levelSet.levels.at(level),
-                                                         mOptions.scale, showBall)),
-                           names.at(level));
+            saveFileSafely(
+                pictureFileBytes(levelPicture(levelSet.levels.at(level), mOptions.scale, showBall)),
+                names.at(level));
             progress.progress(level + 1, count);
         }
     }

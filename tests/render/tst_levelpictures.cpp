@@ -87,9 +87,9 @@ void TestLevelPictures::looksAsItAlwaysDid() {
     QCOMPARE(picture.size(), QSize(boardWidth, boardHeight));
     QString where;
     const int apart = pixelsApartFromGolden(picture, QStringLiteral("level-picture.png"), 0, where);
-    QVERIFY2(apart == 0, qPrintable(QStringLiteral("%1 pixels differ; the picture made is %2")
-                                        .arg(apart)
-                                        .arg(where)));
+    QVERIFY2(apart == 0,
+             qPrintable(
+                 QStringLiteral("%1 pixels differ; the picture made is %2").arg(apart).arg(where)));
 }
 
 void TestLevelPictures::sharpAtEveryScale_data() {
@@ -110,8 +110,8 @@ void TestLevelPictures::sharpAtEveryScale() {
     const QImage one = levelPicture(shown, 1, false);
     const QImage many = levelPicture(shown, scale, false);
     QCOMPARE(many.size(), one.size() * scale);
-    const QImage blocks = one.scaled(one.size() * scale, Qt::IgnoreAspectRatio,
-                                     Qt::FastTransformation);
+    const QImage blocks =
+        one.scaled(one.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QCOMPARE(pixelsApart(many, blocks, 0), 0);
 }
 
@@ -222,8 +222,8 @@ void TestLevelPictures::fullSheetIsQuick() {
     QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     const SheetGrid grid = sheetGrid(LevelSet::maxLevels, 1);
     QCOMPARE(sheet.size(), grid.size);
-    QCOMPARE(grid.rows, (LevelSet::maxLevels + SheetGrid::sheetColumns - 1) /
-                            SheetGrid::sheetColumns);
+    QCOMPARE(grid.rows,
+             (LevelSet::maxLevels + SheetGrid::sheetColumns - 1) / SheetGrid::sheetColumns);
     QCOMPARE(sheet.copy(grid.boardRect(254)), levelPicture(levels.at(254), 1, true));
 }
 

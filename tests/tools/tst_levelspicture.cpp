@@ -70,10 +70,10 @@ void TestLevelsPicture::picturesAsTheLibraryMakes() {
     QFETCH(int, scale);
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("out.png"));
-    const Run run = runWithoutDisplay(QStringList{QStringLiteral("picture"),
-                                                  dataFile("three-levels.z80"),
-                                                  QStringLiteral("-o"), output} +
-                                      options);
+    const Run run =
+        runWithoutDisplay(QStringList{QStringLiteral("picture"), dataFile("three-levels.z80"),
+                                      QStringLiteral("-o"), output} +
+                          options);
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(run.out, QByteArray());
     // Nothing but the tool's own messages on standard error, which scripts read.
@@ -110,19 +110,22 @@ void TestLevelsPicture::refusals_data() {
     QTest::newRow("scale 2.0")
         << QStringList{picture, three, o, out, QStringLiteral("--scale"), QStringLiteral("2.0")}
         << 1 << QStringLiteral("krv-levels: the scale must be 1, 2 or 4, not '2.0'\n");
-    QTest::newRow("missing file")
-        << QStringList{picture, QStringLiteral("missing.z80"), o, out} << 1
-        << QStringLiteral("missing.z80: ");
-    QTest::newRow("damaged file")
-        << QStringList{picture, QStringLiteral("DAMAGED"), o, out} << 1
-        << QStringLiteral("DAMAGED:");
+    QTest::newRow("missing file") << QStringList{picture, QStringLiteral("missing.z80"), o, out}
+                                  << 1 << QStringLiteral("missing.z80: ");
+    QTest::newRow("damaged file") << QStringList{picture, QStringLiteral("DAMAGED"), o, out} << 1
+                                  << QStringLiteral("DAMAGED:");
     QTest::newRow("unwritable output")
         << QStringList{picture, three, o, QStringLiteral("no-such-folder/out.png")} << 1
         << QStringLiteral("no-such-folder/out.png: ");
     QTest::newRow("no -o") << QStringList{picture, three} << 2
                            << QStringLiteral("krv-levels: picture needs -o OUT.png\n");
     QTest::newRow("--level with --sheet")
-        << QStringList{picture, three, o, out, QStringLiteral("--sheet"), QStringLiteral("--level"),
+        << QStringList{picture,
+                       three,
+                       o,
+                       out,
+                       QStringLiteral("--sheet"),
+                       QStringLiteral("--level"),
                        QStringLiteral("2")}
         << 2 << QStringLiteral("krv-levels: picture takes --level or --sheet, not both\n");
     QTest::newRow("--scale without a number")
@@ -148,7 +151,8 @@ void TestLevelsPicture::refusals() {
     }
     message.replace(QStringLiteral("DAMAGED"), dir.filePath(QStringLiteral("DAMAGED")));
     message.replace(QStringLiteral("missing.z80"), dir.filePath(QStringLiteral("missing.z80")));
-    message.replace(QStringLiteral("no-such-folder"), dir.filePath(QStringLiteral("no-such-folder")));
+    message.replace(QStringLiteral("no-such-folder"),
+                    dir.filePath(QStringLiteral("no-such-folder")));
 
     const Run run = runWithoutDisplay(arguments);
     QCOMPARE(run.exitCode, exitCode);
@@ -166,7 +170,8 @@ void TestLevelsPicture::replacesAnOlderFile() {
     const Run run = runWithoutDisplay(
         {QStringLiteral("picture"), dataFile("three-levels.z80"), QStringLiteral("-o"), output});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(readBytes(output), pictureFileBytes(levelPicture(threeLevels().levels.at(0), 1, true)));
+    QCOMPARE(readBytes(output),
+             pictureFileBytes(levelPicture(threeLevels().levels.at(0), 1, true)));
 }
 
 QTEST_MAIN(TestLevelsPicture)

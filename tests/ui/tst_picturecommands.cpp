@@ -149,7 +149,8 @@ void TestPictureCommands::exportsAFilePerLevel() {
     QCOMPARE(files, PictureCommands::levelFileNames(chosen, count));
     const LevelSet saved = w.window.document().levelSetToSave();
     for (const int level : {0, count - 1})
-        QCOMPARE(pictureFile(dir.filePath(files.at(level))), levelPicture(saved.levels.at(level), 2, true));
+        QCOMPARE(pictureFile(dir.filePath(files.at(level))),
+                 levelPicture(saved.levels.at(level), 2, true));
     // The progress window came and went.
     QCOMPARE(reading.size(), 2);
     QVERIFY(!w.frmWait.isVisible());

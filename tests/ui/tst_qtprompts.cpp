@@ -191,19 +191,28 @@ void TestQtPrompts::choosePictureOptions_data() {
     QTest::addColumn<QString>("offered"); // as FakePrompts::pictureText writes options
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("chosen"); // empty for cancelled
-    QTest::newRow("Enter takes what is offered") << "current files x1" << "Enter"
+    QTest::newRow("Enter takes what is offered") << "current files x1"
+                                                 << "Enter"
                                                  << "current files x1";
-    QTest::newRow("the last choices offered") << "all sheet x4" << "Enter" << "all sheet x4";
-    QTest::newRow("Esc cancels") << "current files x1" << "Down Esc" << "";
+    QTest::newRow("the last choices offered") << "all sheet x4"
+                                              << "Enter"
+                                              << "all sheet x4";
+    QTest::newRow("Esc cancels") << "current files x1"
+                                 << "Down Esc"
+                                 << "";
     // A choice's mnemonic takes the focus to it at once and clicks it a moment later, which the
     // keys sent here would outrun: Space clicks it at once.
-    QTest::newRow("all levels on a sheet at 2x")
-        << "current files x1" << "Alt+A Space Alt+S Space Alt+L Down Enter" << "all sheet x2";
-    QTest::newRow("back to one file per level, at 1x")
-        << "all sheet x4" << "Alt+F Space Alt+L Up Up Enter" << "all files x1";
-    QTest::newRow("the current level has no file choice")
-        << "current files x1" << "Alt+S Space Enter" << "current files x1";
-    QTest::newRow("arrows move within the pair") << "current files x2" << "Down Enter"
+    QTest::newRow("all levels on a sheet at 2x") << "current files x1"
+                                                 << "Alt+A Space Alt+S Space Alt+L Down Enter"
+                                                 << "all sheet x2";
+    QTest::newRow("back to one file per level, at 1x") << "all sheet x4"
+                                                       << "Alt+F Space Alt+L Up Up Enter"
+                                                       << "all files x1";
+    QTest::newRow("the current level has no file choice") << "current files x1"
+                                                          << "Alt+S Space Enter"
+                                                          << "current files x1";
+    QTest::newRow("arrows move within the pair") << "current files x2"
+                                                 << "Down Enter"
                                                  << "all files x2";
 }
 

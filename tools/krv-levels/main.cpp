@@ -259,8 +259,8 @@ int run(const QList<Argument>& arguments) {
 
     const QString command = parsed.positional.first().text;
     const bool isPicture = command == QLatin1String("picture");
-    const bool writes = command == QLatin1String("normalize") ||
-                        command == QLatin1String("export") || isPicture;
+    const bool writes =
+        command == QLatin1String("normalize") || command == QLatin1String("export") || isPicture;
     if (!writes && command != QLatin1String("show") && command != QLatin1String("check") &&
         command != QLatin1String("bytes"))
         return usageError(QStringLiteral("unknown command '%1'").arg(escapeForMessage(command)));

@@ -56,9 +56,9 @@ int picture(const QString& file, const QString& output, const PictureChoice& cho
 
     // The ball shows as it does on the editor's board with "Show Ball" on, its first state.
     try {
-        const QImage image =
-            choice.sheet ? levelSheet(levelSet.levels, levelSet.name, *scale, true)
-                         : levelPicture(levelSet.levels.at(*level - 1), *scale, true);
+        const QImage image = choice.sheet
+                                 ? levelSheet(levelSet.levels, levelSet.name, *scale, true)
+                                 : levelPicture(levelSet.levels.at(*level - 1), *scale, true);
         saveFileSafely(pictureFileBytes(image), output);
     } catch (const Error& error) {
         return failure(output, error);
