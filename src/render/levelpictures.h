@@ -28,7 +28,8 @@ bool isPictureScale(int scale);
 /**
  * The board of `level` alone, boardWidth x boardHeight board pixels at `scale` (1, 2 or 4) device
  * pixels each, block for block with no smoothing; the ball marker as the board shows it when
- * `showBall`, none otherwise. A marker near the far edges is cut there, as on the board.
+ * `showBall`, none otherwise. The picture is the board alone: a marker at the board's far
+ * edges is cut at them.
  */
 QImage levelPicture(const Level& level, int scale, bool showBall);
 
