@@ -95,12 +95,14 @@ public:
      */
     bool offerToSave();
 
-private:
     /**
      * The file to write, chosen in the save dialog of `request` (which remembers it) and, when it
-     * exists, agreed to by the overwrite question; empty when declined.
+     * exists, agreed to by the overwrite question; empty when declined. Every command that writes
+     * a file the user names asks through this.
      */
     QString chooseSaveTarget(FileRequest& request);
+
+private:
     void saveTo(const QString& path);
     /** Writes the level set to `path` and remembers the version written as the file's. */
     void writeTo(const QString& path);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace krv {
 
 /** An entry of a file dialog's list of file types: the text shown and the patterns it matches. */
@@ -26,6 +28,15 @@ struct FileRequest {
     QString initialName;           // file offered at first; empty for none
     bool mustExist = false;
     int selectedFilter = 0; // the entry chosen at first: 0 for filter, 1 for moreFilters[0]
+};
+
+/** What Export Pictures writes: which levels, into which files, at which scale. */
+struct PictureOptions {
+    bool allLevels = false; // else the current level alone
+    bool sheet = false;     // with all levels: one picture of them all, else a file for each
+    int scale = 1;          // device pixels to a board pixel: 1, 2 or 4
+
+    friend bool operator==(const PictureOptions&, const PictureOptions&) = default;
 };
 
 /**
@@ -63,6 +74,11 @@ public:
      * offered again at the next start.
      */
     virtual RecoveryAnswer askRecover(const QString& question) = 0;
+    /**
+     * What Export Pictures is to write, offering `offered` (the last choices); nothing when the
+     * user cancelled.
+     */
+    virtual std::optional<PictureOptions> choosePictureOptions(const PictureOptions& offered) = 0;
 };
 
 } // namespace krv

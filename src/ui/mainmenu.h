@@ -28,6 +28,9 @@ struct WindowActions {
     std::function<void(const QString&)> openFile;
     /** Puts the keyboard focus into the text field of this object name, its text selected. */
     std::function<void(const QString&)> focusField;
+    /** Export Pictures and Copy Level Picture, which show the ball as the board does. */
+    std::function<void()> exportPictures;
+    std::function<void()> copyLevelPicture;
 };
 
 /**

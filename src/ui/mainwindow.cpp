@@ -71,7 +71,8 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     , mPrompts(prompts)
     , mCommands(mDocument, prompts, launcher,
                 QCoreApplication::applicationDirPath() + QLatin1Char('/'))
-    , mLevelCommands(mDocument, prompts) {
+    , mLevelCommands(mDocument, prompts)
+    , mPictures(mDocument, prompts, mCommands) {
     loadResources();
     mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
     setObjectName(QStringLiteral("frmMain"));
@@ -101,7 +102,9 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
         new MainMenu(menuBar(), mDocument, mCommands, mLevelCommands, commandRunner(),
                      {[this] { close(); }, [this] { showLevelOverview(); }, [this] { showGuide(); },
                       [this] { showAbout(); }, [this](const QString& path) { openFile(path); },
-                      [this](const QString& name) { focusField(name); }});
+                      [this](const QString& name) { focusField(name); },
+                      [this] { mPictures.exportPictures(mBoard->isBallShown()); },
+                      [this] { mPictures.copyLevelPicture(mBoard->isBallShown()); }});
     mMenu->guardFields(client);
     menuBar()->setAccessibleName(QStringLiteral("Menu"));
     chainTabs();

@@ -5,6 +5,7 @@
 #include "commands/filecommands.h"
 #include "commands/levelcommands.h"
 #include "model/levelsetdocument.h"
+#include "picturecommands.h"
 
 #include <QMainWindow>
 
@@ -46,6 +47,7 @@ public:
 
     LevelSetDocument& document() { return mDocument; }
     FileCommands& commands() { return mCommands; }
+    PictureCommands& pictures() { return mPictures; }
 
     /** The About box that Help, About shows, made on first use; null until then. */
     AboutDialog* aboutBox() const { return mAboutBox.get(); }
@@ -118,6 +120,7 @@ private:
     LevelSetDocument mDocument;
     FileCommands mCommands;
     LevelCommands mLevelCommands;
+    PictureCommands mPictures;
     std::unique_ptr<AboutDialog> mAboutBox;
     LevelOverview* mOverview = nullptr;
     GuideWindow* mGuide = nullptr;

@@ -2,6 +2,7 @@
 #include "qtprompts.h"
 
 #include "errorbox.h"
+#include "pictureoptionsdialog.h"
 #include "screenplacement.h"
 #include "uistyle.h"
 
@@ -159,6 +160,13 @@ int QtPrompts::chooseLevel(int current, int count) {
                                            QStringLiteral("Level (1 to %1):").arg(count), current,
                                            1, count, 1, &ok);
     return ok ? level : 0;
+}
+
+std::optional<PictureOptions> QtPrompts::choosePictureOptions(const PictureOptions& offered) {
+    PictureOptionsDialog dialog(offered, mParent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.options();
 }
 
 } // namespace krv

@@ -38,6 +38,8 @@ public:
     int chooseLevel(int current, int count) override;
     /** "Recover Unsaved Work", question mark, "&Recover" (Enter) and "&Discard"; Esc keeps. */
     RecoveryAnswer askRecover(const QString& question) override;
+    /** The PictureOptionsDialog: OK (Enter) and Cancel (Esc). */
+    std::optional<PictureOptions> choosePictureOptions(const PictureOptions& offered) override;
 
 private:
     QPointer<QWidget> mParent;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 
 namespace krv::test {
@@ -94,6 +95,26 @@ public:
         if (recoverAnswers.isEmpty())
             throw std::logic_error("unexpected question: " + question.toStdString());
         return recoverAnswers.takeFirst();
+    }
+
+    /**
+     * Asked as "pictures: <offered>" (see pictureText), answered from `pictureAnswers` (nothing
+     * cancels).
+     */
+    QList<std::optional<PictureOptions>> pictureAnswers;
+    std::optional<PictureOptions> choosePictureOptions(const PictureOptions& offered) override {
+        asked << QStringLiteral("pictures: ") + pictureText(offered);
+        if (pictureAnswers.isEmpty())
+            throw std::logic_error("unexpected picture options");
+        return pictureAnswers.takeFirst();
+    }
+
+    /** Picture options as "current|all sheet|files xN", e.g. "all sheet x2". */
+    static QString pictureText(const PictureOptions& options) {
+        return QStringLiteral("%1 %2 x%3")
+            .arg(options.allLevels ? QStringLiteral("all") : QStringLiteral("current"),
+                 options.sheet ? QStringLiteral("sheet") : QStringLiteral("files"))
+            .arg(options.scale);
     }
 
 private:

@@ -564,6 +564,10 @@ void TestMainWindow::menu_data() {
                                   << "Save && &Compile" << QKeySequence(Qt::CTRL | Qt::Key_C);
     QTest::newRow("Export1") << "Export1"
                              << "E&xport for Calculator..." << QKeySequence(Qt::CTRL | Qt::Key_E);
+    QTest::newRow("ExportPictures1") << "ExportPictures1"
+                                     << "Export &Pictures..." << QKeySequence();
+    QTest::newRow("CopyLevelPicture1") << "CopyLevelPicture1"
+                                       << "Copy Level &Picture" << QKeySequence();
     QTest::newRow("BuildToolsFolder1") << "BuildToolsFolder1"
                                        << "&Build Tools Folder..." << QKeySequence();
     QTest::newRow("Exit1") << "Exit1"
@@ -602,7 +606,8 @@ void TestMainWindow::menu() {
     for (QAction* item : items)
         file << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
     QCOMPARE(file, QStringLiteral("New1 Load1 OpenRecent1 Save1 SaveAs1 SaveCompile1 Export1 "
-                                  "ImportCalculator1 BuildToolsFolder1 OpenBuildToolsFolder1 - "
+                                  "ExportPictures1 ImportCalculator1 BuildToolsFolder1 "
+                                  "OpenBuildToolsFolder1 - "
                                   "Exit1")
                        .split(QLatin1Char(' ')));
     QStringList help;

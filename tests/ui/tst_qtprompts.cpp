@@ -84,6 +84,8 @@ class TestQtPrompts : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void choosePictureOptions_data();
+    void choosePictureOptions();
     void confirm_data();
     void confirm();
     void askSave_data();
@@ -183,6 +185,79 @@ void TestQtPrompts::warn() {
                                          .arg(int(QMessageBox::Warning))});
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(boxes.unexpected, 0);
+}
+
+void TestQtPrompts::choosePictureOptions_data() {
+    QTest::addColumn<QString>("offered"); // as FakePrompts::pictureText writes options
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("chosen"); // empty for cancelled
+    QTest::newRow("Enter takes what is offered") << "current files x1"
+                                                 << "Enter"
+                                                 << "current files x1";
+    QTest::newRow("the last choices offered") << "all sheet x4"
+                                              << "Enter"
+                                              << "all sheet x4";
+    QTest::newRow("Esc cancels") << "current files x1"
+                                 << "Down Esc"
+                                 << "";
+    // A choice's mnemonic takes the focus to it at once and clicks it a moment later, which the
+    // keys sent here would outrun: Space clicks it at once.
+    QTest::newRow("all levels on a sheet at 2x") << "current files x1"
+                                                 << "Alt+A Space Alt+S Space Alt+L Down Enter"
+                                                 << "all sheet x2";
+    QTest::newRow("back to one file per level, at 1x") << "all sheet x4"
+                                                       << "Alt+F Space Alt+L Up Up Enter"
+                                                       << "all files x1";
+    QTest::newRow("the current level has no file choice") << "current files x1"
+                                                          << "Alt+S Space Enter"
+                                                          << "current files x1";
+    QTest::newRow("arrows move within the pair") << "current files x2"
+                                                 << "Down Enter"
+                                                 << "all files x2";
+}
+
+// The question of Export Pictures, worked from the keyboard alone: mnemonics, arrows, Enter, Esc.
+void TestQtPrompts::choosePictureOptions() {
+    QFETCH(QString, offered);
+    QFETCH(QString, keys);
+    QFETCH(QString, chosen);
+    const QStringList parts = offered.split(u' ');
+    PictureOptions options;
+    options.allLevels = parts.at(0) == u"all";
+    options.sheet = parts.at(1) == u"sheet";
+    options.scale = parts.at(2).mid(1).toInt();
+
+    ModalBoxes boxes;
+    QStringList names;
+    boxes.handlers << [&keys, &names](QWidget* dialog) {
+        for (const char* name : {"rbCurrentLevel", "rbAllLevels", "rbSeparateFiles", "rbOneSheet",
+                                 "cbScale", "buttons"}) {
+            if (dialog->findChild<QWidget*>(QString::fromLatin1(name)))
+                names << QString::fromLatin1(name);
+        }
+        for (const QString& key : keys.split(u' ')) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            if (key.startsWith(QLatin1String("Alt+")))
+                QTest::keyClick(target, Qt::Key(Qt::Key_A + (key.back().unicode() - u'A')),
+                                Qt::AltModifier);
+            else if (key == u"Enter")
+                QTest::keyClick(target, Qt::Key_Return);
+            else if (key == u"Esc")
+                QTest::keyClick(target, Qt::Key_Escape);
+            else if (key == u"Space")
+                QTest::keyClick(target, Qt::Key_Space);
+            else if (key == u"Down")
+                QTest::keyClick(target, Qt::Key_Down);
+            else if (key == u"Up")
+                QTest::keyClick(target, Qt::Key_Up);
+        }
+    };
+    QtPrompts prompts;
+    const std::optional<PictureOptions> answer = prompts.choosePictureOptions(options);
+    QCOMPARE(boxes.unexpected, 0);
+    QCOMPARE(boxes.seen, QStringList{QStringLiteral("Export Pictures")});
+    QCOMPARE(names.size(), 6);
+    QCOMPARE(answer ? krv::test::FakePrompts::pictureText(*answer) : QString(), chosen);
 }
 
 void TestQtPrompts::askRecover_data() {

@@ -6,6 +6,7 @@
 //   krv-levels check FILE                 what to know before a build
 //   krv-levels bytes FILE                 the data bytes the assembler makes, as a hex dump
 //   krv-levels export FILE -o OUT.83p [--name NAME]   the level set as a TI-83 program file
+//   krv-levels picture FILE -o OUT.png [--level N] [--sheet] [--scale K]   a level as a picture
 //
 // FILE may be a level file or a calculator file throughout.
 
@@ -20,9 +21,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 using namespace krv;
@@ -50,15 +53,23 @@ const char usageText[] =
     "                           program; the program is named after OUT (castle.83p gives\n"
     "                           CASTLE), or after NAME by the same rule: capitals, letters\n"
     "                           A-Z and digits only, no leading digits, at most 8\n"
+    "  picture FILE -o OUT.png [--level N] [--sheet] [--scale K]\n"
+    "                           write a PNG picture of level N (1 unless given) as the\n"
+    "                           editor's board shows it with its ball, or with --sheet one\n"
+    "                           of every level in a grid under the set's name; K device\n"
+    "                           pixels to a board pixel: 1 (unless given), 2 or 4. Needs\n"
+    "                           no display\n"
     "\n"
     "Options:\n"
     "  -h, --help               print this help\n"
     "  -v, --version            print the version\n"
     "  --                       every argument after it is a FILE, even one beginning\n"
-    "                           with -; the values of -o and --name are taken as they are\n"
+    "                           with -; the values of -o, --name, --level and --scale are\n"
+    "                           taken as they are\n"
     "\n"
     "Exit status: 0 done, 1 the file could not be read or written (for export also: no\n"
-    "program name could be made), 2 wrong usage, 3 check found something to warn about.\n";
+    "program name could be made; for picture also: no such level, a scale other than 1,\n"
+    "2 or 4, a sheet too large), 2 wrong usage, 3 check found something to warn about.\n";
 
 /** One command-line argument: the text Qt decoded, and the bytes it came from. */
 struct Argument {
@@ -81,16 +92,19 @@ struct Parsed {
     QList<Argument> positional;
     std::optional<Argument> output;
     std::optional<QString> name;
+    std::optional<QString> level;
+    std::optional<QString> scale;
+    bool sheet = false;
     bool help = false;
     bool version = false;
     QString problem; // the first usage error found
 };
 
 /**
- * -o and --name take the next argument as their value, whatever it looks like, and after "--"
- * every argument is a file: `-o --version` names a file "--version", and `-- -x.z80` the file
- * "-x.z80". -h, --help, -v and --version count only where they stand as options (-v is
- * --version, as it is for krv).
+ * -o, --name, --level and --scale take the next argument as their value, whatever it looks like,
+ * and after "--" every argument is a file: `-o --version` names a file "--version", and
+ * `-- -x.z80` the file "-x.z80". -h, --help, -v and --version count only where they stand as
+ * options (-v is --version, as it is for krv).
  */
 Parsed parse(const QList<Argument>& arguments) {
     Parsed parsed;
@@ -123,6 +137,17 @@ Parsed parse(const QList<Argument>& arguments) {
                 problem(QStringLiteral("--name is given twice"));
             else
                 parsed.name = arguments.at(++i).text;
+        } else if (text == QLatin1String("--level") || text == QLatin1String("--scale")) {
+            std::optional<QString>& value =
+                text == QLatin1String("--level") ? parsed.level : parsed.scale;
+            if (i + 1 >= arguments.size())
+                problem(QStringLiteral("%1 needs a number").arg(text));
+            else if (value)
+                problem(QStringLiteral("%1 is given twice").arg(text));
+            else
+                value = arguments.at(++i).text;
+        } else if (text == QLatin1String("--sheet")) {
+            parsed.sheet = true;
         } else {
             problem(QStringLiteral("unknown option '%1' (put -- before a file name that begins "
                                    "with -)")
@@ -233,7 +258,9 @@ int run(const QList<Argument>& arguments) {
         return usageError(QStringLiteral("no command given"));
 
     const QString command = parsed.positional.first().text;
-    const bool writes = command == QLatin1String("normalize") || command == QLatin1String("export");
+    const bool isPicture = command == QLatin1String("picture");
+    const bool writes =
+        command == QLatin1String("normalize") || command == QLatin1String("export") || isPicture;
     if (!writes && command != QLatin1String("show") && command != QLatin1String("check") &&
         command != QLatin1String("bytes"))
         return usageError(QStringLiteral("unknown command '%1'").arg(escapeForMessage(command)));
@@ -245,6 +272,16 @@ int run(const QList<Argument>& arguments) {
         return usageError(QStringLiteral("%1 takes no --name").arg(command));
     if (command == QLatin1String("export") && !parsed.output)
         return usageError(QStringLiteral("export needs -o OUT.83p"));
+    if (!isPicture && (parsed.level || parsed.scale || parsed.sheet)) {
+        return usageError(QStringLiteral("%1 takes no %2")
+                              .arg(command, parsed.level   ? QStringLiteral("--level")
+                                            : parsed.scale ? QStringLiteral("--scale")
+                                                           : QStringLiteral("--sheet")));
+    }
+    if (isPicture && !parsed.output)
+        return usageError(QStringLiteral("picture needs -o OUT.png"));
+    if (parsed.level && parsed.sheet)
+        return usageError(QStringLiteral("picture takes --level or --sheet, not both"));
 
     // Each file name reaches the file system byte for byte, or is refused before anything is
     // read or written.
@@ -267,12 +304,40 @@ int run(const QList<Argument>& arguments) {
         return bytes(file);
     if (command == QLatin1String("normalize"))
         return normalize(file, output);
+    if (isPicture)
+        return picture(file, output, {parsed.level, parsed.scale, parsed.sheet});
     return exportCalculatorFile(file, output, parsed.name ? *parsed.name : output);
+}
+
+/**
+ * Whether the command line asks for a picture, read before Qt decodes it: pictures need Qt Gui's
+ * fonts and painting, which the other commands do without.
+ */
+bool asksForPicture(int argc, char* argv[]) {
+    QList<Argument> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append({QString::fromLocal8Bit(argv[i]), QByteArray(argv[i])});
+    const Parsed parsed = parse(arguments);
+    return !parsed.positional.isEmpty() && parsed.positional.first().text == u"picture";
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (asksForPicture(argc, argv)) {
+        // Pictures are painted into images, never onto a screen: the offscreen platform needs
+        // no display, so the tool runs the same in a terminal, over ssh and in a build.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Standard error is for the tool's own messages, which scripts read: Qt Gui's notes
+        // about the session it starts in (no XDG_RUNTIME_DIR under cron or sudo) stay out of it.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtFatalMsg)
+                err() << "krv-levels: " << text << Qt::endl;
+        });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     return finishOutput(run(commandLine(argc, argv)));
 }

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "picturecommands.h"
+
+#include "commands/activity.h"
+#include "commands/filecommands.h"
+#include "levelfile/safesave.h"
+#include "model/levelsetdocument.h"
+#include "model/messagetext.h"
+#include "render/levelpictures.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+namespace krv {
+
+namespace {
+
+const QString pictureSuffix = QStringLiteral("png");
+
+/** `path` without its ".png", which the level numbers go before. */
+QString withoutPictureSuffix(const QString& path) {
+    const QString dotted = u'.' + pictureSuffix;
+    return path.endsWith(dotted, Qt::CaseInsensitive) ? path.chopped(dotted.size()) : path;
+}
+
+QString shownName(const QString& path) {
+    return escapeForMessage(QFileInfo(path).fileName());
+}
+
+} // namespace
+
+PictureCommands::PictureCommands(const LevelSetDocument& document, Prompts& prompts,
+                                 FileCommands& files)
+    : mDocument(document)
+    , mPrompts(prompts)
+    , mFiles(files) {
+    mRequest.title = tr("Export Pictures");
+    mRequest.filter = tr("PNG Pictures (*.png)");
+    mRequest.patterns = {QStringLiteral("*.png")};
+    mRequest.defaultSuffix = pictureSuffix;
+}
+
+QStringList PictureCommands::levelFileNames(const QString& path, int count) {
+    // Three digits once there are more than 99 levels, so that the names sort in level order.
+    const int digits = count > 99 ? 3 : 2;
+    const QString base = withoutPictureSuffix(path);
+    QStringList names;
+    for (int level = 1; level <= count; ++level) {
+        names << QStringLiteral("%1-%2.%3")
+                     .arg(base)
+                     .arg(level, digits, 10, QLatin1Char('0'))
+                     .arg(pictureSuffix);
+    }
+    return names;
+}
+
+QString PictureCommands::suggestion() const {
+    const QString levelFile = mDocument.levelFile();
+    if (levelFile.isEmpty())
+        return mRequest.initialName;
+    const QFileInfo level(levelFile);
+    return level.dir().filePath(level.completeBaseName() + u'.' + pictureSuffix);
+}
+
+void PictureCommands::exportPictures(bool showBall) {
+    const std::optional<PictureOptions> chosen = mPrompts.choosePictureOptions(mOptions);
+    if (!chosen)
+        return;
+    mOptions = *chosen;
+    Q_ASSERT(isPictureScale(mOptions.scale));
+
+    mRequest.initialName = suggestion();
+    if (mOptions.allLevels && !mOptions.sheet) {
+        // The chosen name is no file of its own: the levels' files are named after it, and the
+        // question about overwriting is about them.
+        const QString path = mPrompts.chooseSaveFile(mRequest);
+        if (path.isEmpty())
+            return;
+        mRequest.initialName = path;
+        writeLevelFiles(path, showBall);
+        return;
+    }
+
+    const QString path = mFiles.chooseSaveTarget(mRequest);
+    if (path.isEmpty())
+        return;
+    // The set as a save would write it, so that the sheet carries the name the file would.
+    const LevelSet levelSet = mDocument.levelSetToSave();
+    Activity& activity = mFiles.activity();
+    if (mOptions.allLevels) {
+        QImage sheet;
+        {
+            Activity::ReadingScope progress(&activity);
+            sheet =
+                levelSheet(levelSet.levels, levelSet.name, mOptions.scale, showBall,
+                           [&progress](int level, int count) { progress.progress(level, count); });
+        }
+        const Activity::BusyScope busy(&activity);
+        saveFileSafely(pictureFileBytes(sheet), path);
+        activity.announce(tr("exported the sheet of all levels to %1").arg(shownName(path)));
+        return;
+    }
+    const int current = mDocument.currentLevelIndex();
+    {
+        const Activity::BusyScope busy(&activity);
+        saveFileSafely(
+            pictureFileBytes(levelPicture(levelSet.levels.at(current), mOptions.scale, showBall)),
+            path);
+    }
+    activity.announce(
+        tr("exported the picture of level %1 to %2").arg(current + 1).arg(shownName(path)));
+}
+
+bool PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
+    const LevelSet levelSet = mDocument.levelSetToSave();
+    const int count = int(levelSet.levels.size());
+    const QStringList names = levelFileNames(path, count);
+
+    QStringList existing;
+    for (const QString& name : names) {
+        if (QFileInfo::exists(name))
+            existing << name;
+    }
+    // One question for them all: a question per file would leave the user agreeing level by
+    // level, and stopping halfway would leave half a set of new pictures among the old.
+    if (existing.size() == 1 &&
+        !mPrompts.confirm(tr("File %1 exists, overwrite?").arg(shownName(existing.first()))))
+        return false;
+    if (existing.size() > 1 &&
+        !mPrompts.confirm(tr("File %1 and %2 more of the pictures' files exist, overwrite them?")
+                              .arg(shownName(existing.first()))
+                              .arg(existing.size() - 1)))
+        return false;
+
+    Activity& activity = mFiles.activity();
+    {
+        Activity::ReadingScope progress(&activity);
+        const Activity::BusyScope busy(&activity);
+        for (int level = 0; level < count; ++level) {
+            saveFileSafely(
+                pictureFileBytes(levelPicture(levelSet.levels.at(level), mOptions.scale, showBall)),
+                names.at(level));
+            progress.progress(level + 1, count);
+        }
+    }
+    activity.announce(tr("exported the pictures of all levels to %1 to %2")
+                          .arg(shownName(names.first()), shownName(names.last())));
+    return true;
+}
+
+void PictureCommands::copyLevelPicture(bool showBall) {
+    const LevelSet levelSet = mDocument.levelSetToSave();
+    const int current = mDocument.currentLevelIndex();
+    QGuiApplication::clipboard()->setImage(
+        levelPicture(levelSet.levels.at(current), clipboardScale, showBall));
+    mFiles.activity().announce(tr("copied the picture of level %1").arg(current + 1));
+}
+
+} // namespace krv

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include "model/prompts.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace krv {
+
+class FileCommands;
+class LevelSetDocument;
+
+/**
+ * The level pictures of the menus: Export Pictures (File) and Copy Level Picture (Edit). The
+ * pictures are the render library's, as `krv-levels picture` makes them. The questions go
+ * through Prompts; the files are written by the safe save, after the same overwrite questions as
+ * every other file. Failures throw Error.
+ *
+ * They live with the window because they join the commands' files to the renderer's pictures,
+ * two layers that know nothing of each other.
+ */
+class PictureCommands {
+    Q_DECLARE_TR_FUNCTIONS(PictureCommands)
+
+public:
+    /** The scale of the picture Copy Level Picture puts on the clipboard. */
+    static constexpr int clipboardScale = 2;
+
+    PictureCommands(const LevelSetDocument& document, Prompts& prompts, FileCommands& files);
+
+    /**
+     * Asks what to write (PictureOptions, offering the last choices) and where, then writes the
+     * pictures, with the ball marker when `showBall`. A file for each level is named after the
+     * chosen file with the level's number, "NAME-01.png" (three digits for more than 99
+     * levels); when any of them exists already, one question names the first and how many, and
+     * nothing is written unless the user agrees.
+     */
+    void exportPictures(bool showBall);
+
+    /** Puts the current level's picture (clipboardScale) on the clipboard and says so. */
+    void copyLevelPicture(bool showBall);
+
+    /** The file names a file for each of `count` levels takes, from the chosen `path`. */
+    static QStringList levelFileNames(const QString& path, int count);
+
+    /** The choices offered next: the last ones made in this session. */
+    const PictureOptions& lastOptions() const { return mOptions; }
+    const FileRequest& request() const { return mRequest; }
+
+private:
+    /** The file the save dialog offers: beside the level file under its name, else the last. */
+    QString suggestion() const;
+    /** Writes one picture per level; false when the user declined to overwrite. */
+    bool writeLevelFiles(const QString& path, bool showBall);
+
+    const LevelSetDocument& mDocument;
+    Prompts& mPrompts;
+    FileCommands& mFiles;
+    PictureOptions mOptions;
+    FileRequest mRequest;
+};
+
+} // namespace krv

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Level pictures and sheets: what Export Pictures, Copy Level Picture and `krv-levels picture`
+// write, made by the render library alone.
+
+#include "goldenimage.h"
+#include "levelfile/levelfilereader.h"
+#include "model/ballscale.h"
+#include "model/error.h"
+#include "randomlevels.h"
+#include "render/boardgeometry.h"
+#include "render/levelpictures.h"
+
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImageReader>
+#include <QTest>
+
+using namespace krv;
+using namespace krv::test;
+
+class TestLevelPictures : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void looksAsItAlwaysDid();
+    void sharpAtEveryScale_data();
+    void sharpAtEveryScale();
+    void oneCellChangesItsRectangleAlone_data();
+    void oneCellChangesItsRectangleAlone();
+    void ballMarkerFollowsShowBall();
+    void sheetHoldsEveryLevelWhereItsGridSays_data();
+    void sheetHoldsEveryLevelWhereItsGridSays();
+    void fullSheetIsQuick();
+    void sheetTooLargeIsRefused();
+    void fileBytesArePng();
+};
+
+namespace {
+
+QList<Level> threeLevels() {
+    return readLevelSetFile(QStringLiteral(KRV_TEST_DATA "/three-levels.z80")).levels.levels;
+}
+
+/** The smallest rectangle round the pixels where `a` and `b` differ; null where none do. */
+QRect differenceBounds(const QImage& a, const QImage& b) {
+    QRect bounds;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+/** `count` levels drawn at random from `seed`, the same on every run. */
+QList<Level> someLevels(int count, unsigned seed) {
+    std::mt19937 random(seed);
+    return randomLevels(random, count);
+}
+
+/** Whether `image` holds a dark pixel: text written in ink. */
+bool hasInk(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 96)
+                return true;
+        }
+    }
+    return false;
+}
+
+QRect scaled(const QRect& rect, int scale) {
+    return QRect(rect.topLeft() * scale, rect.size() * scale);
+}
+
+} // namespace
+
+// Level 1 of the three-level set at scale 1 with its ball, against the picture checked by eye when
+// pictures were made first. No font is involved, so every pixel must match. To take it anew after
+// a change of the board's drawing, run
+//   KRV_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen build-test/tests/render/tst_levelpictures
+//       looksAsItAlwaysDid
+// and look at tests/data/level-picture.png before committing it.
+void TestLevelPictures::looksAsItAlwaysDid() {
+    const QImage picture = levelPicture(threeLevels().at(0), 1, true);
+    QCOMPARE(picture.size(), QSize(boardWidth, boardHeight));
+    QString where;
+    const int apart = pixelsApartFromGolden(picture, QStringLiteral("level-picture.png"), 0, where);
+    QVERIFY2(apart == 0,
+             qPrintable(
+                 QStringLiteral("%1 pixels differ; the picture made is %2").arg(apart).arg(where)));
+}
+
+void TestLevelPictures::sharpAtEveryScale_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("scale");
+    for (const int level : {0, 1, 2}) {
+        for (const int scale : {2, 4})
+            QTest::addRow("level %d at %dx", level + 1, scale) << level << scale;
+    }
+}
+
+// Without the ring of the ball, which is drawn round, a picture at scale K is the one at scale 1
+// with every pixel a K x K block: nothing smoothed, nothing moved by a pixel.
+void TestLevelPictures::sharpAtEveryScale() {
+    QFETCH(int, level);
+    QFETCH(int, scale);
+    const Level shown = threeLevels().at(level);
+    const QImage one = levelPicture(shown, 1, false);
+    const QImage many = levelPicture(shown, scale, false);
+    QCOMPARE(many.size(), one.size() * scale);
+    const QImage blocks =
+        one.scaled(one.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QCOMPARE(pixelsApart(many, blocks, 0), 0);
+}
+
+void TestLevelPictures::oneCellChangesItsRectangleAlone_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("scale");
+    // Corners and a cell in the middle, whose neighbours overlap it on every side.
+    for (const int cell : {0, 7, 36, 72, 79}) {
+        for (const int scale : pictureScales)
+            QTest::addRow("cell %d at %dx", cell, scale) << cell << scale;
+    }
+}
+
+void TestLevelPictures::oneCellChangesItsRectangleAlone() {
+    QFETCH(int, cell);
+    QFETCH(int, scale);
+    Level before = threeLevels().at(1);
+    // The ball far from the cell, so that its ring is the same in both.
+    before.ballX = cell % boardColumns < 4 ? 70 : 5;
+    Level after = before;
+    after.cells[size_t(cell)] =
+        before.cells[size_t(cell)] == CellKind::Blocker ? CellKind::Lock : CellKind::Blocker;
+    const QRect bounds =
+        differenceBounds(levelPicture(before, scale, true), levelPicture(after, scale, true));
+    QVERIFY(!bounds.isNull());
+    const QRect allowed = scaled(boardCellRect(cell), scale);
+    QVERIFY2(allowed.contains(bounds),
+             qPrintable(QStringLiteral("changed (%1, %2, %3 x %4), cell (%5, %6, %7 x %8)")
+                            .arg(bounds.x())
+                            .arg(bounds.y())
+                            .arg(bounds.width())
+                            .arg(bounds.height())
+                            .arg(allowed.x())
+                            .arg(allowed.y())
+                            .arg(allowed.width())
+                            .arg(allowed.height())));
+}
+
+void TestLevelPictures::ballMarkerFollowsShowBall() {
+    Level level = threeLevels().at(0);
+    level.ballX = 40;
+    level.ballY = 30;
+    const QRect marker(*ballColumnToBoard(40), *ballRowToBoard(30), ballMarkerSize, ballMarkerSize);
+    for (const int scale : pictureScales) {
+        const QRect bounds =
+            differenceBounds(levelPicture(level, scale, true), levelPicture(level, scale, false));
+        QVERIFY(!bounds.isNull());
+        QVERIFY(scaled(marker, scale).contains(bounds));
+    }
+    // A ball off the playing area has no marker to show.
+    level.ballX = maxBallColumn + 1;
+    QCOMPARE(levelPicture(level, 1, true), levelPicture(level, 1, false));
+}
+
+void TestLevelPictures::sheetHoldsEveryLevelWhereItsGridSays_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("one level") << 1 << 1 << 1 << 1;
+    QTest::newRow("three at 2x") << 3 << 2 << 3 << 1;
+    QTest::newRow("a full row at 4x") << 4 << 4 << 4 << 1;
+    QTest::newRow("one on a second row") << 5 << 1 << 4 << 2;
+    QTest::newRow("twelve at 2x") << 12 << 2 << 4 << 3;
+}
+
+void TestLevelPictures::sheetHoldsEveryLevelWhereItsGridSays() {
+    QFETCH(int, count);
+    QFETCH(int, scale);
+    QFETCH(int, columns);
+    QFETCH(int, rows);
+    const QList<Level> levels = someLevels(count, 7);
+    const QImage sheet = levelSheet(levels, QStringLiteral("Brick Road"), scale, true);
+    const SheetGrid grid = sheetGrid(count, scale);
+    QCOMPARE(grid.columns, columns);
+    QCOMPARE(grid.rows, rows);
+    QCOMPARE(sheet.size(), grid.size);
+    const QRect whole(QPoint(0, 0), grid.size);
+    for (int index = 0; index < count; ++index) {
+        const QRect board = grid.boardRect(index);
+        QVERIFY(whole.contains(board));
+        QVERIFY(!grid.titleRect.intersects(board));
+        // Each board is the level's own picture, pixel for pixel.
+        QCOMPARE(sheet.copy(board), levelPicture(levels.at(index), scale, true));
+        // Its caption is written above it, and holds ink.
+        const QRect caption = grid.captionRect(index);
+        QCOMPARE(caption.bottom() + 1, board.top());
+        QVERIFY(hasInk(sheet.copy(caption)));
+        for (int other = index + 1; other < count; ++other)
+            QVERIFY(!board.intersects(grid.boardRect(other)));
+    }
+    QVERIFY(hasInk(sheet.copy(grid.titleRect)));
+    // The last board reaches the margin of the last row and column.
+    const QRect last = grid.boardRect(count - 1);
+    QCOMPARE(grid.boardRect(columns - 1).right() + 1 + SheetGrid::margin * scale,
+             grid.size.width());
+    QCOMPARE(last.bottom() + 1 + SheetGrid::margin * scale, grid.size.height());
+}
+
+// A full set, on a sheet at its smallest scale: quick enough to wait for, even with the
+// sanitizers on.
+void TestLevelPictures::fullSheetIsQuick() {
+    const QList<Level> levels = someLevels(LevelSet::maxLevels, 3);
+    QElapsedTimer timer;
+    timer.start();
+    const QImage sheet = levelSheet(levels, QStringLiteral("Full"), 1, true);
+    const qint64 elapsed = timer.elapsed();
+    QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
+    const SheetGrid grid = sheetGrid(LevelSet::maxLevels, 1);
+    QCOMPARE(sheet.size(), grid.size);
+    QCOMPARE(grid.rows,
+             (LevelSet::maxLevels + SheetGrid::sheetColumns - 1) / SheetGrid::sheetColumns);
+    QCOMPARE(sheet.copy(grid.boardRect(254)), levelPicture(levels.at(254), 1, true));
+}
+
+void TestLevelPictures::sheetTooLargeIsRefused() {
+    const QList<Level> levels = someLevels(LevelSet::maxLevels, 5);
+    const SheetGrid grid = sheetGrid(LevelSet::maxLevels, 4);
+    QVERIFY(qint64(grid.size.width()) * grid.size.height() * 4 > maxSheetBytes);
+    try {
+        (void)levelSheet(levels, QStringLiteral("Full"), 4, true);
+        QFAIL("a sheet beyond the limit was made");
+    } catch (const Error& error) {
+        QVERIFY2(error.message().contains(QStringLiteral("one file per level")),
+                 qPrintable(error.message()));
+    }
+}
+
+void TestLevelPictures::fileBytesArePng() {
+    const QImage picture = levelPicture(threeLevels().at(2), 2, true);
+    QByteArray bytes = pictureFileBytes(picture);
+    QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "png");
+    QCOMPARE(reader.read().convertToFormat(picture.format()), picture);
+}
+
+QTEST_MAIN(TestLevelPictures)
+#include "tst_levelpictures.moc"

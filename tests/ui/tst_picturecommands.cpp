@@ -1,0 +1,284 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Export Pictures and Copy Level Picture, from the window's menus with scripted answers: the
+// files and the clipboard against the render library's pictures.
+
+#include "commands/activity.h"
+#include "levelfile/levelfilereader.h"
+#include "picturecommands.h"
+#include "render/levelpictures.h"
+#include "testfiles.h"
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace krv;
+using namespace krv::test;
+
+class TestPictureCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exportsTheCurrentLevel_data();
+    void exportsTheCurrentLevel();
+    void exportsAFilePerLevel_data();
+    void exportsAFilePerLevel();
+    void exportsASheet();
+    void asksBeforeOverwriting_data();
+    void asksBeforeOverwriting();
+    void remembersTheChoicesAndCancels();
+    void copiesTheLevelPicture_data();
+    void copiesTheLevelPicture();
+};
+
+namespace {
+
+const QString threeLevelsFile = QStringLiteral(KRV_TEST_DATA "/three-levels.z80");
+
+PictureOptions options(bool allLevels, bool sheet, int scale) {
+    PictureOptions chosen;
+    chosen.allLevels = allLevels;
+    chosen.sheet = sheet;
+    chosen.scale = scale;
+    return chosen;
+}
+
+/** Loads the three-level set into the window and shows level `level` (from 1). */
+void loadThreeLevels(EditorWindows& w, int level) {
+    w.window.openCommandLineFile({threeLevelsFile});
+    QCOMPARE(w.prompts.errors(), QStringList());
+    w.window.document().showLevel(level - 1);
+}
+
+void trigger(EditorWindows& w, const char* action) {
+    w.find<QAction>(QString::fromLatin1(action))->trigger();
+}
+
+QImage pictureFile(const QString& path) {
+    return QImage(path, "png").convertToFormat(QImage::Format_RGB32);
+}
+
+/** Turns "Show Ball" off with a click, as the user does. */
+void hideBall(EditorWindows& w) {
+    clickControl(w, QStringLiteral("chkShowball"));
+    QVERIFY(!boardView(w)->isBallShown());
+}
+
+} // namespace
+
+void TestPictureCommands::exportsTheCurrentLevel_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("showBall");
+    QTest::newRow("level 1 at 1x") << 1 << 1 << true;
+    QTest::newRow("level 2 at 2x") << 2 << 2 << true;
+    QTest::newRow("level 3 at 4x, no ball") << 3 << 4 << false;
+}
+
+void TestPictureCommands::exportsTheCurrentLevel() {
+    QFETCH(int, level);
+    QFETCH(int, scale);
+    QFETCH(bool, showBall);
+    QTemporaryDir dir;
+    EditorWindows w;
+    loadThreeLevels(w, level);
+    if (!showBall)
+        hideBall(w);
+    const QString path = dir.filePath(QStringLiteral("level.png"));
+    w.prompts.pictureAnswers = {options(false, false, scale)};
+    w.prompts.fileAnswers = {path};
+    trigger(w, "ExportPictures1");
+
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(w.prompts.asked,
+             (QStringList{QStringLiteral("pictures: current files x1"), QStringLiteral("save: ")}));
+    QCOMPARE(w.prompts.requests.last().title, QStringLiteral("Export Pictures"));
+    QCOMPARE(w.prompts.requests.last().defaultSuffix, QStringLiteral("png"));
+    const LevelSet set = w.window.document().levelSetToSave();
+    QCOMPARE(pictureFile(path), levelPicture(set.levels.at(level - 1), scale, showBall));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("level.png")});
+    QCOMPARE(w.panel(1),
+             QStringLiteral("exported the picture of level %1 to level.png").arg(level));
+}
+
+void TestPictureCommands::exportsAFilePerLevel_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("three levels") << 3 << "set.png"
+                                  << "set-01.png"
+                                  << "set-03.png";
+    QTest::newRow("a name without .png") << 2 << "set"
+                                         << "set-01.png"
+                                         << "set-02.png";
+    QTest::newRow("99 levels, two digits") << 99 << "set.png"
+                                           << "set-01.png"
+                                           << "set-99.png";
+    QTest::newRow("100 levels, three digits") << 100 << "set.PNG"
+                                              << "set-001.png"
+                                              << "set-100.png";
+}
+
+void TestPictureCommands::exportsAFilePerLevel() {
+    QFETCH(int, count);
+    QFETCH(QString, chosen);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QTemporaryDir dir;
+    EditorWindows w;
+    LevelSet set = readLevelSetFile(threeLevelsFile).levels;
+    while (set.levels.size() < count)
+        set.levels.append(set.levels.at(set.levels.size() % 3));
+    set.levels.resize(count);
+    w.window.document().adoptLevelSet(set, true);
+    QSignalSpy reading(&w.window.commands().activity(), &Activity::readingChanged);
+
+    w.prompts.pictureAnswers = {options(true, false, 2)};
+    w.prompts.fileAnswers = {dir.filePath(chosen)};
+    trigger(w, "ExportPictures1");
+
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(files.size(), count);
+    QCOMPARE(files.first(), first);
+    QCOMPARE(files.last(), last);
+    QCOMPARE(files, PictureCommands::levelFileNames(chosen, count));
+    const LevelSet saved = w.window.document().levelSetToSave();
+    for (const int level : {0, count - 1})
+        QCOMPARE(pictureFile(dir.filePath(files.at(level))),
+                 levelPicture(saved.levels.at(level), 2, true));
+    // The progress window came and went.
+    QCOMPARE(reading.size(), 2);
+    QVERIFY(!w.frmWait.isVisible());
+    QCOMPARE(w.panel(1),
+             QStringLiteral("exported the pictures of all levels to %1 to %2").arg(first, last));
+}
+
+void TestPictureCommands::exportsASheet() {
+    QTemporaryDir dir;
+    EditorWindows w;
+    loadThreeLevels(w, 2);
+    hideBall(w);
+    const QString path = dir.filePath(QStringLiteral("sheet.png"));
+    w.prompts.pictureAnswers = {options(true, true, 2)};
+    w.prompts.fileAnswers = {path};
+    trigger(w, "ExportPictures1");
+
+    QCOMPARE(w.prompts.errors(), QStringList());
+    const LevelSet set = w.window.document().levelSetToSave();
+    QCOMPARE(set.name, QStringLiteral("Brick Road"));
+    QCOMPARE(pictureFile(path), levelSheet(set.levels, set.name, 2, false));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.png")});
+    QCOMPARE(w.panel(1), QStringLiteral("exported the sheet of all levels to sheet.png"));
+}
+
+void TestPictureCommands::asksBeforeOverwriting_data() {
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<QString>("question");
+    const QStringList one{QStringLiteral("set-02.png")};
+    const QStringList two{QStringLiteral("set-01.png"), QStringLiteral("set-03.png")};
+    QTest::newRow("one level's file, declined")
+        << false << one << false << "File set-02.png exists, overwrite?";
+    QTest::newRow("one level's file, agreed")
+        << false << one << true << "File set-02.png exists, overwrite?";
+    QTest::newRow("two levels' files, declined")
+        << false << two << false
+        << "File set-01.png and 1 more of the pictures' files exist, overwrite them?";
+    QTest::newRow("two levels' files, agreed")
+        << false << two << true
+        << "File set-01.png and 1 more of the pictures' files exist, overwrite them?";
+    QTest::newRow("the sheet, declined")
+        << true << QStringList{QStringLiteral("set.png")} << false << "File exists, overwrite?";
+    QTest::newRow("the sheet, agreed")
+        << true << QStringList{QStringLiteral("set.png")} << true << "File exists, overwrite?";
+    // The chosen name is no file of its own when each level gets one.
+    QTest::newRow("the chosen name, with a file per level")
+        << false << QStringList{QStringLiteral("set.png")} << true << "";
+}
+
+void TestPictureCommands::asksBeforeOverwriting() {
+    QFETCH(bool, sheet);
+    QFETCH(QStringList, existing);
+    QFETCH(bool, agree);
+    QFETCH(QString, question);
+    QTemporaryDir dir;
+    const QByteArray old = "an older picture";
+    for (const QString& name : existing)
+        QVERIFY(writeBytes(dir.filePath(name), old));
+    EditorWindows w;
+    loadThreeLevels(w, 1);
+    w.prompts.pictureAnswers = {options(true, sheet, 1)};
+    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("set.png"))};
+    if (!question.isEmpty())
+        w.prompts.confirmAnswers = {agree};
+    trigger(w, "ExportPictures1");
+
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QStringList expected{QStringLiteral("pictures: current files x1"), QStringLiteral("save: ")};
+    if (!question.isEmpty())
+        expected << QStringLiteral("confirm: ") + question;
+    QCOMPARE(w.prompts.asked, expected);
+    const QStringList written = sheet ? QStringList{QStringLiteral("set.png")}
+                                      : PictureCommands::levelFileNames(QStringLiteral("set"), 3);
+    for (const QString& name : written) {
+        if (agree)
+            QVERIFY(!pictureFile(dir.filePath(name)).isNull());
+        else if (existing.contains(name))
+            QCOMPARE(readBytes(dir.filePath(name)), old);
+        else
+            QVERIFY2(!QFile::exists(dir.filePath(name)), qPrintable(name));
+    }
+}
+
+void TestPictureCommands::remembersTheChoicesAndCancels() {
+    QTemporaryDir dir;
+    EditorWindows w;
+    loadThreeLevels(w, 1);
+    w.prompts.pictureAnswers = {options(true, true, 4), std::nullopt, options(false, true, 1)};
+    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("first.png")), QString()};
+    trigger(w, "ExportPictures1");
+    // Cancelled in the options, then in the file dialog: nothing more is asked or written.
+    trigger(w, "ExportPictures1");
+    trigger(w, "ExportPictures1");
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(w.prompts.asked,
+             (QStringList{QStringLiteral("pictures: current files x1"), QStringLiteral("save: "),
+                          QStringLiteral("pictures: all sheet x4"),
+                          QStringLiteral("pictures: all sheet x4"),
+                          QStringLiteral("save: ") + dir.filePath(QStringLiteral("first.png"))}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("first.png")});
+    QCOMPARE(w.window.pictures().lastOptions(), options(false, true, 1));
+}
+
+void TestPictureCommands::copiesTheLevelPicture_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("showBall");
+    QTest::newRow("level 1 with its ball") << 1 << true;
+    QTest::newRow("level 3 without") << 3 << false;
+}
+
+void TestPictureCommands::copiesTheLevelPicture() {
+    QFETCH(int, level);
+    QFETCH(bool, showBall);
+    EditorWindows w;
+    loadThreeLevels(w, level);
+    if (!showBall)
+        hideBall(w);
+    QGuiApplication::clipboard()->clear();
+    trigger(w, "CopyLevelPicture1");
+    QCOMPARE(w.prompts.errors(), QStringList());
+    const QImage copied = QGuiApplication::clipboard()->image();
+    const LevelSet set = w.window.document().levelSetToSave();
+    QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
+             levelPicture(set.levels.at(level - 1), PictureCommands::clipboardScale, showBall));
+    QCOMPARE(w.panel(1), QStringLiteral("copied the picture of level %1").arg(level));
+}
+
+QTEST_MAIN(TestPictureCommands)
+#include "tst_picturecommands.moc"

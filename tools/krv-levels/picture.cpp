@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "console.h"
+#include "verbs.h"
+
+#include "levelfile/levelfilereader.h"
+#include "levelfile/safesave.h"
+#include "model/error.h"
+#include "model/messagetext.h"
+#include "model/strtoint.h"
+#include "render/levelpictures.h"
+
+namespace krv::tool {
+
+namespace {
+
+/** `text` as a whole decimal number, or nothing. */
+std::optional<int> wholeNumber(const QString& text) {
+    int value = 0;
+    const QByteArray digits = text.toLatin1();
+    if (text.size() != digits.size() ||
+        readWholeNumber(std::string_view(digits.constData(), size_t(digits.size())), &value) !=
+            std::errc())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+int picture(const QString& file, const QString& output, const PictureChoice& choice) {
+    const std::optional<int> scale = choice.scale ? wholeNumber(*choice.scale) : 1;
+    if (!scale || !isPictureScale(*scale)) {
+        err() << "krv-levels: the scale must be 1, 2 or 4, not '"
+              << escapeForMessage(choice.scale.value_or(QString())) << "'" << Qt::endl;
+        return exitFailure;
+    }
+    const std::optional<int> level = choice.level ? wholeNumber(*choice.level) : 1;
+    if (!level || *level < 1) {
+        err() << "krv-levels: no level '" << escapeForMessage(choice.level.value_or(QString()))
+              << "': levels are numbered from 1" << Qt::endl;
+        return exitFailure;
+    }
+
+    LevelSet levelSet;
+    try {
+        // The set as the editor would save it, so that a sheet is titled as the editor titles it.
+        levelSet = savedLevelSet(readLevelSetFile(file).levels);
+    } catch (const Error& error) {
+        return failure(file, error);
+    }
+    const int count = int(levelSet.levels.size());
+    if (!choice.sheet && *level > count) {
+        err() << escapeForMessage(file) << ": there is no level " << *level << "; the set has "
+              << count << (count == 1 ? " level" : " levels") << Qt::endl;
+        return exitFailure;
+    }
+
+    // The ball shows as it does on the editor's board with "Show Ball" on, its first state.
+    try {
+        const QImage image = choice.sheet
+                                 ? levelSheet(levelSet.levels, levelSet.name, *scale, true)
+                                 : levelPicture(levelSet.levels.at(*level - 1), *scale, true);
+        saveFileSafely(pictureFileBytes(image), output);
+    } catch (const Error& error) {
+        return failure(output, error);
+    }
+    return exitOk;
+}
+
+} // namespace krv::tool
