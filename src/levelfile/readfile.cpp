@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "readfile.h"
 
+#include <QCoreApplication>
+
 #include "fileerror.h"
 #include "filename.h"
 #include "model/messagetext.h"
@@ -25,7 +27,8 @@ namespace {
 }
 
 [[noreturn]] void failTooLarge() {
-    throw Error(QStringLiteral("The file is too large to be a level file"));
+    throw Error(
+        QCoreApplication::translate("ReadFile", "The file is too large to be a level file"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "strtoint.h"
 
+#include <QCoreApplication>
+
 #include "error.h"
 #include "messagetext.h"
 
@@ -15,7 +17,8 @@ namespace {
 constexpr int maxHexDigits = 8;
 
 [[noreturn]] void failNotInteger(const QString& text) {
-    throw Error(QStringLiteral("'%1' is not a valid integer value").arg(quoteForMessage(text)));
+    throw Error(QCoreApplication::translate("StrToInt", "'%1' is not a valid integer value")
+                    .arg(quoteForMessage(text)));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "boardaccessible.h"
 
+#include <QCoreApplication>
+
 #include "boardview.h"
 #include "model/levelsetdocument.h"
 
@@ -34,7 +36,7 @@ public:
         if (t != QAccessible::Name || !isValid())
             return QString();
         const CellKind kind = mView->document().board()[mIndex];
-        return QStringLiteral("Row %1, column %2: %3")
+        return QCoreApplication::translate("BoardAccessible", "Row %1, column %2: %3")
             .arg(rowIndex() + 1)
             .arg(columnIndex() + 1)
             .arg(cellKindDisplayName(kind));
@@ -147,9 +149,11 @@ public:
         return cells;
     }
     QString columnDescription(int column) const override {
-        return QStringLiteral("Column %1").arg(column + 1);
+        return QCoreApplication::translate("BoardAccessible", "Column %1").arg(column + 1);
     }
-    QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
+    QString rowDescription(int row) const override {
+        return QCoreApplication::translate("BoardAccessible", "Row %1").arg(row + 1);
+    }
     // Whole rows and columns are not selected as such: the rectangle is a set of cells.
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "errorbox.h"
 
+#include <QCoreApplication>
+
 #include "model/error.h"
 #include "model/prompts.h"
 
@@ -24,7 +26,7 @@ bool runUserAction(Prompts& prompts, const std::function<void()>& action) {
     } catch (const std::exception& error) {
         prompts.showError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        prompts.showError(QStringLiteral("Unknown failure"));
+        prompts.showError(QCoreApplication::translate("ErrorBox", "Unknown failure"));
     }
     return false;
 }

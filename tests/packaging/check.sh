@@ -87,6 +87,8 @@ check_install() {
     usr/share/doc/krv/guide.md
     usr/share/doc/krv/file-format.md
     usr/share/doc/krv/screenshot.png
+    usr/share/krv/translations/krv_de.qm
+    usr/share/krv/translations/krv_fr.qm
   )
   local size picture
   for size in 16 32 48 64 128 256; do
