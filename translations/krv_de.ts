@@ -14,7 +14,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Row %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -27,67 +27,73 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>&quot;%1&quot; is not a calculator program name: it takes 1 to 8 of the letters A to Z and the digits, beginning with a letter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The program is %1 bytes long; a calculator file holds at most %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>The file is not a TI-83 file: it does not begin with &quot;**TI83**&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>The calculator file ends within its header: it is %1 bytes long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>The calculator file&apos;s signature is damaged: &quot;**TI83**&quot; must be followed by 1A 0A 00</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The calculator file is %1 bytes long, but its data-section length of %2 makes it %3 bytes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>The calculator file is damaged: its checksum is %1, but its data adds up to %2</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location line="+7"/>
-        <source>The calculator file&apos;s data section is %1 bytes long, too short for a program</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location line="-24"/>
+        <source>The calculator file ends within its header: it is %n bytes long</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+33"/>
+        <source>The calculator file&apos;s data section is %n bytes long, too short for a program</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>The calculator file&apos;s variable header is %1 bytes long; a TI-83 file has %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The calculator file&apos;s two variable lengths differ: %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The calculator file&apos;s variable is %1 bytes long, but its data section holds %2; the file must hold one variable alone</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The calculator file holds a variable of type %1, not a program (type 05 or 06)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The program %1 says it is %2 bytes long, but its variable holds %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -168,17 +174,17 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+42"/>
+        <location filename="../src/app/main.cpp" line="+41"/>
         <source>Level editor for the TI-83 game &quot;Karvelin&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Open the file as File, Load does: saved to itself with Ctrl+S, and listed in the recent files. Without it, the file is read as a new, unsaved level set.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>A level file to open at start.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -188,7 +194,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>An option of Qt itself.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -213,13 +219,13 @@ Try &apos;%1 --help&apos; for more information.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Cannot read file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Cannot create file %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -229,7 +235,7 @@ Try &apos;%1 --help&apos; for more information.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Cannot write file %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -253,22 +259,22 @@ Try &apos;%1 --help&apos; for more information.
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../src/commands/filecommands.cpp" line="+24"/>
+        <location filename="../src/commands/filecommands.cpp" line="+25"/>
         <source>File has been modified, do you want to save?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde geändert. Möchten Sie sie speichern?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>File exists, overwrite?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Asm Files (.z80, .asm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>TI-83 Programs (*.83p)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -278,42 +284,42 @@ Try &apos;%1 --help&apos; for more information.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>the name has no extension, so zasm gets no name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>zasm takes the name only up to its first dot</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Open Level File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>All Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -338,7 +344,7 @@ Try &apos;%1 --help&apos; for more information.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>recent files cleared</source>
         <translation type="unfinished"></translation>
     </message>
@@ -348,7 +354,7 @@ Try &apos;%1 --help&apos; for more information.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Level %1 loaded</source>
         <translation type="unfinished"></translation>
     </message>
@@ -363,12 +369,12 @@ Try &apos;%1 --help&apos; for more information.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>DevPac83 not found in %1<byte value="xd"/>
 if you need DevPac83 you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
@@ -376,7 +382,7 @@ if you need DevPac83 you can get it at %2<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Tasm not found in %1<byte value="xd"/>
 if you need Tasm you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
@@ -384,7 +390,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>build started: zasm.bat %1 in %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -394,7 +400,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>Cannot create the build tools folder %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -414,7 +420,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>exported %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -442,7 +448,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>I/O error %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -476,32 +482,32 @@ if you need Tasm you can get it at %2<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The levels of program %1 end within their settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The name block of program %1 is damaged: its length byte is %2, below 5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The levels of program %1 end within the level set&apos;s name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The name block of program %1 is damaged: the name of %2 bytes must be followed by 0, %3, 0, 0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The program %1 holds no levels</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The program %1 announces %2 levels of %3 bytes, but holds %4 bytes of levels</source>
         <translation type="unfinished"></translation>
     </message>
@@ -619,7 +625,7 @@ Recover them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>it holds no level data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -629,12 +635,12 @@ Recover them?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>unsaved work recovered</source>
         <translation type="unfinished"></translation>
     </message>
@@ -642,13 +648,13 @@ Recover them?</source>
 <context>
     <name>LevelCommands</name>
     <message>
-        <location filename="../src/commands/levelcommands.cpp" line="+26"/>
+        <location filename="../src/commands/levelcommands.cpp" line="+25"/>
         <source>You are at the last level, would you like to <byte value="xd"/>
 add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>The clipboard holds no level: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -661,48 +667,48 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location line="+6"/>
+        <location line="+14"/>
+        <location line="+7"/>
         <source>the level count</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The file announces %1 levels; a level set holds at most %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>the label &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Row %1 of level %2 is %3 characters long; a row line has %4</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>row %1 of level %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>the ball line of level %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The ball line of level %1 needs two commas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>%1 holds no level data</source>
         <translation type="unfinished"></translation>
     </message>
@@ -715,7 +721,7 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Last bricks: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -728,27 +734,27 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The level set name may not contain a double quote</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The level set name may not contain a line break</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The level set name may not contain Ctrl+Z</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>A level set holds 1 to %1 levels, not %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -777,25 +783,25 @@ add another?</source>
 <context>
     <name>QtPrompts</name>
     <message>
-        <location filename="../src/ui/qtprompts.cpp" line="+40"/>
+        <location filename="../src/ui/qtprompts.cpp" line="+41"/>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+11"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -803,7 +809,7 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Recover Unsaved Work</source>
         <translation type="unfinished"></translation>
     </message>
@@ -813,17 +819,17 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;Discard</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Keep</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Go to Level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -836,7 +842,7 @@ add another?</source>
 <context>
     <name>ReadFile</name>
     <message>
-        <location filename="../src/levelfile/readfile.cpp" line="+30"/>
+        <location filename="../src/levelfile/readfile.cpp" line="+31"/>
         <source>The file is too large to be a level file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -844,27 +850,27 @@ add another?</source>
 <context>
     <name>RecoveryCopyFile</name>
     <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+41"/>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+42"/>
         <source>the copy ends within its header</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&quot;%1:&quot; expected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>this is no recovery copy of this editor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>the time of the copy is not readable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>an empty line expected after the header</source>
         <translation type="unfinished"></translation>
     </message>
@@ -893,17 +899,17 @@ add another?</source>
 <context>
     <name>SystemLauncher</name>
     <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+26"/>
+        <location filename="../src/commands/systemlauncher.cpp" line="+27"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>the system is out of memory or resources</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>zasm was not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -928,45 +934,58 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Cannot start %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Cannot start %1 in %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TypedLevel</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/levelfile/typedlevel.cpp" line="+65"/>
-        <source>row %1 of the level holds %2 values; a row has %3</source>
-        <translation type="unfinished"></translation>
+        <source>row %1 of the level holds %n values; a row has %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>the ball line needs the ball&apos;s column and row</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+2"/>
+        <source>column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the text ends before %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -983,6 +1002,39 @@ add another?</source>
     <message>
         <location line="+6"/>
         <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VersionInfo</name>
+    <message>
+        <location filename="../src/ui/versioninfo.cpp" line="+34"/>
+        <source>Debug Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pre-Release Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patched Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Private Build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>InfoInferred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Special Build</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1116,7 +1168,7 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>level %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1134,12 +1186,12 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 has been changed by another program. Reload it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Level %1 loaded</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1147,7 +1199,7 @@ add another?</source>
 <context>
     <name>krv::LevelListModel</name>
     <message>
-        <location filename="../src/ui/leveloverview.cpp" line="+40"/>
+        <location filename="../src/ui/leveloverview.cpp" line="+41"/>
         <source>Level %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1163,7 +1215,7 @@ add another?</source>
 <context>
     <name>krv::LevelSetDocument</name>
     <message>
-        <location filename="../src/model/levelsetdocument.cpp" line="+23"/>
+        <location filename="../src/model/levelsetdocument.cpp" line="+24"/>
         <source>Modified</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1198,23 +1250,23 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 %2 is stored as %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>There is no cell %1 on the board</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+151"/>
+        <location line="+150"/>
         <source>level added</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-142"/>
         <source>Can&apos;t delete; not enough levels!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1244,7 +1296,7 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>level %1 mirrored</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1255,17 +1307,17 @@ add another?</source>
     </message>
     <message>
         <location line="+61"/>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>new level file created</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-15"/>
         <source>A level set holds 1 to %1 levels, not %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+104"/>
         <source>There is no level %1; the set holds %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1275,22 +1327,22 @@ add another?</source>
     <message>
         <location filename="../src/ui/mainmenu.cpp" line="+61"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Level</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1303,7 +1355,7 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Open &amp;Recent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1318,7 +1370,7 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Save &amp;&amp; &amp;Compile</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1349,16 +1401,18 @@ add another?</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+105"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-101"/>
+        <location line="+103"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-97"/>
         <source>Level Set &amp;Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1373,12 +1427,12 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Next Level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Previous Level</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1428,12 +1482,12 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Level &amp;Overview</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;User Guide</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1453,12 +1507,12 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>&amp;Redo %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>&amp;Clear Recent Files</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1560,7 +1614,7 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Loop Levels</source>
         <translation type="unfinished"></translation>
     </message>

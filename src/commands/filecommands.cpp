@@ -21,15 +21,27 @@ namespace krv {
 
 namespace {
 
-const QString modifiedQuestion =
-    QCoreApplication::translate("FileCommands", "File has been modified, do you want to save?");
-const QString overwriteQuestion =
-    QCoreApplication::translate("FileCommands", "File exists, overwrite?");
-const QString levelFileFilter =
-    QCoreApplication::translate("FileCommands", "Asm Files (.z80, .asm)");
+// Functions, not constants: a text is translated when it is used, after start-up has installed
+// the translators.
+QString modifiedQuestion() {
+    return QCoreApplication::translate("FileCommands",
+                                       "File has been modified, do you want to save?");
+}
+
+QString overwriteQuestion() {
+    return QCoreApplication::translate("FileCommands", "File exists, overwrite?");
+}
+
+QString levelFileFilter() {
+    return QCoreApplication::translate("FileCommands", "Asm Files (.z80, .asm)");
+}
+
 const QStringList levelFilePatterns = {QStringLiteral("*.asm"), QStringLiteral("*.z80")};
-const QString calculatorFileFilter =
-    QCoreApplication::translate("FileCommands", "TI-83 Programs (*.83p)");
+
+QString calculatorFileFilter() {
+    return QCoreApplication::translate("FileCommands", "TI-83 Programs (*.83p)");
+}
+
 const QString levelFileSuffix = QStringLiteral("z80");
 
 bool isFile(const QString& path) {
@@ -113,24 +125,24 @@ FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLa
     , mProgramDir(programDir)
     , mWatch(document, prompts, &mActivity) {
     mLoadRequest.title = QCoreApplication::translate("FileCommands", "Open Level File");
-    mLoadRequest.filter = levelFileFilter;
+    mLoadRequest.filter = levelFileFilter();
     mLoadRequest.patterns = levelFilePatterns;
     mLoadRequest.defaultSuffix = levelFileSuffix;
     mLoadRequest.mustExist = true;
     // Level packs are passed around as calculator files too; Load reads both, and any file the
     // user names.
     mLoadRequest.moreFilters = {
-        {calculatorFileFilter, {QStringLiteral("*.83p")}},
+        {calculatorFileFilter(), {QStringLiteral("*.83p")}},
         {QCoreApplication::translate("FileCommands", "All Files"), {QStringLiteral("*")}}};
 
     mSaveRequest.title = QCoreApplication::translate("FileCommands", "Save Level To...");
-    mSaveRequest.filter = levelFileFilter;
+    mSaveRequest.filter = levelFileFilter();
     mSaveRequest.patterns = levelFilePatterns;
     mSaveRequest.defaultSuffix = levelFileSuffix;
     mSaveRequest.initialName = QStringLiteral("qkrvXXXX.z80");
 
     mExportRequest.title = QCoreApplication::translate("FileCommands", "Export Calculator File");
-    mExportRequest.filter = calculatorFileFilter;
+    mExportRequest.filter = calculatorFileFilter();
     mExportRequest.patterns = {QStringLiteral("*.83p")};
     mExportRequest.defaultSuffix = QStringLiteral("83p");
 }
@@ -138,7 +150,7 @@ FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLa
 bool FileCommands::offerToSave() {
     if (!mDocument.isModified())
         return true;
-    switch (mPrompts.askSave(modifiedQuestion)) {
+    switch (mPrompts.askSave(modifiedQuestion())) {
     case Prompts::Answer::Yes:
         return save();
     case Prompts::Answer::No:
@@ -259,7 +271,7 @@ QString FileCommands::chooseSaveTarget(FileRequest& request) {
     if (path.isEmpty())
         return {};
     request.initialName = path;
-    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion))
+    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion()))
         return {};
     return path;
 }

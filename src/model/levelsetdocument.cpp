@@ -18,7 +18,7 @@ quint64 burstKey(EditKind kind) {
 }
 
 QString fullSetMessage() {
-    return QCoreApplication::translate("LevelSetDocument",
+    return QCoreApplication::translate("krv::LevelSetDocument",
                                        "Can't add; a level set holds at most %1 levels!")
         .arg(LevelSet::maxLevels);
 }

@@ -84,9 +84,9 @@ public:
 
         painter->setFont(option.font);
         const QString counts[] = {
-            QCoreApplication::translate("LevelOverview", "To clear: %1")
+            QCoreApplication::translate("krv::LevelOverview", "To clear: %1")
                 .arg(index.data(LevelListModel::BreakablesRole).toInt()),
-            QCoreApplication::translate("LevelOverview", "Last bricks: %1")
+            QCoreApplication::translate("krv::LevelOverview", "Last bricks: %1")
                 .arg(index.data(LevelListModel::LastsRole).toInt()),
         };
         for (const QString& count : counts) {

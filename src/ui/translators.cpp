@@ -41,7 +41,7 @@ QString installTranslators(const QStringList& folders) {
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             break;
         // uiLanguages() writes "fr-FR"; the files are named "krv_fr.qm", "krv_fr_FR.qm".
-        const QString language = QString(uiLanguage).replace(u'-', u'_');
+        QString language = QString(uiLanguage).replace(u'-', u'_');
         if (installTranslator(language, folders))
             return language;
     }

@@ -17,8 +17,8 @@ namespace krv {
 QString installTranslators(const QStringList& folders);
 
 /**
- * Installs `krv_<language>.qm` from `folder` and Qt's own translation for `language` ("fr",
- * "de_DE"); false when the program has none for it.
+ * Installs `krv_<language>.qm` from the first of `folders` that has it, and Qt's own translation
+ * for `language` ("fr", "de_DE"); false when the program has none for it.
  */
 bool installTranslator(const QString& language, const QStringList& folders);
 

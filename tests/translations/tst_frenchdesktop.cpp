@@ -35,7 +35,7 @@ namespace {
 
 /** The program's translation of `source` in `context`, checked to be no longer the English. */
 QString french(const char* context, const char* source) {
-    const QString text = QCoreApplication::translate(context, source);
+    QString text = QCoreApplication::translate(context, source);
     if (text == QLatin1String(source))
         qWarning("\"%s\" (%s) has no French translation", source, context);
     return text;
@@ -95,8 +95,7 @@ void TestFrenchDesktop::messageBoxIsFrench() {
     };
     newFile->trigger();
 
-    const QString question =
-        french("FileCommands", "File has been modified, do you want to save?");
+    const QString question = french("FileCommands", "File has been modified, do you want to save?");
     QVERIFY(question != QLatin1String("File has been modified, do you want to save?"));
     QCOMPARE(boxes.seen, QStringList{QStringLiteral("%1|%2|%3")
                                          .arg(french("QtPrompts", "Confirm"), question)
@@ -122,13 +121,13 @@ void TestFrenchDesktop::helpIsFrench() {
     const QString help = QString::fromLocal8Bit(program.readAllStandardOutput());
     // Qt's own texts of the help come from qtbase_fr.qm, which the program loads only together
     // with its own krv_fr.qm.
-    const QString qtHelp = QCoreApplication::translate("QCommandLineParser",
-                                                       "Displays help on commandline options.");
-    QVERIFY(qtHelp != QLatin1String("Displays help on commandline options."));
+    const QString qtHelp =
+        QCoreApplication::translate("QCommandLineParser", "Displays version information.");
+    QVERIFY(qtHelp != QLatin1String("Displays version information."));
     QVERIFY2(help.contains(qtHelp), qPrintable(help));
-    QVERIFY2(help.contains(QCoreApplication::translate("CommandLine",
-                                                       "A level file to open at start.")),
-             qPrintable(help));
+    QVERIFY2(
+        help.contains(QCoreApplication::translate("CommandLine", "A level file to open at start.")),
+        qPrintable(help));
 }
 
 QTEST_MAIN(TestFrenchDesktop)

@@ -31,6 +31,28 @@ struct Message {
     qint64 line = 0;
 };
 
+/**
+ * The text of the element the reader stands on, up to its end: lupdate writes a control character
+ * such as the CR of "\r\n" as <byte value="xd"/>. The forms of a plural translation
+ * (<numerusform>) go to `forms`.
+ */
+QString readText(QXmlStreamReader& xml, QStringList* forms = nullptr) {
+    const QString element = xml.name().toString();
+    QString text;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd() &&
+           !(xml.isEndElement() && xml.name() == element)) {
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement() && xml.name() == u"byte") {
+            const QString value = xml.attributes().value(QLatin1String("value")).toString();
+            text += QChar(value.mid(1).toUShort(nullptr, 16));
+        } else if (forms && xml.isStartElement() && xml.name() == u"numerusform") {
+            *forms << readText(xml);
+        }
+    }
+    return text;
+}
+
 QList<Message> readMessages(const QString& path, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -46,23 +68,16 @@ QList<Message> readMessages(const QString& path, QString& error) {
         if (!xml.isStartElement())
             continue;
         if (xml.name() == u"name") {
-            context = xml.readElementText();
+            context = readText(xml);
         } else if (xml.name() == u"message") {
             message = Message{context, {}, {}, {}, xml.lineNumber()};
         } else if (xml.name() == u"source") {
-            message.source = xml.readElementText();
+            message.source = readText(xml);
         } else if (xml.name() == u"translation") {
-            message.type = xml.attributes().value(u"type").toString();
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
             // A plural translation holds its forms; a plain one its text.
-            QString text;
             QStringList forms;
-            while (xml.readNext() != QXmlStreamReader::Invalid &&
-                   !(xml.isEndElement() && xml.name() == u"translation")) {
-                if (xml.isCharacters())
-                    text += xml.text();
-                else if (xml.isStartElement() && xml.name() == u"numerusform")
-                    forms << xml.readElementText();
-            }
+            const QString text = readText(xml, &forms);
             message.translations = forms.isEmpty() ? QStringList{text} : forms;
             messages << message;
         }
@@ -130,9 +145,8 @@ void TestTranslationFiles::everyTextTranslated() {
     const QList<Message> messages = readMessages(path, error);
     QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
     // The program has a few hundred texts; a file with none was not read as a .ts file.
-    QVERIFY2(messages.size() > 100, qPrintable(QStringLiteral("%1 holds %2 texts")
-                                                   .arg(path)
-                                                   .arg(messages.size())));
+    QVERIFY2(messages.size() > 100,
+             qPrintable(QStringLiteral("%1 holds %2 texts").arg(path).arg(messages.size())));
     QStringList wrong;
     for (const Message& m : messages) {
         for (const QString& problem : problems(m))
@@ -140,12 +154,13 @@ void TestTranslationFiles::everyTextTranslated() {
                          .arg(m.line)
                          .arg(m.context, m.source, problem);
     }
-    // The first few are named; the count says how much is left.
-    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2 of %3 texts need work, e.g.\n%4")
+    // Each is listed for the translators; the failure counts them.
+    for (const QString& line : std::as_const(wrong))
+        qInfo("%s", qPrintable(line));
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2 of %3 texts need work")
                                              .arg(path)
                                              .arg(wrong.size())
-                                             .arg(messages.size())
-                                             .arg(wrong.mid(0, 15).join(u'\n'))));
+                                             .arg(messages.size())));
 }
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QList>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStringList>
 #include <QWidget>
 
 namespace krv::test {
