@@ -101,6 +101,11 @@ bool hasAccelerator(const QString& text) {
     return QString(text).remove(QStringLiteral("&&")).contains(u'&');
 }
 
+/** `text` on one line of the test's output: line breaks written as \r and \n. */
+QString oneLine(QString text) {
+    return text.replace(u'\r', QStringLiteral("\\r")).replace(u'\n', QStringLiteral("\\n"));
+}
+
 /** What is wrong with `message`'s translation, or nothing. */
 QStringList problems(const Message& m) {
     if (m.type == u"unfinished")
@@ -152,7 +157,7 @@ void TestTranslationFiles::everyTextTranslated() {
         for (const QString& problem : problems(m))
             wrong << QStringLiteral("line %1, %2 \"%3\": %4")
                          .arg(m.line)
-                         .arg(m.context, m.source, problem);
+                         .arg(m.context, oneLine(m.source), oneLine(problem));
     }
     // Each is listed for the translators; the failure counts them.
     for (const QString& line : std::as_const(wrong))
