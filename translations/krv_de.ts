@@ -259,27 +259,27 @@ Try &apos;%1 --help&apos; for more information.
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../src/commands/filecommands.cpp" line="+25"/>
+        <location filename="../src/commands/filecommands.cpp" line="+27"/>
         <source>File has been modified, do you want to save?</source>
         <translation>Die Datei wurde geändert. Möchten Sie sie speichern?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>File exists, overwrite?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Asm Files (.z80, .asm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>TI-83 Programs (*.83p)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>%1; an interrupted save left the previous content in %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -714,19 +714,6 @@ add another?</source>
     </message>
 </context>
 <context>
-    <name>LevelOverview</name>
-    <message>
-        <location filename="../src/ui/leveloverview.cpp" line="+87"/>
-        <source>To clear: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Last bricks: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>LevelSet</name>
     <message>
         <location filename="../src/model/levelset.cpp" line="+10"/>
@@ -756,14 +743,6 @@ add another?</source>
     <message>
         <location line="+25"/>
         <source>A level set holds 1 to %1 levels, not %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LevelSetDocument</name>
-    <message>
-        <location filename="../src/model/levelsetdocument.cpp" line="+21"/>
-        <source>Can&apos;t add; a level set holds at most %1 levels!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1199,7 +1178,7 @@ add another?</source>
 <context>
     <name>krv::LevelListModel</name>
     <message>
-        <location filename="../src/ui/leveloverview.cpp" line="+41"/>
+        <location filename="../src/ui/leveloverview.cpp" line="+130"/>
         <source>Level %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1207,7 +1186,17 @@ add another?</source>
 <context>
     <name>krv::LevelOverview</name>
     <message>
-        <location line="+88"/>
+        <location line="-43"/>
+        <source>To clear: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Last bricks: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+129"/>
         <source>Level Overview</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1215,7 +1204,12 @@ add another?</source>
 <context>
     <name>krv::LevelSetDocument</name>
     <message>
-        <location filename="../src/model/levelsetdocument.cpp" line="+24"/>
+        <location filename="../src/model/levelsetdocument.cpp" line="+21"/>
+        <source>Can&apos;t add; a level set holds at most %1 levels!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>Modified</source>
         <translation type="unfinished"></translation>
     </message>

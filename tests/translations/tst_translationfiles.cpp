@@ -2,11 +2,15 @@
 // The translation files as the translators leave them: every text of the program translated, none
 // left over from texts the program no longer has, and every translation keeping what the program
 // fills in or the keyboard needs: the placeholders %1 to %9 and %n, and an accelerator (&) where
-// the English text has one.
+// the English text has one. And the files are current: they hold every text lupdate finds in the
+// sources (`make translations` was run after the last change of a text).
 
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -16,6 +20,8 @@ class TestTranslationFiles : public QObject {
 private Q_SLOTS:
     void everyTextTranslated_data();
     void everyTextTranslated();
+    void holdsEveryText_data();
+    void holdsEveryText();
 };
 
 namespace {
@@ -143,6 +149,10 @@ void TestTranslationFiles::everyTextTranslated_data() {
     QTest::newRow("German") << QStringLiteral("de");
 }
 
+void TestTranslationFiles::holdsEveryText_data() {
+    everyTextTranslated_data();
+}
+
 void TestTranslationFiles::everyTextTranslated() {
     QFETCH(QString, language);
     const QString path = QStringLiteral(KRV_TRANSLATIONS_SOURCE "/krv_%1.ts").arg(language);
@@ -166,6 +176,47 @@ void TestTranslationFiles::everyTextTranslated() {
                                              .arg(path)
                                              .arg(wrong.size())
                                              .arg(messages.size())));
+}
+
+void TestTranslationFiles::holdsEveryText() {
+    QFETCH(QString, language);
+    // lupdate reads the same sources as the krv_lupdate target into a new file of its own.
+    QStringList sources;
+    for (QDirIterator it(QStringLiteral(KRV_SOURCE_DIR "/src"),
+                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        sources << it.next();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fresh = folder.filePath(QStringLiteral("fresh.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(KRV_LUPDATE),
+                  sources + QStringList{QStringLiteral("-silent"), QStringLiteral("-ts"), fresh});
+    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+
+    QString error;
+    const QList<Message> found = readMessages(fresh, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QString path = QStringLiteral(KRV_TRANSLATIONS_SOURCE "/krv_%1.ts").arg(language);
+    const QList<Message> kept = readMessages(path, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QSet<QString> held;
+    for (const Message& m : kept)
+        held << m.context + QLatin1Char('|') + m.source;
+    QStringList missing;
+    for (const Message& m : found) {
+        if (!held.contains(m.context + QLatin1Char('|') + m.source))
+            missing << QStringLiteral("%1 \"%2\"").arg(m.context, oneLine(m.source));
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("%1 lacks %2 texts of the sources (run `make "
+                                       "translations`), e.g.\n%3")
+                            .arg(path)
+                            .arg(missing.size())
+                            .arg(missing.mid(0, 5).join(u'\n'))));
+    QVERIFY(found.size() > 100);
 }
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)
