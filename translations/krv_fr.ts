@@ -506,10 +506,13 @@ if you need Tasm you can get it at %2<byte value="xd"/>
         <source>The program %1 holds no levels</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
-        <source>The program %1 announces %2 levels of %3 bytes, but holds %4 bytes of levels</source>
-        <translation type="unfinished"></translation>
+        <source>The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

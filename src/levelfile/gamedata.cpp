@@ -134,10 +134,10 @@ LevelSet parseGameData(std::string_view data, const QString& programName) {
     const size_t levelBytes = data.size() - levelsStart;
     if (levelBytes != size_t(count) * size_t(levelRecordSize)) {
         fail(QCoreApplication::translate(
-                 "GameData", "The program %1 announces %2 levels of %3 bytes, but holds %4 bytes "
-                             "of levels")
+                 "GameData",
+                 "The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels",
+                 nullptr, count)
                  .arg(programName)
-                 .arg(count)
                  .arg(levelRecordSize)
                  .arg(levelBytes));
     }
