@@ -4,7 +4,7 @@
 <context>
     <name>BoardAccessible</name>
     <message>
-        <location filename="../src/ui/boardaccessible.cpp" line="+39"/>
+        <location filename="../src/ui/boardaccessible.cpp" line="+38"/>
         <source>Row %1, column %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -22,7 +22,7 @@
 <context>
     <name>CalculatorFile</name>
     <message>
-        <location filename="../src/levelfile/calculatorfile.cpp" line="+93"/>
+        <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
         <translation type="unfinished"></translation>
     </message>
@@ -214,7 +214,7 @@ Try &apos;%1 --help&apos; for more information.
 <context>
     <name>CopyIntoDir</name>
     <message>
-        <location filename="../src/commands/copyintodir.cpp" line="+31"/>
+        <location filename="../src/commands/copyintodir.cpp" line="+30"/>
         <source>Cannot open file %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -259,7 +259,7 @@ Try &apos;%1 --help&apos; for more information.
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../src/commands/filecommands.cpp" line="+27"/>
+        <location filename="../src/commands/filecommands.cpp" line="+26"/>
         <source>File has been modified, do you want to save?</source>
         <translation>Le fichier a été modifié, voulez-vous l&apos;enregistrer ?</translation>
     </message>
@@ -428,7 +428,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../src/levelfile/fileerror.cpp" line="+22"/>
+        <location filename="../src/levelfile/fileerror.cpp" line="+21"/>
         <source>File not found</source>
         <translation type="unfinished"></translation>
     </message>
@@ -461,7 +461,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
 <context>
     <name>FileIdentity</name>
     <message>
-        <location filename="../src/commands/fileidentity.cpp" line="+74"/>
+        <location filename="../src/commands/fileidentity.cpp" line="+73"/>
         <source>the identity of the file is not readable</source>
         <translation type="unfinished"></translation>
     </message>
@@ -616,7 +616,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
 <context>
     <name>LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+99"/>
+        <location filename="../src/commands/leftcopy.cpp" line="+98"/>
         <source>a new level set</source>
         <translation type="unfinished"></translation>
     </message>
@@ -665,7 +665,7 @@ add another?</source>
 <context>
     <name>LevelFileReader</name>
     <message>
-        <location filename="../src/levelfile/levelfilereader.cpp" line="+127"/>
+        <location filename="../src/levelfile/levelfilereader.cpp" line="+126"/>
         <source>The file ends before %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -765,7 +765,7 @@ add another?</source>
 <context>
     <name>QtPrompts</name>
     <message>
-        <location filename="../src/ui/qtprompts.cpp" line="+41"/>
+        <location filename="../src/ui/qtprompts.cpp" line="+40"/>
         <source>&amp;Yes</source>
         <translation>&amp;Oui</translation>
     </message>
@@ -824,7 +824,7 @@ add another?</source>
 <context>
     <name>ReadFile</name>
     <message>
-        <location filename="../src/levelfile/readfile.cpp" line="+31"/>
+        <location filename="../src/levelfile/readfile.cpp" line="+30"/>
         <source>The file is too large to be a level file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -832,7 +832,7 @@ add another?</source>
 <context>
     <name>RecoveryCopyFile</name>
     <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+42"/>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+41"/>
         <source>the copy ends within its header</source>
         <translation type="unfinished"></translation>
     </message>
@@ -860,7 +860,7 @@ add another?</source>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+359"/>
+        <location filename="../src/levelfile/safesave.cpp" line="+358"/>
         <source>%1; the old file is kept as %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -881,7 +881,7 @@ add another?</source>
 <context>
     <name>SystemLauncher</name>
     <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+27"/>
+        <location filename="../src/commands/systemlauncher.cpp" line="+26"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -934,7 +934,7 @@ add another?</source>
 <context>
     <name>TypedLevel</name>
     <message numerus="yes">
-        <location filename="../src/levelfile/typedlevel.cpp" line="+65"/>
+        <location filename="../src/levelfile/typedlevel.cpp" line="+64"/>
         <source>row %1 of the level holds %n values; a row has %2</source>
         <translation type="unfinished">
             <numerusform></numerusform>
@@ -1181,7 +1181,7 @@ add another?</source>
 <context>
     <name>krv::LevelListModel</name>
     <message>
-        <location filename="../src/ui/leveloverview.cpp" line="+130"/>
+        <location filename="../src/ui/leveloverview.cpp" line="+129"/>
         <source>Level %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "copyintodir.h"
 
-#include <QCoreApplication>
-
 #include "levelfile/fileerror.h"
 #include "levelfile/readfile.h"
 #include "levelfile/safesave.h"
@@ -10,6 +8,7 @@
 #include "model/messagetext.h"
 #include "samefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 

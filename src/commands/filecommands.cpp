@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "filecommands.h"
 
-#include <QCoreApplication>
-
 #include "buildlauncher.h"
 #include "copyintodir.h"
 #include "documentfiles.h"
@@ -14,6 +12,7 @@
 #include "samefile.h"
 #include "usersettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "fileidentity.h"
 
-#include <QCoreApplication>
-
 #include "levelfile/readfile.h"
 #include "model/error.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>

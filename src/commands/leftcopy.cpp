@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "leftcopy.h"
 
-#include <QCoreApplication>
-
 #include "activity.h"
 #include "filewatch.h"
 #include "levelfile/fileerror.h"
@@ -15,6 +13,7 @@
 #include "recoverycopy.h"
 #include "recoverycopyfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

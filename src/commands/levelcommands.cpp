@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelcommands.h"
 
-#include <QCoreApplication>
-
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "levelfile/typedlevel.h"
@@ -10,6 +8,8 @@
 #include "model/error.h"
 #include "model/levelsetdocument.h"
 #include "model/prompts.h"
+
+#include <QCoreApplication>
 
 namespace krv {
 

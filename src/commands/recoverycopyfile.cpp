@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "recoverycopyfile.h"
 
-#include <QCoreApplication>
-
 #include "model/error.h"
 #include "usersettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

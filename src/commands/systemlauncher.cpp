@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "systemlauncher.h"
 
-#include <QCoreApplication>
-
 #include "model/error.h"
 #include "model/messagetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #ifdef Q_OS_WIN

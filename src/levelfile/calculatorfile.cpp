@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "calculatorfile.h"
 
-#include <QCoreApplication>
-
 #include "gamedata.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 #include "safesave.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstring>

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "fileerror.h"
 
-#include <QCoreApplication>
-
 #include "model/messagetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "gamedata.h"
 
-#include <QCoreApplication>
-
 #include "model/error.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelfilereader.h"
 
-#include <QCoreApplication>
-
 #include "calculatorfile.h"
 #include "fileerror.h"
 #include "gamedata.h"
@@ -11,6 +9,7 @@
 #include "model/strtoint.h"
 #include "readfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "safesave.h"
 
-#include <QCoreApplication>
-
 #include "fileerror.h"
 #include "filename.h"
 #include "model/messagetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "typedlevel.h"
 
-#include <QCoreApplication>
-
 #include "model/cellkind.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 #include "model/strtoint.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <optional>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelsetdocument.h"
 
-#include <QCoreApplication>
-
 #include "error.h"
 #include "messagetext.h"
 #include "strtoint.h"
+
+#include <QCoreApplication>
 
 namespace krv {
 

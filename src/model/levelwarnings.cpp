@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelwarnings.h"
 
-#include <QCoreApplication>
-
 #include "ballscale.h"
+
+#include <QCoreApplication>
 
 namespace krv {
 

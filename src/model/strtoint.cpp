@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "strtoint.h"
 
-#include <QCoreApplication>
-
 #include "error.h"
 #include "messagetext.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <bit>

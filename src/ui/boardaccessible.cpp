@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "boardaccessible.h"
 
-#include <QCoreApplication>
-
 #include "boardview.h"
 #include "model/levelsetdocument.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <array>

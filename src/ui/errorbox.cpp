@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "errorbox.h"
 
-#include <QCoreApplication>
-
 #include "model/error.h"
 #include "model/prompts.h"
+
+#include <QCoreApplication>
 
 #include <exception>
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "leveloverview.h"
 
-#include <QCoreApplication>
-
 #include "model/ballscale.h"
 #include "model/levelsetdocument.h"
 #include "model/levelwarnings.h"
@@ -11,6 +9,7 @@
 #include "uistyle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QListView>
 #include <QPainter>
 #include <QStyle>

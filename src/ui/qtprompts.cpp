@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "qtprompts.h"
 
-#include <QCoreApplication>
-
 #include "errorbox.h"
 #include "screenplacement.h"
 #include "uistyle.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
