@@ -9,7 +9,7 @@ TEST_BUILD_DIR ?= build-test
 TSAN_BUILD_DIR ?= build-tsan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build build-test test-threads
+.PHONY: run test deps build build-test test-threads translations
 
 deps:
 	scripts/install-deps
@@ -20,6 +20,12 @@ build: deps
 
 run: build
 	$(BUILD_DIR)/src/app/krv $(FILE)
+
+# `make translations`: lupdate refreshes translations/krv_*.ts from the sources (new texts come in
+# unfinished, vanished ones go); the build makes the .qm files from them.
+translations: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKRV_SANITIZE=OFF -DKRV_BUILD_TESTS=OFF
+	cmake --build $(BUILD_DIR) --target krv_lupdate
 
 # clang-tidy checks every source in CI (CI=true), and in a developer's build only the sources
 # changed since the main branch: `make test TIDY_SCOPE=all` checks them all.

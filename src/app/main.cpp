@@ -8,12 +8,14 @@
 #include "pictures.h"
 #include "qtprompts.h"
 #include "readprogresswindow.h"
+#include "translators.h"
 #include "uistyle.h"
 #include "versioninfo.h"
 #include "workrecovery.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -26,19 +28,30 @@ void setApplicationInfo() {
     QCoreApplication::setApplicationVersion(krv::VersionInfo::fileVersion());
 }
 
+// The translations lie beside the program as installed (KRV_TRANSLATIONS, relative to its folder)
+// or, in a build tree, in the "translations" folder next to it.
+void installTranslators() {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    krv::installTranslators(
+        {QDir::cleanPath(programFolder.filePath(QStringLiteral(KRV_TRANSLATIONS))),
+         programFolder.filePath(QStringLiteral("translations"))});
+}
+
 void describeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Level editor for the TI-83 game \"Karvelin\"."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Level editor for the TI-83 game \"Karvelin\"."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         QStringLiteral("open"),
-        QStringLiteral("Open the file as File, Load does: saved to itself with Ctrl+S, and "
-                       "listed in the recent files. Without it, the file is read as a new, "
-                       "unsaved level set.")));
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A level file to open at start."),
-                                 QStringLiteral("[file]"));
+        QCoreApplication::translate(
+            "CommandLine", "Open the file as File, Load does: saved to itself with Ctrl+S, and "
+                           "listed in the recent files. Without it, the file is read as a new, "
+                           "unsaved level set.")));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("CommandLine", "A level file to open at start."),
+        QCoreApplication::translate("CommandLine", "[file]"));
 }
 
 // The options QApplication and its platform plugins take out of the arguments themselves (those of
@@ -78,10 +91,11 @@ constexpr QtOption qtOptions[] = {
 
 void describeQtOptions(QCommandLineParser& parser, bool listed) {
     for (const QtOption& qtOption : qtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qtOption.name),
-                                  QStringLiteral("An option of Qt itself."));
+        QCommandLineOption option(
+            QString::fromLatin1(qtOption.name),
+            QCoreApplication::translate("CommandLine", "An option of Qt itself."));
         if (qtOption.takesValue)
-            option.setValueName(QStringLiteral("value"));
+            option.setValueName(QCoreApplication::translate("CommandLine", "value"));
         if (!listed)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -114,10 +128,13 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     describeOptions(parser);
     describeQtOptions(parser, false);
     if (!parser.parse(arguments)) {
+        // The message is translated (Qt's part by qtbase_xx.qm), so it needs the application.
+        QCoreApplication app(argc, argv);
+        installTranslators();
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("krv"))).fileName();
-        writeOut(stderr, program + QStringLiteral(": ") + parser.errorText() +
-                             QStringLiteral("\nTry '") + program +
-                             QStringLiteral(" --help' for more information.\n"));
+        writeOut(stderr, QCoreApplication::translate(
+                             "CommandLine", "%1: %2\nTry '%1 --help' for more information.\n")
+                             .arg(program, parser.errorText()));
         return {1, {}, false};
     }
     const bool help =
@@ -129,13 +146,13 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     // application object.
     QCoreApplication app(argc, argv);
     setApplicationInfo();
-    if (parser.isSet(QStringLiteral("help-all"))) {
-        QCommandLineParser all;
-        describeOptions(all);
-        describeQtOptions(all, true);
-        writeOut(stdout, all.helpText());
-    } else if (help) {
-        writeOut(stdout, parser.helpText());
+    installTranslators();
+    if (help) {
+        // Described again now that the translators are in: the help is in the user's language.
+        QCommandLineParser described;
+        describeOptions(described);
+        describeQtOptions(described, parser.isSet(QStringLiteral("help-all")));
+        writeOut(stdout, described.helpText());
     } else {
         writeOut(stdout, QCoreApplication::applicationName() + QLatin1Char(' ') +
                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
@@ -152,6 +169,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     setApplicationInfo();
+    installTranslators();
     QApplication::setDesktopFileName(QStringLiteral(KRV_APP_ID));
     krv::installProgramStyle();
     krv::installWindowFont();

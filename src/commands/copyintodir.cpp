@@ -8,6 +8,7 @@
 #include "model/messagetext.h"
 #include "samefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -26,24 +27,27 @@ void copyIntoDir(const QString& source, const QString& destination) {
         bytes = readFileBytes(source);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw CopyError(QStringLiteral("Cannot open file %1").arg(escapeForMessage(source)),
+            throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot open file %1")
+                                .arg(escapeForMessage(source)),
                             error.message());
-        throw CopyError(QStringLiteral("Cannot read file %1: %2")
+        throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot read file %1: %2")
                             .arg(escapeForMessage(source), error.message()),
                         error.message());
     }
 
     // Replacing the source by its own copy would gain nothing and risk it.
     if (sameFile(source, target))
-        throw CopyError(QStringLiteral("Cannot create file %1").arg(escapeForMessage(target)),
-                        QStringLiteral("it is the file itself"));
+        throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot create file %1")
+                            .arg(escapeForMessage(target)),
+                        QCoreApplication::translate("CopyIntoDir", "it is the file itself"));
     try {
         saveFileSafely(bytes, target);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw CopyError(QStringLiteral("Cannot create file %1").arg(escapeForMessage(target)),
+            throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot create file %1")
+                                .arg(escapeForMessage(target)),
                             error.message());
-        throw CopyError(QStringLiteral("Cannot write file %1: %2")
+        throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot write file %1: %2")
                             .arg(escapeForMessage(target), error.message()),
                         error.message());
     }

@@ -12,6 +12,7 @@
 #include "samefile.h"
 #include "usersettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,11 +20,27 @@ namespace krv {
 
 namespace {
 
-const QString modifiedQuestion = QStringLiteral("File has been modified, do you want to save?");
-const QString overwriteQuestion = QStringLiteral("File exists, overwrite?");
-const QString levelFileFilter = QStringLiteral("Asm Files (.z80, .asm)");
+// Functions, not constants: a text is translated when it is used, after start-up has installed
+// the translators.
+QString modifiedQuestion() {
+    return QCoreApplication::translate("FileCommands",
+                                       "File has been modified, do you want to save?");
+}
+
+QString overwriteQuestion() {
+    return QCoreApplication::translate("FileCommands", "File exists, overwrite?");
+}
+
+QString levelFileFilter() {
+    return QCoreApplication::translate("FileCommands", "Asm Files (.z80, .asm)");
+}
+
 const QStringList levelFilePatterns = {QStringLiteral("*.asm"), QStringLiteral("*.z80")};
-const QString calculatorFileFilter = QStringLiteral("TI-83 Programs (*.83p)");
+
+QString calculatorFileFilter() {
+    return QCoreApplication::translate("FileCommands", "TI-83 Programs (*.83p)");
+}
+
 const QString levelFileSuffix = QStringLiteral("z80");
 
 bool isFile(const QString& path) {
@@ -46,7 +63,8 @@ QString homeRelative(const QString& folder) {
 QString withBackupNote(const QString& text, const QString& backup) {
     if (backup.isEmpty())
         return text;
-    return QStringLiteral("%1; an interrupted save left the previous content in %2")
+    return QCoreApplication::translate("FileCommands",
+                                       "%1; an interrupted save left the previous content in %2")
         .arg(text, escapeForMessage(QFileInfo(backup).fileName()));
 }
 
@@ -63,26 +81,34 @@ QString buildBaseName(const QString& levelFile) {
     const qsizetype dot = fileName.indexOf(u'.');
     QString baseName = dot < 0 ? QString() : fileName.left(dot);
     const auto refuse = [&](const QString& why) {
-        throw Error(QStringLiteral("Cannot build \"%1\": %2; the build would assemble \"%3\". "
-                                   "Save the level set under a name like \"levels.z80\".")
+        throw Error(QCoreApplication::translate(
+                        "FileCommands", "Cannot build \"%1\": %2; the build would assemble \"%3\". "
+                                        "Save the level set under a name like \"levels.z80\".")
                         .arg(escapeForMessage(fileName), why,
                              escapeForMessage(baseName + QStringLiteral(".z80"))));
     };
     for (const QChar c : fileName) {
         if (refusedCharacters.contains(c))
-            refuse(QStringLiteral("the name holds \"%1\", which the DOS build tools cannot take")
-                       .arg(c));
+            refuse(
+                QCoreApplication::translate(
+                    "FileCommands", "the name holds \"%1\", which the DOS build tools cannot take")
+                    .arg(c));
     }
     if (const QChar c = characterZasmCannotTake(fileName); !c.isNull()) {
-        refuse(QStringLiteral("the name holds \"%1\", which zasm.bat cannot take on its command "
-                              "line")
+        refuse(QCoreApplication::translate(
+                   "FileCommands",
+                   "the name holds \"%1\", which zasm.bat cannot take on its command "
+                   "line")
                    .arg(c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
     }
     if (fileName.startsWith(u'-'))
-        refuse(QStringLiteral("the name starts with \"-\", which the tools take for an option"));
+        refuse(QCoreApplication::translate(
+            "FileCommands", "the name starts with \"-\", which the tools take for an option"));
     if (baseName != level.completeBaseName()) {
-        refuse(dot < 0 ? QStringLiteral("the name has no extension, so zasm gets no name")
-                       : QStringLiteral("zasm takes the name only up to its first dot"));
+        refuse(dot < 0 ? QCoreApplication::translate(
+                             "FileCommands", "the name has no extension, so zasm gets no name")
+                       : QCoreApplication::translate(
+                             "FileCommands", "zasm takes the name only up to its first dot"));
     }
     return baseName;
 }
@@ -97,24 +123,25 @@ FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLa
     , mDownloadPage(defaultDownloadPage)
     , mProgramDir(programDir)
     , mWatch(document, prompts, &mActivity) {
-    mLoadRequest.title = QStringLiteral("Open Level File");
-    mLoadRequest.filter = levelFileFilter;
+    mLoadRequest.title = QCoreApplication::translate("FileCommands", "Open Level File");
+    mLoadRequest.filter = levelFileFilter();
     mLoadRequest.patterns = levelFilePatterns;
     mLoadRequest.defaultSuffix = levelFileSuffix;
     mLoadRequest.mustExist = true;
     // Level packs are passed around as calculator files too; Load reads both, and any file the
     // user names.
-    mLoadRequest.moreFilters = {{calculatorFileFilter, {QStringLiteral("*.83p")}},
-                                {QStringLiteral("All Files"), {QStringLiteral("*")}}};
+    mLoadRequest.moreFilters = {
+        {calculatorFileFilter(), {QStringLiteral("*.83p")}},
+        {QCoreApplication::translate("FileCommands", "All Files"), {QStringLiteral("*")}}};
 
-    mSaveRequest.title = QStringLiteral("Save Level To...");
-    mSaveRequest.filter = levelFileFilter;
+    mSaveRequest.title = QCoreApplication::translate("FileCommands", "Save Level To...");
+    mSaveRequest.filter = levelFileFilter();
     mSaveRequest.patterns = levelFilePatterns;
     mSaveRequest.defaultSuffix = levelFileSuffix;
     mSaveRequest.initialName = QStringLiteral("qkrvXXXX.z80");
 
-    mExportRequest.title = QStringLiteral("Export Calculator File");
-    mExportRequest.filter = calculatorFileFilter;
+    mExportRequest.title = QCoreApplication::translate("FileCommands", "Export Calculator File");
+    mExportRequest.filter = calculatorFileFilter();
     mExportRequest.patterns = {QStringLiteral("*.83p")};
     mExportRequest.defaultSuffix = QStringLiteral("83p");
 }
@@ -122,7 +149,7 @@ FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLa
 bool FileCommands::offerToSave() {
     if (!mDocument.isModified())
         return true;
-    switch (mPrompts.askSave(modifiedQuestion)) {
+    switch (mPrompts.askSave(modifiedQuestion())) {
     case Prompts::Answer::Yes:
         return save();
     case Prompts::Answer::No:
@@ -155,7 +182,7 @@ void FileCommands::importCalculatorFile() {
         return;
     // The open dialog, remembering its file as Load's does, with the calculator files shown.
     FileRequest request = mLoadRequest;
-    request.title = QStringLiteral("Import Calculator File");
+    request.title = QCoreApplication::translate("FileCommands", "Import Calculator File");
     request.selectedFilter = 1;
     const QString path = mPrompts.chooseOpenFile(request);
     if (path.isEmpty())
@@ -168,8 +195,10 @@ void FileCommands::open(const QString& path) {
         return;
     if (!isFile(path)) {
         UserSettings::removeRecentFile(path);
-        mPrompts.warn(QStringLiteral("The file %1 no longer exists; it has been removed from the "
-                                     "recent files.")
+        mPrompts.warn(QCoreApplication::translate(
+                          "FileCommands",
+                          "The file %1 no longer exists; it has been removed from the "
+                          "recent files.")
                           .arg(escapeForMessage(QDir::toNativeSeparators(path))));
         return;
     }
@@ -182,7 +211,7 @@ QStringList FileCommands::recentFiles() const {
 
 void FileCommands::clearRecentFiles() {
     UserSettings::clearRecentFiles();
-    mActivity.announce(QStringLiteral("recent files cleared"));
+    mActivity.announce(QCoreApplication::translate("FileCommands", "recent files cleared"));
 }
 
 void FileCommands::warnOfInterruptedSave(const QString& path, const QString& backup) {
@@ -190,9 +219,11 @@ void FileCommands::warnOfInterruptedSave(const QString& path, const QString& bac
         return;
     // The file may end halfway through a save and still read as a level set: the user must know
     // before working on it.
-    mPrompts.warn(QStringLiteral("A save of %1 was interrupted, and its previous content was left "
-                                 "in %2 beside it. The file may be incomplete: compare the two "
-                                 "before you save it.")
+    mPrompts.warn(QCoreApplication::translate(
+                      "FileCommands",
+                      "A save of %1 was interrupted, and its previous content was left "
+                      "in %2 beside it. The file may be incomplete: compare the two "
+                      "before you save it.")
                       .arg(escapeForMessage(QDir::toNativeSeparators(path)),
                            escapeForMessage(QFileInfo(backup).fileName())));
 }
@@ -217,9 +248,9 @@ void FileCommands::loadFile(const QString& path) {
     mWatch.follow(mDocument.levelFile(), identity);
     mDocument.setModified(false);
     UserSettings::addRecentFile(path);
-    mActivity.announce(withBackupNote(
-        QStringLiteral("Level %1 loaded").arg(escapeForMessage(QFileInfo(path).fileName())),
-        backup));
+    mActivity.announce(withBackupNote(QCoreApplication::translate("FileCommands", "Level %1 loaded")
+                                          .arg(escapeForMessage(QFileInfo(path).fileName())),
+                                      backup));
 }
 
 bool FileCommands::save() {
@@ -229,8 +260,8 @@ bool FileCommands::save() {
     if (!mWatch.mayOverwrite(mDocument.levelFile()))
         return false;
     writeTo(mDocument.levelFile());
-    mActivity.announce(
-        withBackupNote(QStringLiteral("file saved"), interruptedSaveBackup(mDocument.levelFile())));
+    mActivity.announce(withBackupNote(QCoreApplication::translate("FileCommands", "file saved"),
+                                      interruptedSaveBackup(mDocument.levelFile())));
     return true;
 }
 
@@ -239,7 +270,7 @@ QString FileCommands::chooseSaveTarget(FileRequest& request) {
     if (path.isEmpty())
         return {};
     request.initialName = path;
-    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion))
+    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion()))
         return {};
     return path;
 }
@@ -262,9 +293,9 @@ bool FileCommands::saveAs() {
     if (path.isEmpty())
         return false;
     saveTo(path);
-    mActivity.announce(withBackupNote(
-        QStringLiteral("saved as %1").arg(escapeForMessage(QFileInfo(path).fileName())),
-        interruptedSaveBackup(path)));
+    mActivity.announce(withBackupNote(QCoreApplication::translate("FileCommands", "saved as %1")
+                                          .arg(escapeForMessage(QFileInfo(path).fileName())),
+                                      interruptedSaveBackup(path)));
     return true;
 }
 
@@ -292,22 +323,25 @@ void FileCommands::saveAndCompile() {
     // What to put where, and the folder ready to put it in.
     const auto howToSetUp = [&] {
         QDir().mkpath(folder);
-        return QStringLiteral("\r\n\r\nPut DevPac83's zasm.bat with its other files, and TASM's "
-                              "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
+        return QCoreApplication::translate(
+                   "FileCommands", "Put DevPac83's zasm.bat with its other files, and TASM's "
+                                   "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
             .arg(shownFolder);
     };
     if (!isFile(tools.filePath(QStringLiteral("zasm.bat")))) {
-        mPrompts.warn(QStringLiteral("DevPac83 not found in %1\r\n"
-                                     "if you need DevPac83 you can get it at ")
-                          .arg(shownFolder) +
-                      mDownloadPage + howToSetUp());
+        mPrompts.warn(QCoreApplication::translate("FileCommands",
+                                                  "DevPac83 not found in %1\r\n"
+                                                  "if you need DevPac83 you can get it at "
+                                                  "%2\r\n\r\n%3")
+                          .arg(shownFolder, mDownloadPage, howToSetUp()));
         return;
     }
     if (!isFile(tools.filePath(QStringLiteral("tasm.exe")))) {
-        mPrompts.warn(QStringLiteral("Tasm not found in %1\r\n"
-                                     "if you need Tasm you can get it at ")
-                          .arg(shownFolder) +
-                      mDownloadPage + howToSetUp());
+        mPrompts.warn(QCoreApplication::translate("FileCommands",
+                                                  "Tasm not found in %1\r\n"
+                                                  "if you need Tasm you can get it at "
+                                                  "%2\r\n\r\n%3")
+                          .arg(shownFolder, mDownloadPage, howToSetUp()));
         return;
     }
 
@@ -323,7 +357,7 @@ void FileCommands::saveAndCompile() {
         return;
     }
     mActivity.announce(
-        QStringLiteral("build started: zasm.bat %1 in %2")
+        QCoreApplication::translate("FileCommands", "build started: zasm.bat %1 in %2")
             .arg(escapeForMessage(baseName), escapeForMessage(homeRelative(folder))));
 }
 
@@ -338,7 +372,8 @@ void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& 
     try {
         copyIntoDir(levelFile, QDir(folder).absolutePath());
     } catch (const CopyError& error) {
-        throw Error(QStringLiteral("Cannot copy %1 into the build tools folder %2: %3")
+        throw Error(QCoreApplication::translate("FileCommands",
+                                                "Cannot copy %1 into the build tools folder %2: %3")
                         .arg(escapeForMessage(level.fileName()),
                              escapeForMessage(QDir::toNativeSeparators(folder)), error.cause()));
     }
@@ -361,19 +396,20 @@ QString FileCommands::toolsFolder() const {
 QString FileCommands::makeToolsFolder() const {
     QString folder = toolsFolder();
     if (!QDir().mkpath(folder)) {
-        throw Error(QStringLiteral("Cannot create the build tools folder %1")
-                        .arg(escapeForMessage(QDir::toNativeSeparators(folder))));
+        throw Error(
+            QCoreApplication::translate("FileCommands", "Cannot create the build tools folder %1")
+                .arg(escapeForMessage(QDir::toNativeSeparators(folder))));
     }
     return folder;
 }
 
 void FileCommands::chooseToolsFolder() {
-    const QString folder =
-        mPrompts.chooseFolder(QStringLiteral("Build Tools Folder"), toolsFolder());
+    const QString folder = mPrompts.chooseFolder(
+        QCoreApplication::translate("FileCommands", "Build Tools Folder"), toolsFolder());
     if (folder.isEmpty())
         return;
     UserSettings::setBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
-    mActivity.announce(QStringLiteral("build tools folder: %1")
+    mActivity.announce(QCoreApplication::translate("FileCommands", "build tools folder: %1")
                            .arg(escapeForMessage(QDir::toNativeSeparators(toolsFolder()))));
 }
 
@@ -396,9 +432,11 @@ void FileCommands::exportCalculatorFile() {
     const QString baseName = QFileInfo(path).fileName().section(u'.', 0, 0).toUpper();
     if (programName != baseName) {
         mActivity.announce(
-            QStringLiteral("exported %1: program name %2").arg(fileName, programName));
+            QCoreApplication::translate("FileCommands", "exported %1: program name %2")
+                .arg(fileName, programName));
     } else {
-        mActivity.announce(QStringLiteral("exported %1").arg(fileName));
+        mActivity.announce(
+            QCoreApplication::translate("FileCommands", "exported %1").arg(fileName));
     }
 }
 

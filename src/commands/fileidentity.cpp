@@ -4,6 +4,7 @@
 #include "levelfile/readfile.h"
 #include "model/error.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +70,8 @@ FileIdentity FileIdentity::fromText(const QByteArray& text) {
     }
     const bool hashOk = parts.size() == 5 && (parts[4] == "-" || identity.hash.size() == 32);
     if (!(ok[0] && ok[1] && ok[2] && ok[3] && hashOk && identity.size >= 0))
-        throw Error(QStringLiteral("the identity of the file is not readable"));
+        throw Error(QCoreApplication::translate("FileIdentity",
+                                                "the identity of the file is not readable"));
     identity.exists = true;
     return identity;
 }

@@ -85,16 +85,16 @@ bool LevelFileWatch::mayOverwrite(const QString& path) const {
         // that is no longer mounted: the save would land in the bare mount point.
         if (mIdentity.exists && !now.exists && movedToAnotherDevice(mPath, mIdentity)) {
             return mPrompts.confirm(
-                QStringLiteral("%1 is no longer where it was loaded or saved: its folder %2 is "
-                               "now on another disk, which happens when the disk is not mounted. "
-                               "Save it there anyway?")
+                tr("%1 is no longer where it was loaded or saved: its folder %2 is "
+                   "now on another disk, which happens when the disk is not mounted. "
+                   "Save it there anyway?")
                     .arg(shownName(path), escapeForMessage(QDir::toNativeSeparators(
                                               QFileInfo(mPath).absolutePath()))));
         }
         return true;
     }
-    return mPrompts.confirm(QStringLiteral("%1 has been changed by another program since it was "
-                                           "loaded or saved. Overwrite it?")
+    return mPrompts.confirm(tr("%1 has been changed by another program since it was "
+                               "loaded or saved. Overwrite it?")
                                 .arg(shownName(path)));
 }
 
@@ -107,8 +107,8 @@ void LevelFileWatch::offerReload() {
     if (!changedElsewhere(&now))
         return;
     const QString path = mDocument.levelFile();
-    if (!mPrompts.confirm(QStringLiteral("%1 has been changed by another program. Reload it?")
-                              .arg(shownName(path)))) {
+    if (!mPrompts.confirm(
+            tr("%1 has been changed by another program. Reload it?").arg(shownName(path)))) {
         // The editor's version differs from the file now: it is unsaved work.
         mDocument.setModified(true);
         return;
@@ -128,7 +128,7 @@ void LevelFileWatch::offerReload() {
     }
     mDocument.setModified(false);
     if (mActivity)
-        mActivity->announce(QStringLiteral("Level %1 loaded").arg(shownName(path)));
+        mActivity->announce(tr("Level %1 loaded").arg(shownName(path)));
 }
 
 } // namespace krv

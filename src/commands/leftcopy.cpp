@@ -13,6 +13,7 @@
 #include "recoverycopy.h"
 #include "recoverycopyfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,10 +95,11 @@ namespace {
 
 QString recoveryQuestion(const RecoveryContents& contents) {
     const QString work = contents.levelFile.isEmpty()
-                             ? QStringLiteral("a new level set")
+                             ? QCoreApplication::translate("LeftCopy", "a new level set")
                              : escapeForMessage(QDir::toNativeSeparators(contents.levelFile));
-    return QStringLiteral("The editor was closed unexpectedly while %1 had unsaved changes. "
-                          "They were copied at %2.\r\n\r\nRecover them?")
+    return QCoreApplication::translate(
+               "LeftCopy", "The editor was closed unexpectedly while %1 had unsaved changes. "
+                           "They were copied at %2.\r\n\r\nRecover them?")
         .arg(work, contents.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
@@ -112,20 +114,22 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
         contents = parseRecoveryCopy(readFileBytes(copy.path()));
         levels = parseLevelFile(contents.levelText);
         if (!levels.settingsLineFound)
-            throw Error(QStringLiteral("it holds no level data"));
+            throw Error(QCoreApplication::translate("LeftCopy", "it holds no level data"));
         if (const QString problem = levelSetProblem(levels.levels); !problem.isEmpty())
             throw Error(problem);
     } catch (const FileError& error) {
         // Not damaged, only not this user's to read: it stays for whoever may read it.
         copy.release();
-        throw Error(QStringLiteral("The recovery copy %1 cannot be read (%2); it is left where it "
-                                   "is")
+        throw Error(QCoreApplication::translate(
+                        "LeftCopy", "The recovery copy %1 cannot be read (%2); it is left where it "
+                                    "is")
                         .arg(name, error.text()));
     } catch (const Error& error) {
         const QString aside = copy.setAside();
         throw Error(
-            QStringLiteral("The recovery copy %1 cannot be read (%2); it has been kept "
-                           "as %3")
+            QCoreApplication::translate(
+                "LeftCopy", "The recovery copy %1 cannot be read (%2); it has been kept "
+                            "as %3")
                 .arg(name, error.text(), escapeForMessage(QDir::toNativeSeparators(aside))));
     }
 
@@ -144,7 +148,7 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
     document.setModified(true);
     document.setLevelFile(contents.levelFile);
     watch.follow(contents.levelFile, contents.identity);
-    activity.announce(QStringLiteral("unsaved work recovered"));
+    activity.announce(QCoreApplication::translate("LeftCopy", "unsaved work recovered"));
     // The left copy goes only once this editor's copy of the same work is on disk.
     if (own.writeNow())
         copy.discard();

@@ -9,6 +9,8 @@
 #include "model/levelsetdocument.h"
 #include "model/prompts.h"
 
+#include <QCoreApplication>
+
 namespace krv {
 
 LevelCommands::LevelCommands(LevelSetDocument& document, Prompts& prompts)
@@ -20,8 +22,8 @@ void LevelCommands::nextLevel() {
         return;
     // In a full set there is nothing to offer: addLevel says at once why it adds nothing.
     if (mDocument.levelCount() >= LevelSet::maxLevels ||
-        mPrompts.confirm(
-            QStringLiteral("You are at the last level, would you like to \r\nadd another?")))
+        mPrompts.confirm(QCoreApplication::translate(
+            "LevelCommands", "You are at the last level, would you like to \r\nadd another?")))
         mDocument.addLevel();
 }
 
@@ -67,7 +69,8 @@ void LevelCommands::pasteLevel(const QByteArray& text) {
     try {
         level = parseTypedLevel(text);
     } catch (const Error& error) {
-        throw Error(QStringLiteral("The clipboard holds no level: %1").arg(error.text()));
+        throw Error(QCoreApplication::translate("LevelCommands", "The clipboard holds no level: %1")
+                        .arg(error.text()));
     }
     mDocument.insertLevel(mDocument.currentLevelIndex() + 1, level, EditKind::PasteLevel);
 }

@@ -104,7 +104,7 @@ std::optional<QByteArray> RecoveryCopy::copyBytes() {
         return recoveryCopyBytes(contents());
     } catch (const Error& error) {
         // Told, and tried again, as a copy that could not be written is.
-        requestDone(false, QStringLiteral("Unsaved work cannot be copied (%1)").arg(error.text()));
+        requestDone(false, tr("Unsaved work cannot be copied (%1)").arg(error.text()));
         return std::nullopt;
     }
 }
@@ -213,7 +213,7 @@ void RecoveryCopy::requestDone(bool removal, const QString& problem) {
 QString RecoveryCopy::store(const QByteArray& bytes) {
     const QString folder = QDir::toNativeSeparators(mFolder);
     const auto problem = [&folder](const QString& cause) {
-        return QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 (%2)")
+        return tr("Unsaved work cannot be copied into the recovery folder %1 (%2)")
             .arg(escapeForMessage(folder), cause);
     };
     if (!makeRecoveryFolder(mFolder)) {
@@ -224,16 +224,16 @@ QString RecoveryCopy::store(const QByteArray& bytes) {
         const QFileInfo refused(parent);
         const QString shown = escapeForMessage(QDir::toNativeSeparators(parent));
         if (!refused.isDir())
-            return problem(QStringLiteral("%1 is not a folder").arg(shown));
+            return problem(tr("%1 is not a folder").arg(shown));
         if (!refused.isWritable())
-            return problem(QStringLiteral("%1 may not be written").arg(shown));
-        return problem(QStringLiteral("the folder cannot be made"));
+            return problem(tr("%1 may not be written").arg(shown));
+        return problem(tr("the folder cannot be made"));
     }
     if (!QFileInfo(mFolder).isWritable())
-        return problem(QStringLiteral("File access denied"));
+        return problem(tr("File access denied"));
     // The lock comes before the copy, so no other editor ever sees this copy unguarded.
     if (!mLock.isLocked() && !mLock.tryLock())
-        return problem(QStringLiteral("its lock %1 cannot be made")
+        return problem(tr("its lock %1 cannot be made")
                            .arg(escapeForMessage(QDir::toNativeSeparators(mLock.path()))));
     try {
         saveFileSafely(bytes, mPath, FileAccess::OwnerOnly);

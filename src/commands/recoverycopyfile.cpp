@@ -4,6 +4,7 @@
 #include "model/error.h"
 #include "usersettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,9 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
         const qsizetype end = bytes.indexOf('\n', at);
         ++lineNumber;
         if (end < 0)
-            throw Error(QStringLiteral("the copy ends within its header"), lineNumber);
+            throw Error(
+                QCoreApplication::translate("RecoveryCopyFile", "the copy ends within its header"),
+                lineNumber);
         QByteArray line = bytes.mid(at, end - at);
         at = end + 1;
         return line;
@@ -45,12 +48,16 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
         const QByteArray line = nextLine();
         const QByteArray prefix = QByteArray(key) + ": ";
         if (!line.startsWith(prefix))
-            throw Error(QStringLiteral("\"%1:\" expected").arg(QLatin1String(key)), lineNumber);
+            throw Error(QCoreApplication::translate("RecoveryCopyFile", "\"%1:\" expected")
+                            .arg(QLatin1String(key)),
+                        lineNumber);
         return line.mid(prefix.size());
     };
 
     if (nextLine() != signature)
-        throw Error(QStringLiteral("this is no recovery copy of this editor"), lineNumber);
+        throw Error(QCoreApplication::translate("RecoveryCopyFile",
+                                                "this is no recovery copy of this editor"),
+                    lineNumber);
     contents.levelFile = QUrl::fromPercentEncoding(field("file"));
     const QByteArray identity = field("identity");
     try {
@@ -64,9 +71,13 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
     // and read again, so it is refused here as well.
     const int utcYear = contents.time.toUTC().date().year();
     if (!contents.time.isValid() || utcYear < 1 || utcYear > 9999)
-        throw Error(QStringLiteral("the time of the copy is not readable"), lineNumber);
+        throw Error(
+            QCoreApplication::translate("RecoveryCopyFile", "the time of the copy is not readable"),
+            lineNumber);
     if (!nextLine().isEmpty())
-        throw Error(QStringLiteral("an empty line expected after the header"), lineNumber);
+        throw Error(QCoreApplication::translate("RecoveryCopyFile",
+                                                "an empty line expected after the header"),
+                    lineNumber);
     contents.levelText = bytes.mid(at);
     return contents;
 }

@@ -4,6 +4,7 @@
 #include "model/error.h"
 #include "model/messagetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #ifdef Q_OS_WIN
@@ -21,10 +22,12 @@ namespace {
 
 void checkBaseName(const QString& baseName) {
     if (const QChar c = characterZasmCannotTake(baseName); !c.isNull()) {
-        throw Error(QStringLiteral("Cannot start zasm for \"%1\": zasm.bat cannot take a name "
-                                   "holding \"%2\"; rename the level file")
-                        .arg(escapeForMessage(baseName),
-                             c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
+        throw Error(
+            QCoreApplication::translate("SystemLauncher",
+                                        "Cannot start zasm for \"%1\": zasm.bat cannot take a name "
+                                        "holding \"%2\"; rename the level file")
+                .arg(escapeForMessage(baseName),
+                     c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
     }
 }
 
@@ -33,18 +36,20 @@ QString shellError(INT_PTR code) {
     switch (code) {
     case 0:
     case SE_ERR_OOM:
-        return QStringLiteral("the system is out of memory or resources");
+        return QCoreApplication::translate("SystemLauncher",
+                                           "the system is out of memory or resources");
     case SE_ERR_FNF:
-        return QStringLiteral("zasm was not found");
+        return QCoreApplication::translate("SystemLauncher", "zasm was not found");
     case SE_ERR_PNF:
-        return QStringLiteral("the folder was not found");
+        return QCoreApplication::translate("SystemLauncher", "the folder was not found");
     case SE_ERR_ACCESSDENIED:
-        return QStringLiteral("access was denied");
+        return QCoreApplication::translate("SystemLauncher", "access was denied");
     case SE_ERR_NOASSOC:
     case SE_ERR_ASSOCINCOMPLETE:
-        return QStringLiteral("no program is associated with it");
+        return QCoreApplication::translate("SystemLauncher", "no program is associated with it");
     default:
-        return QStringLiteral("the shell refused (error %1)").arg(code);
+        return QCoreApplication::translate("SystemLauncher", "the shell refused (error %1)")
+            .arg(code);
     }
 }
 #endif
@@ -63,20 +68,23 @@ void SystemLauncher::startBuild(const QString& appDir, const QString& baseName) 
         reinterpret_cast<const wchar_t*>(folder.utf16()), SW_SHOW));
     // The shell reports success with a value above 32.
     if (result <= 32)
-        throw Error(QStringLiteral("Cannot start %1: %2").arg(zasm, shellError(result)));
+        throw Error(QCoreApplication::translate("SystemLauncher", "Cannot start %1: %2")
+                        .arg(zasm, shellError(result)));
 #else
     const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
     if (wine.isEmpty()) {
-        throw Error(QStringLiteral("Cannot start zasm.bat: Wine is not installed on this system "
-                                   "(no \"wine\" program on the PATH), and the DevPac83 tools "
-                                   "need it to run"));
+        throw Error(QCoreApplication::translate(
+            "SystemLauncher", "Cannot start zasm.bat: Wine is not installed on this system "
+                              "(no \"wine\" program on the PATH), and the DevPac83 tools "
+                              "need it to run"));
     }
     QStringList arguments = {QStringLiteral("cmd"), QStringLiteral("/c"),
                              QStringLiteral("zasm.bat")};
     if (!baseName.isEmpty())
         arguments << baseName;
     if (!QProcess::startDetached(wine, arguments, folder))
-        throw Error(QStringLiteral("Cannot start %1 in %2").arg(wine, folder));
+        throw Error(QCoreApplication::translate("SystemLauncher", "Cannot start %1 in %2")
+                        .arg(wine, folder));
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include "model/messagetext.h"
 #include "safesave.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstring>
@@ -88,9 +89,11 @@ QString calculatorProgramName(const QString& fileName) {
             name += c;
     }
     if (name.isEmpty()) {
-        fail(QStringLiteral("\"%1\" gives no calculator program name: a program name is made of "
-                            "the letters A to Z and the digits in the file name before its first "
-                            "dot, and must begin with a letter")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile",
+                 "\"%1\" gives no calculator program name: a program name is made of "
+                 "the letters A to Z and the digits in the file name before its first "
+                 "dot, and must begin with a letter")
                  .arg(escapeForMessage(QFileInfo(fileName).fileName())));
     }
     return name.left(programNameSize);
@@ -103,12 +106,16 @@ QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& 
     for (const QChar c : programName)
         nameValid = nameValid && ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'));
     if (!nameValid) {
-        fail(QStringLiteral("\"%1\" is not a calculator program name: it takes 1 to 8 of the "
-                            "letters A to Z and the digits, beginning with a letter")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile",
+                 "\"%1\" is not a calculator program name: it takes 1 to 8 of the "
+                 "letters A to Z and the digits, beginning with a letter")
                  .arg(escapeForMessage(programName)));
     }
     if (program.size() > maxProgramSize) {
-        fail(QStringLiteral("The program is %1 bytes long; a calculator file holds at most %2")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile",
+                 "The program is %1 bytes long; a calculator file holds at most %2")
                  .arg(program.size())
                  .arg(maxProgramSize));
     }
@@ -144,21 +151,26 @@ bool isCalculatorFile(const QByteArray& head) {
 
 LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     if (!isCalculatorFile(bytes))
-        fail(QStringLiteral("The file is not a TI-83 file: it does not begin with \"**TI83**\""));
+        fail(QCoreApplication::translate(
+            "CalculatorFile", "The file is not a TI-83 file: it does not begin with \"**TI83**\""));
     if (bytes.size() < dataSectionStart + checksumSize) {
-        fail(QStringLiteral("The calculator file ends within its header: it is %1 bytes long")
-                 .arg(bytes.size()));
+        fail(QCoreApplication::translate(
+            "CalculatorFile", "The calculator file ends within its header: it is %n bytes long",
+            nullptr, int(bytes.size())));
     }
     if (std::memcmp(bytes.constData(), signature, signatureSize) != 0) {
-        fail(QStringLiteral("The calculator file's signature is damaged: \"**TI83**\" must be "
-                            "followed by 1A 0A 00"));
+        fail(QCoreApplication::translate(
+            "CalculatorFile", "The calculator file's signature is damaged: \"**TI83**\" must be "
+                              "followed by 1A 0A 00"));
     }
 
     const qsizetype dataSize = wordAt(bytes, dataSizeAt);
     const qsizetype expectedSize = dataSectionStart + dataSize + checksumSize;
     if (bytes.size() != expectedSize) {
-        fail(QStringLiteral("The calculator file is %1 bytes long, but its data-section length "
-                            "of %2 makes it %3 bytes")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile",
+                 "The calculator file is %1 bytes long, but its data-section length "
+                 "of %2 makes it %3 bytes")
                  .arg(bytes.size())
                  .arg(dataSize)
                  .arg(expectedSize));
@@ -166,43 +178,52 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     const int storedSum = wordAt(bytes, dataSectionStart + dataSize);
     const int sum = checksum(bytes.constData() + dataSectionStart, dataSize);
     if (storedSum != sum) {
-        fail(QStringLiteral("The calculator file is damaged: its checksum is %1, but its data "
-                            "adds up to %2")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile",
+                 "The calculator file is damaged: its checksum is %1, but its data "
+                 "adds up to %2")
                  .arg(storedSum)
                  .arg(sum));
     }
 
     if (dataSize < dataSectionOverhead) {
-        fail(QStringLiteral("The calculator file's data section is %1 bytes long, too short for "
-                            "a program")
-                 .arg(dataSize));
+        fail(QCoreApplication::translate(
+            "CalculatorFile",
+            "The calculator file's data section is %n bytes long, too short for "
+            "a program",
+            nullptr, int(dataSize)));
     }
     const qsizetype entry = dataSectionStart;
     const int headerSize = wordAt(bytes, entry + entryHeaderSizeAt);
     if (headerSize != entryHeaderSize) {
-        fail(QStringLiteral("The calculator file's variable header is %1 bytes long; a TI-83 "
-                            "file has %2")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile",
+                 "The calculator file's variable header is %1 bytes long; a TI-83 "
+                 "file has %2")
                  .arg(headerSize)
                  .arg(entryHeaderSize));
     }
     const int variableSize = wordAt(bytes, entry + variableSizeAt);
     const int variableSizeAgain = wordAt(bytes, entry + variableSizeAgainAt);
     if (variableSize != variableSizeAgain) {
-        fail(QStringLiteral("The calculator file's two variable lengths differ: %1 and %2")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile", "The calculator file's two variable lengths differ: %1 and %2")
                  .arg(variableSize)
                  .arg(variableSizeAgain));
     }
     const qsizetype variableStart = entry + programSizeAt;
     if (variableStart + variableSize != dataSectionStart + dataSize) {
-        fail(QStringLiteral("The calculator file's variable is %1 bytes long, but its data "
-                            "section holds %2; the file must hold one variable alone")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile", "The calculator file's variable is %1 bytes long, but its data "
+                                   "section holds %2; the file must hold one variable alone")
                  .arg(variableSize)
                  .arg(dataSectionStart + dataSize - variableStart));
     }
     const int type = byteAt(bytes, entry + typeAt);
     if (type != programType && type != protectedProgramType) {
-        fail(QStringLiteral("The calculator file holds a variable of type %1, not a program "
-                            "(type 05 or 06)")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile", "The calculator file holds a variable of type %1, not a program "
+                                   "(type 05 or 06)")
                  .arg(hexByte(type)));
     }
     // The name as messages quote it: any byte that is no printable ASCII character shows as "?".
@@ -215,7 +236,9 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     programName += u'"';
     const int programSize = wordAt(bytes, entry + programSizeAt);
     if (programSize != variableSize - programSizeWordSize) {
-        fail(QStringLiteral("The program %1 says it is %2 bytes long, but its variable holds %3")
+        fail(QCoreApplication::translate(
+                 "CalculatorFile",
+                 "The program %1 says it is %2 bytes long, but its variable holds %3")
                  .arg(programName)
                  .arg(programSize)
                  .arg(variableSize - programSizeWordSize));

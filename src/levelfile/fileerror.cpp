@@ -3,6 +3,7 @@
 
 #include "model/messagetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,13 +17,24 @@ namespace krv {
 
 namespace {
 
-const QString fileNotFound = QStringLiteral("File not found");
-const QString invalidFilename = QStringLiteral("Invalid filename");
-const QString tooManyOpenFiles = QStringLiteral("Too many open files");
-const QString accessDenied = QStringLiteral("File access denied");
+QString fileNotFound() {
+    return QCoreApplication::translate("FileError", "File not found");
+}
+
+QString invalidFilename() {
+    return QCoreApplication::translate("FileError", "Invalid filename");
+}
+
+QString tooManyOpenFiles() {
+    return QCoreApplication::translate("FileError", "Too many open files");
+}
+
+QString accessDenied() {
+    return QCoreApplication::translate("FileError", "File access denied");
+}
 
 QString ioError(int code) {
-    return QStringLiteral("I/O error %1").arg(code);
+    return QCoreApplication::translate("FileError", "I/O error %1").arg(code);
 }
 
 bool folderExists(const QString& path) {
@@ -35,17 +47,17 @@ constexpr int noSpaceCode = ERROR_DISK_FULL;
 QString nativeMessage(int code) {
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
-        return fileNotFound;
+        return fileNotFound();
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_NAME:
     case ERROR_FILENAME_EXCED_RANGE:
-        return invalidFilename;
+        return invalidFilename();
     case ERROR_TOO_MANY_OPEN_FILES:
-        return tooManyOpenFiles;
+        return tooManyOpenFiles();
     case ERROR_ACCESS_DENIED:
     case ERROR_SHARING_VIOLATION:
     case ERROR_WRITE_PROTECT:
-        return accessDenied;
+        return accessDenied();
     default:
         return ioError(code);
     }
@@ -56,20 +68,20 @@ constexpr int noSpaceCode = ENOSPC;
 QString nativeMessage(int code) {
     switch (code) {
     case ENOENT:
-        return fileNotFound;
+        return fileNotFound();
     case ENOTDIR:
     case ENAMETOOLONG:
     case EINVAL:
-        return invalidFilename;
+        return invalidFilename();
     case EMFILE:
     case ENFILE:
-        return tooManyOpenFiles;
+        return tooManyOpenFiles();
     case EACCES:
     case EPERM:
     case EROFS:
     case ETXTBSY:
     case EISDIR:
-        return accessDenied;
+        return accessDenied();
     default:
         return ioError(code);
     }
@@ -82,11 +94,11 @@ QString qtMessage(const QFileInfo& info, QFileDevice::FileError error) {
     case QFileDevice::ResourceError:
         return ioError(noSpaceCode);
     case QFileDevice::PermissionsError:
-        return accessDenied;
+        return accessDenied();
     case QFileDevice::OpenError:
     case QFileDevice::NoError:
     case QFileDevice::UnspecifiedError:
-        return info.exists() ? accessDenied : fileNotFound;
+        return info.exists() ? accessDenied() : fileNotFound();
     default:
         return ioError(int(error));
     }
@@ -97,17 +109,18 @@ QString qtMessage(const QFileInfo& info, QFileDevice::FileError error) {
 QString fileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileError qtError) {
     // A missing folder reads as a missing file to the system; the user should hear which.
     if (!folderExists(path))
-        return invalidFilename;
+        return invalidFilename();
     const QFileInfo info(path);
     if (info.isDir())
-        return accessDenied;
+        return accessDenied();
     if (nativeCode != 0)
         return nativeMessage(nativeCode);
     return qtMessage(info, qtError);
 }
 
 void failNotRegular(const QString& path) {
-    throw FileError(QStringLiteral("%1 is not a regular file").arg(escapeForMessage(path)),
+    throw FileError(QCoreApplication::translate("FileError", "%1 is not a regular file")
+                        .arg(escapeForMessage(path)),
                     FileError::Stage::Open);
 }
 

@@ -3,6 +3,8 @@
 
 #include "model/error.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace krv {
@@ -89,45 +91,53 @@ QByteArray gameDataBytes(const LevelSet& levelSet) {
 
 LevelSet parseGameData(std::string_view data, const QString& programName) {
     if (data.substr(0, gameSignatureSize) != gameSignature) {
-        fail(QStringLiteral("The program %1 does not hold Karvelin levels: it does not begin "
-                            "with \"%2\"")
+        fail(QCoreApplication::translate(
+                 "GameData", "The program %1 does not hold Karvelin levels: it does not begin "
+                             "with \"%2\"")
                  .arg(programName, QString::fromLatin1(gameSignature)));
     }
     if (data.size() < nameStart) {
-        fail(QStringLiteral("The levels of program %1 end within their settings").arg(programName));
+        fail(QCoreApplication::translate("GameData",
+                                         "The levels of program %1 end within their settings")
+                 .arg(programName));
     }
     const auto at = [&data](size_t i) { return int(std::uint8_t(data[i])); };
     const int nameBlock = at(nameLengthAt);
     if (nameBlock < nameBlockLengthByte(0)) {
-        fail(QStringLiteral("The name block of program %1 is damaged: its length byte is %2, "
-                            "below 5")
+        fail(QCoreApplication::translate(
+                 "GameData", "The name block of program %1 is damaged: its length byte is %2, "
+                             "below 5")
                  .arg(programName)
                  .arg(nameBlock));
     }
     const size_t n = size_t(nameBlock - nameBlockLengthByte(0));
     if (data.size() < nameStart + n + afterName) {
-        fail(QStringLiteral("The levels of program %1 end within the level set's name")
+        fail(QCoreApplication::translate("GameData",
+                                         "The levels of program %1 end within the level set's name")
                  .arg(programName));
     }
     const size_t end = nameStart + n;
     if (at(end) != 0 || at(end + 1) != nameEndLengthByte(int(n)) || at(end + 2) != 0 ||
         at(end + 3) != 0) {
-        fail(QStringLiteral("The name block of program %1 is damaged: the name of %2 bytes must "
-                            "be followed by 0, %3, 0, 0")
+        fail(QCoreApplication::translate(
+                 "GameData", "The name block of program %1 is damaged: the name of %2 bytes must "
+                             "be followed by 0, %3, 0, 0")
                  .arg(programName)
                  .arg(n)
                  .arg(nameEndLengthByte(int(n))));
     }
     const int count = at(end + 4);
     if (count < 1)
-        fail(QStringLiteral("The program %1 holds no levels").arg(programName));
+        fail(QCoreApplication::translate("GameData", "The program %1 holds no levels")
+                 .arg(programName));
     const size_t levelsStart = end + afterName;
     const size_t levelBytes = data.size() - levelsStart;
     if (levelBytes != size_t(count) * size_t(levelRecordSize)) {
-        fail(QStringLiteral("The program %1 announces %2 levels of %3 bytes, but holds %4 bytes "
-                            "of levels")
+        fail(QCoreApplication::translate(
+                 "GameData",
+                 "The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels",
+                 nullptr, count)
                  .arg(programName)
-                 .arg(count)
                  .arg(levelRecordSize)
                  .arg(levelBytes));
     }

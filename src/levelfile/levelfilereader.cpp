@@ -9,6 +9,7 @@
 #include "model/strtoint.h"
 #include "readfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -122,7 +123,8 @@ private:
     // What is missing is only put into words when the file does end: most lines are there.
     template <typename Describe> void nextLine(Describe whatIsMissing) {
         if (!mLines.next(&mLine))
-            fail(QStringLiteral("The file ends before %1").arg(whatIsMissing()));
+            fail(QCoreApplication::translate("LevelFileReader", "The file ends before %1")
+                     .arg(whatIsMissing()));
     }
 
     bool isOne(size_t position) const { return position < mLine.size() && mLine[position] == '1'; }
@@ -142,7 +144,8 @@ private:
         const size_t close = mLine.find('"', open + 1);
         const Line name = close == Line::npos ? Line() : mLine.substr(open + 1, close - open - 1);
         if (name.size() > size_t(LevelSet::maxNameLength)) {
-            fail(QStringLiteral("The level set name is %1 characters long; at most %2 fit")
+            fail(QCoreApplication::translate(
+                     "LevelFileReader", "The level set name is %1 characters long; at most %2 fit")
                      .arg(name.size())
                      .arg(LevelSet::maxNameLength));
         }
@@ -154,20 +157,24 @@ private:
         // closing quote counts, so a name may hold commas.
         const bool zeroOnNameLine = close != Line::npos && mLine.find(',', close + 1) != Line::npos;
         for (int skip = zeroOnNameLine ? 2 : 3; skip > 0; --skip)
-            nextLine([] { return QStringLiteral("the level count"); });
+            nextLine(
+                [] { return QCoreApplication::translate("LevelFileReader", "the level count"); });
     }
 
     int readLevelCount() {
         size_t digit = Line::npos;
         while (digit == Line::npos) {
-            nextLine([] { return QStringLiteral("the level count"); });
+            nextLine(
+                [] { return QCoreApplication::translate("LevelFileReader", "the level count"); });
             digit = mLine.find_first_of("0123456789");
         }
         const int count = toInteger(mLine.substr(digit));
         if (count > LevelSet::maxLevels) {
-            fail(QStringLiteral("The file announces %1 levels; a level set holds at most %2")
-                     .arg(count)
-                     .arg(LevelSet::maxLevels));
+            fail(
+                QCoreApplication::translate(
+                    "LevelFileReader", "The file announces %1 levels; a level set holds at most %2")
+                    .arg(count)
+                    .arg(LevelSet::maxLevels));
         }
         return count;
     }
@@ -179,14 +186,19 @@ private:
         const Line needle(label, size_t(end - label));
         // The line read last is tested first: a label may stand on the level count line.
         while (!containsIgnoringCase(mLine, needle))
-            nextLine([&] { return QStringLiteral("the label \"%1\"").arg(latin1(needle)); });
+            nextLine([&] {
+                return QCoreApplication::translate("LevelFileReader", "the label \"%1\"")
+                    .arg(latin1(needle));
+            });
         return readLevelBody(n);
     }
 
     // Row `row` of level `n` from the line in hand.
     void readRow(Level& level, int n, int row) {
         if (mLine.size() < size_t(minRowLineLength)) {
-            fail(QStringLiteral("Row %1 of level %2 is %3 characters long; a row line has %4")
+            fail(QCoreApplication::translate(
+                     "LevelFileReader",
+                     "Row %1 of level %2 is %3 characters long; a row line has %4")
                      .arg(row)
                      .arg(n)
                      .arg(mLine.size())
@@ -204,16 +216,25 @@ private:
     Level readLevelBody(int n) {
         Level level;
         for (int row = 0; row < boardRows; ++row) {
-            nextLine([&] { return QStringLiteral("row %1 of level %2").arg(row).arg(n); });
+            nextLine([&] {
+                return QCoreApplication::translate("LevelFileReader", "row %1 of level %2")
+                    .arg(row)
+                    .arg(n);
+            });
             readRow(level, n, row);
         }
 
-        nextLine([&] { return QStringLiteral("the ball line of level %1").arg(n); });
+        nextLine([&] {
+            return QCoreApplication::translate("LevelFileReader", "the ball line of level %1")
+                .arg(n);
+        });
         const size_t firstComma = mLine.find(',');
         const size_t secondComma =
             firstComma == Line::npos ? Line::npos : mLine.find(',', firstComma + 1);
         if (secondComma == Line::npos)
-            fail(QStringLiteral("The ball line of level %1 needs two commas").arg(n));
+            fail(QCoreApplication::translate("LevelFileReader",
+                                             "The ball line of level %1 needs two commas")
+                     .arg(n));
         const Line xText = firstComma > size_t(ballTextStart)
                                ? mLine.substr(ballTextStart, firstComma - ballTextStart)
                                : Line();
@@ -256,7 +277,7 @@ LevelFileContents parseLevelSetFile(const QByteArray& bytes, const QString& path
     LevelFileContents contents = parseLevelFile(bytes, progress);
     // Taking such a file for an empty level set would let the next save replace it.
     if (!contents.settingsLineFound) {
-        throw Error(QStringLiteral("%1 holds no level data")
+        throw Error(QCoreApplication::translate("LevelFileReader", "%1 holds no level data")
                         .arg(escapeForMessage(QFileInfo(path).fileName())));
     }
     return contents;

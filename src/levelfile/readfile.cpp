@@ -5,6 +5,7 @@
 #include "filename.h"
 #include "model/messagetext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,7 +26,8 @@ namespace {
 }
 
 [[noreturn]] void failTooLarge() {
-    throw Error(QStringLiteral("The file is too large to be a level file"));
+    throw Error(
+        QCoreApplication::translate("ReadFile", "The file is too large to be a level file"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "filename.h"
 #include "model/messagetext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -354,7 +355,7 @@ void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QSt
         return;
     }
     throw FileError(
-        QStringLiteral("%1; the old file is kept as %2")
+        QCoreApplication::translate("SafeSave", "%1; the old file is kept as %2")
             .arg(fileErrorMessage(target, code), escapeForMessage(QFile::decodeName(backupName))),
         FileError::Stage::Transfer);
 }
@@ -431,9 +432,10 @@ void saveFileSafely(const QByteArray& bytes, const QString& path, FileAccess acc
         abandon(errno, false);
 
     if (const int code = syncFolder(folder); code != 0) {
-        throw FileError(QStringLiteral("%1 has been replaced, but its folder could not be synced "
-                                       "to the disk (%2): after a power loss the old file may "
-                                       "come back")
+        throw FileError(QCoreApplication::translate(
+                            "SafeSave", "%1 has been replaced, but its folder could not be synced "
+                                        "to the disk (%2): after a power loss the old file may "
+                                        "come back")
                             .arg(escapeForMessage(target), fileErrorMessage(target, code)),
                         FileError::Stage::Transfer);
     }

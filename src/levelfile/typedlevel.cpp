@@ -6,6 +6,7 @@
 #include "model/messagetext.h"
 #include "model/strtoint.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <optional>
@@ -60,15 +61,17 @@ public:
             const QList<QByteArray> values = nextData(labelAllowed, row);
             labelAllowed = false;
             if (values.size() != rowValues) {
-                fail(QStringLiteral("row %1 of the level holds %2 values; a row has %3")
+                fail(QCoreApplication::translate(
+                         "TypedLevel", "row %1 of the level holds %n values; a row has %2", nullptr,
+                         int(values.size()))
                          .arg(row)
-                         .arg(values.size())
                          .arg(rowValues));
             }
             for (int i = 0; i < rowValues; ++i) {
                 const std::optional<qint64> byte = readValue(values.at(i));
                 if (!byte || *byte < 0 || *byte > 0xFF) {
-                    fail(QStringLiteral(
+                    fail(QCoreApplication::translate(
+                             "TypedLevel",
                              "row %2 holds \"%1\", which is no byte value from $00 to $FF")
                              .arg(quoteForMessage(values.at(i).trimmed()))
                              .arg(row));
@@ -80,9 +83,10 @@ public:
         }
         const QList<QByteArray> ball = nextData(false, boardRows);
         if (ball.size() < 2)
-            fail(QStringLiteral("the ball line needs the ball's column and row"));
-        level.ballX = ballValue(ball.at(0), QStringLiteral("column"));
-        level.ballY = ballValue(ball.at(1), QStringLiteral("row"));
+            fail(QCoreApplication::translate("TypedLevel",
+                                             "the ball line needs the ball's column and row"));
+        level.ballX = ballValue(ball.at(0), QCoreApplication::translate("TypedLevel", "column"));
+        level.ballY = ballValue(ball.at(1), QCoreApplication::translate("TypedLevel", "row"));
         return level;
     }
 
@@ -112,24 +116,26 @@ private:
                     continue;
             }
             if (!isData(line)) {
-                fail(QStringLiteral("\"%1\" is no line of \".db\" and the values of %2")
+                fail(QCoreApplication::translate(
+                         "TypedLevel", "\"%1\" is no line of \".db\" and the values of %2")
                          .arg(quoteForMessage(line), what(row)));
             }
             return line.mid(4).split(',');
         }
         mLine = int(mLines.size());
-        fail(QStringLiteral("the text ends before %1").arg(what(row)));
+        fail(QCoreApplication::translate("TypedLevel", "the text ends before %1").arg(what(row)));
     }
 
     static QString what(int row) {
-        return row < boardRows ? QStringLiteral("row %1").arg(row)
-                               : QStringLiteral("the ball line");
+        return row < boardRows ? QCoreApplication::translate("TypedLevel", "row %1").arg(row)
+                               : QCoreApplication::translate("TypedLevel", "the ball line");
     }
 
     std::uint8_t ballValue(const QByteArray& token, const QString& name) const {
         const std::optional<qint64> value = readValue(token);
         if (!value || *value < INT32_MIN || *value > UINT32_MAX) {
-            fail(QStringLiteral("the ball's %1 \"%2\" is not a valid integer value")
+            fail(QCoreApplication::translate("TypedLevel",
+                                             "the ball's %1 \"%2\" is not a valid integer value")
                      .arg(name, quoteForMessage(token.trimmed())));
         }
         // Only the low byte is kept, as for a value typed into a ball field.

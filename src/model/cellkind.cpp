@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cellkind.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace krv {
@@ -15,20 +17,20 @@ struct KindInfo {
 
 // Indexed by CellKind.
 constexpr std::array<KindInfo, cellKindCount> kinds = {{
-    {"None", 0, "None"},
-    {"Lock", 5, "Lock"},
-    {"Key", 4, "Key"},
-    {"Spot", 9, "Spot"},
-    {"Blocker", 1, "Blocker"},
-    {"ChSpot", 8, "Change Spot"},
-    {"Last", 10, "Last"},
-    {"Blank", 11, "Blank"},
-    {"Cross", 2, "Cross"},
-    {"Flip", 3, "Flip"},
-    {"ChHole", 6, "Change Hole"},
-    {"Hole", 7, "Hole"},
-    {"Slash", 12, "Slash"},
-    {"ChSlash", 13, "Change Slash"},
+    {"None", 0, QT_TRANSLATE_NOOP("CellKind", "None")},
+    {"Lock", 5, QT_TRANSLATE_NOOP("CellKind", "Lock")},
+    {"Key", 4, QT_TRANSLATE_NOOP("CellKind", "Key")},
+    {"Spot", 9, QT_TRANSLATE_NOOP("CellKind", "Spot")},
+    {"Blocker", 1, QT_TRANSLATE_NOOP("CellKind", "Blocker")},
+    {"ChSpot", 8, QT_TRANSLATE_NOOP("CellKind", "Change Spot")},
+    {"Last", 10, QT_TRANSLATE_NOOP("CellKind", "Last")},
+    {"Blank", 11, QT_TRANSLATE_NOOP("CellKind", "Blank")},
+    {"Cross", 2, QT_TRANSLATE_NOOP("CellKind", "Cross")},
+    {"Flip", 3, QT_TRANSLATE_NOOP("CellKind", "Flip")},
+    {"ChHole", 6, QT_TRANSLATE_NOOP("CellKind", "Change Hole")},
+    {"Hole", 7, QT_TRANSLATE_NOOP("CellKind", "Hole")},
+    {"Slash", 12, QT_TRANSLATE_NOOP("CellKind", "Slash")},
+    {"ChSlash", 13, QT_TRANSLATE_NOOP("CellKind", "Change Slash")},
 }};
 
 const KindInfo& info(CellKind kind) {
@@ -42,7 +44,7 @@ QString cellKindName(CellKind kind) {
 }
 
 QString cellKindDisplayName(CellKind kind) {
-    return QString::fromLatin1(info(kind).displayName);
+    return QCoreApplication::translate("CellKind", info(kind).displayName);
 }
 
 int cellToImage(CellKind kind) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "error.h"
 
+#include <QCoreApplication>
+
 namespace krv {
 
 Error::Error(QString message, int line)
@@ -11,7 +13,7 @@ Error::Error(QString message, int line)
 QString Error::text() const {
     if (mLine <= 0)
         return mMessage;
-    return QStringLiteral("Line %1: %2").arg(mLine).arg(mMessage);
+    return QCoreApplication::translate("Error", "Line %1: %2").arg(mLine).arg(mMessage);
 }
 
 } // namespace krv

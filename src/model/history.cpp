@@ -1,48 +1,50 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "history.h"
 
+#include <QCoreApplication>
+
 namespace krv {
 
 QString editKindName(EditKind kind) {
     switch (kind) {
     case EditKind::Paint:
-        return QStringLiteral("Paint");
+        return QCoreApplication::translate("History", "Paint");
     case EditKind::Erase:
-        return QStringLiteral("Erase");
+        return QCoreApplication::translate("History", "Erase");
     case EditKind::Fill:
-        return QStringLiteral("Fill Rectangle");
+        return QCoreApplication::translate("History", "Fill Rectangle");
     case EditKind::AddLevel:
-        return QStringLiteral("Add Level");
+        return QCoreApplication::translate("History", "Add Level");
     case EditKind::DeleteLevel:
-        return QStringLiteral("Delete Level");
+        return QCoreApplication::translate("History", "Delete Level");
     case EditKind::InsertLevel:
-        return QStringLiteral("Insert Level");
+        return QCoreApplication::translate("History", "Insert Level");
     case EditKind::DuplicateLevel:
-        return QStringLiteral("Duplicate Level");
+        return QCoreApplication::translate("History", "Duplicate Level");
     case EditKind::MoveLevel:
-        return QStringLiteral("Move Level");
+        return QCoreApplication::translate("History", "Move Level");
     case EditKind::PasteLevel:
-        return QStringLiteral("Paste Level");
+        return QCoreApplication::translate("History", "Paste Level");
     case EditKind::MirrorLevel:
-        return QStringLiteral("Mirror Level");
+        return QCoreApplication::translate("History", "Mirror Level");
     case EditKind::ClearLevel:
-        return QStringLiteral("Clear Level");
+        return QCoreApplication::translate("History", "Clear Level");
     case EditKind::BallX:
-        return QStringLiteral("Ball X");
+        return QCoreApplication::translate("History", "Ball X");
     case EditKind::BallY:
-        return QStringLiteral("Ball Y");
+        return QCoreApplication::translate("History", "Ball Y");
     case EditKind::MoveBall:
-        return QStringLiteral("Move Ball");
+        return QCoreApplication::translate("History", "Move Ball");
     case EditKind::Name:
-        return QStringLiteral("Level Set Name");
+        return QCoreApplication::translate("History", "Level Set Name");
     case EditKind::NewLife:
-        return QStringLiteral("Points to New Life");
+        return QCoreApplication::translate("History", "Points to New Life");
     case EditKind::Bonus:
-        return QStringLiteral("Bonus Points");
+        return QCoreApplication::translate("History", "Bonus Points");
     case EditKind::LoopLevels:
-        return QStringLiteral("Loop Levels");
+        return QCoreApplication::translate("History", "Loop Levels");
     case EditKind::FlipBreak:
-        return QStringLiteral("Arrow Change is Breakable");
+        return QCoreApplication::translate("History", "Arrow Change is Breakable");
     }
     return QString();
 }

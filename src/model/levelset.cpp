@@ -1,25 +1,32 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelset.h"
 
+#include <QCoreApplication>
+
 namespace krv {
 
 QString levelSetNameProblem(const QString& name) {
     if (name.size() > LevelSet::maxNameLength) {
-        return QStringLiteral("The level set name is %1 characters long; at most %2 fit")
+        return QCoreApplication::translate(
+                   "LevelSet", "The level set name is %1 characters long; at most %2 fit")
             .arg(name.size())
             .arg(LevelSet::maxNameLength);
     }
     for (const QChar c : name) {
         if (c == u'"')
-            return QStringLiteral("The level set name may not contain a double quote");
+            return QCoreApplication::translate("LevelSet",
+                                               "The level set name may not contain a double quote");
         // The reader ends a line at either and the file at Ctrl+Z, so the name would be cut.
         if (c == u'\r' || c == u'\n')
-            return QStringLiteral("The level set name may not contain a line break");
+            return QCoreApplication::translate("LevelSet",
+                                               "The level set name may not contain a line break");
         if (c == u'\x1a')
-            return QStringLiteral("The level set name may not contain Ctrl+Z");
+            return QCoreApplication::translate("LevelSet",
+                                               "The level set name may not contain Ctrl+Z");
         if (c.unicode() > 0xFF) {
-            return QStringLiteral("The level set name may not contain '%1': only Latin-1 "
-                                  "characters fit in a level file")
+            return QCoreApplication::translate(
+                       "LevelSet", "The level set name may not contain '%1': only Latin-1 "
+                                   "characters fit in a level file")
                 .arg(c);
         }
     }
@@ -42,7 +49,7 @@ QString levelSetProblem(const LevelSet& levelSet) {
         return problem;
     const qsizetype levelCount = levelSet.levels.size();
     if (levelCount < 1 || levelCount > LevelSet::maxLevels) {
-        return QStringLiteral("A level set holds 1 to %1 levels, not %2")
+        return QCoreApplication::translate("LevelSet", "A level set holds 1 to %1 levels, not %2")
             .arg(LevelSet::maxLevels)
             .arg(levelCount);
     }

@@ -5,6 +5,8 @@
 #include "messagetext.h"
 #include "strtoint.h"
 
+#include <QCoreApplication>
+
 namespace krv {
 
 namespace {
@@ -16,7 +18,8 @@ quint64 burstKey(EditKind kind) {
 }
 
 QString fullSetMessage() {
-    return QStringLiteral("Can't add; a level set holds at most %1 levels!")
+    return QCoreApplication::translate("krv::LevelSetDocument",
+                                       "Can't add; a level set holds at most %1 levels!")
         .arg(LevelSet::maxLevels);
 }
 
@@ -39,7 +42,7 @@ LevelSetDocument::LevelSetDocument(QObject* parent)
 }
 
 QString LevelSetDocument::modifiedText() const {
-    return isModified() ? QStringLiteral("Modified") : QStringLiteral("Up To Date");
+    return isModified() ? tr("Modified") : tr("Up To Date");
 }
 
 QString LevelSetDocument::levelCounter() const {
@@ -62,7 +65,7 @@ void LevelSetDocument::undo() {
     apply(step.before);
     Q_EMIT modifiedChanged(isModified());
     Q_EMIT historyChanged();
-    Q_EMIT message(QStringLiteral("undone: %1").arg(name));
+    Q_EMIT message(tr("undone: %1").arg(name));
 }
 
 void LevelSetDocument::redo() {
@@ -73,7 +76,7 @@ void LevelSetDocument::redo() {
     apply(step.after);
     Q_EMIT modifiedChanged(isModified());
     Q_EMIT historyChanged();
-    Q_EMIT message(QStringLiteral("redone: %1").arg(name));
+    Q_EMIT message(tr("redone: %1").arg(name));
 }
 
 void LevelSetDocument::setBallXText(const QString& text) {
@@ -132,17 +135,16 @@ void LevelSetDocument::finishBallText(EditKind kind) {
         commit(kind, after, burstKey(kind));
     mHistory.closeStep();
 
-    const QString field = across ? QStringLiteral("Ball X") : QStringLiteral("Ball Y");
+    const QString field = across ? tr("Ball X") : tr("Ball Y");
     if (!integer) {
-        throw Error(QStringLiteral("%1 of level %2: '%3' is not a valid integer value")
+        throw Error(tr("%1 of level %2: '%3' is not a valid integer value")
                         .arg(field)
                         .arg(after.currentLevelIndex + 1)
                         .arg(quoteForMessage(text)));
     }
     if (value != qint32(stored)) {
-        Q_EMIT message(QStringLiteral("%1 %2 is stored as %3")
-                           .arg(field, quoteForMessage(text.trimmed()))
-                           .arg(stored));
+        Q_EMIT message(
+            tr("%1 %2 is stored as %3").arg(field, quoteForMessage(text.trimmed())).arg(stored));
     }
 }
 
@@ -186,7 +188,7 @@ void LevelSetDocument::paintCells(const QList<int>& cells, CellKind kind, EditKi
                                   quint64 strokeKey) {
     for (const int cell : cells) {
         if (cell < 0 || cell >= boardCells)
-            throw Error(QStringLiteral("There is no cell %1 on the board").arg(cell));
+            throw Error(tr("There is no cell %1 on the board").arg(cell));
     }
     DocumentState after = mState;
     Board& board = after.levelSet.levels[after.currentLevelIndex].cells;
@@ -213,7 +215,7 @@ void LevelSetDocument::addLevel() {
     after.currentLevelIndex = int(after.levelSet.levels.size()) - 1;
     showStoredBall(after);
     commit(EditKind::AddLevel, after);
-    Q_EMIT message(QStringLiteral("level added"));
+    Q_EMIT message(tr("level added"));
 }
 
 void LevelSetDocument::deleteLevel() {
@@ -221,7 +223,7 @@ void LevelSetDocument::deleteLevel() {
     if (levelCount() <= 1) {
         // Refused, but still an edit: the step changes nothing.
         commit(EditKind::DeleteLevel, after);
-        Q_EMIT message(QStringLiteral("Can't delete; not enough levels!"));
+        Q_EMIT message(tr("Can't delete; not enough levels!"));
         return;
     }
     if (mState.currentLevelIndex != 0) {
@@ -240,7 +242,7 @@ void LevelSetDocument::deleteLevel() {
 
 void LevelSetDocument::insertLevel(int index, const Level& level, EditKind editKind) {
     if (index < 0 || index > levelCount())
-        throw Error(QStringLiteral("There is no place %1 for a level").arg(index + 1));
+        throw Error(tr("There is no place %1 for a level").arg(index + 1));
     checkRoomForLevel();
     requireBallNumbers();
     DocumentState after = mState;
@@ -251,13 +253,13 @@ void LevelSetDocument::insertLevel(int index, const Level& level, EditKind editK
     const QString number = QString::number(index + 1);
     switch (editKind) {
     case EditKind::DuplicateLevel:
-        Q_EMIT message(QStringLiteral("level %1 duplicated as level %2").arg(index).arg(number));
+        Q_EMIT message(tr("level %1 duplicated as level %2").arg(index).arg(number));
         break;
     case EditKind::PasteLevel:
-        Q_EMIT message(QStringLiteral("level pasted as level %1").arg(number));
+        Q_EMIT message(tr("level pasted as level %1").arg(number));
         break;
     default:
-        Q_EMIT message(QStringLiteral("level %1 inserted").arg(number));
+        Q_EMIT message(tr("level %1 inserted").arg(number));
         break;
     }
 }
@@ -272,7 +274,7 @@ void LevelSetDocument::moveLevel(int index) {
     const int from = mState.currentLevelIndex;
     after.currentLevelIndex = index;
     commit(EditKind::MoveLevel, after);
-    Q_EMIT message(QStringLiteral("level %1 moved to %2").arg(from + 1).arg(index + 1));
+    Q_EMIT message(tr("level %1 moved to %2").arg(from + 1).arg(index + 1));
 }
 
 void LevelSetDocument::replaceLevel(const Level& level, EditKind editKind) {
@@ -281,9 +283,8 @@ void LevelSetDocument::replaceLevel(const Level& level, EditKind editKind) {
     showStoredBall(after);
     commit(editKind, after);
     const int number = after.currentLevelIndex + 1;
-    Q_EMIT message(editKind == EditKind::MirrorLevel
-                       ? QStringLiteral("level %1 mirrored").arg(number)
-                       : QStringLiteral("level %1 cleared").arg(number));
+    Q_EMIT message(editKind == EditKind::MirrorLevel ? tr("level %1 mirrored").arg(number)
+                                                     : tr("level %1 cleared").arg(number));
 }
 
 void LevelSetDocument::requireBallNumbers() const {
@@ -344,12 +345,12 @@ void LevelSetDocument::setLevelFile(const QString& path) {
 void LevelSetDocument::newLevelSet() {
     reset(DocumentState());
     setLevelFile(QString());
-    Q_EMIT message(QStringLiteral("new level file created"));
+    Q_EMIT message(tr("new level file created"));
 }
 
 void LevelSetDocument::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
     if (levelSet.levels.isEmpty() || levelSet.levels.size() > LevelSet::maxLevels)
-        throw Error(QStringLiteral("A level set holds 1 to %1 levels, not %2")
+        throw Error(tr("A level set holds 1 to %1 levels, not %2")
                         .arg(LevelSet::maxLevels)
                         .arg(levelSet.levels.size()));
     DocumentState state;
@@ -364,8 +365,7 @@ void LevelSetDocument::adoptLevelSet(const LevelSet& levelSet, bool nameLineFoun
     if (nameLineFound || settingsRead || severalLevels)
         setModified(true);
     // Reading level by level added every level after the first.
-    Q_EMIT message(severalLevels ? QStringLiteral("level added")
-                                 : QStringLiteral("new level file created"));
+    Q_EMIT message(severalLevels ? tr("level added") : tr("new level file created"));
 }
 
 void LevelSetDocument::showAsSaved() {
@@ -454,9 +454,7 @@ void LevelSetDocument::reset(const DocumentState& state) {
 
 void LevelSetDocument::checkLevelIndex(int index) const {
     if (index < 0 || index >= levelCount())
-        throw Error(QStringLiteral("There is no level %1; the set holds %2")
-                        .arg(index + 1)
-                        .arg(levelCount()));
+        throw Error(tr("There is no level %1; the set holds %2").arg(index + 1).arg(levelCount()));
 }
 
 void LevelSetDocument::checkRoomForLevel() const {

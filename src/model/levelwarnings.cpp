@@ -3,16 +3,20 @@
 
 #include "ballscale.h"
 
+#include <QCoreApplication>
+
 namespace krv {
 
 QStringList levelWarnings(const Level& level) {
     QStringList warnings;
     if (countBreakables(level.cells) == 0)
-        warnings << QStringLiteral("no brick to clear");
+        warnings << QCoreApplication::translate("LevelWarnings", "no brick to clear");
     // A ball placed off the board starts where the editor cannot show it either.
     if (!ballInPlayingArea(level.ballX, level.ballY)) {
-        warnings << QStringLiteral("ball starts at column %1, row %2, outside the playing area "
-                                   "(columns 0 to %3, rows 0 to %4)")
+        warnings << QCoreApplication::translate(
+                        "LevelWarnings",
+                        "ball starts at column %1, row %2, outside the playing area "
+                        "(columns 0 to %3, rows 0 to %4)")
                         .arg(level.ballX)
                         .arg(level.ballY)
                         .arg(maxBallColumn)

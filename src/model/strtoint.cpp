@@ -4,6 +4,8 @@
 #include "error.h"
 #include "messagetext.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -15,7 +17,8 @@ namespace {
 constexpr int maxHexDigits = 8;
 
 [[noreturn]] void failNotInteger(const QString& text) {
-    throw Error(QStringLiteral("'%1' is not a valid integer value").arg(quoteForMessage(text)));
+    throw Error(QCoreApplication::translate("StrToInt", "'%1' is not a valid integer value")
+                    .arg(quoteForMessage(text)));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ AboutDialog::AboutDialog(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     loadResources();
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(windowFont());
     setPalette(formPalette(QApplication::palette()));
     setFixedSize(298, 233);
@@ -68,16 +68,16 @@ AboutDialog::AboutDialog(QWidget* parent)
                     15, 86, 13)
         ->adjustSize();
     addVersionLabel(panel, QStringLiteral("VersionLabel2"), QStringLiteral("FileVersion"),
-                    QStringLiteral("File Version:"), 95, 35, 146, 13);
+                    tr("File Version:"), 95, 35, 146, 13);
     auto* flags = addVersionLabel(panel, QStringLiteral("VersionLabel3"), VersionInfo::flagsEntry,
                                   {}, 95, 50, 181, 26);
     flags->setWordWrap(true);
     flags->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     addVersionLabel(panel, QStringLiteral("VersionLabel4"), QStringLiteral("LegalCopyright"),
-                    QStringLiteral("Legal Copyright:"), 10, 95, 165, 13)
+                    tr("Legal Copyright:"), 10, 95, 165, 13)
         ->adjustSize();
     addVersionLabel(panel, QStringLiteral("VersionLabel5"), QStringLiteral("Comments"),
-                    QStringLiteral("Comments:"), 10, 120, 141, 13)
+                    tr("Comments:"), 10, 120, 141, 13)
         ->adjustSize();
 
     auto* logo = place(new QLabel(panel), QStringLiteral("Image1"), 8, 23, 73, 36);
@@ -86,15 +86,14 @@ AboutDialog::AboutDialog(QWidget* parent)
     icon->setPixmap(resourcePicture(QStringLiteral(":/krv/icon.png")));
 
     addLabel(panel, QStringLiteral("Label1"),
-             QStringLiteral("By ") + VersionInfo::value(QStringLiteral("CompanyName")), 47, 145);
-    addLabel(panel, QStringLiteral("Label2"), QStringLiteral("For Updates:"), 40, 170);
+             tr("By %1").arg(VersionInfo::value(QStringLiteral("CompanyName"))), 47, 145);
+    addLabel(panel, QStringLiteral("Label2"), tr("For Updates:"), 40, 170);
     addAddress(panel, QStringLiteral("Edit1"), VersionInfo::value(QStringLiteral("email")), 132,
                140, 101);
     addAddress(panel, QStringLiteral("Edit2"), VersionInfo::value(QStringLiteral("www")), 110, 165,
                131);
 
-    auto* ok = place(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKButton"), 111,
-                     205, 75, 25);
+    auto* ok = place(new QPushButton(tr("OK"), this), QStringLiteral("OKButton"), 111, 205, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -37,12 +37,12 @@ BallPanel::BallPanel(LevelSetDocument& document, Runner run, BoardView* board, Q
     , mDocument(document)
     , mRun(std::move(run))
     , mBoard(board)
-    , mBallX(addBallField(client, QStringLiteral("edtBallX"), QStringLiteral("Label2"),
-                          QStringLiteral("Ball X")))
-    , mBallY(addBallField(client, QStringLiteral("edtBallY"), QStringLiteral("Label3"),
-                          QStringLiteral("Ball Y")))
-    , mShowBall(new QCheckBox(QStringLiteral("Show Ball"), client))
-    , mMoveBall(new QPushButton(QStringLiteral("move ball"), client))
+    , mBallX(
+          addBallField(client, QStringLiteral("edtBallX"), QStringLiteral("Label2"), tr("Ball X")))
+    , mBallY(
+          addBallField(client, QStringLiteral("edtBallY"), QStringLiteral("Label3"), tr("Ball Y")))
+    , mShowBall(new QCheckBox(tr("Show Ball"), client))
+    , mMoveBall(new QPushButton(tr("move ball"), client))
     , mEndMoveBall(new QShortcut(QKeySequence(Qt::Key_Escape), client)) {
     mShowBall->setObjectName(QStringLiteral("chkShowball"));
     mShowBall->setChecked(true);
@@ -57,7 +57,7 @@ BallPanel::BallPanel(LevelSetDocument& document, Runner run, BoardView* board, Q
     connect(mEndMoveBall, &QShortcut::activated, this, &BallPanel::cancelMoveBall);
     connect(mBoard, &BoardView::ballPlaced, this, [this] {
         moveBallEnded();
-        showMessage(QStringLiteral("ball moved"));
+        showMessage(tr("ball moved"));
     });
     connect(mBoard, &BoardView::moveBallCancelled, this, [this] {
         moveBallEnded();
@@ -115,7 +115,7 @@ void BallPanel::startMoveBall() {
     mBoard->setMoveBallMode(true);
     mEndMoveBall->setEnabled(true);
     mMessageBeforeMoveBall = mStatus ? mStatus->panelText(1) : QString();
-    showMessage(QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
+    showMessage(tr("Click on the \"screen\" where you would like to put the ball"));
 }
 
 void BallPanel::cancelMoveBall() {

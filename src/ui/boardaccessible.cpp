@@ -5,6 +5,7 @@
 #include "model/levelsetdocument.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <array>
@@ -34,7 +35,7 @@ public:
         if (t != QAccessible::Name || !isValid())
             return QString();
         const CellKind kind = mView->document().board()[mIndex];
-        return QStringLiteral("Row %1, column %2: %3")
+        return QCoreApplication::translate("BoardAccessible", "Row %1, column %2: %3")
             .arg(rowIndex() + 1)
             .arg(columnIndex() + 1)
             .arg(cellKindDisplayName(kind));
@@ -147,9 +148,11 @@ public:
         return cells;
     }
     QString columnDescription(int column) const override {
-        return QStringLiteral("Column %1").arg(column + 1);
+        return QCoreApplication::translate("BoardAccessible", "Column %1").arg(column + 1);
     }
-    QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
+    QString rowDescription(int row) const override {
+        return QCoreApplication::translate("BoardAccessible", "Row %1").arg(row + 1);
+    }
     // Whole rows and columns are not selected as such: the rectangle is a set of cells.
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }

@@ -35,10 +35,10 @@ BoardView::BoardView(LevelSetDocument& document, Runner run, QWidget* parent)
     , mRun(std::move(run)) {
     installBoardAccessibility();
     setObjectName(QStringLiteral("board"));
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board"));
     setAccessibleDescription(
-        QStringLiteral("Arrow keys move, Space paints, Delete erases, Shift with the arrows "
-                       "selects a rectangle, ] and [ change the brick"));
+        tr("Arrow keys move, Space paints, Delete erases, Shift with the arrows "
+           "selects a rectangle, ] and [ change the brick"));
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(sizeHint());
 

@@ -4,6 +4,8 @@
 #include "model/error.h"
 #include "model/prompts.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace krv {
@@ -24,7 +26,7 @@ bool runUserAction(Prompts& prompts, const std::function<void()>& action) {
     } catch (const std::exception& error) {
         prompts.showError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        prompts.showError(QStringLiteral("Unknown failure"));
+        prompts.showError(QCoreApplication::translate("ErrorBox", "Unknown failure"));
     }
     return false;
 }

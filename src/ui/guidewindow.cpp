@@ -28,10 +28,10 @@ GuideWindow::GuideWindow(const QUrl& document, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , mBrowser(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("GuideWindow"));
-    setWindowTitle(QStringLiteral("KRV User Guide"));
+    setWindowTitle(tr("KRV User Guide"));
 
     mBrowser->setObjectName(QStringLiteral("guideText"));
-    mBrowser->setAccessibleName(QStringLiteral("User guide"));
+    mBrowser->setAccessibleName(tr("User guide"));
     mBrowser->setOpenExternalLinks(true);
     connect(mBrowser, &QTextBrowser::sourceChanged, this, &GuideWindow::prepareDocument);
     mBrowser->setSource(document, QTextDocument::MarkdownResource);

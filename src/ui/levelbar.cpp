@@ -27,16 +27,16 @@ LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, const Ru
                    QWidget* client)
     : QObject(client)
     , mDocument(document)
-    , mAddLevel(addButton(client, QStringLiteral("btnAddLevel"), QStringLiteral("Add Level")))
-    , mDelLevel(addButton(client, QStringLiteral("btnDelLevel"), QStringLiteral("Del Level")))
+    , mAddLevel(addButton(client, QStringLiteral("btnAddLevel"), tr("Add Level")))
+    , mDelLevel(addButton(client, QStringLiteral("btnDelLevel"), tr("Del Level")))
     , mArrows(new SpinButton(client)) {
     mArrows->setObjectName(QStringLiteral("SpinButton1"));
-    mArrows->setAccessibleName(QStringLiteral("Level Arrows"));
-    mArrows->upButton()->setAccessibleName(QStringLiteral("Next Level"));
-    mArrows->downButton()->setAccessibleName(QStringLiteral("Previous Level"));
+    mArrows->setAccessibleName(tr("Level Arrows"));
+    mArrows->upButton()->setAccessibleName(tr("Next Level"));
+    mArrows->downButton()->setAccessibleName(tr("Previous Level"));
     for (QToolButton* arrow : {mArrows->upButton(), mArrows->downButton()})
         arrow->setFocusPolicy(Qt::TabFocus);
-    auto* caption = new QLabel(QStringLiteral("level: "), client);
+    auto* caption = new QLabel(tr("level: "), client);
     caption->setObjectName(QStringLiteral("Label8"));
     mCounter = new QLabel(client);
     mCounter->setObjectName(QStringLiteral("lblCurLevel"));
@@ -61,9 +61,8 @@ QList<QWidget*> LevelBar::tabChain() const {
 
 void LevelBar::showEditorState() {
     mCounter->setText(mDocument.levelCounter());
-    mCounter->setAccessibleName(QStringLiteral("level %1 of %2")
-                                    .arg(mDocument.currentLevelIndex() + 1)
-                                    .arg(mDocument.levelCount()));
+    mCounter->setAccessibleName(
+        tr("level %1 of %2").arg(mDocument.currentLevelIndex() + 1).arg(mDocument.levelCount()));
 }
 
 } // namespace krv

@@ -9,6 +9,7 @@
 #include "uistyle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QListView>
 #include <QPainter>
 #include <QStyle>
@@ -82,8 +83,10 @@ public:
 
         painter->setFont(option.font);
         const QString counts[] = {
-            QStringLiteral("To clear: %1").arg(index.data(LevelListModel::BreakablesRole).toInt()),
-            QStringLiteral("Last bricks: %1").arg(index.data(LevelListModel::LastsRole).toInt()),
+            QCoreApplication::translate("krv::LevelOverview", "To clear: %1")
+                .arg(index.data(LevelListModel::BreakablesRole).toInt()),
+            QCoreApplication::translate("krv::LevelOverview", "Last bricks: %1")
+                .arg(index.data(LevelListModel::LastsRole).toInt()),
         };
         for (const QString& count : counts) {
             painter->drawText(QRect(left, top, width, line), Qt::AlignLeft | Qt::AlignVCenter,
@@ -123,7 +126,7 @@ QVariant LevelListModel::data(const QModelIndex& index, int role) const {
     const Level& level = mDocument.levels().at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return QStringLiteral("Level %1").arg(index.row() + 1);
+        return tr("Level %1").arg(index.row() + 1);
     case Qt::DecorationRole:
         return picture(index.row());
     case Qt::ToolTipRole:
@@ -211,7 +214,7 @@ LevelOverview::LevelOverview(LevelSetDocument& document, Runner run, QWidget* pa
     , mDocument(document)
     , mRun(run) {
     setObjectName(QStringLiteral("frmOverview"));
-    setWindowTitle(QStringLiteral("Level Overview"));
+    setWindowTitle(tr("Level Overview"));
     setFont(windowFont());
 
     mModel = new LevelListModel(document, std::move(run), this);

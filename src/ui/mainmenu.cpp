@@ -58,23 +58,24 @@ MainMenu::MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& file
     , mRun(std::move(run))
     , mWindow(std::move(window))
     , mGuard(new ShortcutGuard(this)) {
-    static const char* const titles[] = {"&File", "&Edit", "&Level", "&Help"};
+    static const char* const titles[] = {QT_TR_NOOP("&File"), QT_TR_NOOP("&Edit"),
+                                         QT_TR_NOOP("&Level"), QT_TR_NOOP("&Help")};
     int title = 0;
     for (const auto& [menuName, menuItems] : items()) {
-        QMenu* menu = bar->addMenu(QString::fromLatin1(titles[title++]));
+        QMenu* menu = bar->addMenu(tr(titles[title++]));
         menu->setObjectName(QString::fromLatin1(menuName));
         for (const Item& item : menuItems) {
             const QString name = QString::fromLatin1(item.name);
             if (!item.caption) {
                 menu->addSeparator()->setObjectName(name);
             } else if (!item.command) {
-                mRecent = menu->addMenu(QString::fromLatin1(item.caption));
+                mRecent = menu->addMenu(tr(item.caption));
                 mRecent->setObjectName(QStringLiteral("Recent1"));
                 mRecent->menuAction()->setObjectName(name);
                 // Another copy of the program may change the list: it is read on each opening.
                 connect(mRecent, &QMenu::aboutToShow, this, &MainMenu::fillRecentMenu);
             } else {
-                QAction* action = menu->addAction(QString::fromLatin1(item.caption));
+                QAction* action = menu->addAction(tr(item.caption));
                 action->setObjectName(name);
                 action->setShortcuts(item.keys);
                 connect(action, &QAction::triggered, this, item.command);
@@ -94,20 +95,22 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
     using K = QKeySequence;
     return {
         {"File1",
-         {{"New1", "&New", {K(Qt::CTRL | Qt::Key_N)}, file(&FileCommands::newFile)},
-          {"Load1", "&Load", withUsual({K(Qt::CTRL | Qt::Key_L)}, K::Open, K(Qt::CTRL | Qt::Key_O)),
+         {{"New1", QT_TR_NOOP("&New"), {K(Qt::CTRL | Qt::Key_N)}, file(&FileCommands::newFile)},
+          {"Load1", QT_TR_NOOP("&Load"),
+           withUsual({K(Qt::CTRL | Qt::Key_L)}, K::Open, K(Qt::CTRL | Qt::Key_O)),
            file(&FileCommands::load)},
-          {"OpenRecent1", "Open &Recent", {}, {}},
-          {"Save1", "&Save", {K(Qt::CTRL | Qt::Key_S)}, file(&FileCommands::save)},
-          {"SaveAs1", "Save &As...", withUsual({}, K::SaveAs, K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+          {"OpenRecent1", QT_TR_NOOP("Open &Recent"), {}, {}},
+          {"Save1", QT_TR_NOOP("&Save"), {K(Qt::CTRL | Qt::Key_S)}, file(&FileCommands::save)},
+          {"SaveAs1", QT_TR_NOOP("Save &As..."),
+           withUsual({}, K::SaveAs, K(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
            file(&FileCommands::saveAs)},
           {"SaveCompile1",
-           "Save && &Compile",
+           QT_TR_NOOP("Save && &Compile"),
            {K(Qt::CTRL | Qt::Key_C)},
            file(&FileCommands::saveAndCompile)},
           // "x", so that "E" stays Exit's letter.
           {"Export1",
-           "E&xport for Calculator...",
+           QT_TR_NOOP("E&xport for Calculator..."),
            {K(Qt::CTRL | Qt::Key_E)},
            file(&FileCommands::exportCalculatorFile)},
           {"ExportPictures1",
@@ -115,28 +118,28 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
            {},
            [this] { mRun(mWindow.exportPictures); }},
           {"ImportCalculator1",
-           "&Import Calculator File...",
+           QT_TR_NOOP("&Import Calculator File..."),
            {},
            file(&FileCommands::importCalculatorFile)},
           {"BuildToolsFolder1",
-           "&Build Tools Folder...",
+           QT_TR_NOOP("&Build Tools Folder..."),
            {},
            file(&FileCommands::chooseToolsFolder)},
           {"OpenBuildToolsFolder1",
-           "&Open Build Tools Folder",
+           QT_TR_NOOP("&Open Build Tools Folder"),
            {},
            [this] { mRun([this] { openToolsFolder(); }); }},
           {"N1", nullptr, {}, {}},
           // Alt+F4 is Exit's own key, so that it asks about unsaved changes as the menu does.
-          {"Exit1", "&Exit", withUsual({K(Qt::ALT | Qt::Key_F4)}, K::Quit, K(Qt::CTRL | Qt::Key_Q)),
-           mWindow.exit}}},
+          {"Exit1", QT_TR_NOOP("&Exit"),
+           withUsual({K(Qt::ALT | Qt::Key_F4)}, K::Quit, K(Qt::CTRL | Qt::Key_Q)), mWindow.exit}}},
         {"Edit1",
          {{"Undo1",
-           "&Undo",
+           QT_TR_NOOP("&Undo"),
            {K(Qt::CTRL | Qt::Key_Z)},
            [this] { mRun([this] { mDocument.undo(); }); }},
           {"Redo1",
-           "&Redo",
+           QT_TR_NOOP("&Redo"),
            {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
            [this] { mRun([this] { mDocument.redo(); }); }},
           {nullptr, nullptr, {}, {}},
@@ -147,47 +150,50 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
           // The text fields are off the Tab round; these reach them from the keyboard.
           {nullptr, nullptr, {}, {}},
           {"LevelSetName1",
-           "Level Set &Name",
+           QT_TR_NOOP("Level Set &Name"),
            {K(Qt::ALT | Qt::Key_N)},
            [this] { mWindow.focusField(QStringLiteral("edtLevelName")); }},
           {"BallX1",
-           "Ball &X",
+           QT_TR_NOOP("Ball &X"),
            {K(Qt::ALT | Qt::Key_X)},
            [this] { mWindow.focusField(QStringLiteral("edtBallX")); }},
           {"BallY1",
-           "Ball &Y",
+           QT_TR_NOOP("Ball &Y"),
            {K(Qt::ALT | Qt::Key_Y)},
            [this] { mWindow.focusField(QStringLiteral("edtBallY")); }}}},
         {"Level1",
-         {{"NextLevel1", "&Next Level", {K(Qt::Key_PageDown)}, level(&LevelCommands::nextLevel)},
+         {{"NextLevel1",
+           QT_TR_NOOP("&Next Level"),
+           {K(Qt::Key_PageDown)},
+           level(&LevelCommands::nextLevel)},
           {"PreviousLevel1",
-           "&Previous Level",
+           QT_TR_NOOP("&Previous Level"),
            {K(Qt::Key_PageUp)},
            level(&LevelCommands::previousLevel)},
           {"GoToLevel1",
-           "&Go to Level...",
+           QT_TR_NOOP("&Go to Level..."),
            {K(Qt::CTRL | Qt::Key_G)},
            level(&LevelCommands::goToLevel)},
           {nullptr, nullptr, {}, {}},
           {"InsertLevel1",
-           "&Insert Level",
+           QT_TR_NOOP("&Insert Level"),
            {K(Qt::CTRL | Qt::Key_I)},
            level(&LevelCommands::insertLevel)},
           {"DuplicateLevel1",
-           "&Duplicate Level",
+           QT_TR_NOOP("&Duplicate Level"),
            {K(Qt::CTRL | Qt::Key_D)},
            level(&LevelCommands::duplicateLevel)},
           {"MoveLevelEarlier1",
-           "Move Level &Earlier",
+           QT_TR_NOOP("Move Level &Earlier"),
            {K(Qt::ALT | Qt::Key_Up)},
            level(&LevelCommands::moveLevelEarlier)},
           {"MoveLevelLater1",
-           "Move Level &Later",
+           QT_TR_NOOP("Move Level &Later"),
            {K(Qt::ALT | Qt::Key_Down)},
            level(&LevelCommands::moveLevelLater)},
           {nullptr, nullptr, {}, {}},
           {"CopyLevel1",
-           "&Copy Level",
+           QT_TR_NOOP("&Copy Level"),
            {K(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
            [this] {
                mRun([this] {
@@ -196,29 +202,32 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
            }},
           // Level text is 8-bit; a character beyond Latin-1 is no part of one and fails as such.
           {"PasteLevel1",
-           "P&aste Level",
+           QT_TR_NOOP("P&aste Level"),
            {K(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
            [this] {
                mRun(
                    [this] { mLevels.pasteLevel(QGuiApplication::clipboard()->text().toLatin1()); });
            }},
           {"MirrorLevel1",
-           "&Mirror Left-Right",
+           QT_TR_NOOP("&Mirror Left-Right"),
            {K(Qt::CTRL | Qt::Key_M)},
            level(&LevelCommands::mirrorLevel)},
-          {"ClearLevel1", "Clea&r Level", {}, level(&LevelCommands::clearLevel)},
+          {"ClearLevel1", QT_TR_NOOP("Clea&r Level"), {}, level(&LevelCommands::clearLevel)},
           {nullptr, nullptr, {}, {}},
-          {"LevelOverview1", "Level &Overview", {K(Qt::Key_F2)}, mWindow.showLevelOverview}}},
+          {"LevelOverview1",
+           QT_TR_NOOP("Level &Overview"),
+           {K(Qt::Key_F2)},
+           mWindow.showLevelOverview}}},
         {"Help1",
-         {{"UserGuide1", "&User Guide", {K(Qt::Key_F1)}, mWindow.showGuide},
-          {"About1", "About", {}, mWindow.showAbout}}},
+         {{"UserGuide1", QT_TR_NOOP("&User Guide"), {K(Qt::Key_F1)}, mWindow.showGuide},
+          {"About1", QT_TR_NOOP("About"), {}, mWindow.showAbout}}},
     };
 }
 
 void MainMenu::openToolsFolder() {
     const QString folder = mFiles.makeToolsFolder();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
-        throw Error(QStringLiteral("Cannot open the build tools folder %1: no file manager took it")
+        throw Error(tr("Cannot open the build tools folder %1: no file manager took it")
                         .arg(escapeForMessage(QDir::toNativeSeparators(folder))));
     }
 }
@@ -236,11 +245,9 @@ void MainMenu::guardFields(QWidget* client) {
 
 void MainMenu::showHistory() {
     mUndo->setEnabled(mDocument.canUndo());
-    mUndo->setText(mDocument.canUndo() ? QStringLiteral("&Undo %1").arg(mDocument.undoName())
-                                       : QStringLiteral("&Undo"));
+    mUndo->setText(mDocument.canUndo() ? tr("&Undo %1").arg(mDocument.undoName()) : tr("&Undo"));
     mRedo->setEnabled(mDocument.canRedo());
-    mRedo->setText(mDocument.canRedo() ? QStringLiteral("&Redo %1").arg(mDocument.redoName())
-                                       : QStringLiteral("&Redo"));
+    mRedo->setText(mDocument.canRedo() ? tr("&Redo %1").arg(mDocument.redoName()) : tr("&Redo"));
 }
 
 void MainMenu::fillRecentMenu() {
@@ -256,7 +263,7 @@ void MainMenu::fillRecentMenu() {
     }
     if (!files.isEmpty())
         mRecent->addSeparator();
-    QAction* clear = mRecent->addAction(QStringLiteral("&Clear Recent Files"));
+    QAction* clear = mRecent->addAction(tr("&Clear Recent Files"));
     clear->setObjectName(QStringLiteral("ClearRecentFiles1"));
     clear->setEnabled(!files.isEmpty());
     connect(clear, &QAction::triggered, this,

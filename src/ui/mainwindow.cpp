@@ -76,7 +76,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     loadResources();
     mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("TI-83 Karvelin Level Editor"));
+    setWindowTitle(tr("TI-83 Karvelin Level Editor"));
     setWindowIcon(programIcon());
     // A level file dropped anywhere on the window loads as File, Load would load it.
     new FileDrop(this, [this](const QString& path) { openFile(path); });
@@ -90,7 +90,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     client->setObjectName(QStringLiteral("client"));
     // Before anything asks for its accessible interface, which is made once.
     hideDecorativeChildren(client);
-    client->setAccessibleName(QStringLiteral("Level Editor"));
+    client->setAccessibleName(tr("Level Editor"));
     client->setFixedSize(clientWidth, clientHeight);
     client->setAutoFillBackground(true);
     setCentralWidget(client);
@@ -106,7 +106,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
                       [this] { mPictures.exportPictures(mBoard->isBallShown()); },
                       [this] { mPictures.copyLevelPicture(mBoard->isBallShown()); }});
     mMenu->guardFields(client);
-    menuBar()->setAccessibleName(QStringLiteral("Menu"));
+    menuBar()->setAccessibleName(tr("Menu"));
     chainTabs();
     connectDocument();
     // The window starts on a new level set as New makes one, its message on the status line.
@@ -134,7 +134,7 @@ void MainWindow::createParts(QWidget* client) {
     mLevelBar = new LevelBar(mDocument, mLevelCommands, commandRunner(), client);
     mSettings = new SettingsPanel(mDocument, runner(), client);
     mBallPanel = new BallPanel(mDocument, runner(), mBoard, client);
-    (new VersionLabel(QStringLiteral("FileVersion"), QStringLiteral("KRV Version:"), client))
+    (new VersionLabel(QStringLiteral("FileVersion"), tr("KRV Version:"), client))
         ->setObjectName(QStringLiteral("VersionLabel1"));
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image1"));
@@ -143,7 +143,7 @@ void MainWindow::createParts(QWidget* client) {
     markDecorative(logo);
     mStatus = new StatusBar(client);
     mStatus->setObjectName(QStringLiteral("stat"));
-    mStatus->setAccessibleName(QStringLiteral("Status Line"));
+    mStatus->setAccessibleName(tr("Status Line"));
     mBallPanel->setStatusBar(mStatus);
     mSettings->setStatusBar(mStatus);
 }
@@ -252,7 +252,7 @@ void MainWindow::openFiles(const QStringList& paths) {
     QStringList others;
     for (const QString& path : paths.mid(1))
         others << escapeForMessage(QFileInfo(path).fileName());
-    mPrompts.warn(QStringLiteral("Only one level set can be open at a time: %1 was opened, not %2.")
+    mPrompts.warn(tr("Only one level set can be open at a time: %1 was opened, not %2.")
                       .arg(escapeForMessage(QFileInfo(paths.first()).fileName()),
                            others.join(QStringLiteral(", "))));
 }
@@ -293,8 +293,7 @@ Runner MainWindow::runner() {
 }
 
 void MainWindow::showRecoveryProblem(const QString& problem) {
-    mStatus->setWarning(problem.isEmpty() ? QString() : QStringLiteral("no recovery copy"),
-                        problem);
+    mStatus->setWarning(problem.isEmpty() ? QString() : tr("no recovery copy"), problem);
 }
 
 Runner MainWindow::commandRunner() {

@@ -6,6 +6,7 @@
 #include "screenplacement.h"
 #include "uistyle.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -36,8 +37,10 @@ void setUpFileDialog(QFileDialog& dialog, const FileRequest& request) {
 /** A question box's "&Yes" and "&No" buttons, Yes the default, with plain text. */
 std::pair<QPushButton*, QPushButton*> addYesNo(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    QPushButton* yes =
+        box.addButton(QCoreApplication::translate("QtPrompts", "&Yes"), QMessageBox::YesRole);
+    QPushButton* no =
+        box.addButton(QCoreApplication::translate("QtPrompts", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     return {yes, no};
 }
@@ -63,8 +66,8 @@ QtPrompts::QtPrompts(QWidget* parent)
     : mParent(parent) {}
 
 bool QtPrompts::confirm(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), messageBoxText(question),
-                    QMessageBox::NoButton, mParent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtPrompts", "Confirm"),
+                    messageBoxText(question), QMessageBox::NoButton, mParent);
     box.setObjectName(QStringLiteral("confirmBox"));
     const auto [yes, no] = addYesNo(box);
     // Esc and the title-bar close button both answer No.
@@ -74,11 +77,12 @@ bool QtPrompts::confirm(const QString& question) {
 }
 
 Prompts::Answer QtPrompts::askSave(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), messageBoxText(question),
-                    QMessageBox::NoButton, mParent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtPrompts", "Confirm"),
+                    messageBoxText(question), QMessageBox::NoButton, mParent);
     box.setObjectName(QStringLiteral("askSaveBox"));
     const auto [yes, no] = addYesNo(box);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("QtPrompts", "Cancel"), QMessageBox::RejectRole);
     // Esc and the title-bar close button both answer Cancel: leaving the box loses nothing.
     box.setEscapeButton(cancel);
     box.exec();
@@ -90,8 +94,8 @@ Prompts::Answer QtPrompts::askSave(const QString& question) {
 }
 
 void QtPrompts::warn(const QString& message) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"), messageBoxText(message),
-                    QMessageBox::Ok, mParent);
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtPrompts", "Warning"),
+                    messageBoxText(message), QMessageBox::Ok, mParent);
     box.setObjectName(QStringLiteral("warningBox"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
@@ -129,17 +133,21 @@ QString QtPrompts::chooseSaveFile(const FileRequest& request) {
 Prompts::RecoveryAnswer QtPrompts::askRecover(const QString& question) {
     // Asked at start-up, before the window is shown: the box then stands centred on its own.
     QWidget* parent = mParent && mParent->isVisible() ? mParent.data() : nullptr;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Recover Unsaved Work"),
+    QMessageBox box(QMessageBox::Question,
+                    QCoreApplication::translate("QtPrompts", "Recover Unsaved Work"),
                     messageBoxText(question), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("recoverBox"));
     box.setTextFormat(Qt::PlainText);
-    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* recover = box.addButton(QCoreApplication::translate("QtPrompts", "&Recover"),
+                                         QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QCoreApplication::translate("QtPrompts", "&Discard"),
+                                         QMessageBox::DestructiveRole);
     box.setDefaultButton(recover);
     // Leaving the box loses nothing: the work is offered again at the next start. A message box
     // takes Esc and its close button only with an escape button, so it gets one that is not shown;
     // discarding is only ever done by its own button.
-    QPushButton* keep = box.addButton(QStringLiteral("Keep"), QMessageBox::RejectRole);
+    QPushButton* keep =
+        box.addButton(QCoreApplication::translate("QtPrompts", "Keep"), QMessageBox::RejectRole);
     keep->hide();
     box.setEscapeButton(keep);
     box.exec();
@@ -156,9 +164,10 @@ QString QtPrompts::chooseFolder(const QString& title, const QString& start) {
 
 int QtPrompts::chooseLevel(int current, int count) {
     bool ok = false;
-    const int level = QInputDialog::getInt(mParent, QStringLiteral("Go to Level"),
-                                           QStringLiteral("Level (1 to %1):").arg(count), current,
-                                           1, count, 1, &ok);
+    const int level = QInputDialog::getInt(
+        mParent, QCoreApplication::translate("QtPrompts", "Go to Level"),
+        QCoreApplication::translate("QtPrompts", "Level (1 to %1):").arg(count), current, 1, count,
+        1, &ok);
     return ok ? level : 0;
 }
 

@@ -15,7 +15,7 @@ ReadProgressWindow::ReadProgressWindow(QWidget* parent)
               Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , mBar(new QProgressBar(this)) {
     setObjectName(QStringLiteral("frmWait"));
-    setWindowTitle(QStringLiteral("Processsing, Please Wait"));
+    setWindowTitle(tr("Processsing, Please Wait"));
     setFont(windowFont());
     setPalette(formPalette(QApplication::palette()));
     setFixedSize(300, 38);
@@ -24,7 +24,7 @@ ReadProgressWindow::ReadProgressWindow(QWidget* parent)
     mBar->setRange(0, 100);
     mBar->setValue(0);
     mBar->setTextVisible(false);
-    mBar->setAccessibleName(QStringLiteral("Reading"));
+    mBar->setAccessibleName(tr("Reading"));
 }
 
 void ReadProgressWindow::follow(Activity& activity) {

@@ -66,10 +66,9 @@ SettingsPanel::SettingsPanel(LevelSetDocument& document, Runner run, QWidget* cl
                             LevelSet::maxNewLife))
     , mBonus(
           addSpinField(client, QStringLiteral("spnBonus"), LevelSet::minBonus, LevelSet::maxBonus))
-    , mFlipBreak(addCheckBox(client, QStringLiteral("chkFlipBreak"),
-                             QStringLiteral("Arrow Change is Breakable")))
-    , mLoopLevels(
-          addCheckBox(client, QStringLiteral("chkLoopLevels"), QStringLiteral("Loop Levels"))) {
+    , mFlipBreak(
+          addCheckBox(client, QStringLiteral("chkFlipBreak"), tr("Arrow Change is Breakable")))
+    , mLoopLevels(addCheckBox(client, QStringLiteral("chkLoopLevels"), tr("Loop Levels"))) {
     mName->setObjectName(QStringLiteral("edtLevelName"));
     // The text fields are reached by the mouse only; Tab passes them by.
     mName->setFocusPolicy(Qt::ClickFocus);
@@ -82,18 +81,18 @@ SettingsPanel::SettingsPanel(LevelSetDocument& document, Runner run, QWidget* cl
     // A key that types nothing says why, rather than seeming broken.
     connect(mName, &QLineEdit::inputRejected, this, [this, validator] {
         const QString why = mName->text().size() >= LevelSet::maxNameLength
-                                ? QStringLiteral("The level set name is full: at most %1 "
-                                                 "characters fit")
+                                ? tr("The level set name is full: at most %1 "
+                                     "characters fit")
                                       .arg(LevelSet::maxNameLength)
                                 : validator->problem();
         if (!why.isEmpty() && mStatus)
             mStatus->setPanelText(1, why);
     });
-    addLabel(client, QStringLiteral("Label1"), QStringLiteral("Level File Name"), mName);
-    addLabel(client, QStringLiteral("Label5"), QStringLiteral("Points to new Life"), mNewLife);
-    addLabel(client, QStringLiteral("Label4"), QStringLiteral("x 100"), nullptr);
-    addLabel(client, QStringLiteral("Label7"), QStringLiteral("Bonus Points"), mBonus);
-    addLabel(client, QStringLiteral("Label6"), QStringLiteral("x 30"), nullptr);
+    addLabel(client, QStringLiteral("Label1"), tr("Level File Name"), mName);
+    addLabel(client, QStringLiteral("Label5"), tr("Points to new Life"), mNewLife);
+    addLabel(client, QStringLiteral("Label4"), tr("x 100"), nullptr);
+    addLabel(client, QStringLiteral("Label7"), tr("Bonus Points"), mBonus);
+    addLabel(client, QStringLiteral("Label6"), tr("x 30"), nullptr);
 
     connect(mFlipBreak, &QCheckBox::toggled, this,
             [this](bool on) { mRun([&] { mDocument.setFlipBreak(on); }); });

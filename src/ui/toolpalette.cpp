@@ -59,7 +59,7 @@ ToolPalette::ToolPalette(QWidget* parent)
     // Before anything asks for its accessible interface, which is made once.
     hideDecorativeChildren(this);
     markDecorative(mFocusMark);
-    setAccessibleName(QStringLiteral("Palette"));
+    setAccessibleName(tr("Palette"));
     setFocusPolicy(Qt::TabFocus);
     mButtons->setExclusive(true);
     for (int image = 0; image < cellKindCount; ++image) {

@@ -3,6 +3,8 @@
 
 #include "versiondata.h"
 
+#include <QCoreApplication>
+
 namespace krv {
 
 QString VersionInfo::value(const QString& name) {
@@ -29,14 +31,17 @@ QString VersionInfo::flagsText(unsigned flags) {
         Flag flag;
         const char* words;
     } words[] = {
-        {Debug, "Debug Build"},         {PreRelease, "Pre-Release Build"},
-        {Patched, "Patched Build"},     {PrivateBuild, "Private Build"},
-        {InfoInferred, "InfoInferred"}, {SpecialBuild, "Special Build"},
+        {Debug, QT_TRANSLATE_NOOP("VersionInfo", "Debug Build")},
+        {PreRelease, QT_TRANSLATE_NOOP("VersionInfo", "Pre-Release Build")},
+        {Patched, QT_TRANSLATE_NOOP("VersionInfo", "Patched Build")},
+        {PrivateBuild, QT_TRANSLATE_NOOP("VersionInfo", "Private Build")},
+        {InfoInferred, QT_TRANSLATE_NOOP("VersionInfo", "InfoInferred")},
+        {SpecialBuild, QT_TRANSLATE_NOOP("VersionInfo", "Special Build")},
     };
     QStringList parts;
     for (const auto& w : words) {
         if (flags & w.flag)
-            parts << QString::fromLatin1(w.words);
+            parts << QCoreApplication::translate("VersionInfo", w.words);
     }
     return parts.join(QStringLiteral(", "));
 }

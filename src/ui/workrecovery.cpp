@@ -29,9 +29,9 @@ void WorkRecovery::copyFailed(const QString& problem) {
     if (mToldOfFailure || mExitCode != 0)
         return;
     mToldOfFailure = true;
-    mPrompts.warn(problem +
-                  QStringLiteral(".\r\nShould the editor end unexpectedly, the changes since the "
-                                 "last save would be lost: save them to keep them."));
+    mPrompts.warn(tr("%1.\r\nShould the editor end unexpectedly, the changes since the "
+                     "last save would be lost: save them to keep them.")
+                      .arg(problem));
 }
 
 bool WorkRecovery::offerLeftCopies() {

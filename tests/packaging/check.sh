@@ -87,6 +87,8 @@ check_install() {
     usr/share/doc/krv/guide.md
     usr/share/doc/krv/file-format.md
     usr/share/doc/krv/screenshot.png
+    usr/share/krv/translations/krv_de.qm
+    usr/share/krv/translations/krv_fr.qm
   )
   local size picture
   for size in 16 32 48 64 128 256; do
@@ -132,6 +134,13 @@ check_install() {
   zcat "$root/usr/share/doc/krv/changelog.gz" | head -1 | grep -q "^krv ($version) " ||
     fail "the changelog's newest entry is not version $version"
   check_links "$root/usr/share/doc/krv"
+  # The installed program finds its translations relative to itself: its help in a French locale
+  # differs from the English one (Qt's own part of it at least, which is loaded with the program's).
+  local english french
+  english=$(LANG=C LC_ALL=C LANGUAGE= "$root/usr/bin/krv" --help) || fail "krv --help failed"
+  french=$(LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8 LANGUAGE= "$root/usr/bin/krv" --help) ||
+    fail "krv --help failed in French"
+  [ "$english" != "$french" ] || fail "the installed krv finds no French translation"
   grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     "$root/usr/share/doc/krv/copyright" || fail "copyright is not in the machine-readable format"
 

@@ -3,10 +3,14 @@
 
 #include "boardview.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QList>
+#include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace krv::test {
@@ -77,6 +81,34 @@ inline QStringList overlappingControls(const QWidget* area) {
         }
     }
     return overlapping;
+}
+
+/**
+ * The labels, check boxes and push buttons in `area` (at any depth) whose caption, measured with
+ * the control's own font, is wider than the place the fixed layout gives it.
+ */
+inline QStringList cutCaptions(const QWidget* area) {
+    const QList<QWidget*> controls = area->findChildren<QWidget*>();
+    QStringList cut;
+    for (QWidget* control : controls) {
+        const QFontMetrics metrics = control->fontMetrics();
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (metrics.horizontalAdvance(label->text()) > label->contentsRect().width())
+                cut << label->objectName();
+        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            option.text = check->text();
+            const QRect contents =
+                check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+            if (metrics.horizontalAdvance(check->text()) > contents.width())
+                cut << check->objectName();
+        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+            if (metrics.horizontalAdvance(button->text()) + 4 > button->width())
+                cut << button->objectName();
+        }
+    }
+    return cut;
 }
 
 } // namespace krv::test

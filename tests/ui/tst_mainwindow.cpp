@@ -336,26 +336,7 @@ void TestMainWindow::looksAsItAlwaysDid() {
 // Every caption can be read whole in the place the layout gives its control.
 void TestMainWindow::captionsFit() {
     EditorWindows w;
-    const QList<QWidget*> controls = w.client()->findChildren<QWidget*>();
-    QStringList cut;
-    for (QWidget* control : controls) {
-        const QFontMetrics metrics = control->fontMetrics();
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            if (metrics.horizontalAdvance(label->text()) > label->contentsRect().width())
-                cut << label->objectName();
-        } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-            QStyleOptionButton option;
-            option.initFrom(check);
-            option.text = check->text();
-            const QRect contents =
-                check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-            if (metrics.horizontalAdvance(check->text()) > contents.width())
-                cut << check->objectName();
-        } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            if (metrics.horizontalAdvance(button->text()) + 4 > button->width())
-                cut << button->objectName();
-        }
-    }
+    const QStringList cut = krv::test::cutCaptions(w.client());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace krv {
+
+/**
+ * Installs the translations of the user's language: the first of QLocale::system().uiLanguages()
+ * that the program has a `krv_<language>.qm` for in one of `folders` (searched in order), together
+ * with Qt's own `qtbase_<language>.qm`, so that Qt's dialogs and buttons speak it too. English,
+ * the language of the source texts, ends the search: an English or C locale installs nothing and
+ * every text stays as written. Gives the language installed, or an empty text. Needs the
+ * application object; the translators belong to it.
+ */
+QString installTranslators(const QStringList& folders);
+
+/**
+ * Installs `krv_<language>.qm` from the first of `folders` that has it, and Qt's own translation
+ * for `language` ("fr", "de_DE"); false when the program has none for it.
+ */
+bool installTranslator(const QString& language, const QStringList& folders);
+
+} // namespace krv
