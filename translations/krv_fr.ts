@@ -717,6 +717,19 @@ add another?</source>
     </message>
 </context>
 <context>
+    <name>LevelPictures</name>
+    <message>
+        <location filename="../src/render/levelpictures.cpp" line="+100"/>
+        <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Cannot make the picture: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LevelSet</name>
     <message>
         <location filename="../src/model/levelset.cpp" line="+10"/>
@@ -763,9 +776,52 @@ add another?</source>
     </message>
 </context>
 <context>
+    <name>PictureCommands</name>
+    <message>
+        <location filename="../src/ui/picturecommands.cpp" line="+39"/>
+        <source>Export Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG Pictures (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>exported the sheet of all levels to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>exported the picture of level %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>File %1 exists, overwrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File %1 and %2 more of the pictures&apos; files exist, overwrite them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>exported the pictures of all levels to %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>copied the picture of level %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QtPrompts</name>
     <message>
-        <location filename="../src/ui/qtprompts.cpp" line="+40"/>
+        <location filename="../src/ui/qtprompts.cpp" line="+41"/>
         <source>&amp;Yes</source>
         <translation>&amp;Oui</translation>
     </message>
@@ -1378,6 +1434,11 @@ add another?</source>
     </message>
     <message>
         <location line="+4"/>
+        <source>Export &amp;Pictures...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Import Calculator File...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1398,18 +1459,23 @@ add another?</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+105"/>
+        <location line="+110"/>
         <source>&amp;Undo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+103"/>
+        <location line="-106"/>
+        <location line="+108"/>
         <source>&amp;Redo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-103"/>
+        <source>Copy Level &amp;Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Level Set &amp;Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1517,7 +1583,7 @@ add another?</source>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+78"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+79"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1527,7 +1593,7 @@ add another?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1549,6 +1615,59 @@ add another?</source>
     <message>
         <location line="+41"/>
         <source>no recovery copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>krv::PictureOptionsDialog</name>
+    <message>
+        <location filename="../src/ui/pictureoptionsdialog.cpp" line="+36"/>
+        <source>&amp;Current level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;All levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One &amp;file per level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>One &amp;sheet with every level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Export Pictures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sca&amp;le:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scale</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
