@@ -273,7 +273,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     <message>
         <location line="+4"/>
         <source>Asm Files (.z80, .asm)</source>
-        <translation>Fichiers asm (.z80, .asm)</translation>
+        <translation>Fichiers assembleur (.z80, .asm)</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1140,7 +1140,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+1"/>
         <source>Show Ball</source>
-        <translation>Afficher la balle</translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1189,12 +1189,12 @@ en ajouter un autre ?</translation>
     <message>
         <location filename="../src/ui/levelbar.cpp" line="+30"/>
         <source>Add Level</source>
-        <translation>Ajouter un niveau</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Del Level</source>
-        <translation>Suppr. niveau</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1214,7 +1214,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+3"/>
         <source>level: </source>
-        <translation>niveau : </translation>
+        <translation>niv. : </translation>
     </message>
     <message>
         <location line="+26"/>
@@ -1743,7 +1743,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+1"/>
         <source>Loop Levels</source>
-        <translation>Niveaux en boucle</translation>
+        <translation>En boucle</translation>
     </message>
     <message>
         <location line="+13"/>
