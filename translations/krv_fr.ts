@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/ui/boardaccessible.cpp" line="+38"/>
         <source>Row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1, colonne %2 : %3</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1</translation>
     </message>
 </context>
 <context>
@@ -24,78 +24,78 @@
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ne donne aucun nom de programme pour la calculatrice : un nom de programme est formé des lettres A à Z et des chiffres du nom de fichier placés avant son premier point, et doit commencer par une lettre</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a calculator program name: it takes 1 to 8 of the letters A to Z and the digits, beginning with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nom de programme pour la calculatrice : il compte 1 à 8 lettres de A à Z et chiffres, et commence par une lettre</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The program is %1 bytes long; a calculator file holds at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme fait %1 octets ; un fichier de calculatrice en contient au plus %2</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The file is not a TI-83 file: it does not begin with &quot;**TI83**&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas un fichier TI-83 : il ne commence pas par « **TI83** »</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The calculator file&apos;s signature is damaged: &quot;**TI83**&quot; must be followed by 1A 0A 00</source>
-        <translation type="unfinished"></translation>
+        <translation>La signature du fichier de calculatrice est endommagée : « **TI83** » doit être suivi de 1A 0A 00</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The calculator file is %1 bytes long, but its data-section length of %2 makes it %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de calculatrice fait %1 octets, mais la longueur de sa section de données, %2, lui en donne %3</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The calculator file is damaged: its checksum is %1, but its data adds up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de calculatrice est endommagé : sa somme de contrôle vaut %1, mais la somme de ses données vaut %2</translation>
     </message>
     <message numerus="yes">
         <location line="-24"/>
         <source>The calculator file ends within its header: it is %n bytes long</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le fichier de calculatrice s&apos;arrête dans son en-tête : il fait %n octet</numerusform>
+            <numerusform>Le fichier de calculatrice s&apos;arrête dans son en-tête : il fait %n octets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+33"/>
         <source>The calculator file&apos;s data section is %n bytes long, too short for a program</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La section de données du fichier de calculatrice fait %n octet, trop peu pour un programme</numerusform>
+            <numerusform>La section de données du fichier de calculatrice fait %n octets, trop peu pour un programme</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The calculator file&apos;s variable header is %1 bytes long; a TI-83 file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;en-tête de variable du fichier de calculatrice fait %1 octets ; celui d&apos;un fichier TI-83 en fait %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The calculator file&apos;s two variable lengths differ: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux longueurs de variable du fichier de calculatrice diffèrent : %1 et %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The calculator file&apos;s variable is %1 bytes long, but its data section holds %2; the file must hold one variable alone</source>
-        <translation type="unfinished"></translation>
+        <translation>La variable du fichier de calculatrice fait %1 octets, mais sa section de données en contient %2 ; le fichier doit contenir une seule variable</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The calculator file holds a variable of type %1, not a program (type 05 or 06)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de calculatrice contient une variable de type %1, pas un programme (type 05 ou 06)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The program %1 says it is %2 bytes long, but its variable holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme %1 indique une longueur de %2 octets, mais sa variable en contient %3</translation>
     </message>
 </context>
 <context>
@@ -103,72 +103,72 @@
     <message>
         <location filename="../src/model/cellkind.cpp" line="+20"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Serrure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloqueur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastille changeante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Croix</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverseur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou changeant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Trou</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblique changeante</translation>
     </message>
 </context>
 <context>
@@ -176,39 +176,41 @@
     <message>
         <location filename="../src/app/main.cpp" line="+41"/>
         <source>Level editor for the TI-83 game &quot;Karvelin&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de niveaux pour le jeu TI-83 « Karvelin ».</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open the file as File, Load does: saved to itself with Ctrl+S, and listed in the recent files. Without it, the file is read as a new, unsaved level set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le fichier comme le fait Fichier, Ouvrir : Ctrl+S l&apos;enregistre sur lui-même, et il figure dans les fichiers récents. Sans cette option, le fichier est lu comme un nouveau jeu de niveaux non enregistré.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A level file to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de niveaux à ouvrir au démarrage.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[fichier]</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>An option of Qt itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une option de Qt lui-même.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2
+Essayez « %1 --help » pour plus d&apos;informations.
+</translation>
     </message>
 </context>
 <context>
@@ -216,28 +218,28 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <location filename="../src/commands/copyintodir.cpp" line="+30"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot read file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier %1 : %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+7"/>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier %1</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>it is the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est le fichier lui-même</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot write file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -245,7 +247,7 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <location filename="../src/model/error.cpp" line="+16"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -253,7 +255,7 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <location filename="../src/ui/errorbox.cpp" line="+29"/>
         <source>Unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec inconnu</translation>
     </message>
 </context>
 <context>
@@ -266,112 +268,112 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <location line="+5"/>
         <source>File exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier existe, l&apos;écraser ?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asm Files (.z80, .asm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers assembleur (.z80, .asm)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TI-83 Programs (*.83p)</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes TI-83 (*.83p)</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1; an interrupted save left the previous content in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; un enregistrement interrompu a laissé le contenu précédent dans %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de compiler &quot;%1&quot; : %2 ; la compilation assemblerait &quot;%3&quot;. Enregistrez le jeu de niveaux sous un nom comme &quot;levels.z80&quot;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom commence par « - », que les outils prennent pour une option</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the name has no extension, so zasm gets no name</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom n&apos;a pas d&apos;extension, zasm ne reçoit donc aucun nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>zasm takes the name only up to its first dot</source>
-        <translation type="unfinished"></translation>
+        <translation>zasm ne prend le nom que jusqu&apos;à son premier point</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Open Level File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de niveaux</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Level To...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les niveaux sous...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export Calculator File</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter un fichier pour la calculatrice</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Import Calculator File</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un fichier de calculatrice</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The file %1 no longer exists; it has been removed from the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 n&apos;existe plus ; il a été retiré des fichiers récents.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>recent files cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>fichiers récents effacés</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A save of %1 was interrupted, and its previous content was left in %2 beside it. The file may be incomplete: compare the two before you save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement de %1 a été interrompu, et son contenu précédent a été laissé à côté, dans %2. Le fichier est peut-être incomplet : comparez les deux avant de l&apos;enregistrer.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Level %1 loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de niveaux %1 chargé</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier enregistré</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistré sous %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Placez le zasm.bat de DevPac83 avec ses autres fichiers, ainsi que le tasm.exe de TASM, dans %1 ; Fichier, Ouvrir le dossier des outils de compilation l&apos;ouvre.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -379,7 +381,10 @@ Try &apos;%1 --help&apos; for more information.
 if you need DevPac83 you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>DevPac83 introuvable dans %1<byte value="xd"/>
+si vous avez besoin de DevPac83, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -387,42 +392,45 @@ if you need DevPac83 you can get it at %2<byte value="xd"/>
 if you need Tasm you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasm introuvable dans %1<byte value="xd"/>
+si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>build started: zasm.bat %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>compilation lancée : zasm.bat %1 dans %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot copy %1 into the build tools folder %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier %1 dans le dossier des outils de compilation %2 : %3</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Cannot create the build tools folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier des outils de compilation %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Build Tools Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des outils de compilation</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>build tools folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier des outils de compilation : %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>exported %1: program name %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporté : nom de programme %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exporté</translation>
     </message>
 </context>
 <context>
@@ -430,32 +438,32 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/levelfile/fileerror.cpp" line="+21"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier non valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de fichiers ouverts</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S %1</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -463,7 +471,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/commands/fileidentity.cpp" line="+73"/>
         <source>the identity of the file is not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;identité du fichier n&apos;est pas lisible</translation>
     </message>
 </context>
 <context>
@@ -471,7 +479,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/levelfile/filename.cpp" line="+34"/>
         <source>%1: the file name is not valid in the file-name encoding; it is refused rather than used as another name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : le nom de fichier n&apos;est pas valide dans l&apos;encodage des noms de fichiers ; il est refusé plutôt que lu comme un autre nom</translation>
     </message>
 </context>
 <context>
@@ -479,39 +487,39 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/levelfile/gamedata.cpp" line="+94"/>
         <source>The program %1 does not hold Karvelin levels: it does not begin with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme %1 ne contient pas de niveaux Karvelin : il ne commence pas par « %2 »</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The levels of program %1 end within their settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux du programme %1 s&apos;arrêtent au milieu de leurs réglages</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The name block of program %1 is damaged: its length byte is %2, below 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc du nom du programme %1 est endommagé : son octet de longueur vaut %2, moins de 5</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The levels of program %1 end within the level set&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Les niveaux du programme %1 s&apos;arrêtent au milieu du nom du jeu de niveaux</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The name block of program %1 is damaged: the name of %2 bytes must be followed by 0, %3, 0, 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Le bloc du nom du programme %1 est endommagé : le nom de %2 octets doit être suivi de 0, %3, 0, 0</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The program %1 holds no levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme %1 ne contient aucun niveau</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le programme %1 annonce %n niveau de %2 octets, mais contient %3 octets de niveaux</numerusform>
+            <numerusform>Le programme %1 annonce %n niveaux de %2 octets, mais contient %3 octets de niveaux</numerusform>
         </translation>
     </message>
 </context>
@@ -520,97 +528,97 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/model/history.cpp" line="+11"/>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fill Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplissage de rectangle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de niveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de niveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertion de niveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplication de niveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de niveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Collage de niveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mirror Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Miroir du niveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement du niveau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ball X</source>
-        <translation type="unfinished"></translation>
+        <translation>Balle X</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ball Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Balle Y</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de la balle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level Set Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du jeu de niveaux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Points to New Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Points pour une vie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bonus Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points bonus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Loop Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux en boucle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Arrow Change is Breakable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverseur cassable</translation>
     </message>
 </context>
 <context>
@@ -618,34 +626,36 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/commands/leftcopy.cpp" line="+98"/>
         <source>a new level set</source>
-        <translation type="unfinished"></translation>
+        <translation>un nouveau jeu de niveaux</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The editor was closed unexpectedly while %1 had unsaved changes. They were copied at %2.<byte value="xd"/>
 <byte value="xd"/>
 Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;éditeur a été fermé de façon inattendue alors que %1 avait des modifications non enregistrées. Elles ont été copiées le %2.<byte value="xd"/>
+<byte value="xd"/>
+Les récupérer ?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it holds no level data</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucune donnée de niveau</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The recovery copy %1 cannot be read (%2); it is left where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération %1 ne peut pas être lue (%2) ; elle est laissée où elle est</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie de récupération %1 ne peut pas être lue (%2) ; elle a été conservée sous le nom %3</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>unsaved work recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>travail non enregistré récupéré</translation>
     </message>
 </context>
 <context>
@@ -654,12 +664,13 @@ Recover them?</source>
         <location filename="../src/commands/levelcommands.cpp" line="+25"/>
         <source>You are at the last level, would you like to <byte value="xd"/>
 add another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes au dernier niveau, voulez-vous <byte value="xd"/>
+en ajouter un autre ?</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>The clipboard holds no level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucun niveau : %1</translation>
     </message>
 </context>
 <context>
@@ -667,53 +678,53 @@ add another?</source>
     <message>
         <location filename="../src/levelfile/levelfilereader.cpp" line="+126"/>
         <source>The file ends before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier s&apos;arrête avant %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du jeu de niveaux fait %1 caractères ; il en tient au plus %2</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+7"/>
         <source>the level count</source>
-        <translation type="unfinished"></translation>
+        <translation>le nombre de niveaux</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file announces %1 levels; a level set holds at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier annonce %1 niveaux ; un jeu de niveaux en contient au plus %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the label &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;étiquette « %1 »</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Row %1 of level %2 is %3 characters long; a row line has %4</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 du niveau %2 fait %3 caractères ; la ligne d&apos;une rangée en a %4</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>row %1 of level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1 du niveau %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the ball line of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne de la balle du niveau %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The ball line of level %1 needs two commas</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne de la balle du niveau %1 doit contenir deux virgules</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1 holds no level data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucune donnée de niveau</translation>
     </message>
 </context>
 <context>
@@ -721,12 +732,12 @@ add another?</source>
     <message>
         <location filename="../src/render/levelpictures.cpp" line="+100"/>
         <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
-        <translation type="unfinished"></translation>
+        <translation>Une planche de %1 niveaux à l&apos;échelle %2 ferait %3 x %4 pixels, trop grande pour une seule image ; choisissez une échelle plus petite ou un fichier par niveau</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Cannot make the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer l&apos;image : %1</translation>
     </message>
 </context>
 <context>
@@ -734,32 +745,32 @@ add another?</source>
     <message>
         <location filename="../src/model/levelset.cpp" line="+10"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du jeu de niveaux fait %1 caractères ; il en tient au plus %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The level set name may not contain a double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir de guillemet double</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level set name may not contain a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir de saut de ligne</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The level set name may not contain Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir Ctrl+Z</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir « %1 » : seuls les caractères Latin-1 tiennent dans un fichier de niveaux</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>A level set holds 1 to %1 levels, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de niveaux contient de 1 à %1 niveaux, pas %2</translation>
     </message>
 </context>
 <context>
@@ -767,12 +778,12 @@ add another?</source>
     <message>
         <location filename="../src/model/levelwarnings.cpp" line="+13"/>
         <source>no brick to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune brique à casser</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ball starts at column %1, row %2, outside the playing area (columns 0 to %3, rows 0 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>la balle part de la colonne %1, ligne %2, hors de l&apos;aire de jeu (colonnes 0 à %3, lignes 0 à %4)</translation>
     </message>
 </context>
 <context>
@@ -780,42 +791,42 @@ add another?</source>
     <message>
         <location filename="../src/ui/picturecommands.cpp" line="+39"/>
         <source>Export Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des images</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG Pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images PNG (*.png)</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>exported the sheet of all levels to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>planche de tous les niveaux exportée vers %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>exported the picture of level %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>image du niveau %1 exportée vers %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>File %1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 existe, l&apos;écraser ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File %1 and %2 more of the pictures&apos; files exist, overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 et %2 autres fichiers d&apos;images existent, les écraser ?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>exported the pictures of all levels to %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>images de tous les niveaux exportées de %1 à %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>copied the picture of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>image du niveau %1 copiée</translation>
     </message>
 </context>
 <context>
@@ -844,37 +855,37 @@ add another?</source>
     <message>
         <location line="+12"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Recover Unsaved Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer le travail non enregistré</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Récupérer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abandonner</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Go to Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level (1 to %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau (1 à %1) :</translation>
     </message>
 </context>
 <context>
@@ -882,7 +893,7 @@ add another?</source>
     <message>
         <location filename="../src/levelfile/readfile.cpp" line="+30"/>
         <source>The file is too large to be a level file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop gros pour être un fichier de niveaux</translation>
     </message>
 </context>
 <context>
@@ -890,27 +901,27 @@ add another?</source>
     <message>
         <location filename="../src/commands/recoverycopyfile.cpp" line="+41"/>
         <source>the copy ends within its header</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie s&apos;arrête dans son en-tête</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1:&quot; expected</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1: » attendu</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>this is no recovery copy of this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une copie de récupération de cet éditeur</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the time of the copy is not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;heure de la copie n&apos;est pas lisible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an empty line expected after the header</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne vide attendue après l&apos;en-tête</translation>
     </message>
 </context>
 <context>
@@ -918,12 +929,12 @@ add another?</source>
     <message>
         <location filename="../src/levelfile/safesave.cpp" line="+358"/>
         <source>%1; the old file is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; l&apos;ancien fichier est conservé sous %2</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été remplacé, mais son dossier n&apos;a pas pu être synchronisé sur le disque (%2) : après une coupure de courant, l&apos;ancien fichier pourrait revenir</translation>
     </message>
 </context>
 <context>
@@ -931,7 +942,7 @@ add another?</source>
     <message>
         <location filename="../src/model/strtoint.cpp" line="+20"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -939,52 +950,52 @@ add another?</source>
     <message>
         <location filename="../src/commands/systemlauncher.cpp" line="+26"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer zasm pour &quot;%1&quot; : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the system is out of memory or resources</source>
-        <translation type="unfinished"></translation>
+        <translation>le système manque de mémoire ou de ressources</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>zasm was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>zasm est introuvable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier est introuvable</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>access was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;accès a été refusé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no program is associated with it</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme ne lui est associé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the shell refused (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le shell a refusé (erreur %1)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1 : %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot start %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer %1 dans %2</translation>
     </message>
 </context>
 <context>
@@ -992,55 +1003,55 @@ add another?</source>
     <message numerus="yes">
         <location filename="../src/levelfile/typedlevel.cpp" line="+64"/>
         <source>row %1 of the level holds %n values; a row has %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la ligne %1 du niveau contient %n valeur ; une ligne en a %2</numerusform>
+            <numerusform>la ligne %1 du niveau contient %n valeurs ; une ligne en a %2</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %2 contient « %1 », qui n&apos;est pas une valeur d&apos;octet de $00 à $FF</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the ball line needs the ball&apos;s column and row</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne de la balle doit donner la colonne et la ligne de la balle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas une ligne « .db » suivie des valeurs de %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the text ends before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le texte s&apos;arrête avant %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the ball line</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne de la balle</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>la %1 « %2 » de la balle n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -1048,32 +1059,32 @@ add another?</source>
     <message>
         <location filename="../src/ui/versioninfo.cpp" line="+34"/>
         <source>Debug Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de débogage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre-Release Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Version préliminaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patched Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Version corrigée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Private Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Version privée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>InfoInferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos déduites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Version spéciale</translation>
     </message>
 </context>
 <context>
@@ -1081,37 +1092,37 @@ add another?</source>
     <message>
         <location filename="../src/ui/aboutdialog.cpp" line="+59"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>File Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du fichier :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Legal Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright :</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaires :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>By %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Par %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For Updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour :</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1119,32 +1130,32 @@ add another?</source>
     <message>
         <location filename="../src/ui/ballpanel.cpp" line="+41"/>
         <source>Ball X</source>
-        <translation type="unfinished"></translation>
+        <translation>Balle X</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ball Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Balle Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>move ball</source>
-        <translation type="unfinished"></translation>
+        <translation>placer la balle</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>ball moved</source>
-        <translation type="unfinished"></translation>
+        <translation>balle déplacée</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;« écran » à l&apos;endroit où placer la balle</translation>
     </message>
 </context>
 <context>
@@ -1152,12 +1163,12 @@ add another?</source>
     <message>
         <location filename="../src/ui/boardview.cpp" line="+38"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Arrow keys move, Space paints, Delete erases, Shift with the arrows selects a rectangle, ] and [ change the brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches déplacent, Espace peint, Suppr efface, Maj avec les flèches sélectionne un rectangle, ] et [ changent de brique</translation>
     </message>
 </context>
 <context>
@@ -1165,12 +1176,12 @@ add another?</source>
     <message>
         <location filename="../src/ui/guidewindow.cpp" line="+31"/>
         <source>KRV User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de l&apos;utilisateur de KRV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
@@ -1178,37 +1189,37 @@ add another?</source>
     <message>
         <location filename="../src/ui/levelbar.cpp" line="+30"/>
         <source>Add Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Del Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Level Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches de niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau précédent</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>level: </source>
-        <translation type="unfinished"></translation>
+        <translation>niv. : </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>level %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1216,22 +1227,22 @@ add another?</source>
     <message>
         <location filename="../src/commands/filewatch.cpp" line="+88"/>
         <source>%1 is no longer where it was loaded or saved: its folder %2 is now on another disk, which happens when the disk is not mounted. Save it there anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est plus là où il a été chargé ou enregistré : son dossier %2 est maintenant sur un autre disque, ce qui arrive quand le disque n&apos;est pas monté. L&apos;enregistrer là quand même ?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 has been changed by another program since it was loaded or saved. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme depuis son chargement ou son enregistrement. L&apos;écraser ?</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 has been changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été modifié par un autre programme. Le recharger ?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Level %1 loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de niveaux %1 chargé</translation>
     </message>
 </context>
 <context>
@@ -1239,7 +1250,7 @@ add another?</source>
     <message>
         <location filename="../src/ui/leveloverview.cpp" line="+129"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau %1</translation>
     </message>
 </context>
 <context>
@@ -1247,17 +1258,17 @@ add another?</source>
     <message>
         <location line="-43"/>
         <source>To clear: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À casser : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last bricks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernières briques : %1</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>Level Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble des niveaux</translation>
     </message>
 </context>
 <context>
@@ -1265,114 +1276,114 @@ add another?</source>
     <message>
         <location filename="../src/model/levelsetdocument.cpp" line="+21"/>
         <source>Can&apos;t add; a level set holds at most %1 levels!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout impossible : un jeu de niveaux contient au plus %1 niveaux !</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up To Date</source>
-        <translation type="unfinished"></translation>
+        <translation>À jour</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>annulé : %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rétabli : %1</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Ball X</source>
-        <translation type="unfinished"></translation>
+        <translation>Balle X</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ball Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Balle Y</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of level %2: &apos;%3&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 du niveau %2 : « %3 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 %2 is stored as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 est enregistré comme %3</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>There is no cell %1 on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de case %1 sur le plateau</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+150"/>
         <source>level added</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau ajouté</translation>
     </message>
     <message>
         <location line="-142"/>
         <source>Can&apos;t delete; not enough levels!</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible : pas assez de niveaux !</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>There is no place %1 for a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de position %1 pour un niveau</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>level %1 duplicated as level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1 dupliqué en niveau %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>level pasted as level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau collé en niveau %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>level %1 inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1 inséré</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>level %1 moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1 déplacé en %2</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>level %1 mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1 mis en miroir</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>level %1 cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau %1 effacé</translation>
     </message>
     <message>
         <location line="+61"/>
         <location line="+20"/>
         <source>new level file created</source>
-        <translation type="unfinished"></translation>
+        <translation>nouveau fichier de niveaux créé</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>A level set holds 1 to %1 levels, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de niveaux contient de 1 à %1 niveaux, pas %2</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>There is no level %1; the set holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de niveau %1 ; le jeu en contient %2</translation>
     </message>
 </context>
 <context>
@@ -1400,184 +1411,184 @@ add another?</source>
     <message>
         <location line="+36"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;récents</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save &amp;&amp; &amp;Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et &amp;compiler</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xport for Calculator...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter pour la calculatrice...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export &amp;Pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des &amp;images...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Import Calculator File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;porter un fichier de calculatrice...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Build Tools Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dossier des outils de compilation...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Open Build Tools Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier des ou&amp;tils de compilation</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+110"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+108"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <location line="-103"/>
         <source>Copy Level &amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l&apos;&amp;image du niveau</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Level Set &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom du jeu de niveaux</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ball &amp;X</source>
-        <translation type="unfinished"></translation>
+        <translation>Balle &amp;X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ball &amp;Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Balle &amp;Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;suivant</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Previous Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;précédent</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Go to Level...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aller au niveau...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Insert Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Insérer un niveau</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Duplicate Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dupliquer le niveau</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Move Level &amp;Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le niveau plus &amp;tôt</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Move Level &amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le niveau plus ta&amp;rd</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Copy Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le niveau</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>P&amp;aste Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller le niveau</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Mirror Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Miroir gauche-droite</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clea&amp;r Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Effac&amp;er le niveau</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Level &amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vue d&apos;ensemble des niveaux</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot open the build tools folder %1: no file manager took it</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le dossier des outils de compilation %1 : aucun gestionnaire de fichiers ne l&apos;a pris en charge</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler : %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir : %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Clear Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer les fichiers récents</translation>
     </message>
 </context>
 <context>
@@ -1585,37 +1596,37 @@ add another?</source>
     <message>
         <location filename="../src/ui/mainwindow.cpp" line="+79"/>
         <source>TI-83 Karvelin Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de niveaux Karvelin pour TI-83</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de niveaux</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>KRV Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version de KRV :</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne d&apos;état</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Only one level set can be open at a time: %1 was opened, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul jeu de niveaux peut être ouvert à la fois : %1 a été ouvert, pas %2.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>no recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune copie de récupération</translation>
     </message>
 </context>
 <context>
@@ -1623,52 +1634,52 @@ add another?</source>
     <message>
         <location filename="../src/ui/pictureoptionsdialog.cpp" line="+36"/>
         <source>&amp;Current level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau &amp;actuel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tous les niveaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One &amp;file per level</source>
-        <translation type="unfinished"></translation>
+        <translation>Un &amp;fichier par niveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One &amp;sheet with every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Une &amp;planche avec tous les niveaux</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter des images</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sca&amp;le:</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;chelle :</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle</translation>
     </message>
 </context>
 <context>
@@ -1676,12 +1687,12 @@ add another?</source>
     <message>
         <location filename="../src/ui/readprogresswindow.cpp" line="+18"/>
         <source>Processsing, Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement en cours, veuillez patienter</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
 </context>
 <context>
@@ -1689,37 +1700,37 @@ add another?</source>
     <message>
         <location filename="../src/commands/recoverycopy.cpp" line="+107"/>
         <source>Unsaved work cannot be copied (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail non enregistré ne peut pas être copié (%1)</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Unsaved work cannot be copied into the recovery folder %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail non enregistré ne peut pas être copié dans le dossier de récupération %1 (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 may not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès au fichier refusé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its lock %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son verrou %1 ne peut pas être créé</translation>
     </message>
 </context>
 <context>
@@ -1727,42 +1738,42 @@ add another?</source>
     <message>
         <location filename="../src/ui/settingspanel.cpp" line="+70"/>
         <source>Arrow Change is Breakable</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverseur cassable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>En boucle</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The level set name is full: at most %1 characters fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du jeu de niveaux est plein : %1 caractères au plus</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Level File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du jeu de niveaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Points to new Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Points pour une vie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x 100</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bonus Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points bonus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x 30</source>
-        <translation type="unfinished"></translation>
+        <translation>x 30</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1781,7 @@ add another?</source>
     <message>
         <location filename="../src/ui/toolpalette.cpp" line="+62"/>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -1779,7 +1790,8 @@ add another?</source>
         <location filename="../src/ui/workrecovery.cpp" line="+32"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Si l&apos;éditeur s&apos;arrêtait de façon inattendue, les modifications faites depuis le dernier enregistrement seraient perdues : enregistrez-les pour les conserver.</translation>
     </message>
 </context>
 </TS>
