@@ -603,7 +603,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Points to New Life</source>
-        <translation>Punkte für neues Leben</translation>
+        <translation>Punkte für Extraleben</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -613,7 +613,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Loop Levels</source>
-        <translation>Levels wiederholen</translation>
+        <translation>Endlosschleife</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1189,7 +1189,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location filename="../src/ui/levelbar.cpp" line="+30"/>
         <source>Add Level</source>
-        <translation>Level hinzufügen</translation>
+        <translation>Neues Level</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1743,7 +1743,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+1"/>
         <source>Loop Levels</source>
-        <translation>Levels wiederholen</translation>
+        <translation>Endlosschleife</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1758,7 +1758,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+1"/>
         <source>Points to new Life</source>
-        <translation>Punkte für neues Leben</translation>
+        <translation>Extraleben ab</translation>
     </message>
     <message>
         <location line="+1"/>
