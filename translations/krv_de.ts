@@ -181,7 +181,7 @@
     <message>
         <location line="+6"/>
         <source>Open the file as File, Load does: saved to itself with Ctrl+S, and listed in the recent files. Without it, the file is read as a new, unsaved level set.</source>
-        <translation>Die Datei so öffnen wie Datei, Öffnen: Ctrl+S speichert in sie selbst, und sie erscheint unter den zuletzt geöffneten Dateien. Ohne diese Option wird die Datei als neues, ungespeichertes Levelset gelesen.</translation>
+        <translation>Die Datei wie mit Datei &gt; Öffnen öffnen: Ctrl+S speichert in diese Datei, und sie erscheint unter den zuletzt geöffneten Dateien. Ohne diese Option wird die Datei als neues, ungespeichertes Levelset gelesen.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -308,7 +308,7 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
     <message>
         <location line="+3"/>
         <source>the name has no extension, so zasm gets no name</source>
-        <translation>der Name hat keine Endung, daher erhält zasm keinen Namen</translation>
+        <translation>der Name hat keine Dateiendung, daher erhält zasm keinen Namen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -373,7 +373,7 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
     <message>
         <location line="+30"/>
         <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
-        <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei, Build-Tools-Ordner öffnen öffnet ihn.</translation>
+        <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei &gt; Build-Tools-Ordner öffnen öffnet ihn.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -518,8 +518,8 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <location line="+5"/>
         <source>The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels</source>
         <translation>
-            <numerusform>Das Programm %1 kündigt %n Level zu %2 Byte an, enthält aber %3 Byte an Levels</numerusform>
-            <numerusform>Das Programm %1 kündigt %n Levels zu je %2 Byte an, enthält aber %3 Byte an Levels</numerusform>
+            <numerusform>Das Programm %1 gibt %n Level zu %2 Byte an, enthält aber %3 Byte an Levels</numerusform>
+            <numerusform>Das Programm %1 gibt %n Levels zu je %2 Byte an, enthält aber %3 Byte an Levels</numerusform>
         </translation>
     </message>
 </context>
@@ -980,7 +980,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+2"/>
         <source>the shell refused (error %1)</source>
-        <translation>die Shell hat abgelehnt (Fehler %1)</translation>
+        <translation>die Shell hat den Start abgelehnt (Fehler %1)</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1011,7 +1011,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+9"/>
         <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
-        <translation>Zeile %2 enthält &quot;%1&quot;, das ist kein Bytewert von $00 bis $FF</translation>
+        <translation>Zeile %2 enthält &quot;%1&quot;, was kein Bytewert von $00 bis $FF ist</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1155,7 +1155,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+58"/>
         <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
-        <translation>Klicken Sie im „Bildschirm“ auf die Stelle, an die der Ball soll</translation>
+        <translation>Klicken Sie im „Bildschirm“ auf die Stelle, an der der Ball starten soll</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1168,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+2"/>
         <source>Arrow keys move, Space paints, Delete erases, Shift with the arrows selects a rectangle, ] and [ change the brick</source>
-        <translation>Pfeiltasten bewegen, Leertaste malt, Entf radiert, Umschalt mit den Pfeiltasten wählt ein Rechteck, ] und [ wechseln den Stein</translation>
+        <translation>Pfeiltasten bewegen, Leertaste malt, Entf radiert, Umschalt+Pfeiltasten wählen ein Rechteck aus, ] und [ wechseln den Stein</translation>
     </message>
 </context>
 <context>
@@ -1715,7 +1715,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+2"/>
         <source>%1 may not be written</source>
-        <translation>%1 darf nicht beschrieben werden</translation>
+        <translation>%1 ist nicht beschreibbar</translation>
     </message>
     <message>
         <location line="+1"/>
