@@ -6,17 +6,17 @@
     <message>
         <location filename="../src/ui/boardaccessible.cpp" line="+38"/>
         <source>Row %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <location line="+113"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
 </context>
 <context>
@@ -24,78 +24,78 @@
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ergibt keinen Programmnamen für den Taschenrechner: Ein Programmname besteht aus den Buchstaben A bis Z und den Ziffern im Dateinamen vor dessen erstem Punkt und muss mit einem Buchstaben beginnen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a calculator program name: it takes 1 to 8 of the letters A to Z and the digits, beginning with a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Programmname für den Taschenrechner: Er besteht aus 1 bis 8 der Buchstaben A bis Z und der Ziffern und beginnt mit einem Buchstaben</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The program is %1 bytes long; a calculator file holds at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm ist %1 Byte lang; eine Taschenrechnerdatei fasst höchstens %2</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>The file is not a TI-83 file: it does not begin with &quot;**TI83**&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine TI-83-Datei: Sie beginnt nicht mit &quot;**TI83**&quot;</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The calculator file&apos;s signature is damaged: &quot;**TI83**&quot; must be followed by 1A 0A 00</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Signatur der Taschenrechnerdatei ist beschädigt: Auf &quot;**TI83**&quot; muss 1A 0A 00 folgen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The calculator file is %1 bytes long, but its data-section length of %2 makes it %3 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Taschenrechnerdatei ist %1 Byte lang, nach ihrer Datenbereichslänge von %2 wären es aber %3 Byte</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The calculator file is damaged: its checksum is %1, but its data adds up to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Taschenrechnerdatei ist beschädigt: Ihre Prüfsumme ist %1, die Summe ihrer Daten aber %2</translation>
     </message>
     <message numerus="yes">
         <location line="-24"/>
         <source>The calculator file ends within its header: it is %n bytes long</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Taschenrechnerdatei endet innerhalb ihres Headers: Sie ist %n Byte lang</numerusform>
+            <numerusform>Die Taschenrechnerdatei endet innerhalb ihres Headers: Sie ist %n Byte lang</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+33"/>
         <source>The calculator file&apos;s data section is %n bytes long, too short for a program</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Datenbereich der Taschenrechnerdatei ist %n Byte lang, zu kurz für ein Programm</numerusform>
+            <numerusform>Der Datenbereich der Taschenrechnerdatei ist %n Byte lang, zu kurz für ein Programm</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The calculator file&apos;s variable header is %1 bytes long; a TI-83 file has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Variablen-Header der Taschenrechnerdatei ist %1 Byte lang; eine TI-83-Datei hat %2</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The calculator file&apos;s two variable lengths differ: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Variablenlängen der Taschenrechnerdatei weichen voneinander ab: %1 und %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The calculator file&apos;s variable is %1 bytes long, but its data section holds %2; the file must hold one variable alone</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Variable der Taschenrechnerdatei ist %1 Byte lang, ihr Datenbereich enthält aber %2; die Datei darf nur eine einzige Variable enthalten</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The calculator file holds a variable of type %1, not a program (type 05 or 06)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Taschenrechnerdatei enthält eine Variable vom Typ %1, kein Programm (Typ 05 oder 06)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The program %1 says it is %2 bytes long, but its variable holds %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm %1 gibt eine Länge von %2 Byte an, seine Variable enthält aber %3</translation>
     </message>
 </context>
 <context>
@@ -103,72 +103,72 @@
     <message>
         <location filename="../src/model/cellkind.cpp" line="+20"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Schloss</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselpunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlussstein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blank</source>
-        <translation type="unfinished"></translation>
+        <translation>Blanko</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilwechsel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselloch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Loch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Schräge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Change Slash</source>
-        <translation type="unfinished"></translation>
+        <translation>Wechselschräge</translation>
     </message>
 </context>
 <context>
@@ -176,39 +176,41 @@
     <message>
         <location filename="../src/app/main.cpp" line="+41"/>
         <source>Level editor for the TI-83 game &quot;Karvelin&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveleditor für das TI-83-Spiel „Karvelin“.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open the file as File, Load does: saved to itself with Ctrl+S, and listed in the recent files. Without it, the file is read as a new, unsaved level set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wie mit Datei &gt; Öffnen öffnen: Ctrl+S speichert in diese Datei, und sie erscheint unter den zuletzt geöffneten Dateien. Ohne diese Option wird die Datei als neues, ungespeichertes Levelset gelesen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A level file to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Leveldatei, die beim Start geöffnet wird.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Datei]</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>An option of Qt itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Option von Qt selbst.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2
+Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
+</translation>
     </message>
 </context>
 <context>
@@ -216,28 +218,28 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <location filename="../src/commands/copyintodir.cpp" line="+30"/>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot read file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+7"/>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>it is the file itself</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist die Datei selbst</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cannot write file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -245,7 +247,7 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <location filename="../src/model/error.cpp" line="+16"/>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
 </context>
 <context>
@@ -253,7 +255,7 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <location filename="../src/ui/errorbox.cpp" line="+29"/>
         <source>Unknown failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
 </context>
 <context>
@@ -266,112 +268,112 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <location line="+5"/>
         <source>File exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert bereits. Überschreiben?</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Asm Files (.z80, .asm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Asm-Dateien (.z80, .asm)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TI-83 Programs (*.83p)</source>
-        <translation type="unfinished"></translation>
+        <translation>TI-83-Programme (*.83p)</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1; an interrupted save left the previous content in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; ein abgebrochenes Speichern hat den vorherigen Inhalt in %2 hinterlassen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kann nicht gebaut werden: %2; der Build würde &quot;%3&quot; assemblieren. Speichern Sie das Levelset unter einem Namen wie &quot;levels.z80&quot;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name enthält &quot;%1&quot;, was die DOS-Build-Tools nicht verarbeiten können</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name enthält &quot;%1&quot;, was zasm.bat in seiner Befehlszeile nicht verarbeiten kann</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name beginnt mit &quot;-&quot;, was die Tools für eine Option halten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the name has no extension, so zasm gets no name</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name hat keine Dateiendung, daher erhält zasm keinen Namen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>zasm takes the name only up to its first dot</source>
-        <translation type="unfinished"></translation>
+        <translation>zasm übernimmt den Namen nur bis zu seinem ersten Punkt</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Open Level File</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveldatei öffnen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Save Level To...</source>
-        <translation type="unfinished"></translation>
+        <translation>Level speichern unter...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export Calculator File</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechnerdatei exportieren</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Import Calculator File</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechnerdatei importieren</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The file %1 no longer exists; it has been removed from the recent files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert nicht mehr; sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>recent files cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der zuletzt geöffneten Dateien geleert</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A save of %1 was interrupted, and its previous content was left in %2 beside it. The file may be incomplete: compare the two before you save it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Speichern von %1 wurde unterbrochen, und der vorherige Inhalt liegt daneben in %2. Die Datei ist möglicherweise unvollständig: Vergleichen Sie die beiden, bevor Sie sie speichern.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Level %1 loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 geladen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeichert als %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei &gt; Build-Tools-Ordner öffnen öffnet ihn.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -379,7 +381,10 @@ Try &apos;%1 --help&apos; for more information.
 if you need DevPac83 you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>DevPac83 wurde in %1 nicht gefunden<byte value="xd"/>
+Falls Sie DevPac83 brauchen, erhalten Sie es unter %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -387,42 +392,45 @@ if you need DevPac83 you can get it at %2<byte value="xd"/>
 if you need Tasm you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasm wurde in %1 nicht gefunden<byte value="xd"/>
+Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>build started: zasm.bat %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Build gestartet: zasm.bat %1 in %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cannot copy %1 into the build tools folder %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in den Build-Tools-Ordner %2 kopiert werden: %3</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Cannot create the build tools folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Build-Tools-Ordner %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Build Tools Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Tools-Ordner</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>build tools folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Tools-Ordner: %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>exported %1: program name %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportiert: Programmname %2</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>exported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exportiert</translation>
     </message>
 </context>
 <context>
@@ -430,32 +438,32 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/levelfile/fileerror.cpp" line="+21"/>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Dateiname</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele offene Dateien</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizugriff verweigert</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler %1</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>%1 is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -463,7 +471,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/commands/fileidentity.cpp" line="+73"/>
         <source>the identity of the file is not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>die Identität der Datei ist nicht lesbar</translation>
     </message>
 </context>
 <context>
@@ -471,7 +479,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/levelfile/filename.cpp" line="+34"/>
         <source>%1: the file name is not valid in the file-name encoding; it is refused rather than used as another name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Der Dateiname ist in der Kodierung für Dateinamen ungültig; er wird abgelehnt, statt als ein anderer Name verwendet zu werden</translation>
     </message>
 </context>
 <context>
@@ -479,39 +487,39 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/levelfile/gamedata.cpp" line="+94"/>
         <source>The program %1 does not hold Karvelin levels: it does not begin with &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm %1 enthält keine Karvelin-Levels: Es beginnt nicht mit &quot;%2&quot;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The levels of program %1 end within their settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Levels des Programms %1 enden innerhalb ihrer Einstellungen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The name block of program %1 is damaged: its length byte is %2, below 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Namensblock des Programms %1 ist beschädigt: Sein Längenbyte ist %2, kleiner als 5</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The levels of program %1 end within the level set&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Levels des Programms %1 enden innerhalb des Levelset-Namens</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The name block of program %1 is damaged: the name of %2 bytes must be followed by 0, %3, 0, 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Namensblock des Programms %1 ist beschädigt: Auf den Namen aus %2 Byte muss 0, %3, 0, 0 folgen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The program %1 holds no levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm %1 enthält keine Levels</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Programm %1 gibt %n Level zu %2 Byte an, enthält aber %3 Byte an Levels</numerusform>
+            <numerusform>Das Programm %1 gibt %n Levels zu je %2 Byte an, enthält aber %3 Byte an Levels</numerusform>
         </translation>
     </message>
 </context>
@@ -520,97 +528,97 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/model/history.cpp" line="+11"/>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Erase</source>
-        <translation type="unfinished"></translation>
+        <translation>Radieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fill Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck füllen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Level einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Duplicate Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level duplizieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level verschieben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paste Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Mirror Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level spiegeln</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clear Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level leeren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ball X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball X</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ball Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball Y</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Move Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball versetzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Level Set Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Levelset-Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Points to New Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte für Extraleben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bonus Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuspunkte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Loop Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Endlosschleife</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Arrow Change is Breakable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilwechsel zerstörbar</translation>
     </message>
 </context>
 <context>
@@ -618,34 +626,36 @@ if you need Tasm you can get it at %2<byte value="xd"/>
     <message>
         <location filename="../src/commands/leftcopy.cpp" line="+98"/>
         <source>a new level set</source>
-        <translation type="unfinished"></translation>
+        <translation>ein neues Levelset</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The editor was closed unexpectedly while %1 had unsaved changes. They were copied at %2.<byte value="xd"/>
 <byte value="xd"/>
 Recover them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Editor wurde unerwartet beendet, während %1 ungespeicherte Änderungen hatte. Sie wurden am %2 gesichert.<byte value="xd"/>
+<byte value="xd"/>
+Wiederherstellen?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>it holds no level data</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keine Leveldaten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The recovery copy %1 cannot be read (%2); it is left where it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden (%2); sie bleibt, wo sie ist</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden (%2); sie wurde als %3 aufbewahrt</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>unsaved work recovered</source>
-        <translation type="unfinished"></translation>
+        <translation>ungespeicherte Arbeit wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -654,12 +664,13 @@ Recover them?</source>
         <location filename="../src/commands/levelcommands.cpp" line="+25"/>
         <source>You are at the last level, would you like to <byte value="xd"/>
 add another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind beim letzten Level. Möchten Sie <byte value="xd"/>
+ein weiteres hinzufügen?</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>The clipboard holds no level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zwischenablage enthält kein Level: %1</translation>
     </message>
 </context>
 <context>
@@ -667,53 +678,53 @@ add another?</source>
     <message>
         <location filename="../src/levelfile/levelfilereader.cpp" line="+126"/>
         <source>The file ends before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet vor %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Levelset-Name ist %1 Zeichen lang; höchstens %2 passen hinein</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+7"/>
         <source>the level count</source>
-        <translation type="unfinished"></translation>
+        <translation>der Levelanzahl</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file announces %1 levels; a level set holds at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei gibt %1 Levels an; ein Levelset umfasst höchstens %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the label &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Label &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Row %1 of level %2 is %3 characters long; a row line has %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 von Level %2 ist %3 Zeichen lang; eine Zeile des Spielfelds hat %4</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>row %1 of level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 von Level %2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>the ball line of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ballzeile von Level %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The ball line of level %1 needs two commas</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ballzeile von Level %1 braucht zwei Kommas</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>%1 holds no level data</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Leveldaten</translation>
     </message>
 </context>
 <context>
@@ -721,12 +732,12 @@ add another?</source>
     <message>
         <location filename="../src/render/levelpictures.cpp" line="+100"/>
         <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gesamtbild von %1 Levels im Maßstab %2 wäre %3 x %4 Pixel groß, zu groß für ein Bild; wählen Sie einen kleineren Maßstab oder eine Datei pro Level</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Cannot make the picture: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild kann nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -734,32 +745,32 @@ add another?</source>
     <message>
         <location filename="../src/model/levelset.cpp" line="+10"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Levelset-Name ist %1 Zeichen lang; höchstens %2 passen hinein</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The level set name may not contain a double quote</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Levelset-Name darf keine doppelten Anführungszeichen enthalten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The level set name may not contain a line break</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Levelset-Name darf keinen Zeilenumbruch enthalten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The level set name may not contain Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Levelset-Name darf kein Ctrl+Z enthalten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Levelset-Name darf &apos;%1&apos; nicht enthalten: In eine Leveldatei passen nur Latin-1-Zeichen</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>A level set holds 1 to %1 levels, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Levelset umfasst 1 bis %1 Levels, nicht %2</translation>
     </message>
 </context>
 <context>
@@ -767,12 +778,12 @@ add another?</source>
     <message>
         <location filename="../src/model/levelwarnings.cpp" line="+13"/>
         <source>no brick to clear</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Stein abzuräumen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ball starts at column %1, row %2, outside the playing area (columns 0 to %3, rows 0 to %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ball startet bei Spalte %1, Zeile %2, außerhalb des Spielfelds (Spalten 0 bis %3, Zeilen 0 bis %4)</translation>
     </message>
 </context>
 <context>
@@ -780,42 +791,42 @@ add another?</source>
     <message>
         <location filename="../src/ui/picturecommands.cpp" line="+39"/>
         <source>Export Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PNG Pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>exported the sheet of all levels to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtbild aller Levels nach %1 exportiert</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>exported the picture of level %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild von Level %1 nach %2 exportiert</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>File %1 exists, overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File %1 and %2 more of the pictures&apos; files exist, overwrite them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 und %2 weitere Bilddateien existieren bereits. Überschreiben?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>exported the pictures of all levels to %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder aller Levels nach %1 bis %2 exportiert</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>copied the picture of level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild von Level %1 kopiert</translation>
     </message>
 </context>
 <context>
@@ -844,37 +855,37 @@ add another?</source>
     <message>
         <location line="+12"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Recover Unsaved Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwerfen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Go to Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Level wechseln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Level (1 to %1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Level (1 bis %1):</translation>
     </message>
 </context>
 <context>
@@ -882,7 +893,7 @@ add another?</source>
     <message>
         <location filename="../src/levelfile/readfile.cpp" line="+30"/>
         <source>The file is too large to be a level file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß für eine Leveldatei</translation>
     </message>
 </context>
 <context>
@@ -890,27 +901,27 @@ add another?</source>
     <message>
         <location filename="../src/commands/recoverycopyfile.cpp" line="+41"/>
         <source>the copy ends within its header</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kopie endet innerhalb ihres Headers</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1:&quot; expected</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1:&quot; erwartet</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>this is no recovery copy of this editor</source>
-        <translation type="unfinished"></translation>
+        <translation>dies ist keine Wiederherstellungskopie dieses Editors</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>the time of the copy is not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zeitpunkt der Kopie ist nicht lesbar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>an empty line expected after the header</source>
-        <translation type="unfinished"></translation>
+        <translation>nach dem Header wird eine Leerzeile erwartet</translation>
     </message>
 </context>
 <context>
@@ -918,12 +929,12 @@ add another?</source>
     <message>
         <location filename="../src/levelfile/safesave.cpp" line="+358"/>
         <source>%1; the old file is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; die alte Datei bleibt als %2 erhalten</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde ersetzt, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden (%2): Nach einem Stromausfall kann die alte Datei zurückkehren</translation>
     </message>
 </context>
 <context>
@@ -931,7 +942,7 @@ add another?</source>
     <message>
         <location filename="../src/model/strtoint.cpp" line="+20"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine gültige Ganzzahl</translation>
     </message>
 </context>
 <context>
@@ -939,52 +950,52 @@ add another?</source>
     <message>
         <location filename="../src/commands/systemlauncher.cpp" line="+26"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
-        <translation type="unfinished"></translation>
+        <translation>zasm kann für &quot;%1&quot; nicht gestartet werden: zasm.bat verarbeitet keinen Namen, der &quot;%2&quot; enthält; benennen Sie die Leveldatei um</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the system is out of memory or resources</source>
-        <translation type="unfinished"></translation>
+        <translation>dem System fehlt Speicher oder es fehlen Ressourcen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>zasm was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>zasm wurde nicht gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the folder was not found</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner wurde nicht gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>access was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zugriff wurde verweigert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>no program is associated with it</source>
-        <translation type="unfinished"></translation>
+        <translation>damit ist kein Programm verknüpft</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the shell refused (error %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Shell hat den Start abgelehnt (Fehler %1)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Cannot start %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gestartet werden: %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
-        <translation type="unfinished"></translation>
+        <translation>zasm.bat kann nicht gestartet werden: Wine ist auf diesem System nicht installiert (kein Programm &quot;wine&quot; im PATH), und die DevPac83-Tools brauchen es zum Laufen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cannot start %1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht in %2 gestartet werden</translation>
     </message>
 </context>
 <context>
@@ -992,55 +1003,55 @@ add another?</source>
     <message numerus="yes">
         <location filename="../src/levelfile/typedlevel.cpp" line="+64"/>
         <source>row %1 of the level holds %n values; a row has %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zeile %1 des Levels enthält %n Wert; eine Zeile hat %2</numerusform>
+            <numerusform>Zeile %1 des Levels enthält %n Werte; eine Zeile hat %2</numerusform>
         </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %2 enthält &quot;%1&quot;, was kein Bytewert von $00 bis $FF ist</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the ball line needs the ball&apos;s column and row</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ballzeile braucht Spalte und Zeile des Balls</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>row</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Zeile aus &quot;.db&quot; und den Werten von %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the text ends before %1</source>
-        <translation type="unfinished"></translation>
+        <translation>der Text endet vor %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the ball line</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ballzeile</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert &quot;%2&quot; für die %1 des Balls ist keine gültige Ganzzahl</translation>
     </message>
 </context>
 <context>
@@ -1048,32 +1059,32 @@ add another?</source>
     <message>
         <location filename="../src/ui/versioninfo.cpp" line="+34"/>
         <source>Debug Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Build</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pre-Release Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorabversion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Patched Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepatchter Build</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Private Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Privater Build</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>InfoInferred</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsinfo abgeleitet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonder-Build</translation>
     </message>
 </context>
 <context>
@@ -1081,37 +1092,37 @@ add another?</source>
     <message>
         <location filename="../src/ui/aboutdialog.cpp" line="+59"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über KRV</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>File Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiversion:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Legal Copyright:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Comments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>By %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For Updates:</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1119,32 +1130,32 @@ add another?</source>
     <message>
         <location filename="../src/ui/ballpanel.cpp" line="+41"/>
         <source>Ball X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball X</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ball Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball Y</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>move ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball versetzen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>ball moved</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball versetzt</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie im „Bildschirm“ auf die Stelle, an der der Ball starten soll</translation>
     </message>
 </context>
 <context>
@@ -1152,12 +1163,12 @@ add another?</source>
     <message>
         <location filename="../src/ui/boardview.cpp" line="+38"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielfeld</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Arrow keys move, Space paints, Delete erases, Shift with the arrows selects a rectangle, ] and [ change the brick</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeiltasten bewegen, Leertaste malt, Entf radiert, Umschalt+Pfeiltasten wählen ein Rechteck aus, ] und [ wechseln den Stein</translation>
     </message>
 </context>
 <context>
@@ -1165,12 +1176,12 @@ add another?</source>
     <message>
         <location filename="../src/ui/guidewindow.cpp" line="+31"/>
         <source>KRV User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>KRV-Benutzerhandbuch</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
@@ -1178,37 +1189,37 @@ add another?</source>
     <message>
         <location filename="../src/ui/levelbar.cpp" line="+30"/>
         <source>Add Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Del Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level löschen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Level Arrows</source>
-        <translation type="unfinished"></translation>
+        <translation>Levelpfeile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Level</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>level: </source>
-        <translation type="unfinished"></translation>
+        <translation>Level: </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>level %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1216,22 +1227,22 @@ add another?</source>
     <message>
         <location filename="../src/commands/filewatch.cpp" line="+88"/>
         <source>%1 is no longer where it was loaded or saved: its folder %2 is now on another disk, which happens when the disk is not mounted. Save it there anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 befindet sich nicht mehr dort, wo die Datei geladen oder gespeichert wurde: Ihr Ordner %2 liegt jetzt auf einem anderen Datenträger; das geschieht, wenn der Datenträger nicht eingehängt ist. Trotzdem dort speichern?</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 has been changed by another program since it was loaded or saved. Overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde seit dem Laden oder Speichern von einem anderen Programm geändert. Überschreiben?</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>%1 has been changed by another program. Reload it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu laden?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Level %1 loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 geladen</translation>
     </message>
 </context>
 <context>
@@ -1239,7 +1250,7 @@ add another?</source>
     <message>
         <location filename="../src/ui/leveloverview.cpp" line="+129"/>
         <source>Level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1</translation>
     </message>
 </context>
 <context>
@@ -1247,17 +1258,17 @@ add another?</source>
     <message>
         <location line="-43"/>
         <source>To clear: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abzuräumen: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last bricks: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlusssteine: %1</translation>
     </message>
     <message>
         <location line="+129"/>
         <source>Level Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Levelübersicht</translation>
     </message>
 </context>
 <context>
@@ -1265,114 +1276,114 @@ add another?</source>
     <message>
         <location filename="../src/model/levelsetdocument.cpp" line="+21"/>
         <source>Can&apos;t add; a level set holds at most %1 levels!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen nicht möglich; ein Levelset umfasst höchstens %1 Levels!</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up To Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>undone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rückgängig gemacht: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>redone: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>wiederhergestellt: %1</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Ball X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball X</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ball Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball Y</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of level %2: &apos;%3&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von Level %2: &apos;%3&apos; ist keine gültige Ganzzahl</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 %2 is stored as %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 wird als %3 gespeichert</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>There is no cell %1 on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Spielfeld gibt es kein Feld %1</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+150"/>
         <source>level added</source>
-        <translation type="unfinished"></translation>
+        <translation>Level hinzugefügt</translation>
     </message>
     <message>
         <location line="-142"/>
         <source>Can&apos;t delete; not enough levels!</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen nicht möglich; zu wenige Levels!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>There is no place %1 for a level</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Position %1 für ein Level</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>level %1 duplicated as level %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 als Level %2 dupliziert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>level pasted as level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Level als Level %1 eingefügt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>level %1 inserted</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 eingefügt</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>level %1 moved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 an Position %2 verschoben</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>level %1 mirrored</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 gespiegelt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>level %1 cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Level %1 geleert</translation>
     </message>
     <message>
         <location line="+61"/>
         <location line="+20"/>
         <source>new level file created</source>
-        <translation type="unfinished"></translation>
+        <translation>neue Leveldatei erstellt</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>A level set holds 1 to %1 levels, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Levelset umfasst 1 bis %1 Levels, nicht %2</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>There is no level %1; the set holds %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Level %1; das Levelset umfasst %2</translation>
     </message>
 </context>
 <context>
@@ -1400,184 +1411,184 @@ add another?</source>
     <message>
         <location line="+36"/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open &amp;Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save &amp;&amp; &amp;Compile</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;&amp; &amp;kompilieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>E&amp;xport for Calculator...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für &amp;Taschenrechner exportieren...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export &amp;Pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bil&amp;der exportieren...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Import Calculator File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechnerdatei &amp;importieren...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Build Tools Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Tools-Ordner &amp;wählen...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Open Build Tools Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Tools-&amp;Ordner öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+110"/>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <location line="-106"/>
         <location line="+108"/>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <location line="-103"/>
         <source>Copy Level &amp;Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Level&amp;bild kopieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Level Set &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Levelset-&amp;Name</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ball &amp;X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball &amp;X</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ball &amp;Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Ball &amp;Y</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Next Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächstes Level</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Previous Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorheriges Level</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Go to Level...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Level &amp;wechseln...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Insert Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues &amp;Level einfügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Duplicate Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level &amp;duplizieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Move Level &amp;Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Level nach vorne verschie&amp;ben</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Move Level &amp;Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Level nach &amp;hinten verschieben</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Copy Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level &amp;kopieren</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>P&amp;aste Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level &amp;einfügen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Mirror Left-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Links-rechts &amp;spiegeln</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clea&amp;r Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Level lee&amp;ren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Level &amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Level&amp;übersicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;User Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzerhandbuch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über KRV</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot open the build tools folder %1: no file manager took it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Build-Tools-Ordner %1 kann nicht geöffnet werden: Kein Dateimanager hat ihn übernommen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen: %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>&amp;Clear Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste leeren</translation>
     </message>
 </context>
 <context>
@@ -1585,37 +1596,37 @@ add another?</source>
     <message>
         <location filename="../src/ui/mainwindow.cpp" line="+79"/>
         <source>TI-83 Karvelin Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Karvelin-Leveleditor für den TI-83</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Level Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Leveleditor</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>KRV Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>KRV-Version:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Statuszeile</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Only one level set can be open at a time: %1 was opened, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur ein Levelset gleichzeitig geöffnet sein: %1 wurde geöffnet, nicht %2.</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>no recovery copy</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Wiederherstellungskopie</translation>
     </message>
 </context>
 <context>
@@ -1623,52 +1634,52 @@ add another?</source>
     <message>
         <location filename="../src/ui/pictureoptionsdialog.cpp" line="+36"/>
         <source>&amp;Current level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktuelles Level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;All levels</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lle Levels</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One &amp;file per level</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &amp;Datei pro Level</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One &amp;sheet with every level</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein &amp;Gesamtbild mit allen Levels</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder exportieren</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1x</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sca&amp;le:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maßstab:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
 </context>
 <context>
@@ -1676,12 +1687,12 @@ add another?</source>
     <message>
         <location filename="../src/ui/readprogresswindow.cpp" line="+18"/>
         <source>Processsing, Please Wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung läuft, bitte warten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelesen</translation>
     </message>
 </context>
 <context>
@@ -1689,37 +1700,37 @@ add another?</source>
     <message>
         <location filename="../src/commands/recoverycopy.cpp" line="+107"/>
         <source>Unsaved work cannot be copied (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Arbeit kann nicht kopiert werden (%1)</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Unsaved work cannot be copied into the recovery folder %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungespeicherte Arbeit kann nicht in den Wiederherstellungsordner %1 kopiert werden (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 may not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht beschreibbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the folder cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner kann nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateizugriff verweigert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>its lock %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Sperrdatei %1 kann nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -1727,42 +1738,42 @@ add another?</source>
     <message>
         <location filename="../src/ui/settingspanel.cpp" line="+70"/>
         <source>Arrow Change is Breakable</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeilwechsel zerstörbar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loop Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Endlosschleife</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The level set name is full: at most %1 characters fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Levelset-Name ist voll: Höchstens %1 Zeichen passen hinein</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Level File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Levelset-Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Points to new Life</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraleben ab</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x 100</source>
-        <translation type="unfinished"></translation>
+        <translation>x 100</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bonus Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonuspunkte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>x 30</source>
-        <translation type="unfinished"></translation>
+        <translation>x 30</translation>
     </message>
 </context>
 <context>
@@ -1770,7 +1781,7 @@ add another?</source>
     <message>
         <location filename="../src/ui/toolpalette.cpp" line="+62"/>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -1779,7 +1790,8 @@ add another?</source>
         <location filename="../src/ui/workrecovery.cpp" line="+32"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.<byte value="xd"/>
+Sollte der Editor unerwartet beendet werden, gingen die Änderungen seit dem letzten Speichern verloren: Speichern Sie sie, um sie zu behalten.</translation>
     </message>
 </context>
 </TS>
