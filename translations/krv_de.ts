@@ -815,12 +815,12 @@ ein weiteres hinzufügen?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>File %1 and %2 more of the pictures&apos; files exist, overwrite them?</source>
-        <translation>Die Datei %1 und %2 weitere Bilddateien existieren bereits. Überschreiben?</translation>
+        <source>%1 files of the pictures exist already, %2 among them: overwrite them?</source>
+        <translation>%1 Dateien dieser Bilder existieren bereits, darunter %2. Überschreiben?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>exported the pictures of all levels to %1 to %2</source>
+        <source>exported the pictures of all levels to %1 through %2</source>
         <translation>Bilder aller Levels nach %1 bis %2 exportiert</translation>
     </message>
     <message>

@@ -815,12 +815,12 @@ en ajouter un autre ?</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>File %1 and %2 more of the pictures&apos; files exist, overwrite them?</source>
-        <translation>Le fichier %1 et %2 autres fichiers d&apos;images existent, les écraser ?</translation>
+        <source>%1 files of the pictures exist already, %2 among them: overwrite them?</source>
+        <translation>%1 fichiers de ces images existent déjà, dont %2 : les écraser ?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <source>exported the pictures of all levels to %1 to %2</source>
+        <source>exported the pictures of all levels to %1 through %2</source>
         <translation>images de tous les niveaux exportées de %1 à %2</translation>
     </message>
     <message>

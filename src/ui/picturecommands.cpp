@@ -129,9 +129,10 @@ bool PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
         !mPrompts.confirm(tr("File %1 exists, overwrite?").arg(shownName(existing.first()))))
         return false;
     if (existing.size() > 1 &&
-        !mPrompts.confirm(tr("File %1 and %2 more of the pictures' files exist, overwrite them?")
-                              .arg(shownName(existing.first()))
-                              .arg(existing.size() - 1)))
+        !mPrompts.confirm(tr("%1 files of the pictures exist already, %2 among them: overwrite "
+                             "them?")
+                              .arg(existing.size())
+                              .arg(shownName(existing.first()))))
         return false;
 
     Activity& activity = mFiles.activity();
@@ -145,7 +146,7 @@ bool PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
             progress.progress(level + 1, count);
         }
     }
-    activity.announce(tr("exported the pictures of all levels to %1 to %2")
+    activity.announce(tr("exported the pictures of all levels to %1 through %2")
                           .arg(shownName(names.first()), shownName(names.last())));
     return true;
 }

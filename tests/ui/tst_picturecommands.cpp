@@ -154,8 +154,9 @@ void TestPictureCommands::exportsAFilePerLevel() {
     // The progress window came and went.
     QCOMPARE(reading.size(), 2);
     QVERIFY(!w.frmWait.isVisible());
-    QCOMPARE(w.panel(1),
-             QStringLiteral("exported the pictures of all levels to %1 to %2").arg(first, last));
+    QCOMPARE(
+        w.panel(1),
+        QStringLiteral("exported the pictures of all levels to %1 through %2").arg(first, last));
 }
 
 void TestPictureCommands::exportsASheet() {
@@ -189,10 +190,10 @@ void TestPictureCommands::asksBeforeOverwriting_data() {
         << false << one << true << "File set-02.png exists, overwrite?";
     QTest::newRow("two levels' files, declined")
         << false << two << false
-        << "File set-01.png and 1 more of the pictures' files exist, overwrite them?";
+        << "2 files of the pictures exist already, set-01.png among them: overwrite them?";
     QTest::newRow("two levels' files, agreed")
         << false << two << true
-        << "File set-01.png and 1 more of the pictures' files exist, overwrite them?";
+        << "2 files of the pictures exist already, set-01.png among them: overwrite them?";
     QTest::newRow("the sheet, declined")
         << true << QStringList{QStringLiteral("set.png")} << false << "File exists, overwrite?";
     QTest::newRow("the sheet, agreed")
