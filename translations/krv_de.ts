@@ -181,7 +181,7 @@
     <message>
         <location line="+6"/>
         <source>Open the file as File, Load does: saved to itself with Ctrl+S, and listed in the recent files. Without it, the file is read as a new, unsaved level set.</source>
-        <translation>Die Datei wie mit Datei &gt; Öffnen öffnen: Ctrl+S speichert in diese Datei, und sie erscheint unter den zuletzt geöffneten Dateien. Ohne diese Option wird die Datei als neues, ungespeichertes Levelset gelesen.</translation>
+        <translation>Die Datei wie mit Datei &gt; Öffnen öffnen: Strg+S speichert in diese Datei, und sie erscheint unter den zuletzt geöffneten Dateien. Ohne diese Option wird die Datei als neues, ungespeichertes Levelset gelesen.</translation>
     </message>
     <message>
         <location line="+6"/>
