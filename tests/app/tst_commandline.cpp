@@ -3,8 +3,9 @@
 // command line asks for is answered, and a wrong option ends the program with exit status 1,
 // before the window system is needed.
 
+#include "nodisplay.h"
+
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 
 class TestCommandLine : public QObject {
@@ -25,11 +26,8 @@ struct Run {
 };
 
 Run runWithoutDisplay(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
     QProcess process;
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(krv::test::environmentWithoutDisplay());
     process.start(QStringLiteral(KRV_PROGRAM), arguments);
     if (!process.waitForFinished(60000))
         process.kill();

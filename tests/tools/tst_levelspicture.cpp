@@ -3,12 +3,12 @@
 // library's, and its refusals.
 
 #include "levelfile/levelfilereader.h"
+#include "nodisplay.h"
 #include "render/levelpictures.h"
 #include "testfiles.h"
 #include "toolrun.h"
 
 #include <QImage>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,20 +28,9 @@ private Q_SLOTS:
 
 namespace {
 
-/**
- * Runs krv-levels with no display at all: neither X11's nor Wayland's, and no platform chosen in
- * the environment; what a build machine or an ssh session gives it.
- */
+/** Runs krv-levels with no display at all, as on a build machine or over ssh. */
 Run runWithoutDisplay(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KRV_LEVELS_TOOL), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return runProgram(QStringLiteral(KRV_LEVELS_TOOL), arguments, environmentWithoutDisplay());
 }
 
 LevelSet threeLevels() {
