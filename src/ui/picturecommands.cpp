@@ -113,7 +113,7 @@ void PictureCommands::exportPictures(bool showBall) {
         tr("exported the picture of level %1 to %2").arg(current + 1).arg(shownName(path)));
 }
 
-bool PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
+void PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
     const LevelSet levelSet = mDocument.levelSetToSave();
     const int count = int(levelSet.levels.size());
     const QStringList names = levelFileNames(path, count);
@@ -127,13 +127,13 @@ bool PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
     // level, and stopping halfway would leave half a set of new pictures among the old.
     if (existing.size() == 1 &&
         !mPrompts.confirm(tr("File %1 exists, overwrite?").arg(shownName(existing.first()))))
-        return false;
+        return;
     if (existing.size() > 1 &&
         !mPrompts.confirm(tr("%1 files of the pictures exist already, %2 among them: overwrite "
                              "them?")
                               .arg(existing.size())
                               .arg(shownName(existing.first()))))
-        return false;
+        return;
 
     Activity& activity = mFiles.activity();
     {
@@ -148,7 +148,6 @@ bool PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
     }
     activity.announce(tr("exported the pictures of all levels to %1 through %2")
                           .arg(shownName(names.first()), shownName(names.last())));
-    return true;
 }
 
 void PictureCommands::copyLevelPicture(bool showBall) {

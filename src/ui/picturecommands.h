@@ -53,8 +53,8 @@ public:
 private:
     /** The file the save dialog offers: beside the level file under its name, else the last. */
     QString suggestion() const;
-    /** Writes one picture per level; false when the user declined to overwrite. */
-    bool writeLevelFiles(const QString& path, bool showBall);
+    /** Writes one picture per level, unless the user declines to overwrite one of them. */
+    void writeLevelFiles(const QString& path, bool showBall);
 
     const LevelSetDocument& mDocument;
     Prompts& mPrompts;

@@ -16,10 +16,10 @@ namespace {
 /** `text` as a whole decimal number, or nothing. */
 std::optional<int> wholeNumber(const QString& text) {
     int value = 0;
+    // A character beyond Latin-1 becomes '?', which is no digit either.
     const QByteArray digits = text.toLatin1();
-    if (text.size() != digits.size() ||
-        readWholeNumber(std::string_view(digits.constData(), size_t(digits.size())), &value) !=
-            std::errc())
+    if (readWholeNumber(std::string_view(digits.constData(), size_t(digits.size())), &value) !=
+        std::errc())
         return std::nullopt;
     return value;
 }
