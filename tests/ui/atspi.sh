@@ -3,13 +3,14 @@
 # atspi.sh MODE PROGRAM [ARGUMENTS]: starts PROGRAM (with ARGUMENTS) with Qt's accessibility on, as a screen reader would have
 # it, on a display of its own (Xvfb) with a private session bus and the accessibility bus on it,
 # and has atspi_names.py read PROGRAM's accessible tree through that bus (MODE: editor or board).
-# Prints a "SKIP" line and ends well where the display or the bus cannot start.
+# Prints a "SKIP" line and ends with status 77, which CTest shows as skipped, where the display or
+# the bus cannot start.
 set -u
 mode=$1
 program=$2
 here=$(dirname "$0")
 
-skip() { echo "SKIP: $*"; exit 0; }
+skip() { echo "SKIP: $*"; exit 77; }
 for tool in xvfb-run dbus-run-session /usr/bin/python3 /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/install-deps)"
 done
