@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include <memory>
+#include <cstdint>
 
 namespace krv {
 
@@ -12,8 +12,10 @@ namespace krv {
  * when the process ends, however it ends. On Unix it is an advisory lock (flock) on the open file,
  * so a process number reused by another process (in another PID namespace, after a restart)
  * cannot make a lock look held, and a lock file left by another user is free when nobody holds it.
- * The lock file carries the holder's process number on its first line, for people to read; it
- * is never what decides. On Windows the open lock file is what holds the lock (QLockFile).
+ * On Windows it is a byte-range lock (LockFileEx) on the open file, which the system likewise
+ * drops with the process's handles; the holder keeps the file open without delete sharing, so
+ * nobody removes a lock file that is held. The lock file carries the holder's process number on
+ * its first line, for people to read; it is never what decides.
  */
 class RunLock {
 public:
@@ -34,12 +36,12 @@ public:
     void unlock();
 
 private:
+    /** No open lock file: -1, which is also Windows' INVALID_HANDLE_VALUE. */
+    static constexpr std::intptr_t noHandle = -1;
+
     QString mPath;
-#ifdef Q_OS_WIN
-    std::unique_ptr<class QLockFile> mLock;
-#else
-    int mFd = -1;
-#endif
+    /** The open lock file while this holds it: a file descriptor, or a Windows HANDLE. */
+    std::intptr_t mHandle = noHandle;
 };
 
 } // namespace krv

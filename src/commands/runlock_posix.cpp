@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// RunLock on Linux and other Unix systems: flock on the open lock file.
 #include "runlock.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#ifdef Q_OS_WIN
-#include <QLockFile>
-#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace krv {
 
@@ -22,28 +19,6 @@ RunLock::RunLock(QString path)
 RunLock::~RunLock() {
     unlock();
 }
-
-#ifdef Q_OS_WIN
-
-bool RunLock::tryLock() {
-    if (!mLock) {
-        mLock = std::make_unique<QLockFile>(mPath);
-        // Only a holder that is gone frees the lock, never its age.
-        mLock->setStaleLockTime(0);
-    }
-    return mLock->isLocked() || mLock->tryLock(0);
-}
-
-bool RunLock::isLocked() const {
-    return mLock && mLock->isLocked();
-}
-
-void RunLock::unlock() {
-    if (mLock)
-        mLock->unlock();
-}
-
-#else
 
 namespace {
 
@@ -68,7 +43,7 @@ bool isFileAt(int fd, const QByteArray& name) {
 } // namespace
 
 bool RunLock::tryLock() {
-    if (mFd >= 0)
+    if (mHandle != noHandle)
         return true;
     const QByteArray name = QFile::encodeName(mPath);
     // A holder may let go and remove the file between the open and the lock; the file then
@@ -85,7 +60,7 @@ bool RunLock::tryLock() {
             ::close(fd);
             continue;
         }
-        mFd = fd;
+        mHandle = fd;
         // For people looking into the folder; a file open for reading only goes without it.
         const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
         if (::ftruncate(fd, 0) == 0) {
@@ -98,18 +73,16 @@ bool RunLock::tryLock() {
 }
 
 bool RunLock::isLocked() const {
-    return mFd >= 0;
+    return mHandle != noHandle;
 }
 
 void RunLock::unlock() {
-    if (mFd < 0)
+    if (mHandle == noHandle)
         return;
     // Removed while still held, so no other process takes a lock on a file that is going.
     ::unlink(QFile::encodeName(mPath).constData());
-    ::close(mFd);
-    mFd = -1;
+    ::close(int(mHandle));
+    mHandle = noHandle;
 }
-
-#endif
 
 } // namespace krv
