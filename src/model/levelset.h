@@ -26,7 +26,8 @@ struct LevelSet {
     int bonus = 1;   // bonus points, in thirties
     bool loopLevels = false;
     bool flipBreak = true; // the arrow-change brick can be broken
-    QList<Level> levels = {Level()};
+    // One empty level; made by count, as GCC 12 warns falsely of its initializer list at -O3.
+    QList<Level> levels = QList<Level>(1);
 
     friend bool operator==(const LevelSet&, const LevelSet&) = default;
 };
