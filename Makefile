@@ -9,7 +9,12 @@ TEST_BUILD_DIR ?= build-test
 TSAN_BUILD_DIR ?= build-tsan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build build-test test-threads translations
+.PHONY: run test deps build build-test test-threads translations windows test-windows
+
+# Qt for Windows, built once from Debian's source by scripts/build-windows-qt and kept here.
+WINDOWS_QT ?= $(or $(KRV_WINDOWS_QT),$(or $(XDG_CACHE_HOME),$(HOME)/.cache)/krv/qt-$(shell dpkg-query -W -f='$${Version}' qt6-base-dev 2>/dev/null | sed 's/+.*//')-mingw64)
+WINDOWS_BUILD_DIR ?= build-windows
+WINDOWS_TEST_BUILD_DIR ?= build-windows-test
 
 deps:
 	scripts/install-deps
@@ -39,6 +44,13 @@ build-test: deps
 test: build-test
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) test-threads
+	@if [ -n "$(CI)" ] || [ -f "$(WINDOWS_QT)/.krv-complete" ]; then \
+	    $(MAKE) test-windows; \
+	else \
+	    echo "The Windows build's tests under Wine were not run: they need Qt for Windows," \
+	         "built once into $(WINDOWS_QT) by 'make windows' or 'make test-windows'" \
+	         "(about 15 minutes on two cores)."; \
+	fi
 
 # A small build of its own with ThreadSanitizer: only the libraries below the window and the tests
 # labelled `threads`. A race it reports fails the test.
@@ -107,3 +119,15 @@ bench: deps
 	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKRV_SANITIZE=OFF -DKRV_BENCH=ON -DKRV_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS) --target krv-bench
 	$(BENCH_BUILD_DIR)/bench/krv-bench
+
+# `make windows`: KRV cross-built for 64-bit Windows with MinGW-w64 (Qt for Windows built first when
+# it is missing), and in dist/ the zip to unpack and run anywhere and the installer,
+# krv-<version>-windows-x64.zip and krv-<version>-windows-x64-setup.exe.
+windows:
+	scripts/build-windows $(WINDOWS_BUILD_DIR)
+	scripts/package-windows $(WINDOWS_BUILD_DIR)
+
+# `make test-windows`: the Windows build's tests under Wine, krv-levels on Windows against Linux's,
+# and the installer installed, used and uninstalled (scripts/test-windows).
+test-windows:
+	scripts/test-windows $(WINDOWS_TEST_BUILD_DIR)
