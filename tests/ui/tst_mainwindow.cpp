@@ -314,6 +314,10 @@ void TestMainWindow::looksAsItAlwaysDid() {
     // (Debian's fonts-liberation); another font draws every caption otherwise.
     const QString goldenFont = QStringLiteral("Liberation Sans");
     EditorWindows w;
+    // Drawn by the offscreen platform, with FreeType; Windows draws the same font otherwise.
+    if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+        QSKIP(qPrintable(QStringLiteral("the picture is the offscreen platform's, not %1's")
+                             .arg(QGuiApplication::platformName())));
     if (QFontInfo(w.window.font()).family() != goldenFont)
         QSKIP(qPrintable(QStringLiteral("the window's font is %1, not %2")
                              .arg(QFontInfo(w.window.font()).family(), goldenFont)));
