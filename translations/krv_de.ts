@@ -356,7 +356,7 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
         <translation>Das Speichern von %1 wurde unterbrochen, und der vorherige Inhalt liegt daneben in %2. Die Datei ist möglicherweise unvollständig: Vergleichen Sie die beiden, bevor Sie sie speichern.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Level %1 loaded</source>
         <translation>Level %1 geladen</translation>
     </message>
@@ -403,12 +403,12 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>Build gestartet: zasm.bat %1 in %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Cannot copy %1 into the build tools folder %2: %3</source>
         <translation>%1 kann nicht in den Build-Tools-Ordner %2 kopiert werden: %3</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Cannot create the build tools folder %1</source>
         <translation>Der Build-Tools-Ordner %1 kann nicht erstellt werden</translation>
     </message>
@@ -648,7 +648,7 @@ Wiederherstellen?</translation>
         <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden (%2); sie bleibt, wo sie ist</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
         <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden (%2); sie wurde als %3 aufbewahrt</translation>
     </message>
@@ -819,12 +819,12 @@ ein weiteres hinzufügen?</translation>
         <translation>%1 Dateien dieser Bilder existieren bereits, darunter %2. Überschreiben?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>Bilder aller Levels nach %1 bis %2 exportiert</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>copied the picture of level %1</source>
         <translation>Bild von Level %1 kopiert</translation>
     </message>
@@ -948,47 +948,12 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>SystemLauncher</name>
     <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+26"/>
+        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
         <translation>zasm kann für &quot;%1&quot; nicht gestartet werden: zasm.bat verarbeitet keinen Namen, der &quot;%2&quot; enthält; benennen Sie die Leveldatei um</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>the system is out of memory or resources</source>
-        <translation>dem System fehlt Speicher oder es fehlen Ressourcen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>zasm was not found</source>
-        <translation>zasm wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the folder was not found</source>
-        <translation>der Ordner wurde nicht gefunden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>access was denied</source>
-        <translation>der Zugriff wurde verweigert</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>no program is associated with it</source>
-        <translation>damit ist kein Programm verknüpft</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the shell refused (error %1)</source>
-        <translation>die Shell hat den Start abgelehnt (Fehler %1)</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Cannot start %1: %2</source>
-        <translation>%1 kann nicht gestartet werden: %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
         <translation>zasm.bat kann nicht gestartet werden: Wine ist auf diesem System nicht installiert (kein Programm &quot;wine&quot; im PATH), und die DevPac83-Tools brauchen es zum Laufen</translation>
     </message>
@@ -996,6 +961,11 @@ ein weiteres hinzufügen?</translation>
         <location line="+10"/>
         <source>Cannot start %1 in %2</source>
         <translation>%1 kann nicht in %2 gestartet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
+        <source>Cannot start %1 in %2: %3</source>
+        <translation>%1 kann nicht in %2 gestartet werden: %3</translation>
     </message>
 </context>
 <context>
@@ -1230,7 +1200,7 @@ ein weiteres hinzufügen?</translation>
         <translation>%1 befindet sich nicht mehr dort, wo die Datei geladen oder gespeichert wurde: Ihr Ordner %2 liegt jetzt auf einem anderen Datenträger; das geschieht, wenn der Datenträger nicht eingehängt ist. Trotzdem dort speichern?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 has been changed by another program since it was loaded or saved. Overwrite it?</source>
         <translation>%1 wurde seit dem Laden oder Speichern von einem anderen Programm geändert. Überschreiben?</translation>
     </message>

@@ -356,7 +356,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Un enregistrement de %1 a été interrompu, et son contenu précédent a été laissé à côté, dans %2. Le fichier est peut-être incomplet : comparez les deux avant de l&apos;enregistrer.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Level %1 loaded</source>
         <translation>Fichier de niveaux %1 chargé</translation>
     </message>
@@ -403,12 +403,12 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>compilation lancée : zasm.bat %1 dans %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Cannot copy %1 into the build tools folder %2: %3</source>
         <translation>Impossible de copier %1 dans le dossier des outils de compilation %2 : %3</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>Cannot create the build tools folder %1</source>
         <translation>Impossible de créer le dossier des outils de compilation %1</translation>
     </message>
@@ -648,7 +648,7 @@ Les récupérer ?</translation>
         <translation>La copie de récupération %1 ne peut pas être lue (%2) ; elle est laissée où elle est</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
         <translation>La copie de récupération %1 ne peut pas être lue (%2) ; elle a été conservée sous le nom %3</translation>
     </message>
@@ -819,12 +819,12 @@ en ajouter un autre ?</translation>
         <translation>%1 fichiers de ces images existent déjà, dont %2 : les écraser ?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>images de tous les niveaux exportées de %1 à %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>copied the picture of level %1</source>
         <translation>image du niveau %1 copiée</translation>
     </message>
@@ -948,47 +948,12 @@ en ajouter un autre ?</translation>
 <context>
     <name>SystemLauncher</name>
     <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+26"/>
+        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
         <translation>Impossible de lancer zasm pour &quot;%1&quot; : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>the system is out of memory or resources</source>
-        <translation>le système manque de mémoire ou de ressources</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>zasm was not found</source>
-        <translation>zasm est introuvable</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the folder was not found</source>
-        <translation>le dossier est introuvable</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>access was denied</source>
-        <translation>l&apos;accès a été refusé</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>no program is associated with it</source>
-        <translation>aucun programme ne lui est associé</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the shell refused (error %1)</source>
-        <translation>le shell a refusé (erreur %1)</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Cannot start %1: %2</source>
-        <translation>Impossible de lancer %1 : %2</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
         <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
     </message>
@@ -996,6 +961,11 @@ en ajouter un autre ?</translation>
         <location line="+10"/>
         <source>Cannot start %1 in %2</source>
         <translation>Impossible de lancer %1 dans %2</translation>
+    </message>
+    <message>
+        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
+        <source>Cannot start %1 in %2: %3</source>
+        <translation>Impossible de lancer %1 dans %2 : %3</translation>
     </message>
 </context>
 <context>
@@ -1230,7 +1200,7 @@ en ajouter un autre ?</translation>
         <translation>%1 n&apos;est plus là où il a été chargé ou enregistré : son dossier %2 est maintenant sur un autre disque, ce qui arrive quand le disque n&apos;est pas monté. L&apos;enregistrer là quand même ?</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>%1 has been changed by another program since it was loaded or saved. Overwrite it?</source>
         <translation>%1 a été modifié par un autre programme depuis son chargement ou son enregistrement. L&apos;écraser ?</translation>
     </message>

@@ -181,7 +181,6 @@ int main(int argc, char* argv[]) {
     krv::SystemLauncher launcher;
     krv::MainWindow frmMain(prompts, launcher);
     prompts.setParentWidget(&frmMain);
-    launcher.setWindow(quintptr(frmMain.winId()));
     krv::ReadProgressWindow frmWait;
     frmWait.follow(frmMain.commands().activity());
 

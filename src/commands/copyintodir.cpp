@@ -28,27 +28,27 @@ void copyIntoDir(const QString& source, const QString& destination) {
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
             throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot open file %1")
-                                .arg(escapeForMessage(source)),
+                                .arg(pathForMessage(source)),
                             error.message());
         throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot read file %1: %2")
-                            .arg(escapeForMessage(source), error.message()),
+                            .arg(pathForMessage(source), error.message()),
                         error.message());
     }
 
     // Replacing the source by its own copy would gain nothing and risk it.
     if (sameFile(source, target))
         throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot create file %1")
-                            .arg(escapeForMessage(target)),
+                            .arg(pathForMessage(target)),
                         QCoreApplication::translate("CopyIntoDir", "it is the file itself"));
     try {
         saveFileSafely(bytes, target);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
             throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot create file %1")
-                                .arg(escapeForMessage(target)),
+                                .arg(pathForMessage(target)),
                             error.message());
         throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot write file %1: %2")
-                            .arg(escapeForMessage(target), error.message()),
+                            .arg(pathForMessage(target), error.message()),
                         error.message());
     }
 }

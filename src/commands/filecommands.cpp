@@ -199,7 +199,7 @@ void FileCommands::open(const QString& path) {
                           "FileCommands",
                           "The file %1 no longer exists; it has been removed from the "
                           "recent files.")
-                          .arg(escapeForMessage(QDir::toNativeSeparators(path))));
+                          .arg(pathForMessage(path)));
         return;
     }
     loadFile(path);
@@ -224,8 +224,7 @@ void FileCommands::warnOfInterruptedSave(const QString& path, const QString& bac
                       "A save of %1 was interrupted, and its previous content was left "
                       "in %2 beside it. The file may be incomplete: compare the two "
                       "before you save it.")
-                      .arg(escapeForMessage(QDir::toNativeSeparators(path)),
-                           escapeForMessage(QFileInfo(backup).fileName())));
+                      .arg(pathForMessage(path), escapeForMessage(QFileInfo(backup).fileName())));
 }
 
 void FileCommands::loadFile(const QString& path) {
@@ -319,7 +318,7 @@ void FileCommands::saveAndCompile() {
 
     const QString folder = toolsFolder();
     const QDir tools(folder);
-    const QString shownFolder = escapeForMessage(QDir::toNativeSeparators(folder));
+    const QString shownFolder = pathForMessage(folder);
     // What to put where, and the folder ready to put it in.
     const auto howToSetUp = [&] {
         QDir().mkpath(folder);
@@ -372,10 +371,10 @@ void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& 
     try {
         copyIntoDir(levelFile, QDir(folder).absolutePath());
     } catch (const CopyError& error) {
-        throw Error(QCoreApplication::translate("FileCommands",
-                                                "Cannot copy %1 into the build tools folder %2: %3")
-                        .arg(escapeForMessage(level.fileName()),
-                             escapeForMessage(QDir::toNativeSeparators(folder)), error.cause()));
+        throw Error(
+            QCoreApplication::translate("FileCommands",
+                                        "Cannot copy %1 into the build tools folder %2: %3")
+                .arg(escapeForMessage(level.fileName()), pathForMessage(folder), error.cause()));
     }
 }
 
@@ -398,7 +397,7 @@ QString FileCommands::makeToolsFolder() const {
     if (!QDir().mkpath(folder)) {
         throw Error(
             QCoreApplication::translate("FileCommands", "Cannot create the build tools folder %1")
-                .arg(escapeForMessage(QDir::toNativeSeparators(folder))));
+                .arg(pathForMessage(folder)));
     }
     return folder;
 }
@@ -410,7 +409,7 @@ void FileCommands::chooseToolsFolder() {
         return;
     UserSettings::setBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
     mActivity.announce(QCoreApplication::translate("FileCommands", "build tools folder: %1")
-                           .arg(escapeForMessage(QDir::toNativeSeparators(toolsFolder()))));
+                           .arg(pathForMessage(toolsFolder())));
 }
 
 void FileCommands::exportCalculatorFile() {

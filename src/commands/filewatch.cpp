@@ -88,8 +88,7 @@ bool LevelFileWatch::mayOverwrite(const QString& path) const {
                 tr("%1 is no longer where it was loaded or saved: its folder %2 is "
                    "now on another disk, which happens when the disk is not mounted. "
                    "Save it there anyway?")
-                    .arg(shownName(path), escapeForMessage(QDir::toNativeSeparators(
-                                              QFileInfo(mPath).absolutePath()))));
+                    .arg(shownName(path), pathForMessage(QFileInfo(mPath).absolutePath())));
         }
         return true;
     }

@@ -96,7 +96,7 @@ namespace {
 QString recoveryQuestion(const RecoveryContents& contents) {
     const QString work = contents.levelFile.isEmpty()
                              ? QCoreApplication::translate("LeftCopy", "a new level set")
-                             : escapeForMessage(QDir::toNativeSeparators(contents.levelFile));
+                             : pathForMessage(contents.levelFile);
     return QCoreApplication::translate(
                "LeftCopy", "The editor was closed unexpectedly while %1 had unsaved changes. "
                            "They were copied at %2.\r\n\r\nRecover them?")
@@ -109,7 +109,7 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
                    LevelFileWatch& watch, RecoveryCopy& own) {
     RecoveryContents contents;
     LevelFileContents levels;
-    const QString name = escapeForMessage(QDir::toNativeSeparators(copy.path()));
+    const QString name = pathForMessage(copy.path());
     try {
         contents = parseRecoveryCopy(readFileBytes(copy.path()));
         levels = parseLevelFile(contents.levelText);
@@ -126,11 +126,10 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
                         .arg(name, error.text()));
     } catch (const Error& error) {
         const QString aside = copy.setAside();
-        throw Error(
-            QCoreApplication::translate(
-                "LeftCopy", "The recovery copy %1 cannot be read (%2); it has been kept "
-                            "as %3")
-                .arg(name, error.text(), escapeForMessage(QDir::toNativeSeparators(aside))));
+        throw Error(QCoreApplication::translate(
+                        "LeftCopy", "The recovery copy %1 cannot be read (%2); it has been kept "
+                                    "as %3")
+                        .arg(name, error.text(), pathForMessage(aside)));
     }
 
     switch (prompts.askRecover(recoveryQuestion(contents))) {

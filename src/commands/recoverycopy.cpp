@@ -211,10 +211,10 @@ void RecoveryCopy::requestDone(bool removal, const QString& problem) {
 }
 
 QString RecoveryCopy::store(const QByteArray& bytes) {
-    const QString folder = QDir::toNativeSeparators(mFolder);
+    const QString folder = pathForMessage(mFolder);
     const auto problem = [&folder](const QString& cause) {
         return tr("Unsaved work cannot be copied into the recovery folder %1 (%2)")
-            .arg(escapeForMessage(folder), cause);
+            .arg(folder, cause);
     };
     if (!makeRecoveryFolder(mFolder)) {
         // The nearest folder that exists is the one that refused.
@@ -222,7 +222,7 @@ QString RecoveryCopy::store(const QByteArray& bytes) {
         while (!QFileInfo::exists(parent) && parent != QFileInfo(parent).path())
             parent = QFileInfo(parent).path();
         const QFileInfo refused(parent);
-        const QString shown = escapeForMessage(QDir::toNativeSeparators(parent));
+        const QString shown = pathForMessage(parent);
         if (!refused.isDir())
             return problem(tr("%1 is not a folder").arg(shown));
         if (!refused.isWritable())
@@ -233,8 +233,7 @@ QString RecoveryCopy::store(const QByteArray& bytes) {
         return problem(tr("File access denied"));
     // The lock comes before the copy, so no other editor ever sees this copy unguarded.
     if (!mLock.isLocked() && !mLock.tryLock())
-        return problem(tr("its lock %1 cannot be made")
-                           .arg(escapeForMessage(QDir::toNativeSeparators(mLock.path()))));
+        return problem(tr("its lock %1 cannot be made").arg(pathForMessage(mLock.path())));
     try {
         saveFileSafely(bytes, mPath, FileAccess::OwnerOnly);
     } catch (const Error& error) {

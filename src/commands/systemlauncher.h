@@ -6,20 +6,22 @@
 namespace krv {
 
 /**
- * Starts "zasm" the way the system can: on Windows the shell opens AppDir + "zasm"; elsewhere
- * "zasm.bat" runs through Wine, as `wine cmd /c zasm.bat <base name>`, detached so the editor
- * goes on at once. Throws Error when Wine is missing, the shell refuses, or the base name holds a
- * character that the batch file's command line would take for something other than a name.
+ * Starts zasm.bat through the command processor, detached so that the editor goes on at once:
+ * on Windows as `cmd /d /c zasm.bat <base name>`, elsewhere through Wine as
+ * `wine cmd /c zasm.bat <base name>`, in either case with the build tools folder as the working
+ * folder. Throws Error when Wine is missing, the start fails, or the base name holds a character
+ * that cmd would take for something other than a name.
  */
 class SystemLauncher : public BuildLauncher {
 public:
     void startBuild(const QString& appDir, const QString& baseName) override;
 
-    /** The window on whose behalf the Windows shell starts the build (its native handle). */
-    void setWindow(quintptr handle) { mWindow = handle; }
-
 private:
-    quintptr mWindow = 0;
+    /**
+     * Starts zasm.bat with `baseName`, none when it is empty, in `folder` (absolute, with native
+     * separators); the one part that differs between the platforms.
+     */
+    static void startZasm(const QString& folder, const QString& baseName);
 };
 
 } // namespace krv

@@ -120,7 +120,7 @@ QString fileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileE
 
 void failNotRegular(const QString& path) {
     throw FileError(QCoreApplication::translate("FileError", "%1 is not a regular file")
-                        .arg(escapeForMessage(path)),
+                        .arg(pathForMessage(path)),
                     FileError::Stage::Open);
 }
 

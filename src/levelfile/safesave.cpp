@@ -356,7 +356,7 @@ void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QSt
     }
     throw FileError(
         QCoreApplication::translate("SafeSave", "%1; the old file is kept as %2")
-            .arg(fileErrorMessage(target, code), escapeForMessage(QFile::decodeName(backupName))),
+            .arg(fileErrorMessage(target, code), pathForMessage(QFile::decodeName(backupName))),
         FileError::Stage::Transfer);
 }
 
@@ -436,7 +436,7 @@ void saveFileSafely(const QByteArray& bytes, const QString& path, FileAccess acc
                             "SafeSave", "%1 has been replaced, but its folder could not be synced "
                                         "to the disk (%2): after a power loss the old file may "
                                         "come back")
-                            .arg(escapeForMessage(target), fileErrorMessage(target, code)),
+                            .arg(pathForMessage(target), fileErrorMessage(target, code)),
                         FileError::Stage::Transfer);
     }
 }

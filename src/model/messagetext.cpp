@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "messagetext.h"
 
+#include <QDir>
+
 namespace krv {
 
 namespace {
@@ -35,6 +37,10 @@ QString quoteForMessage(QByteArrayView text, qsizetype maxLength) {
     if (cut)
         quoted += QChar(0x2026);
     return quoted;
+}
+
+QString pathForMessage(const QString& path) {
+    return escapeForMessage(QDir::toNativeSeparators(path));
 }
 
 } // namespace krv

@@ -25,4 +25,10 @@ inline QString escapeForMessage(QStringView text) {
     return quoteForMessage(text, -1);
 }
 
+/**
+ * `path` as a message shows it to the user: in the system's own way of writing paths (backslashes
+ * on Windows), with its control characters escaped, however long it is.
+ */
+QString pathForMessage(const QString& path);
+
 } // namespace krv

@@ -228,7 +228,7 @@ void MainMenu::openToolsFolder() {
     const QString folder = mFiles.makeToolsFolder();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         throw Error(tr("Cannot open the build tools folder %1: no file manager took it")
-                        .arg(escapeForMessage(QDir::toNativeSeparators(folder))));
+                        .arg(pathForMessage(folder)));
     }
 }
 

@@ -164,7 +164,9 @@ void TestCopyIntoDir::destinationThatIsNoFolder() {
 void TestCopyIntoDir::failuresChangeNothing_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("destination");
-    QTest::addColumn<QString>("message"); // "{root}" stands for the root folder
+    // "{root}" stands for the root folder; the message shows the paths that the table writes with
+    // "/" as the system writes them.
+    QTest::addColumn<QString>("message");
 
     QTest::newRow("missing source") << QStringLiteral("none.bin") << QStringLiteral("sub")
                                     << QStringLiteral("Cannot open file none.bin");
@@ -216,7 +218,7 @@ void TestCopyIntoDir::failuresChangeNothing() {
         copyIntoDir(source, destination);
         QFAIL("the copy succeeded");
     } catch (const Error& error) {
-        QCOMPARE(error.message(), rooted(message));
+        QCOMPARE(error.message(), QDir::toNativeSeparators(rooted(message)));
     }
     QCOMPARE(tree(mRoot), before);
     QCOMPARE(readBytes(path(QStringLiteral("src.bin"))), mSource);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "commands/recoverycopyfile.h"
+#include "commands/systemlauncher.h"
 #include "commands/usersettings.h"
 #include "commandsetup.h"
+#include "fakebuild.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
 #include "model/levelsetdocument.h"
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +21,7 @@
 
 using namespace krv;
 using krv::test::CommandSetup;
+using krv::test::FakeBuild;
 using krv::test::readBytes;
 using krv::test::writeBytes;
 
@@ -75,6 +80,9 @@ private Q_SLOTS:
     void failedCopyStopsTheBuild();
     void unstartableBuildIsReported();
     void toolsInTheUsersFolder();
+    void userFoldersAreThePlatformsOwn();
+    void startsTheRealBuild_data();
+    void startsTheRealBuild();
     void chosenFolderComesFirst();
     void chooseToolsFolder_data();
     void chooseToolsFolder();
@@ -140,7 +148,7 @@ void TestSaveCompile::missingTools_data() {
     const QString own = QStringLiteral("https://example.org/krv/tools.html");
     // Without zasm.bat the program's folder is not the tools folder: the user's own is.
     const QString user = QDir::toNativeSeparators(FileCommands::userToolsFolder());
-    const QString app = QStringLiteral("<app>");
+    const QString app = QStringLiteral("<app>"); // the program's folder, as the system writes it
     QTest::newRow("both missing") << false << false << QString() << devPacWarning(user, page);
     QTest::newRow("only TASM present") << false << true << QString() << devPacWarning(user, page);
     QTest::newRow("only DevPac83 present") << true << false << QString() << tasmWarning(app, page);
@@ -167,9 +175,15 @@ void TestSaveCompile::missingTools() {
 
     QStringList asked{firstSaveDialog};
     if (!warning.isEmpty())
-        asked << QString(warning).replace(QStringLiteral("<app>"), path(QStringLiteral("app")));
+        asked << QString(warning).replace(QStringLiteral("<app>"),
+                                          QDir::toNativeSeparators(path(QStringLiteral("app"))));
     QCOMPARE(mSetup.prompts.asked, asked);
+    // The user's folder is the test's own, never the real user's.
+#ifdef Q_OS_WIN
+    QVERIFY(FileCommands::userToolsFolder().contains(QStringLiteral("/qttest/")));
+#else
     QVERIFY(FileCommands::userToolsFolder().startsWith(mHome + u'/'));
+#endif
     // The folder the warning names is there to put the tools in.
     if (!warning.isEmpty())
         QVERIFY(QFileInfo(zasm ? path(QStringLiteral("app")) : FileCommands::userToolsFolder())
@@ -197,12 +211,10 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
     QFETCH(QString, levels);
     QFETCH(QByteArray, older);
 
+    if (levels != QStringLiteral("levels") && QFileInfo::exists(path(QStringLiteral("APP"))))
+        QSKIP("this file system does not tell letter cases apart");
     if (!QFileInfo::exists(path(levels)) && !QDir(mRoot).mkdir(levels))
         QFAIL("cannot make the level folder");
-    if (QFileInfo(path(levels)).canonicalFilePath() == path(QStringLiteral("app")) ||
-        QFileInfo::exists(path(QStringLiteral("APP")))) {
-        QSKIP("this file system does not tell letter cases apart");
-    }
     makeCommands(path(QStringLiteral("app/")));
     const QString copy = path(QStringLiteral("app/castle.z80"));
     if (!older.isEmpty())
@@ -344,6 +356,13 @@ void TestSaveCompile::refusedNamesWriteNothing() {
     QFETCH(bool, savedBefore);
     QFETCH(QString, message);
 
+#ifdef Q_OS_WIN
+    if (const auto c = std::find_if(fileName.begin(), fileName.end(),
+                                    [](QChar ch) { return QStringLiteral("\\:*?").contains(ch); });
+        c != fileName.end()) {
+        QSKIP(qPrintable(QStringLiteral("a Windows file name cannot hold \"%1\"").arg(*c)));
+    }
+#endif
     makeCommands(path(QStringLiteral("app/")));
     const QString levelFile = path(QStringLiteral("levels/") + fileName);
     const QByteArray older = "an older copy\r\n";
@@ -450,7 +469,8 @@ void TestSaveCompile::failedCopyStopsTheBuild() {
         // The folder and the cause are named, not only the file.
         QCOMPARE(error.message(),
                  QStringLiteral("Cannot copy castle.z80 into the build tools folder %1: %2")
-                     .arg(path(QStringLiteral("app")), QStringLiteral("File access denied")));
+                     .arg(QDir::toNativeSeparators(path(QStringLiteral("app"))),
+                          QStringLiteral("File access denied")));
     }
     QVERIFY(mSetup.launcher.calls.isEmpty());
     QVERIFY(QFileInfo(path(QStringLiteral("app/castle.z80"))).isDir());
@@ -489,6 +509,73 @@ void TestSaveCompile::toolsInTheUsersFolder() {
     QCOMPARE(mSetup.launcher.calls.size(), 1);
     QCOMPARE(mSetup.launcher.calls.first().appDir, tools + u'/');
     QCOMPARE(mSetup.launcher.calls.first().baseName, QStringLiteral("castle"));
+}
+
+// Where the user's own build tools and recovery copies are kept: on Linux the XDG data folder
+// (the test's home here), on Windows the user's local application data, %LOCALAPPDATA%, since
+// the program's folder there is most often not the user's to write. The Windows locations are
+// only looked up, with Qt's test mode off for the look-up: nothing is written there.
+void TestSaveCompile::userFoldersAreThePlatformsOwn() {
+#ifdef Q_OS_WIN
+    const QString localAppData = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    QVERIFY2(!localAppData.isEmpty(), "LOCALAPPDATA is not set");
+    QStandardPaths::setTestModeEnabled(false);
+    const QString data = UserSettings::dataFolder();
+    const QString tools = FileCommands::userToolsFolder();
+    const QString recovery = defaultRecoveryFolder();
+    QStandardPaths::setTestModeEnabled(true);
+    const QString expected = localAppData + QStringLiteral("/krv");
+    QCOMPARE(data.toLower(), expected.toLower());
+#else
+    const QString data = UserSettings::dataFolder();
+    const QString tools = FileCommands::userToolsFolder();
+    const QString recovery = defaultRecoveryFolder();
+    QCOMPARE(data, mHome + QStringLiteral("/.local/share/krv"));
+#endif
+    QCOMPARE(tools, data + QStringLiteral("/tools"));
+    QCOMPARE(recovery, data + QStringLiteral("/recovery"));
+}
+
+void TestSaveCompile::startsTheRealBuild_data() {
+    QTest::addColumn<bool>("inUserFolder"); // the tools in the user's folder, not the program's
+    QTest::newRow("program's folder") << false;
+    QTest::newRow("user's folder") << true;
+}
+
+// Save & Compile through the launcher the editor uses, up to a stand-in build that records how it
+// was started: in the tools folder, with the copy of the level file there and its base name.
+void TestSaveCompile::startsTheRealBuild() {
+    QFETCH(bool, inUserFolder);
+
+    const QString tools =
+        inUserFolder ? FileCommands::userToolsFolder() : path(QStringLiteral("app"));
+    FakeBuild build(mRoot);
+    QVERIFY(QDir().mkpath(tools));
+    QVERIFY(build.install(tools));
+    mSetup.make(path(QStringLiteral("app/")));
+    SystemLauncher launcher;
+    FileCommands commands(*mSetup.document, mSetup.prompts, launcher, path(QStringLiteral("app/")));
+    mSetup.status.listen(commands.activity());
+    const QString file = path(QStringLiteral("levels/castle.z80"));
+    edit();
+    mSetup.prompts.fileAnswers = {file};
+
+    VERIFY_NO_ERROR(commands.saveAndCompile());
+    QVERIFY(build.goOn());
+    QTRY_VERIFY_WITH_TIMEOUT(build.hasRecorded(), 20000);
+
+    QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
+    QCOMPARE(readBytes(tools + QStringLiteral("/castle.z80")), readBytes(file));
+    const QString canonicalTools = QFileInfo(tools).canonicalFilePath();
+    QCOMPARE(build.recorded(),
+             QStringList{canonicalTools} + FakeBuild::expectedArguments(QStringLiteral("castle")));
+    // The status line says what was started, and where, as the user knows the folder.
+#ifdef Q_OS_WIN
+    const QString shownTools = QDir::toNativeSeparators(tools);
+#else
+    const QString shownTools = inUserFolder ? QStringLiteral("~/.local/share/krv/tools") : tools;
+#endif
+    QCOMPARE(mSetup.status.text, QStringLiteral("build started: zasm.bat castle in ") + shownTools);
 }
 
 // A folder the user chose wins over the program's folder, tools or not.

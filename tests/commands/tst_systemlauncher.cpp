@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/systemlauncher.h"
+#include "fakebuild.h"
 #include "model/error.h"
 #include "model/messagetext.h"
-#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,23 +10,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using namespace krv;
-using krv::test::readBytes;
+using krv::test::FakeBuild;
 
 /**
- * The launcher against a stand-in "wine" first on the PATH: a script that waits for a go-ahead
- * file, then records its working folder and arguments, one a line.
+ * The launcher starting a stand-in build (FakeBuild): the system's cmd running a zasm.bat that
+ * records its parameters on Windows, a "wine" first on the PATH elsewhere.
  */
 class TestSystemLauncher : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
     void init();
     void cleanup();
 
-    void runsZasmThroughWine_data();
-    void runsZasmThroughWine();
+    void runsZasmInTheToolsFolder_data();
+    void runsZasmInTheToolsFolder();
     void refusesNamesTheBatchFileWouldSplit_data();
     void refusesNamesTheBatchFileWouldSplit();
     void missingWineIsReported();
@@ -34,84 +35,55 @@ private Q_SLOTS:
 
 private:
     QString path(const QString& name) const { return mRoot + u'/' + name; }
-    QString record() const { return path(QStringLiteral("record")); }
-    QString goAhead() const { return path(QStringLiteral("go")); }
 
-    QByteArray mPath;
     std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<FakeBuild> mBuild;
     QString mRoot;
 };
-
-void TestSystemLauncher::initTestCase() {
-#ifdef Q_OS_WIN
-    QSKIP("Windows starts the build through the shell, not through Wine");
-#endif
-    mPath = qgetenv("PATH");
-}
 
 void TestSystemLauncher::init() {
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
     mRoot = QFileInfo(mDir->path()).canonicalFilePath();
-    QVERIFY(QDir(mRoot).mkpath(QStringLiteral("bin")));
-    QVERIFY(QDir(mRoot).mkpath(QStringLiteral("krv app")));
-
-    // Bounded, so that a launcher that never gives the go-ahead leaves no process behind.
-    const QString script =
-        QStringLiteral("#!/bin/sh\n"
-                       "i=0\n"
-                       "while [ ! -e '%1' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
-                       "{ pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '%2.part'\n"
-                       "mv '%2.part' '%2'\n")
-            .arg(goAhead(), record());
-    const QString wine = path(QStringLiteral("bin/wine"));
-    QFile file(wine);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(script.toUtf8()) > 0);
-    file.close();
-    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                QFile::ExeGroup | QFile::ExeOther));
-    qputenv("PATH", QFile::encodeName(path(QStringLiteral("bin"))) + ':' + mPath);
+    mBuild = std::make_unique<FakeBuild>(mRoot);
 }
 
 void TestSystemLauncher::cleanup() {
-    qputenv("PATH", mPath);
+    mBuild.reset();
     mDir.reset();
 }
 
-void TestSystemLauncher::runsZasmThroughWine_data() {
+void TestSystemLauncher::runsZasmInTheToolsFolder_data() {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("baseName");
-    QTest::addColumn<QStringList>("arguments");
 
-    const QStringList zasm{QStringLiteral("cmd"), QStringLiteral("/c"), QStringLiteral("zasm.bat")};
-    QTest::newRow("a name") << QStringLiteral("castle")
-                            << zasm + QStringList{QStringLiteral("castle")};
-    QTest::newRow("dashes and digits")
-        << QStringLiteral("lvl-2_b") << zasm + QStringList{QStringLiteral("lvl-2_b")};
-    QTest::newRow("shell characters in a name")
-        << QStringLiteral("$HOME`x`*'") << zasm + QStringList{QStringLiteral("$HOME`x`*'")};
-    QTest::newRow("no base name") << QString() << zasm;
+    // A folder name with a space must reach the build as one folder; one with what cmd would
+    // chain, group or expand on must reach it as it is.
+    const QString spaced = QStringLiteral("krv app");
+    QTest::newRow("a name") << spaced << QStringLiteral("castle");
+    QTest::newRow("dashes and digits") << spaced << QStringLiteral("lvl-2_b");
+    QTest::newRow("shell characters in a name") << spaced << QStringLiteral("$HOME`x`*'");
+    QTest::newRow("brackets, plus, tilde, at") << spaced << QStringLiteral("[lv]+~1@x#");
+    QTest::newRow("no base name") << spaced << QString();
+    QTest::newRow("folder cmd would split")
+        << QStringLiteral("krv & co (100%) ^!") << QStringLiteral("castle");
 }
 
-void TestSystemLauncher::runsZasmThroughWine() {
+void TestSystemLauncher::runsZasmInTheToolsFolder() {
+    QFETCH(QString, folder);
     QFETCH(QString, baseName);
-    QFETCH(QStringList, arguments);
 
-    // A folder name with a space must reach the build as one folder.
-    const QString appDir = path(QStringLiteral("krv app/"));
-    SystemLauncher().startBuild(appDir, baseName);
+    QVERIFY(QDir(mRoot).mkpath(folder));
+    QVERIFY(mBuild->install(path(folder)));
+    SystemLauncher().startBuild(path(folder + u'/'), baseName);
 
     // The stand-in is still waiting for the go-ahead: startBuild did not wait for the build.
-    QVERIFY(!QFileInfo::exists(record()));
-    QFile go(goAhead());
-    QVERIFY(go.open(QIODevice::WriteOnly));
-    go.close();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record()), 10000);
+    QVERIFY(!mBuild->hasRecorded());
+    QVERIFY(mBuild->goOn());
+    QTRY_VERIFY_WITH_TIMEOUT(mBuild->hasRecorded(), 20000);
 
-    QStringList lines = QString::fromUtf8(readBytes(record())).split(u'\n');
-    QCOMPARE(lines.takeLast(), QString());
-    QCOMPARE(lines.takeFirst(), path(QStringLiteral("krv app")));
-    QCOMPARE(lines, arguments);
+    QCOMPARE(mBuild->recorded(),
+             QStringList{path(folder)} + FakeBuild::expectedArguments(baseName));
 }
 
 void TestSystemLauncher::refusesNamesTheBatchFileWouldSplit_data() {
@@ -125,6 +97,9 @@ void TestSystemLauncher::refusesNamesTheBatchFileWouldSplit_data() {
 void TestSystemLauncher::refusesNamesTheBatchFileWouldSplit() {
     QFETCH(QString, baseName);
 
+    // Should the name be let through, what starts is the stand-in, not a real build.
+    QVERIFY(QDir(mRoot).mkpath(QStringLiteral("krv app")));
+    QVERIFY(mBuild->install(path(QStringLiteral("krv app"))));
     try {
         SystemLauncher().startBuild(path(QStringLiteral("krv app/")), baseName);
         QFAIL("the build was started");
@@ -135,6 +110,9 @@ void TestSystemLauncher::refusesNamesTheBatchFileWouldSplit() {
 }
 
 void TestSystemLauncher::missingWineIsReported() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows runs the batch file with its own cmd; Wine is not involved");
+#else
     qputenv("PATH", QFile::encodeName(path(QStringLiteral("krv app"))));
     try {
         SystemLauncher().startBuild(path(QStringLiteral("krv app/")), QStringLiteral("castle"));
@@ -143,15 +121,17 @@ void TestSystemLauncher::missingWineIsReported() {
         QVERIFY2(error.message().contains(QStringLiteral("Wine is not installed")),
                  qPrintable(error.message()));
     }
+#endif
 }
 
 void TestSystemLauncher::missingFolderIsReported() {
-    const QString missing = path(QStringLiteral("gone/"));
+    QVERIFY(mBuild->install(mRoot));
     try {
-        SystemLauncher().startBuild(missing, QStringLiteral("castle"));
+        SystemLauncher().startBuild(path(QStringLiteral("gone/")), QStringLiteral("castle"));
         QFAIL("a build in a missing folder was started");
     } catch (const Error& error) {
-        QVERIFY2(error.message().contains(path(QStringLiteral("gone"))),
+        // The folder is named as the system writes it.
+        QVERIFY2(error.message().contains(QDir::toNativeSeparators(path(QStringLiteral("gone")))),
                  qPrintable(error.message()));
     }
 }

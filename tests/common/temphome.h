@@ -18,6 +18,10 @@ namespace krv::test {
  * keeps for its user land there and never in the real home. Qt's test mode is turned off, so the
  * editor's own locations are used, inside that home. Call it from the test class's static
  * initMain(), before the application object exists; it returns the folder.
+ *
+ * Windows gives the user's folders from the system, whatever the environment says: there the test
+ * mode stays on, and the data lands in a "qttest" folder of the user's, apart from the editor's
+ * own. Settings go to the user's registry there in any case.
  */
 inline QString useTemporaryHome() {
     static QTemporaryDir home;
@@ -31,7 +35,9 @@ inline QString useTemporaryHome() {
     qputenv("XDG_DATA_HOME", path + "/.local/share");
     qputenv("XDG_CACHE_HOME", path + "/.cache");
     qputenv("XDG_STATE_HOME", path + "/.local/state");
+#ifndef Q_OS_WIN
     QStandardPaths::setTestModeEnabled(false);
+#endif
     return QString::fromLocal8Bit(path);
 }
 

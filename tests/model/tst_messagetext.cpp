@@ -12,6 +12,8 @@ private Q_SLOTS:
     void quote_data();
     void quote();
     void hugeTextIsCutBeforeItIsConverted();
+    void pathsAreShownAsTheSystemWritesThem_data();
+    void pathsAreShownAsTheSystemWritesThem();
 };
 
 void TestMessageText::quote_data() {
@@ -45,6 +47,34 @@ void TestMessageText::hugeTextIsCutBeforeItIsConverted() {
     QCOMPARE(quoted.size(), 41);
     QCOMPARE(escapeForMessage(QStringLiteral("a\x1b")), QStringLiteral("a\\x1b"));
     QCOMPARE(escapeForMessage(QString(300, u'n')).size(), 300);
+}
+
+void TestMessageText::pathsAreShownAsTheSystemWritesThem_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown");
+#ifdef Q_OS_WIN
+    QTest::newRow("drive path") << QStringLiteral("C:/Users/ann/levels/castle.z80")
+                                << QStringLiteral("C:\\Users\\ann\\levels\\castle.z80");
+    QTest::newRow("network path") << QStringLiteral("//server/share/castle.z80")
+                                  << QStringLiteral("\\\\server\\share\\castle.z80");
+    QTest::newRow("control character")
+        << QStringLiteral("levels/new\nline.z80") << QStringLiteral("levels\\new\\x0aline.z80");
+#else
+    QTest::newRow("absolute path") << QStringLiteral("/home/ann/levels/castle.z80")
+                                   << QStringLiteral("/home/ann/levels/castle.z80");
+    // A backslash is a character of a Unix file name, not a separator.
+    QTest::newRow("backslash in a name")
+        << QStringLiteral("/home/ann/a\\b.z80") << QStringLiteral("/home/ann/a\\b.z80");
+    QTest::newRow("control character")
+        << QStringLiteral("levels/new\nline.z80") << QStringLiteral("levels/new\\x0aline.z80");
+#endif
+    QTest::newRow("long path is not cut") << QString(300, u'n') << QString(300, u'n');
+}
+
+void TestMessageText::pathsAreShownAsTheSystemWritesThem() {
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    QCOMPARE(pathForMessage(path), shown);
 }
 
 QTEST_GUILESS_MAIN(TestMessageText)
