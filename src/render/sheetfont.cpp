@@ -27,14 +27,17 @@ QByteArray fontFile(bool bold) {
 }
 
 /**
- * `font` loaded at its design size, where a pixel is one font unit: its advances are then whole
- * numbers of units, the same from every font engine, and it need not be scaled by one.
+ * The font in `data` at its design size, where a pixel is one font unit: its advances are then
+ * whole numbers of units, the same from every font engine, and its outlines the design's own.
+ * At that size hinting moves nothing; the preference only chooses the engine on Windows, where
+ * full hinting takes GDI, which loads a font from memory wherever Windows runs, Wine included, and
+ * the other preferences DirectWrite, which under Wine does not.
  */
 QRawFont designSizeFont(const QByteArray& data) {
-    const QRawFont probe(data, 1, QFont::PreferNoHinting);
+    const QRawFont probe(data, 1, QFont::PreferFullHinting);
     if (!probe.isValid())
         return probe;
-    return QRawFont(data, probe.unitsPerEm(), QFont::PreferNoHinting);
+    return QRawFont(data, probe.unitsPerEm(), QFont::PreferFullHinting);
 }
 
 qreal unitsWide(const QList<QPointF>& advances) {
