@@ -79,6 +79,8 @@ wine "$windows_tool" --version >/dev/null 2>&1
 
 passed=0
 failed=0
+# Options for the Windows tool alone, for the case at hand.
+windows_options=()
 
 # check CASE STDOUT OUTPUT_FILE... -- ARGUMENTS...: runs both tools with ARGUMENTS, each in its own
 # folder, and compares. STDOUT is "text" (compared apart from line ends) or "bytes" (compared byte
@@ -99,7 +101,8 @@ check() {
 
     (cd "$tmp/linux" && "$linux_tool" "$@" >"$tmp/linux.out" 2>"$tmp/linux.err")
     local linux_status=$?
-    (cd "$tmp/windows" && wine "$windows_tool" "$@" >"$tmp/windows.out" 2>"$tmp/windows.err")
+    (cd "$tmp/windows" &&
+        wine "$windows_tool" "$@" "${windows_options[@]}" >"$tmp/windows.out" 2>"$tmp/windows.err")
     local windows_status=$?
 
     local problems=()
@@ -174,6 +177,12 @@ for input in "${inputs[@]}"; do
         picture "$input" --sheet -o "out-$stem-sheet.png"
     check "picture $input --sheet --scale 2" text "out-$stem-sheet-2.png" -- \
         picture "$input" --sheet --scale 2 -o "out-$stem-sheet-2.png"
+    # The editor paints its sheets on Windows' own platform, whose fonts are Windows' (GDI), not
+    # the offscreen platform's FreeType: Qt's -platform option puts the tool there.
+    windows_options=(-platform windows)
+    check "picture $input --sheet on the editor's platform" text "out-$stem-sheet-windows.png" -- \
+        picture "$input" --sheet -o "out-$stem-sheet-windows.png"
+    windows_options=()
 done
 
 echo "$passed passed, $failed failed"
