@@ -69,6 +69,9 @@ QPainterPath SheetFont::textPath(const QString& text, QPointF origin, qreal maxW
         const QList<QPointF> ellipsisAdvance =
             mFont.advancesForGlyphIndexes(ellipsis, QRawFont::UseDesignMetrics);
         const qreal room = maxUnits - unitsWide(ellipsisAdvance);
+        // Where not even the ellipsis fits, nothing is shown: a text never leaves its width.
+        if (room < 0)
+            return path;
         qsizetype kept = 0;
         for (qreal used = 0; kept < glyphs.size() && used + advances.at(kept).x() <= room; ++kept)
             used += advances.at(kept).x();
