@@ -5,10 +5,10 @@
 #include "boardrenderer.h"
 #include "model/ballscale.h"
 #include "model/error.h"
+#include "sheetfont.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -77,19 +77,6 @@ SheetGrid sheetGrid(int levelCount, int scale) {
     return grid;
 }
 
-QFont sheetFont(int pixelSize, bool bold) {
-    // Liberation Sans is the window's font too; where it is missing, the sans-serif font that
-    // fontconfig offers in its place. Without hinting and subpixel colours the glyphs do not
-    // depend on the screen a program runs on, or on none.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::NoSubpixelAntialias);
-    return font;
-}
-
 QImage levelSheet(const QList<Level>& levels, const QString& name, int scale, bool showBall,
                   const std::function<void(int, int)>& progress) {
     Q_ASSERT(isPictureScale(scale));
@@ -110,20 +97,29 @@ QImage levelSheet(const QList<Level>& levels, const QString& name, int scale, bo
     QImage sheet(grid.size, QImage::Format_RGB32);
     sheet.fill(formColor());
     QPainter painter(&sheet);
-    painter.setPen(inkColor());
 
     // The set's name is written into the picture, as it is into the file: never translated, and
-    // cut short with an ellipsis where it is wider than the sheet.
-    painter.setFont(sheetFont(14 * scale, true));
-    painter.drawText(
-        grid.titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-        painter.fontMetrics().elidedText(name, Qt::ElideRight, grid.titleRect.width()));
+    // cut short with an ellipsis where it is wider than the sheet. The captions are part of the
+    // picture too, the same in every language. The texts are outlines, filled antialiased; the
+    // boards are drawn without.
+    const auto write = [&painter](const QPainterPath& text) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillPath(text, inkColor());
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    };
+    write(SheetFont(true, SheetGrid::titleTextSize * scale)
+              .textPath(name,
+                        QPointF(grid.titleRect.left(),
+                                grid.titleRect.top() + SheetGrid::titleBaseline * scale),
+                        grid.titleRect.width()));
 
-    painter.setFont(sheetFont(11 * scale, false));
+    const SheetFont captionFont(false, SheetGrid::captionTextSize * scale);
     for (int index = 0; index < count; ++index) {
-        // The captions are part of the picture, the same in every language.
-        painter.drawText(grid.captionRect(index), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("Level %1").arg(index + 1));
+        const QRect caption = grid.captionRect(index);
+        write(captionFont.textPath(
+            QStringLiteral("Level %1").arg(index + 1),
+            QPointF(caption.left(), caption.top() + SheetGrid::captionBaseline * scale),
+            caption.width()));
         paintPicture(painter, grid.boardRect(index).topLeft(), levels.at(index), scale, showBall);
         if (progress)
             progress(index + 1, count);

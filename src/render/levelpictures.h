@@ -4,7 +4,6 @@
 #include "model/level.h"
 
 #include <QByteArray>
-#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -17,7 +16,8 @@ namespace krv {
 
 // Level pictures: what Export Pictures, Copy Level Picture and `krv-levels picture` write. Each is
 // painted by the one board renderer, so a picture shows a level as the board does. The editor and
-// the tool call the same functions with the same font, so both make the same pixels.
+// the tool call the same functions, whose texts are in the font the program carries (SheetFont),
+// so both make the same pixels on every system.
 
 /** The scales a picture may have: device pixels to a board pixel. */
 inline constexpr int pictureScales[] = {1, 2, 4};
@@ -45,6 +45,11 @@ struct SheetGrid {
     static constexpr int gap = 8;
     static constexpr int titleHeight = 24;
     static constexpr int captionHeight = 16;
+    // The texts' sizes, and their baselines' depths in their bands.
+    static constexpr int titleTextSize = 14;
+    static constexpr int titleBaseline = 17;
+    static constexpr int captionTextSize = 11;
+    static constexpr int captionBaseline = 12;
 
     int scale = 1;
     int columns = 1;
@@ -76,12 +81,5 @@ QImage levelSheet(const QList<Level>& levels, const QString& name, int scale, bo
 /** `picture` as the bytes of a PNG file, to be written by the safe save. Throws Error on failure.
  */
 QByteArray pictureFileBytes(const QImage& picture);
-
-/**
- * The font of a sheet's texts at `pixelSize` device pixels: chosen here and nowhere else, with
- * its size in pixels and its rendering fixed, so that the editor and the tool draw the same
- * pixels whatever their platform's or desktop's font settings.
- */
-QFont sheetFont(int pixelSize, bool bold);
 
 } // namespace krv

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void oneCellChangesItsRectangleAlone_data();
     void oneCellChangesItsRectangleAlone();
     void ballMarkerFollowsShowBall();
+    void sheetLooksAsItAlwaysDid_data();
+    void sheetLooksAsItAlwaysDid();
     void sheetHoldsEveryLevelWhereItsGridSays_data();
     void sheetHoldsEveryLevelWhereItsGridSays();
     void fullSheetIsQuick();
@@ -164,6 +166,40 @@ void TestLevelPictures::ballMarkerFollowsShowBall() {
     // A ball off the playing area has no marker to show.
     level.ballX = maxBallColumn + 1;
     QCOMPARE(levelPicture(level, 1, true), levelPicture(level, 1, false));
+}
+
+void TestLevelPictures::sheetLooksAsItAlwaysDid_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("three levels at 2x")
+        << 3 << QStringLiteral("Brick Road") << 2 << QStringLiteral("level-sheet.png");
+    // Latin-1 letters beyond ASCII, and a name too wide for a sheet of one level, cut short.
+    QTest::newRow("a long name cut short")
+        << 1
+        << QString::fromLatin1(
+               "Les ch\xe2teaux de la Loire, \xe9t\xe9 comme hiver, brique par brique")
+        << 1 << QStringLiteral("level-sheet-long-name.png");
+}
+
+// Sheets of the three-level set against pictures checked by eye. The texts are in the font the
+// program carries, drawn by Qt's own rasterizer, so every pixel must match on every system,
+// whatever fonts it has installed. To take them anew after a change of the sheet's drawing, run
+//   KRV_UPDATE_GOLDEN=1 QT_QPA_PLATFORM=offscreen build-test/tests/render/tst_levelpictures
+//       sheetLooksAsItAlwaysDid
+// and look at tests/data/level-sheet*.png before committing them.
+void TestLevelPictures::sheetLooksAsItAlwaysDid() {
+    QFETCH(int, count);
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    QFETCH(QString, golden);
+    const QImage sheet = levelSheet(threeLevels().first(count), name, scale, true);
+    QString where;
+    const int apart = pixelsApartFromGolden(sheet, golden, 0, where);
+    QVERIFY2(
+        apart == 0,
+        qPrintable(QStringLiteral("%1 pixels differ; the sheet made is %2").arg(apart).arg(where)));
 }
 
 void TestLevelPictures::sheetHoldsEveryLevelWhereItsGridSays_data() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "console.h"
+#include "consoleoutput.h"
 
 #include "levelfile/fileerror.h"
 #include "model/error.h"
@@ -7,17 +8,29 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 
 namespace krv::tool {
 
+namespace {
+
+/** Text onto `file`, or onto the console that shows it. */
+std::unique_ptr<QTextStream> textStreamOnto(std::FILE* file) {
+    if (QIODevice* console = consoleShowing(file))
+        return std::make_unique<QTextStream>(console);
+    return std::make_unique<QTextStream>(file);
+}
+
+} // namespace
+
 QTextStream& out() {
-    static QTextStream stream(stdout);
-    return stream;
+    static const std::unique_ptr<QTextStream> stream = textStreamOnto(stdout);
+    return *stream;
 }
 
 QTextStream& err() {
-    static QTextStream stream(stderr);
-    return stream;
+    static const std::unique_ptr<QTextStream> stream = textStreamOnto(stderr);
+    return *stream;
 }
 
 int failure(const QString& file, const Error& error) {

@@ -11,6 +11,7 @@
 // FILE may be a level file or a calculator file throughout.
 
 #include "console.h"
+#include "consoleoutput.h"
 #include "verbs.h"
 
 #include "levelfile/filename.h"
@@ -233,6 +234,7 @@ int normalize(const QString& file, const QString& output) {
             return exitOk;
         }
         const QByteArray text = levelFileText(levelSet);
+        setStandardOutputBinary();
         if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size()) ||
             std::fflush(stdout) != 0)
             throw Error(QStringLiteral("Cannot write to standard output"));
