@@ -6,6 +6,8 @@ set(doc ${PROJECT_BINARY_DIR}/doc)
 set(compressed)
 if(WIN32)
     install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME LICENSE.txt)
+    # Who holds the rights in what the program carries, the caption font among them.
+    install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME COPYRIGHT.txt)
 else()
     # Manual pages and the changelog are installed compressed, as Debian keeps them; gzip -n leaves
     # out the file's name and time, so that the same sources give the same package.
