@@ -1164,7 +1164,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+1"/>
         <source>Del Level</source>
-        <translation>Level löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -119,17 +119,18 @@ struct CommandLine {
 // wrong option are answered without a display (QApplication aborts the program when it finds
 // none). Qt's own options are single-dash words, so every single-dash word is read as one option.
 CommandLine readCommandLine(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    // A core application reaches no window system. Its arguments are the file names as the
+    // system has them: on Windows from the UTF-16 command line, of which argv holds only the
+    // ANSI code page's lossy copy ("?" for a letter outside it).
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     describeOptions(parser);
     describeQtOptions(parser, false);
     if (!parser.parse(arguments)) {
-        // The message is translated (Qt's part by qtbase_xx.qm), so it needs the application.
-        QCoreApplication app(argc, argv);
+        // The message is translated (Qt's part by qtbase_xx.qm).
         installTranslators();
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("krv"))).fileName();
         writeOut(stderr, QCoreApplication::translate(
@@ -142,13 +143,11 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     if (!help && !parser.isSet(QStringLiteral("version")))
         return {std::nullopt, parser.positionalArguments(), parser.isSet(QStringLiteral("open"))};
 
-    // The usage line names the program as it was started, which the parser takes from the
-    // application object.
-    QCoreApplication app(argc, argv);
     setApplicationInfo();
     installTranslators();
     if (help) {
         // Described again now that the translators are in: the help is in the user's language.
+        // Its usage line names the program as it was started, from the application object.
         QCommandLineParser described;
         describeOptions(described);
         describeQtOptions(described, parser.isSet(QStringLiteral("help-all")));
@@ -184,9 +183,9 @@ int main(int argc, char* argv[]) {
     krv::ReadProgressWindow frmWait;
     frmWait.follow(frmMain.commands().activity());
 
-    // A file name that cannot reach the file system byte for byte is refused, not opened as
-    // another file. Work left by an editor that ended unexpectedly is offered before a file named
-    // on the command line is read.
+    // A file name that cannot reach the file system byte for byte (where names are bytes, as on
+    // Linux) is refused, not opened as another file. Work left by an editor that ended unexpectedly
+    // is offered before a file named on the command line is read.
     QStringList arguments = commandLine.files;
     if (!krv::runUserAction(prompts, [&] { krv::exactArguments(argc, argv); }))
         arguments.clear();

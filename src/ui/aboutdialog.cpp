@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aboutdialog.h"
 
+#include "captionfit.h"
 #include "pictures.h"
 #include "screenplacement.h"
 #include "uistyle.h"
@@ -96,6 +97,14 @@ AboutDialog::AboutDialog(QWidget* parent)
     auto* ok = place(new QPushButton(tr("OK"), this), QStringLiteral("OKButton"), 111, 205, 75, 25);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The system's font may be wider than the one the box was drawn for: a caption sized to its
+    // text keeps within the panel and clear of the field beside it, the others within their
+    // places, set smaller where they would not.
+    for (const char* name : {"VersionLabel1", "VersionLabel4", "VersionLabel5", "Label1", "Label2"})
+        fitIntoPlace(panel->findChild<QLabel*>(QString::fromLatin1(name)));
+    fitCaption(panel->findChild<QLabel*>(QStringLiteral("VersionLabel2")));
+    fitCaption(ok);
 }
 
 void AboutDialog::showEvent(QShowEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelbar.h"
 
+#include "captionfit.h"
 #include "commands/levelcommands.h"
 #include "decorativewidgets.h"
 #include "model/levelsetdocument.h"
@@ -61,6 +62,8 @@ QList<QWidget*> LevelBar::tabChain() const {
 
 void LevelBar::showEditorState() {
     mCounter->setText(mDocument.levelCounter());
+    // The counter's text grows with the level count; its place does not.
+    fitCaption(mCounter);
     mCounter->setAccessibleName(
         tr("level %1 of %2").arg(mDocument.currentLevelIndex() + 1).arg(mDocument.levelCount()));
 }

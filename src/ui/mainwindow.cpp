@@ -4,6 +4,7 @@
 #include "aboutdialog.h"
 #include "ballpanel.h"
 #include "boardview.h"
+#include "captionfit.h"
 #include "decorativewidgets.h"
 #include "errorbox.h"
 #include "filedrop.h"
@@ -23,12 +24,16 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace krv {
 
@@ -36,6 +41,8 @@ namespace {
 
 constexpr int clientWidth = 546;
 constexpr int clientHeight = 277;
+// The bevels on the right end this far from the window's right edge.
+constexpr int rightMargin = 5;
 // Where the board's top-left corner stands in the window.
 constexpr QPoint boardTopLeft(15, 60);
 
@@ -63,6 +70,43 @@ const struct Place {
     {"stat", {0, 258, clientWidth, 19}},
 };
 // clang-format on
+
+/**
+ * Keeps every caption in its place whatever font the system gives, which may be wider than the
+ * one the layout was drawn for: the places stay, and a caption that runs past one is set in a
+ * smaller size. Where there is room, a control follows its text instead: a check box widens
+ * within its bevel, the level counter moves right after a longer caption, and the version line
+ * starts further left so that it ends where the bevels above it end.
+ */
+void fitCaptions(QWidget* client) {
+    const auto find = [client](const char* name) {
+        return client->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    };
+    QWidget* counterCaption = find("Label8");
+    QWidget* counter = find("lblCurLevel");
+    const int counterLeft = std::max(counter->x(), counterCaption->geometry().right() + 2);
+    counter->setGeometry(
+        counterLeft, counter->y(),
+        std::min(counter->width(), roomBeside(counter) + counter->x() - counterLeft),
+        counter->height());
+
+    for (const Place& place : places) {
+        QWidget* control = find(place.name);
+        if (qobject_cast<QCheckBox*>(control) ||
+            (qobject_cast<QLabel*>(control) && place.rect.width() == 0))
+            fitIntoPlace(control);
+        else if (qobject_cast<QPushButton*>(control))
+            fitCaption(control);
+    }
+
+    QWidget* version = find("VersionLabel1");
+    const int versionWidth =
+        captionWidth(version) + version->width() - version->contentsRect().width();
+    const int versionEnd = clientWidth - rightMargin;
+    if (version->x() + versionWidth > versionEnd)
+        version->setGeometry(versionEnd - versionWidth, version->y(), versionWidth,
+                             version->height());
+}
 
 } // namespace
 
@@ -168,6 +212,7 @@ void MainWindow::layOut(QWidget* client) {
             widget->setGeometry(place.rect);
         }
     }
+    fitCaptions(client);
 }
 
 void MainWindow::chainTabs() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "statusbar.h"
 
+#include "captionfit.h"
+
 #include <QLabel>
 
 namespace krv {
@@ -37,6 +39,8 @@ QString StatusBar::panelText(int panel) const {
 
 void StatusBar::setPanelText(int panel, const QString& text) {
     mPanels[panel]->setText(text);
+    if (panel == 0)
+        fitCaption(mPanels[0]);
 }
 
 void StatusBar::setWarning(const QString& text, const QString& detail) {
@@ -58,6 +62,8 @@ void StatusBar::resizeEvent(QResizeEvent*) {
 void StatusBar::placePanels() {
     const int h = height() - topGap;
     mPanels[0]->setGeometry(0, topGap, panel0Width, h);
+    // Panel 0 keeps its width; a state word wider than it is set smaller.
+    fitCaption(mPanels[0]);
     const int left = panel0Width + panelGap;
     int right = width();
     if (!mWarning->isHidden()) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
@@ -97,31 +98,40 @@ QPalette formPalette(const QPalette& base) {
 QFont windowFont() {
     // The layout was drawn for "MS Sans Serif" at 8 points, 11 pixels high. Where it is missing,
     // a sans serif that is installed stands in; the common ones are wider, so they are set a
-    // pixel smaller to keep every caption within its place.
+    // pixel smaller to keep every caption within its place. Tahoma, the dialog face of Windows
+    // at 8 points, is wider still at its 11 pixels, so the faces that keep the layout's widths
+    // come first.
     static const struct {
         const char* family;
         int pixels;
     } faces[] = {
         {"Microsoft Sans Serif", 11},
         {"MS Sans Serif", 11},
-        {"Tahoma", 11},
         {"Liberation Sans", 10},
         {"Nimbus Sans", 10},
         {"Arial", 10},
         {"Helvetica", 10},
+        {"Tahoma", 11},
         {"DejaVu Sans Condensed", 10},
     };
     const QStringList installed = QFontDatabase::families();
-    QFont font;
-    font.setPixelSize(10);
     for (const auto& face : faces) {
         const QString family = QString::fromLatin1(face.family);
-        if (installed.contains(family, Qt::CaseInsensitive)) {
-            font.setFamily(family);
-            font.setPixelSize(face.pixels);
-            break;
-        }
+        if (!installed.contains(family, Qt::CaseInsensitive))
+            continue;
+        QFont font;
+        font.setFamily(family);
+        font.setPixelSize(face.pixels);
+        // A face counts only where the system gives it at that size: a bitmap font that has
+        // only larger sizes ("MS Sans Serif" under Wine comes 13 pixels high) would overflow
+        // every place of the layout.
+        const QFontInfo given(font);
+        if (given.family().compare(family, Qt::CaseInsensitive) == 0 &&
+            given.pixelSize() == face.pixels)
+            return font;
     }
+    QFont font;
+    font.setPixelSize(10);
     return font;
 }
 

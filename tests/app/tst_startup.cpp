@@ -3,7 +3,9 @@
 // made by then. Whatever the first window does not need is left for later, since it adds to the
 // time and memory the start takes.
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -20,9 +22,19 @@ private Q_SLOTS:
     void opensWhollyOnTheScreen();
     void desktopEntryOpensAsLoadDoes_data();
     void desktopEntryOpensAsLoadDoes();
+    void opensFileNamedInAnyLetters_data();
+    void opensFileNamedInAnyLetters();
 };
 
 namespace {
+
+/** Why the start probe cannot be loaded into the editor here; null where it can. */
+#ifdef Q_OS_WIN
+constexpr const char* noStartProbe = "the start probe is preloaded and reads /proc, which Windows "
+                                     "has not";
+#else
+constexpr const char* noStartProbe = nullptr;
+#endif
 
 /**
  * The probe's lines from the editor started with `settings` added to its environment and
@@ -57,9 +69,39 @@ QStringList startEditor(const QList<QPair<QString, QString>>& settings = {},
     return lines;
 }
 
+/**
+ * The lines of the window probe from the editor started on the offscreen platform with
+ * `arguments` on its command line. The platform and the probe are chosen on the command line,
+ * which reaches a program run under Wine, as Qt's variables do not.
+ */
+QStringList startWithWindowProbe(const QStringList& arguments) {
+    QTemporaryDir home;
+    if (!home.isValid())
+        return {};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QString::fromLatin1(name), home.filePath(QString::fromLatin1(name)));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KRV_PROGRAM),
+                  QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                              QStringLiteral("-plugin"), QStringLiteral("krvwindowprobe")} +
+                      arguments);
+    if (!process.waitForFinished(120000))
+        process.kill();
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput())
+                            .remove(QLatin1Char('\r'))
+                            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (!lines.contains(QStringLiteral("shown")))
+        qWarning("%s", qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    return lines;
+}
+
 } // namespace
 
 void TestStartUp::loadsOnlyWhatTheWindowNeeds() {
+    if (noStartProbe)
+        QSKIP(noStartProbe);
     const QStringList lines = startEditor();
     QVERIFY(lines.contains(QStringLiteral("shown")));
 
@@ -103,6 +145,8 @@ void TestStartUp::opensWhollyOnTheScreen_data() {
 }
 
 void TestStartUp::opensWhollyOnTheScreen() {
+    if (noStartProbe)
+        QSKIP(noStartProbe);
     QFETCH(QString, scale);
     const QStringList lines = startEditor({{QStringLiteral("QT_SCALE_FACTOR"), scale}});
     QVERIFY(lines.contains(QStringLiteral("shown")));
@@ -136,6 +180,8 @@ void TestStartUp::desktopEntryOpensAsLoadDoes_data() {
 // The file manager runs the desktop entry's command with the file chosen: the editor opens it as
 // Load does, named and up to date.
 void TestStartUp::desktopEntryOpensAsLoadDoes() {
+    if (noStartProbe)
+        QSKIP(noStartProbe);
     QFETCH(bool, fromDesktop);
     QFETCH(QString, file);
     QFETCH(QString, modified);
@@ -165,6 +211,34 @@ void TestStartUp::desktopEntryOpensAsLoadDoes() {
              qPrintable(lines.filter(QStringLiteral("file ")).join(u'|')));
     QVERIFY(lines.contains(QStringLiteral("panel0 ") + modified));
     QVERIFY(lines.contains(QStringLiteral("panel1 ") + message));
+}
+
+void TestStartUp::opensFileNamedInAnyLetters_data() {
+    QTest::addColumn<QString>("name");
+    // Letters outside the ANSI code page of a western Windows, whose 8-bit arguments show them
+    // as "?", and one inside it.
+    QTest::newRow("Cyrillic") << QStringLiteral("ж.z80");
+    QTest::newRow("Chinese") << QStringLiteral("关卡.z80");
+    QTest::newRow("Latin-1") << QStringLiteral("é.z80");
+}
+
+// The file named on the command line is the one opened, whatever letters its name has.
+void TestStartUp::opensFileNamedInAnyLetters() {
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    const QString path = dir.filePath(name);
+    QVERIFY(QFile::copy(QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), path));
+
+    const QStringList lines =
+        startWithWindowProbe({QStringLiteral("--open"), QDir::toNativeSeparators(path)});
+    QVERIFY(lines.contains(QStringLiteral("shown")));
+    QVERIFY2(lines.contains(QStringLiteral("panel1 Level %1 loaded").arg(name)),
+             qPrintable(lines.join(u'|')));
+    QVERIFY(lines.contains(QStringLiteral("panel0 Up To Date")));
+    const QStringList files = lines.filter(QStringLiteral("file frmMain "));
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QFileInfo(files.first().mid(13)), QFileInfo(path));
 }
 
 QTEST_GUILESS_MAIN(TestStartUp)

@@ -83,9 +83,31 @@ inline QStringList overlappingControls(const QWidget* area) {
     return overlapping;
 }
 
+/** The rectangle the style gives the caption of `button` inside it. */
+inline QRect captionRect(const QAbstractButton* button, QStyle::SubElement element) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(element, &option, button);
+}
+
+/** Whether `text`, laid out in `metrics`, is wider or taller than `room`; a label that wraps its
+ *  words is measured wrapped to the room's width. */
+inline bool exceeds(const QFontMetrics& metrics, const QString& text, const QRect& room,
+                    bool wrapped = false) {
+    if (wrapped) {
+        const QRect laidOut =
+            metrics.boundingRect(QRect(0, 0, room.width(), 1 << 16), Qt::TextWordWrap, text);
+        return laidOut.width() > room.width() || laidOut.height() > room.height();
+    }
+    return metrics.horizontalAdvance(text) > room.width() || metrics.height() > room.height();
+}
+
 /**
  * The labels, check boxes and push buttons in `area` (at any depth) whose caption, measured with
- * the control's own font, is wider than the place the fixed layout gives it.
+ * the control's own font, is wider or taller than the place the fixed layout gives it: the
+ * label's contents, the text beside a check box's box, a push button's face inside its frame, as
+ * the control's style lays them out.
  */
 inline QStringList cutCaptions(const QWidget* area) {
     const QList<QWidget*> controls = area->findChildren<QWidget*>();
@@ -93,18 +115,15 @@ inline QStringList cutCaptions(const QWidget* area) {
     for (QWidget* control : controls) {
         const QFontMetrics metrics = control->fontMetrics();
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            if (metrics.horizontalAdvance(label->text()) > label->contentsRect().width())
+            if (!label->text().isEmpty() &&
+                exceeds(metrics, label->text(), label->contentsRect(), label->wordWrap()))
                 cut << label->objectName();
         } else if (auto* check = qobject_cast<QCheckBox*>(control)) {
-            QStyleOptionButton option;
-            option.initFrom(check);
-            option.text = check->text();
-            const QRect contents =
-                check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-            if (metrics.horizontalAdvance(check->text()) > contents.width())
+            if (exceeds(metrics, check->text(), captionRect(check, QStyle::SE_CheckBoxContents)))
                 cut << check->objectName();
         } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-            if (metrics.horizontalAdvance(button->text()) + 4 > button->width())
+            if (exceeds(metrics, button->text(),
+                        captionRect(button, QStyle::SE_PushButtonContents)))
                 cut << button->objectName();
         }
     }

@@ -313,6 +313,9 @@ void TestMainWindow::looksAsItAlwaysDid() {
     // The picture was taken with the font the window chooses where Liberation Sans is installed
     // (Debian's fonts-liberation); another font draws every caption otherwise.
     const QString goldenFont = QStringLiteral("Liberation Sans");
+#ifdef Q_OS_WIN
+    QSKIP("the picture was drawn by FreeType on Linux; Windows draws the same font otherwise");
+#endif
     EditorWindows w;
     // Drawn by the offscreen platform, with FreeType; Windows draws the same font otherwise.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
