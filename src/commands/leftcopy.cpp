@@ -14,6 +14,7 @@
 #include "recoverycopyfile.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +27,10 @@ LeftCopy::LeftCopy(QString path, std::unique_ptr<RunLock> lock)
 
 LeftCopy::~LeftCopy() {
     release();
+}
+
+QString LeftCopy::otherHost() const {
+    return mLock ? mLock->otherHost() : QString();
 }
 
 void LeftCopy::release() {
@@ -49,8 +54,10 @@ QString LeftCopy::setAside() {
     return kept;
 }
 
-std::vector<std::unique_ptr<LeftCopy>> claimLeftCopies(const QString& folder,
-                                                       const QString& ownPath) {
+std::vector<std::unique_ptr<LeftCopy>>
+claimLeftCopies(const QString& folder, const QString& ownPath, QStringList* untestable) {
+    // An editor on another host writes its copy at least once a day while it has work.
+    const QDateTime abandoned = QDateTime::currentDateTimeUtc().addDays(-1);
     // Newest first, by when each copy was written.
     const QFileInfoList found = QDir(folder).entryInfoList({QLatin1Char('*') + recoveryCopySuffix},
                                                            QDir::Files, QDir::Time);
@@ -61,7 +68,12 @@ std::vector<std::unique_ptr<LeftCopy>> claimLeftCopies(const QString& folder,
             continue;
         auto lock = std::make_unique<RunLock>(recoveryLockPath(path));
         // Free only when its editor is gone, whatever process now has its number.
-        if (lock->tryLock())
+        bool free = lock->tryLock();
+        if (!free && lock->isUntestable() && untestable)
+            untestable->append(path);
+        if (!free && !lock->otherHost().isEmpty() && info.lastModified() < abandoned)
+            free = lock->tryLock(RunLock::OtherHosts::Taken);
+        if (free)
             claimed.push_back(std::make_unique<LeftCopy>(path, std::move(lock)));
     }
     return claimed;
@@ -132,7 +144,15 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
                         .arg(name, error.text(), pathForMessage(aside)));
     }
 
-    switch (prompts.askRecover(recoveryQuestion(contents))) {
+    QString question = recoveryQuestion(contents);
+    if (const QString host = copy.otherHost(); !host.isEmpty()) {
+        question += QCoreApplication::translate(
+                        "LeftCopy", "\r\n\r\nThe copy was made by an editor on %1, which has "
+                                    "not changed it for a day; make sure it is no longer open "
+                                    "there.")
+                        .arg(escapeForMessage(host));
+    }
+    switch (prompts.askRecover(question)) {
     case Prompts::RecoveryAnswer::Keep:
         copy.release();
         return false;

@@ -4,6 +4,7 @@
 #include "runlock.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     LeftCopy& operator=(const LeftCopy&) = delete;
 
     const QString& path() const { return mPath; }
+    /** The host whose editor made the copy, when it is not this one; empty otherwise. */
+    QString otherHost() const;
     /** Lets go of the copy, which stays for the next start. */
     void release();
     /** Removes the copy, then lets go of it. */
@@ -43,10 +46,12 @@ private:
 
 /**
  * Claims the copies in `folder` whose editors are gone (their lock is free), newest first, all but
- * the one at `ownPath`. Copies of editors still running are left alone.
+ * the one at `ownPath`. Copies of editors still running are left alone, and so are those whose
+ * lock this user cannot test (another user's): their paths go into `untestable` when it is given.
+ * A copy that an editor on another host holds is claimed only once it has not changed for a day.
  */
-std::vector<std::unique_ptr<LeftCopy>> claimLeftCopies(const QString& folder,
-                                                       const QString& ownPath);
+std::vector<std::unique_ptr<LeftCopy>>
+claimLeftCopies(const QString& folder, const QString& ownPath, QStringList* untestable = nullptr);
 
 /**
  * Moves the copies left in `formerFolder` whose editors are gone into `folder`, made the user's

@@ -248,8 +248,9 @@ QString RecoveryCopy::remove() {
     return {};
 }
 
-std::vector<std::unique_ptr<LeftCopy>> RecoveryCopy::claimLeftCopies() const {
-    return krv::claimLeftCopies(mFolder, mPath);
+std::vector<std::unique_ptr<LeftCopy>>
+RecoveryCopy::claimLeftCopies(QStringList* untestable) const {
+    return krv::claimLeftCopies(mFolder, mPath, untestable);
 }
 
 int RecoveryCopy::moveLeftCopiesFrom(const QString& formerFolder) const {

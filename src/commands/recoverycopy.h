@@ -78,9 +78,10 @@ public:
 
     /**
      * Claims the copies in the folder whose editors are gone (their lock is free), newest first.
-     * Copies of editors still running are left alone.
+     * Copies of editors still running are left alone; so are those whose lock this user cannot
+     * test, named in `untestable` when it is given.
      */
-    std::vector<std::unique_ptr<LeftCopy>> claimLeftCopies() const;
+    std::vector<std::unique_ptr<LeftCopy>> claimLeftCopies(QStringList* untestable = nullptr) const;
     /**
      * Moves the copies left in `formerFolder` (where an earlier version kept them) whose editors
      * are gone into this one's folder, so that they are offered as its own; returns how many.

@@ -40,12 +40,17 @@ RunLock::~RunLock() {
     unlock();
 }
 
-bool RunLock::tryLock() {
+// Locks on shares are the server's, so the holder's record is not needed to judge them; nor can
+// another host's lock look free here.
+bool RunLock::tryLock(OtherHosts /*otherHosts*/) {
     if (mHandle != noHandle)
         return true;
+    mUntestable = false;
     HANDLE file = openLockFile(mPath);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
+        mUntestable = ::GetLastError() == ERROR_ACCESS_DENIED;
         return false;
+    }
     OVERLAPPED whole = {};
     if (!::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
                       MAXDWORD, &whole)) {

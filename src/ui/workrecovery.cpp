@@ -4,6 +4,7 @@
 #include "aboutdialog.h"
 #include "errorbox.h"
 #include "mainwindow.h"
+#include "model/messagetext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +39,18 @@ bool WorkRecovery::offerLeftCopies() {
     // Copies an earlier version left in its own folder are offered as well.
     if (mCopy.folder() == QDir(defaultRecoveryFolder()).absolutePath())
         mCopy.moveLeftCopiesFrom(formerRecoveryFolder());
-    std::vector<std::unique_ptr<LeftCopy>> left = mCopy.claimLeftCopies();
+    QStringList untestable;
+    std::vector<std::unique_ptr<LeftCopy>> left = mCopy.claimLeftCopies(&untestable);
+    if (!untestable.isEmpty()) {
+        QStringList names;
+        for (const QString& path : untestable)
+            names << pathForMessage(path);
+        // Said once, at the start that finds them; they stay for their own user.
+        mPrompts.warn(tr("Recovery copies left alone: %1. Each belongs to an editor whose lock "
+                         "this user may not test, such as one that another user started with "
+                         "these folders.")
+                          .arg(names.join(QStringLiteral(", "))));
+    }
     for (const std::unique_ptr<LeftCopy>& copy : left) {
         bool recovered = false;
         runUserAction(mPrompts, [&] {

@@ -94,6 +94,8 @@ private Q_SLOTS:
 private:
     QString path(const QString& name) const { return mDir->filePath(name); }
     QString folder() const { return path(QStringLiteral("recovery")); }
+    /** The lock of the copy another user left in anotherUsersFiles. */
+    QString lockPath() const { return folder() + QStringLiteral("/1-00000000000000aa.lock"); }
     /** A copy left in the folder by an editor that is gone; returns its path. */
     QString leaveCopy(const QString& name, const RecoveryContents& contents);
 
@@ -588,7 +590,7 @@ void TestRecoveryCopy::anotherUsersFiles_data() {
     QTest::addColumn<QString>("scene");
     QTest::newRow("root's recovery folder") << "folder";
     QTest::newRow("root's unreadable copy") << "unreadable copy";
-    QTest::newRow("root's stale lock file") << "stale lock";
+    QTest::newRow("root's private lock file") << "private lock";
 }
 
 // Files that another user (root, from an earlier `sudo krv`) left in the recovery folder. The
@@ -613,8 +615,17 @@ void TestRecoveryCopy::anotherUsersFiles() {
                          .arg(recovery));
             return;
         }
-        auto claimed = copy.claimLeftCopies();
+        QStringList untestable;
+        auto claimed = copy.claimLeftCopies(&untestable);
+        if (scene == QLatin1String("private lock")) {
+            // Its holder may still run: neither the lock nor the copy is this user's to touch.
+            QCOMPARE(claimed.size(), size_t(0));
+            QCOMPARE(untestable,
+                     QStringList{recovery + QStringLiteral("/1-00000000000000aa.recovery")});
+            return;
+        }
         QCOMPARE(claimed.size(), size_t(1));
+        QCOMPARE(untestable, QStringList());
         Activity& activity = setup.commands->activity();
         if (scene == QLatin1String("unreadable copy")) {
             try {
@@ -628,12 +639,6 @@ void TestRecoveryCopy::anotherUsersFiles() {
                              .arg(claimed.front()->path()));
             }
             QCOMPARE(setup.prompts.asked, QStringList());
-        } else {
-            // A lock file nobody holds hides nothing, whoever owns it.
-            setup.prompts.recoverAnswers = {RecoveryAnswer::Keep};
-            QVERIFY(!offerLeftCopy(*claimed.front(), *setup.document, activity, setup.prompts,
-                                   setup.commands->fileWatch(), copy));
-            QCOMPARE(setup.prompts.asked.size(), 1);
         }
         return;
     }
@@ -655,12 +660,11 @@ void TestRecoveryCopy::anotherUsersFiles() {
         contents.levelText = levelFileText(levelSet(QStringLiteral("root's"), 2));
         contents.time = copyTime(5);
         QVERIFY(writeBytes(left, recoveryCopyBytes(contents)));
-        const bool readable = scene == QLatin1String("stale lock");
+        const bool readable = scene == QLatin1String("private lock");
         QCOMPARE(::chmod(QFile::encodeName(left).constData(), readable ? 0644 : 0600), 0);
         if (readable) {
-            const QString lock = folder() + QStringLiteral("/1-00000000000000aa.lock");
-            QVERIFY(writeBytes(lock, "1\nkrv\n"));
-            QCOMPARE(::chmod(QFile::encodeName(lock).constData(), 0600), 0);
+            QVERIFY(writeBytes(lockPath(), "1\nkrv\n"));
+            QCOMPARE(::chmod(QFile::encodeName(lockPath()).constData(), 0600), 0);
         }
     }
     const QByteArray leftBytes = readBytes(left);
@@ -685,6 +689,8 @@ void TestRecoveryCopy::anotherUsersFiles() {
         QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.damaged")}, QDir::Files),
                  QStringList());
     }
+    if (scene == QLatin1String("private lock"))
+        QCOMPARE(readBytes(lockPath()), QByteArray("1\nkrv\n"));
 }
 
 #include "tst_recoverycopy.moc"
