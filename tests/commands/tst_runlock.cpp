@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void heldWhileTheRecordedProcessRuns_data();
     void heldWhileTheRecordedProcessRuns();
     void noLockFileLeftWhereLocksFail();
+    void heldThroughAViewThatDoesNotShareLocks();
 #endif
 };
 
@@ -225,6 +227,34 @@ void TestRunLock::noLockFileLeftWhereLocksFail() {
                            QStringLiteral("inject=flock:error=ENOLCK")}),
              QStringLiteral("held"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+// A FUSE view of the folder (bindfs), whose flock the original folder does not see: the running
+// holder is still found through its record, and once it is gone the lock is free.
+void TestRunLock::heldThroughAViewThatDoesNotShareLocks() {
+    const QString bindfs = QStandardPaths::findExecutable(QStringLiteral("bindfs"));
+    if (bindfs.isEmpty())
+        QSKIP("needs bindfs (scripts/install-deps), for a view of a folder with locks of its own");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString real = dir.filePath(QStringLiteral("real"));
+    const QString view = dir.filePath(QStringLiteral("view"));
+    QVERIFY(QDir().mkpath(real) && QDir().mkpath(view));
+    if (QProcess::execute(bindfs, {real, view}) != 0)
+        QSKIP("bindfs cannot mount here (no FUSE)");
+    const auto unmount = qScopeGuard([&] {
+        QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), view});
+    });
+
+    QProcess holder;
+    holder.start(probe, {real + QStringLiteral("/PID-6.lock"), QStringLiteral("hold")});
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("taken"));
+    krv::RunLock lock(view + QStringLiteral("/PID-6.lock"));
+    QVERIFY(!lock.tryLock());
+    holder.kill();
+    QVERIFY(holder.waitForFinished(30000));
+    QVERIFY(lock.tryLock());
 }
 
 #endif
