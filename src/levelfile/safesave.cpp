@@ -2,6 +2,7 @@
 #include "safesave.h"
 
 #include "fileerror.h"
+#include "filekind.h"
 #include "filename.h"
 #include "model/messagetext.h"
 
@@ -76,7 +77,7 @@ void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path, File
     const QFileInfo info(target);
     if (info.exists() && info.isDir())
         fail(target, 0, FileError::Stage::Open, QFileDevice::PermissionsError);
-    if (info.exists() && !info.isFile())
+    if ((info.exists() && !info.isFile()) || namesPipeOrDevice(target))
         failNotRegular(path);
     if (info.exists() && !info.isWritable())
         fail(target, 0, FileError::Stage::Open, QFileDevice::PermissionsError);
