@@ -118,6 +118,24 @@ QString fileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileE
     return qtMessage(info, qtError);
 }
 
+#ifdef Q_OS_WIN
+int lastSystemError() {
+    return int(GetLastError());
+}
+
+void clearSystemError() {
+    SetLastError(ERROR_SUCCESS);
+}
+#else
+int lastSystemError() {
+    return errno;
+}
+
+void clearSystemError() {
+    errno = 0;
+}
+#endif
+
 void failNotRegular(const QString& path) {
     throw FileError(QCoreApplication::translate("FileError", "%1 is not a regular file")
                         .arg(pathForMessage(path)),

@@ -18,6 +18,15 @@ namespace krv {
 QString fileErrorMessage(const QString& path, int nativeCode,
                          QFileDevice::FileError qtError = QFileDevice::UnspecifiedError);
 
+/**
+ * The calling thread's last native error code: errno, or GetLastError() on Windows. After a Qt
+ * file call failed, it tells what Qt's own classification leaves out (a full disk, a file in
+ * use); clearSystemError() before the call makes sure that it stems from that call, and is 0 when
+ * the call failed without a system error.
+ */
+int lastSystemError();
+void clearSystemError();
+
 /** A failed file operation, telling whether the file could not be opened or created at all. */
 class FileError : public Error {
 public:

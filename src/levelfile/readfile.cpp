@@ -2,6 +2,7 @@
 #include "readfile.h"
 
 #include "fileerror.h"
+#include "filekind.h"
 #include "filename.h"
 #include "model/messagetext.h"
 
@@ -44,6 +45,10 @@ QByteArray readFileBytes(const QString& path, qint64 maxSize) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         failOpen(path, 0, file.error());
+    // QFileInfo does not see a pipe or a device (\\.\pipe\NAME, CON, COM1), which opens as a file
+    // does, and reading one can wait for ever: the opened handle tells what it is.
+    if (isPipeOrDevice(file))
+        failNotRegular(path);
     if (file.size() > maxSize)
         failTooLarge();
     const QByteArray bytes = file.readAll();

@@ -2,6 +2,7 @@
 #include "safesave.h"
 
 #include "fileerror.h"
+#include "filekind.h"
 #include "filename.h"
 #include "model/messagetext.h"
 
@@ -76,7 +77,7 @@ void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path, File
     const QFileInfo info(target);
     if (info.exists() && info.isDir())
         fail(target, 0, FileError::Stage::Open, QFileDevice::PermissionsError);
-    if (info.exists() && !info.isFile())
+    if ((info.exists() && !info.isFile()) || namesPipeOrDevice(target))
         failNotRegular(path);
     if (info.exists() && !info.isWritable())
         fail(target, 0, FileError::Stage::Open, QFileDevice::PermissionsError);
@@ -84,12 +85,17 @@ void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path, File
     QSaveFile file(target);
     // Writing straight into the target would lose the old file on a failure.
     file.setDirectWriteFallback(false);
+    // Qt tells a failed write or replace by its own classes only, which on Windows say neither
+    // "disk full" nor "in use": the system's code, taken right after each call, does.
+    clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(target, 0, FileError::Stage::Open, file.error());
+        fail(target, lastSystemError(), FileError::Stage::Open, file.error());
+    clearSystemError();
     if (file.write(bytes) != bytes.size()) {
+        const int code = lastSystemError();
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
-        fail(target, 0, FileError::Stage::Transfer, error);
+        fail(target, code, FileError::Stage::Transfer, error);
     }
     if (access == FileAccess::OwnerOnly &&
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
@@ -97,8 +103,9 @@ void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path, File
         file.cancelWriting();
         fail(target, 0, FileError::Stage::Transfer, error);
     }
+    clearSystemError();
     if (!file.commit())
-        fail(target, 0, FileError::Stage::Transfer, file.error());
+        fail(target, lastSystemError(), FileError::Stage::Transfer, file.error());
 }
 
 QString interruptedSaveBackup(const QString& path) {

@@ -7,6 +7,7 @@
 #include "model/levelsetdocument.h"
 #include "temphome.h"
 #include "testfiles.h"
+#include "underwine.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@ using namespace krv;
 using krv::test::CommandSetup;
 using Answer = krv::Prompts::Answer;
 using krv::test::readBytes;
+using krv::test::underWine;
 using krv::test::writeBytes;
 
 namespace {
@@ -99,6 +101,7 @@ private Q_SLOTS:
     void cancelledLoadChangesNothing();
     void failedLoadKeepsTheEditor_data();
     void failedLoadKeepsTheEditor();
+    void failedSaveStopsLoad_data();
     void failedSaveStopsLoad();
     void dialogsRememberTheirOwnFile();
     void exit_data();
@@ -495,11 +498,28 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
     QCOMPARE(mSetup.document->modifiedText(), QStringLiteral("Modified"));
 }
 
+void TestFileCommands::failedSaveStopsLoad_data() {
+    QTest::addColumn<bool>("folderRemoved"); // else a folder takes the file's place
+    QTest::newRow("its folder removed") << true;
+    QTest::newRow("a folder in its place") << false;
+}
+
 void TestFileCommands::failedSaveStopsLoad() {
+    QFETCH(bool, folderRemoved);
+    if (folderRemoved && underWine())
+        QSKIP("Wine removes a folder that a handle holds open (the file watch's) only once the "
+              "handle is closed, and lets files be made in it until then, where Windows refuses "
+              "them");
     QVERIFY(QDir(mDir->path()).mkdir(QStringLiteral("gone")));
-    mSetup.prompts.fileAnswers = {path(QStringLiteral("gone/castle.z80"))};
+    const QString castle = path(QStringLiteral("gone/castle.z80"));
+    mSetup.prompts.fileAnswers = {castle};
     VERIFY_NO_ERROR(mSetup.commands->saveAs());
-    QVERIFY(QDir(path(QStringLiteral("gone"))).removeRecursively());
+    if (folderRemoved) {
+        QVERIFY(QDir(path(QStringLiteral("gone"))).removeRecursively());
+    } else {
+        QVERIFY(QFile::remove(castle));
+        QVERIFY(QDir().mkdir(castle));
+    }
     mSetup.document->paintCells({0}, CellKind::Lock, EditKind::Paint);
     const Snapshot before(*mSetup.document, mSetup.status.text);
     mSetup.prompts.asked.clear();

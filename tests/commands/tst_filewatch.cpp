@@ -308,6 +308,10 @@ void TestFileWatch::diskNoLongerMounted_data() {
 // on another device. The save asks before writing there, as for a changed file.
 void TestFileWatch::diskNoLongerMounted() {
     QFETCH(bool, answer);
+#ifdef Q_OS_WIN
+    QSKIP("the small disk of the Windows tests is mounted by their runner, and a test cannot take "
+          "it away");
+#endif
     auto disk = std::make_unique<SmallTmpfs>();
     if (!disk->isMounted())
         QSKIP(qPrintable(disk->problem));
@@ -319,7 +323,7 @@ void TestFileWatch::diskNoLongerMounted() {
     mSetup.prompts.asked.clear();
     mSetup.document->paintCells({45}, CellKind::None, EditKind::Paint);
     // Unmounted; the folder that was the mount point is left, empty, and kept to the end.
-    QVERIFY(::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH) == 0);
+    QVERIFY(disk->unmount());
     disk.reset();
     QVERIFY(QDir().mkpath(mountPoint));
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Saving and reading against the real thing: a full tmpfs, a FIFO, a device, the longest file
-// name. A failed save must leave the old file byte for byte, no new or temporary file, and the
+// name, a process killed while it saves; on Windows a file in use, a read-only file and a named
+// pipe. A failed save must leave the old file byte for byte, no new or temporary file, and the
 // editor's unsaved work; reading must refuse what is no regular file without waiting on it.
 
 #include "commands/copyintodir.h"
@@ -13,6 +14,7 @@
 #include "smalltmpfs.h"
 #include "testfiles.h"
 #include "toolrun.h"
+#include "underwine.h"
 #include "watchdog.h"
 
 #include <QDir>
@@ -21,13 +23,24 @@
 #include <QTest>
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#ifdef Q_OS_WIN
+#include <aclapi.h>
+#include <qt_windows.h>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
 using namespace krv;
 using namespace krv::test;
@@ -35,7 +48,11 @@ using Answer = Prompts::Answer;
 
 namespace {
 
-const QString fullDiskError = QStringLiteral("I/O error 28");
+#ifdef Q_OS_WIN
+const QString fullDiskError = QStringLiteral("I/O error 112"); // ERROR_DISK_FULL
+#else
+const QString fullDiskError = QStringLiteral("I/O error 28"); // ENOSPC
+#endif
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(
@@ -52,12 +69,23 @@ LevelSet bigSet() {
     return set;
 }
 
+/** A second level set, whose file differs from bigSet()'s all along. */
+LevelSet otherBigSet() {
+    LevelSet set = bigSet();
+    set.name = QStringLiteral("other");
+    for (Level& level : set.levels)
+        level.cells[6] = CellKind::Key;
+    return set;
+}
+
+#ifndef Q_OS_WIN
 struct stat statOf(const QString& path) {
     struct stat info = {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         info.st_ino = 0;
     return info;
 }
+#endif
 
 using SaveRoutine = void (*)(const QByteArray&, const QString&);
 
@@ -69,6 +97,135 @@ SaveRoutine routineNamed(const QString& name) {
     return [](const QByteArray& bytes, const QString& path) { saveFileSafely(bytes, path); };
 }
 
+/**
+ * Makes `link` a symbolic link holding `text`; false where none can be made. Wine's
+ * CreateSymbolicLinkW reports success and makes nothing; Windows makes them only in developer
+ * mode or with the right to.
+ */
+bool makeSymbolicLink(const QString& text, const QString& link) {
+#ifdef Q_OS_WIN
+    const QString nativeText = QDir::toNativeSeparators(text);
+    const QString nativeLink = QDir::toNativeSeparators(link);
+    CreateSymbolicLinkW(reinterpret_cast<const wchar_t*>(nativeLink.utf16()),
+                        reinterpret_cast<const wchar_t*>(nativeText.utf16()),
+                        SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    return QFileInfo(link).isSymbolicLink();
+#else
+    return ::symlink(QFile::encodeName(text).constData(), QFile::encodeName(link).constData()) == 0;
+#endif
+}
+
+// The child mode of this program, for killedSaveLeavesAWholeFile(): saves the files of bigSet()
+// and otherBigSet() in turn into the file named next, saying "saved" after each, until killed.
+const char saveForEverOption[] = "--save-for-ever";
+
+int saveForEver(const QString& path) {
+    const QByteArray texts[] = {levelFileText(bigSet()), levelFileText(otherBigSet())};
+    // Bounded, so that a saver whose test is gone ends by itself.
+    for (int i = 0; i < 100000; ++i) {
+        try {
+            saveFileSafely(texts[i % 2], path);
+        } catch (const Error& error) {
+            std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+            return 1;
+        }
+        std::fputs("saved\n", stdout);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+#ifdef Q_OS_WIN
+const char noSymbolicLinks[] = "no symbolic link can be made here: Wine makes none (its "
+                               "CreateSymbolicLinkW does nothing), and Windows only in developer "
+                               "mode or with the right to";
+
+const wchar_t* nativeName(const QString& path) {
+    return reinterpret_cast<const wchar_t*>(path.utf16());
+}
+
+/**
+ * A folder no new file may be made in, for as long as the object lives: its access list denies
+ * the user adding files to it. `takesFiles()` says whether a file can be made in it all the same.
+ */
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const QString& folder)
+        : mFolder(QDir::toNativeSeparators(folder)) {
+        PACL dacl = nullptr;
+        if (GetNamedSecurityInfoW(nativeName(mFolder), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+                                  nullptr, nullptr, &dacl, nullptr, &mOld) == ERROR_SUCCESS) {
+            mOldDacl = dacl;
+            EXPLICIT_ACCESSW deny = {};
+            deny.grfAccessPermissions = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY;
+            deny.grfAccessMode = DENY_ACCESS;
+            deny.grfInheritance = NO_INHERITANCE;
+            BuildTrusteeWithNameW(&deny.Trustee, const_cast<wchar_t*>(L"CURRENT_USER"));
+            PACL denying = nullptr;
+            if (SetEntriesInAclW(1, &deny, dacl, &denying) == ERROR_SUCCESS) {
+                SetNamedSecurityInfoW(const_cast<wchar_t*>(nativeName(mFolder)), SE_FILE_OBJECT,
+                                      DACL_SECURITY_INFORMATION, nullptr, nullptr, denying,
+                                      nullptr);
+                LocalFree(denying);
+            }
+        }
+    }
+
+    ~UnwritableFolder() {
+        if (mOld) {
+            SetNamedSecurityInfoW(const_cast<wchar_t*>(nativeName(mFolder)), SE_FILE_OBJECT,
+                                  DACL_SECURITY_INFORMATION, nullptr, nullptr, mOldDacl, nullptr);
+            LocalFree(mOld);
+        }
+    }
+
+    UnwritableFolder(const UnwritableFolder&) = delete;
+    UnwritableFolder& operator=(const UnwritableFolder&) = delete;
+
+    bool takesFiles() const {
+        QFile probe(QDir(mFolder).filePath(QStringLiteral("probe")));
+        if (!probe.open(QIODevice::WriteOnly))
+            return false;
+        probe.close();
+        probe.remove();
+        return true;
+    }
+
+private:
+    const QString mFolder;
+    PSECURITY_DESCRIPTOR mOld = nullptr;
+    PACL mOldDacl = nullptr;
+};
+
+/** A named pipe of this process's own, with instances for several readers, none of them served. */
+class NamedPipe {
+public:
+    NamedPipe()
+        : mName(QStringLiteral("\\\\.\\pipe\\krv-test-%1-%2")
+                    .arg(GetCurrentProcessId())
+                    .arg(QRandomGenerator::global()->generate())) {
+        for (HANDLE& instance : mInstances)
+            instance = CreateNamedPipeW(nativeName(mName), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE,
+                                        PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
+    }
+    ~NamedPipe() {
+        for (HANDLE instance : mInstances) {
+            if (instance != INVALID_HANDLE_VALUE)
+                CloseHandle(instance);
+        }
+    }
+
+    NamedPipe(const NamedPipe&) = delete;
+    NamedPipe& operator=(const NamedPipe&) = delete;
+
+    bool isValid() const { return mInstances[0] != INVALID_HANDLE_VALUE; }
+    QString name() const { return mName; }
+
+private:
+    const QString mName;
+    HANDLE mInstances[16];
+};
+#else
 /** A process that holds an flock on a file until its input closes, started once it holds it. */
 class LockHolder {
 public:
@@ -87,6 +244,7 @@ public:
 private:
     QProcess mProcess;
 };
+#endif
 
 } // namespace
 
@@ -119,6 +277,11 @@ private Q_SLOTS:
     void ownerOnly();
     void dialogNamesThatCannotReachTheFile_data();
     void dialogNamesThatCannotReachTheFile();
+    void killedSaveLeavesAWholeFile();
+#ifdef Q_OS_WIN
+    void filesWindowsRefuses_data();
+    void filesWindowsRefuses();
+#endif
 
 private:
     QByteArray mOld;
@@ -178,7 +341,8 @@ void TestSafeSave::fullDisk() {
             message = error.message();
         }
         if (way == QLatin1String("copy"))
-            QCOMPARE(message, QStringLiteral("Cannot write file %1: %2").arg(old, fullDiskError));
+            QCOMPARE(message, QStringLiteral("Cannot write file %1: %2")
+                                  .arg(QDir::toNativeSeparators(old), fullDiskError));
         else
             QCOMPARE(message, fullDiskError);
     }
@@ -204,37 +368,69 @@ void TestSafeSave::fullDisk() {
 
 void TestSafeSave::longestNames_data() {
     QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("saved");
+#ifdef Q_OS_WIN
+    // QSaveFile's temporary file is the file's name and seven characters more, which must fit in
+    // the 255 of a name too: longer names are refused, and a file of one that exists is kept.
+    QTest::addRow("%d characters", 248) << 248 << true;
     for (const int length : {249, 250, 255})
-        QTest::addRow("%d bytes", length) << length;
+        QTest::addRow("%d characters, refused", length) << length << false;
+#else
+    for (const int length : {249, 250, 255})
+        QTest::addRow("%d bytes", length) << length << true;
+#endif
 }
 
 // A name of up to 255 bytes is saved and saved again: the temporary file's own name is short.
 void TestSafeSave::longestNames() {
     QFETCH(int, length);
+    QFETCH(bool, saved);
     QTemporaryDir dir;
     const QString name = QString(length - 4, u'k') + QStringLiteral(".z80");
     const QString path = dir.filePath(name);
     LevelSet set = bigSet();
-    VERIFY_NO_ERROR(saveLevelSet(set, path));
+    if (saved) {
+        VERIFY_NO_ERROR(saveLevelSet(set, path));
+    } else {
+        QVERIFY(writeBytes(path, mOld));
+    }
     set.name = QStringLiteral("again");
-    VERIFY_NO_ERROR(saveLevelSet(set, path));
-    QCOMPARE(readBytes(path), levelFileText(set));
+    QString message;
+    try {
+        saveLevelSet(set, path);
+    } catch (const Error& error) {
+        message = error.message();
+    }
+    // Wine reports a name longer than a file system takes as not found (ERROR_FILE_NOT_FOUND),
+    // Windows as no valid name.
+    const QString refused =
+        underWine() ? QStringLiteral("File not found") : QStringLiteral("Invalid filename");
+    QCOMPARE(message, saved ? QString() : refused);
+    QCOMPARE(readBytes(path), saved ? levelFileText(set) : mOld);
     QCOMPARE(entries(dir.path()), QStringList{name});
 }
 
+// On Windows, which has no modes, the link alone.
 void TestSafeSave::keepsPermissionsAndLinks() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("levels.z80"));
     QVERIFY(writeBytes(path, mOld));
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
     const QString link = dir.filePath(QStringLiteral("link.z80"));
-    QVERIFY(QFile::link(path, link));
+#ifdef Q_OS_WIN
+    if (!makeSymbolicLink(path, link))
+        QSKIP(noSymbolicLinks);
+#else
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    QVERIFY(makeSymbolicLink(path, link));
+#endif
 
     VERIFY_NO_ERROR(saveFileSafely("through the link\r\n", link));
 
+#ifndef Q_OS_WIN
     struct stat info;
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 07777), 0640);
+#endif
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(readBytes(path), QByteArray("through the link\r\n"));
     QCOMPARE(entries(dir.path()),
@@ -243,20 +439,36 @@ void TestSafeSave::keepsPermissionsAndLinks() {
 
 void TestSafeSave::refusesTargetsThatAreNoFiles_data() {
     QTest::addColumn<QString>("target"); // a FIFO or a device made for the test
+#ifdef Q_OS_WIN
+    QTest::newRow("a named pipe") << "fifo";
+    QTest::newRow("a device name in a folder") << "device";
+#else
     QTest::newRow("a FIFO") << "fifo";
     QTest::newRow("a device") << "device";
+#endif
 }
 
-// Saving never replaces a FIFO, device or socket with a plain file, and never waits on one.
+// Saving never replaces a FIFO, device or socket with a plain file, and never waits on one. On
+// Windows a FIFO is a named pipe (\\.\pipe\NAME), and NUL names the null device in any folder.
 void TestSafeSave::refusesTargetsThatAreNoFiles() {
     QFETCH(QString, target);
     QTemporaryDir dir;
+#ifdef Q_OS_WIN
+    NamedPipe pipe;
+    if (target == QLatin1String("fifo")) {
+        QVERIFY(pipe.isValid());
+        target = pipe.name();
+    } else {
+        target = QDir::toNativeSeparators(dir.filePath(QStringLiteral("NUL")));
+    }
+#else
     if (target == QLatin1String("fifo")) {
         target = dir.filePath(QStringLiteral("fifo"));
         QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
     } else {
         target = scratchDevice(dir.path());
     }
+#endif
     Watchdog watchdog(std::chrono::seconds(20));
     watchdog.start(target.toUtf8());
     try {
@@ -272,18 +484,30 @@ void TestSafeSave::refusesTargetsThatAreNoFiles() {
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromLocal8Bit(run.err).trimmed(),
              target + QStringLiteral(": ") + target + QStringLiteral(" is not a regular file"));
+#ifdef Q_OS_WIN
+    QVERIFY(!QFileInfo(target).isFile());
+    QCOMPARE(entries(dir.path()), QStringList());
+#else
     struct stat info;
     QCOMPARE(::lstat(QFile::encodeName(target).constData(), &info), 0);
     QVERIFY(!S_ISREG(info.st_mode));
     QVERIFY(entries(dir.path()).size() <= 1);
+#endif
 }
 
 // A FIFO with no writer would block an open for reading for ever: Load, the file named at
-// start-up and every krv-levels verb refuse it at once, and Load keeps the work.
+// start-up and every krv-levels verb refuse it at once, and Load keeps the work. On Windows a
+// named pipe whose server never writes blocks a read the same way.
 void TestSafeSave::readingRefusesAFifo() {
+#ifdef Q_OS_WIN
+    NamedPipe pipe;
+    QVERIFY(pipe.isValid());
+    const QString fifo = pipe.name();
+#else
     QTemporaryDir dir;
     const QString fifo = dir.filePath(QStringLiteral("levels.z80"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+#endif
     const QString refused = fifo + QStringLiteral(" is not a regular file");
     Watchdog watchdog(std::chrono::seconds(20));
     watchdog.start(fifo.toUtf8());
@@ -335,6 +559,10 @@ void TestSafeSave::throughQSaveFile_data() {
 void TestSafeSave::throughQSaveFile() {
     QFETCH(QString, situation);
     QFETCH(QString, error);
+#ifdef Q_OS_WIN
+    if (situation == QLatin1String("fifo"))
+        QSKIP("Windows has no FIFO in a folder; its named pipes are refusesTargetsThatAreNoFiles'");
+#endif
     QTemporaryDir dir;
     SmallTmpfs disk;
     QString folder = dir.path();
@@ -344,14 +572,19 @@ void TestSafeSave::throughQSaveFile() {
         folder = disk.path();
     }
     const QString path = folder + QStringLiteral("/levels.z80");
-    if (situation == QLatin1String("fifo"))
+    if (situation == QLatin1String("fifo")) {
+#ifndef Q_OS_WIN
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    else if (situation == QLatin1String("folder"))
+#endif
+    } else if (situation == QLatin1String("folder")) {
         QVERIFY(QDir(folder).mkdir(QStringLiteral("levels.z80")));
-    else if (situation != QLatin1String("new"))
+    } else if (situation != QLatin1String("new")) {
         QVERIFY(writeBytes(path, mOld));
+    }
+#ifndef Q_OS_WIN
     if (situation == QLatin1String("old"))
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0604), 0);
+#endif
     if (situation == QLatin1String("full"))
         QVERIFY(disk.fill());
     const QStringList before = entries(folder);
@@ -367,8 +600,10 @@ void TestSafeSave::throughQSaveFile() {
     if (error.isEmpty()) {
         QCOMPARE(readBytes(path), bytes);
         QCOMPARE(entries(folder), QStringList{QStringLiteral("levels.z80")});
+#ifndef Q_OS_WIN
         if (situation == QLatin1String("old"))
             QCOMPARE(int(statOf(path).st_mode & 07777), 0604);
+#endif
     } else {
         QCOMPARE(entries(folder), before);
         if (situation == QLatin1String("full"))
@@ -407,11 +642,13 @@ void TestSafeSave::danglingLinks() {
     const QStringList linkNames = {QStringLiteral("links/link.z80"),
                                    QStringLiteral("links/second.z80")};
     for (qsizetype i = 0; i < links.size(); ++i) {
-        const QByteArray text =
-            QFile::encodeName(QString(links.at(i)).replace(QStringLiteral("{root}"), dir.path()));
-        QCOMPARE(::symlink(text.constData(),
-                           QFile::encodeName(dir.filePath(linkNames.at(i))).constData()),
-                 0);
+        const QString text = QString(links.at(i)).replace(QStringLiteral("{root}"), dir.path());
+#ifdef Q_OS_WIN
+        if (!makeSymbolicLink(text, dir.filePath(linkNames.at(i))))
+            QSKIP(noSymbolicLinks);
+#else
+        QVERIFY(makeSymbolicLink(text, dir.filePath(linkNames.at(i))));
+#endif
     }
     const QStringList linksBefore = entries(dir.filePath(QStringLiteral("links")));
 
@@ -420,7 +657,7 @@ void TestSafeSave::danglingLinks() {
 
     QCOMPARE(readBytes(dir.filePath(written)), QByteArray("through a dangling link\r\n"));
     for (qsizetype i = 0; i < links.size(); ++i)
-        QVERIFY(S_ISLNK(statOf(dir.filePath(linkNames.at(i))).st_mode));
+        QVERIFY(QFileInfo(dir.filePath(linkNames.at(i))).isSymLink());
     QStringList linksAfter = linksBefore;
     if (written.startsWith(QLatin1String("links/")))
         linksAfter = QStringList{QStringLiteral("link.z80"), QStringLiteral("new.z80")};
@@ -430,6 +667,11 @@ void TestSafeSave::danglingLinks() {
 // A save reported done survives a power loss: the new file is synced before the rename and its
 // folder after it. strace watches a real save of krv-levels do both, in that order.
 void TestSafeSave::foldersAreSynced() {
+#ifdef Q_OS_WIN
+    QSKIP("strace watches the system calls of a Linux save; Windows has none to watch with, and "
+          "no folder to sync: QSaveFile's commit flushes the file to the disk before it renames "
+          "it");
+#endif
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         QSKIP("SKIP: strace is not installed (scripts/install-deps brings it)");
@@ -478,6 +720,10 @@ void TestSafeSave::foldersAreSynced() {
 
 // Root saving a user's file leaves it the user's, with its group and mode.
 void TestSafeSave::keepsOwnerAndGroup() {
+#ifdef Q_OS_WIN
+    QSKIP("a Windows file has no owner and group of the Linux kind for a save to keep: its owner "
+          "is in its access list, and Wine gives every file the Linux user's");
+#else
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("levels.z80"));
     QVERIFY(writeBytes(path, mOld));
@@ -497,6 +743,7 @@ void TestSafeSave::keepsOwnerAndGroup() {
     // Replaced by the rename, which never shows half a file, not written over in place.
     QVERIFY(after.st_ino != before);
     QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("levels.z80")});
+#endif
 }
 
 void TestSafeSave::inPlaceWhenOwnerCannotBeKept_data() {
@@ -510,6 +757,9 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept_data() {
 // colleague's, with its inode and its hard links. When the new bytes do not fit, the old ones
 // are written back. A real second user saves, through krv-levels under setpriv.
 void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows saves through QSaveFile, which never overwrites a file in place");
+#else
     QFETCH(bool, fullDisk);
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (::geteuid() != 0 || qEnvironmentVariableIsSet("KRV_TEST_UNSHARED") || setpriv.isEmpty())
@@ -566,12 +816,17 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
     QCOMPARE(after.st_gid, gid_t(4243));
     QCOMPARE(int(after.st_mode & 07777), 0664);
     QCOMPARE(entries(folder), before);
+#endif
 }
 
 // A kill while an in-place save writes leaves the file half written: the new text followed by
 // the old file's tail. The backup beside it is named after the file, readable by whoever may read
 // the file, and found by the next load or save.
 void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows saves through QSaveFile, which never overwrites a file in place, so no backup "
+          "is kept");
+#else
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (::geteuid() != 0 || qEnvironmentVariableIsSet("KRV_TEST_UNSHARED") || setpriv.isEmpty() ||
@@ -640,6 +895,7 @@ void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
     // Saved by root, the file is replaced whole; the backup stays for the user to compare.
     QCOMPARE(readBytes(backup), old);
     VERIFY_ANSWERS_USED(setup);
+#endif
 }
 
 void TestSafeSave::leftovers_data() {
@@ -655,6 +911,11 @@ void TestSafeSave::leftovers_data() {
 // A save killed before its rename leaves its temporary file. The next save into the folder
 // removes it once its process is gone, and never touches one whose writer still runs.
 void TestSafeSave::leftovers() {
+#ifdef Q_OS_WIN
+    QSKIP("the leftovers are the rename save's temporary files (.krv-<pid>-XXXXXX); Windows saves "
+          "through QSaveFile, whose temporary file of a killed save stays "
+          "(killedSaveLeavesAWholeFile)");
+#else
     QFETCH(QString, writer);
     QFETCH(bool, removed);
     QTemporaryDir dir;
@@ -693,11 +954,15 @@ void TestSafeSave::leftovers() {
     if (!removed)
         expected.prepend(leftover);
     QCOMPARE(entries(dir.path()), expected);
+#endif
 }
 
 // The umask is read by the kernel, never set and set back: two threads saving at once would
 // otherwise leave it 0, and every file made after that writable by all.
 void TestSafeSave::umaskStaysWithSavesOnTwoThreads() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no umask: a new file gets its folder's access list");
+#else
     QTemporaryDir dir;
     const mode_t before = ::umask(022);
     const auto saveMany = [&dir](int thread) {
@@ -716,6 +981,7 @@ void TestSafeSave::umaskStaysWithSavesOnTwoThreads() {
     QCOMPARE(files.size(), 800);
     for (const QString& file : files)
         QCOMPARE(int(statOf(dir.filePath(file)).st_mode & 07777), 0644);
+#endif
 }
 
 void TestSafeSave::ownerOnly_data() {
@@ -730,6 +996,10 @@ void TestSafeSave::ownerOnly_data() {
 
 // A file of the user's alone is 0600 whatever the umask and the old file allowed.
 void TestSafeSave::ownerOnly() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no modes: what the user alone may read is so by the access list of the "
+          "folder, the user's profile");
+#else
     QFETCH(QString, routine);
     QFETCH(int, oldMode);
     QTemporaryDir dir;
@@ -746,6 +1016,7 @@ void TestSafeSave::ownerOnly() {
     ::umask(before);
     QCOMPARE(readBytes(path), QByteArray("copy\n"));
     QCOMPARE(int(statOf(path).st_mode & 07777), 0600);
+#endif
 }
 
 void TestSafeSave::dialogNamesThatCannotReachTheFile_data() {
@@ -758,6 +1029,10 @@ void TestSafeSave::dialogNamesThatCannotReachTheFile_data() {
 // A file dialog lists "out\xff.z80" as "out\uFFFD.z80", whose bytes name another file: choosing
 // it is refused, naming the real bytes, rather than read as missing or saved beside it.
 void TestSafeSave::dialogNamesThatCannotReachTheFile() {
+#ifdef Q_OS_WIN
+    QSKIP("a Windows file name is UTF-16, which every QString names as it is: a file dialog's name "
+          "always reaches its file");
+#else
     QFETCH(QString, way);
     QTemporaryDir dir;
     const QByteArray real = QFile::encodeName(dir.path()) + "/out\xff.z80";
@@ -800,9 +1075,122 @@ void TestSafeSave::dialogNamesThatCannotReachTheFile() {
     QCOMPARE(::unlink(real.constData()), 0);
     QCOMPARE(names, QByteArrayList{"out\xff.z80"});
     QCOMPARE(content, mOld);
+#endif
 }
 
+// A save killed at any moment, as by the task manager or a shutdown, leaves the file whole: the
+// old one or the new one, never a mix or a cut. A child of this program saves two files in turn
+// for ever and is killed at a moment of its own, again and again.
+void TestSafeSave::killedSaveLeavesAWholeFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("levels.z80"));
+    const QByteArray first = levelFileText(bigSet());
+    const QByteArray second = levelFileText(otherBigSet());
+    QVERIFY(first != second);
+    QVERIFY(writeBytes(path, first));
+    for (int round = 0; round < 8; ++round) {
+        QProcess saver;
+        saver.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(saveForEverOption), path});
+        QVERIFY2(saver.waitForReadyRead(60000), saver.readAllStandardError().constData());
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(QRandomGenerator::global()->bounded(20000)));
+        saver.kill();
+        QVERIFY(saver.waitForFinished(60000));
+        QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+        const QByteArray now = readBytes(path);
+        QVERIFY2(now == first || now == second,
+                 qPrintable(QStringLiteral("killed in round %1, the file holds %2 bytes")
+                                .arg(round)
+                                .arg(now.size())));
+    }
+    // The file is saved again as ever. On Linux that save also removes the temporary files the
+    // killed ones left; QSaveFile on Windows leaves them.
+    VERIFY_NO_ERROR(saveFileSafely("saved\r\n", path));
+    QCOMPARE(readBytes(path), QByteArray("saved\r\n"));
+#ifndef Q_OS_WIN
+    QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("levels.z80")});
+#endif
+}
+
+#ifdef Q_OS_WIN
+void TestSafeSave::filesWindowsRefuses_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("exists"); // whether there is an old file
+    QTest::newRow("a file in use") << "in use" << true;
+    QTest::newRow("a read-only file") << "read-only" << true;
+    QTest::newRow("a folder that may not be written, a new file") << "folder" << false;
+    QTest::newRow("a folder that may not be written, an old file") << "folder" << true;
+}
+
+// What Windows refuses to write: a file that another program has open without sharing it, one
+// with the read-only attribute, one in a folder the user may not add files to. The save fails
+// saying so, and the old file stays byte for byte, nothing left beside it; reading a file in use
+// fails the same way.
+void TestSafeSave::filesWindowsRefuses() {
+    QFETCH(QString, situation);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString path = folder + QStringLiteral("/levels.z80");
+    if (exists)
+        QVERIFY(writeBytes(path, mOld));
+    const QString native = QDir::toNativeSeparators(path);
+    HANDLE inUse = INVALID_HANDLE_VALUE;
+    std::unique_ptr<UnwritableFolder> unwritable;
+    if (situation == QLatin1String("in use")) {
+        inUse = CreateFileW(nativeName(native), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(inUse != INVALID_HANDLE_VALUE);
+    } else if (situation == QLatin1String("read-only")) {
+        QVERIFY(SetFileAttributesW(nativeName(native), FILE_ATTRIBUTE_READONLY));
+    } else {
+        unwritable = std::make_unique<UnwritableFolder>(folder);
+        if (unwritable->takesFiles())
+            QSKIP(underWine()
+                      ? "the folder still takes new files: Wine keeps access lists without "
+                        "enforcing them, leaving access to Linux, whose folder modes a Windows "
+                        "program cannot set (and which do not stop root, as these tests run)"
+                      : "the folder's access list did not keep a new file out");
+    }
+    const QStringList before = entries(folder);
+
+    QString message;
+    try {
+        saveLevelSet(bigSet(), path);
+    } catch (const Error& error) {
+        message = error.message();
+    }
+    QString readMessage;
+    if (inUse != INVALID_HANDLE_VALUE) {
+        try {
+            readFileBytes(path, 1 << 20);
+        } catch (const Error& error) {
+            readMessage = error.message();
+        }
+        CloseHandle(inUse);
+    }
+    unwritable.reset();
+    if (situation == QLatin1String("read-only")) {
+        QVERIFY(GetFileAttributesW(nativeName(native)) & FILE_ATTRIBUTE_READONLY);
+        QVERIFY(SetFileAttributesW(nativeName(native), FILE_ATTRIBUTE_NORMAL));
+    }
+
+    QCOMPARE(message, QStringLiteral("File access denied"));
+    if (situation == QLatin1String("in use"))
+        QCOMPARE(readMessage, QStringLiteral("File access denied"));
+    QCOMPARE(entries(folder), before);
+    if (exists)
+        QCOMPARE(readBytes(path), mOld);
+}
+#endif
+
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], saveForEverOption) == 0) {
+        QCoreApplication app(argc, argv);
+        return saveForEver(QCoreApplication::arguments().at(2));
+    }
     reexecInUserNamespace(argv);
     QCoreApplication app(argc, argv);
     TestSafeSave test;

@@ -1,104 +1,60 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include <QByteArray>
-#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/mount.h>
-#include <unistd.h>
+#include <memory>
 
 namespace krv::test {
 
 /**
- * A real, small tmpfs mounted on a temporary folder for as long as the object lives: the one way
- * to meet a full disk as users do. Mounting needs root; reexecInUserNamespace() gives a test
- * that runs as another user a namespace of its own where it is root. `problem` says why no file
- * system could be mounted.
+ * A real, small file system for as long as the object lives: the one way to meet a full disk as
+ * users do. `problem` says why there is none, and the test then skips.
+ *
+ * On Linux a tmpfs of `kilobytes` is mounted on a temporary folder. Mounting needs root;
+ * reexecInUserNamespace() gives a test that runs as another user a namespace of its own where it
+ * is root.
+ *
+ * On Windows nothing can be mounted from the test: the folder named by the variable
+ * KRV_SMALL_DISK must hold a small file system already (under Wine, scripts/test-windows mounts a
+ * tmpfs on the Linux side, which Wine's drive Z: shows as a real disk), and its size is the one
+ * it was mounted with. The test works in a temporary folder on it, removed with the object, so
+ * that the disk is empty again for the next test; tests that use it are never run at the same
+ * time (the CTest resource lock of krv_add_test's SMALL_DISK).
  */
 class SmallTmpfs {
 public:
-    explicit SmallTmpfs(int kilobytes = 64) {
-        if (!mDir.isValid()) {
-            problem = QStringLiteral("no temporary folder");
-            return;
-        }
-        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k,mode=0777";
-        if (::mount("tmpfs", QFile::encodeName(mDir.path()).constData(), "tmpfs", 0,
-                    options.constData()) != 0) {
-            problem = QStringLiteral("cannot mount a tmpfs (%1); run the test as root or where "
-                                     "`unshare -rm` works")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
-            return;
-        }
-        mMounted = true;
-    }
-
-    ~SmallTmpfs() {
-        if (mMounted)
-            ::umount2(QFile::encodeName(mDir.path()).constData(), MNT_DETACH);
-    }
+    explicit SmallTmpfs(int kilobytes = 64);
+    ~SmallTmpfs();
 
     SmallTmpfs(const SmallTmpfs&) = delete;
     SmallTmpfs& operator=(const SmallTmpfs&) = delete;
 
     bool isMounted() const { return mMounted; }
-    QString path(const QString& name = QString()) const {
-        return name.isEmpty() ? mDir.path() : mDir.filePath(name);
-    }
+    QString path(const QString& name = QString()) const;
 
     /** Fills what room is left with the file "filler"; true once a write met a full disk. */
-    bool fill() const {
-        const int fd = ::open(QFile::encodeName(path(QStringLiteral("filler"))).constData(),
-                              O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (fd < 0)
-            return false;
-        const QByteArray block(4096, 'f');
-        bool full = false;
-        for (int i = 0; i < 1 << 20 && !full; ++i) {
-            if (::write(fd, block.constData(), size_t(block.size())) < 0)
-                full = errno == ENOSPC;
-        }
-        // Single bytes take up a partly used last page.
-        while (!full && ::write(fd, "f", 1) == 1) {
-        }
-        full = full || errno == ENOSPC;
-        ::close(fd);
-        return full;
-    }
+    bool fill() const;
+
+    /**
+     * Takes the file system away, leaving its folder bare, as a disk does that is no longer
+     * mounted; false where that cannot be done (on Windows the test did not mount it).
+     */
+    bool unmount();
 
     QString problem;
 
 private:
-    QTemporaryDir mDir;
+    std::unique_ptr<QTemporaryDir> mDir;
     bool mMounted = false;
 };
 
 /**
- * Call first in main(): a test not run as root starts itself again under `unshare -rm`, in a user
- * and mount namespace where it may mount. Where that cannot work it goes on as it is, and
- * SmallTmpfs tells why.
+ * Call first in main(): on Linux, a test not run as root starts itself again under `unshare -rm`,
+ * in a user and mount namespace where it may mount. Where that cannot work, and on Windows, it
+ * goes on as it is, and SmallTmpfs tells why.
  */
-inline void reexecInUserNamespace(char** argv) {
-    if (::geteuid() == 0 || std::getenv("KRV_TEST_UNSHARED"))
-        return;
-    if (std::system("unshare -rm true >/dev/null 2>&1") != 0)
-        return;
-    ::setenv("KRV_TEST_UNSHARED", "1", 1);
-    int argc = 0;
-    while (argv[argc])
-        ++argc;
-    QList<char*> args;
-    args << const_cast<char*>("unshare") << const_cast<char*>("-rm");
-    for (int i = 0; i < argc; ++i)
-        args << argv[i];
-    args << nullptr;
-    ::execvp("unshare", args.data());
-}
+void reexecInUserNamespace(char** argv);
 
 } // namespace krv::test

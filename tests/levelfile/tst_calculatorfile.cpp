@@ -486,7 +486,11 @@ void TestCalculatorFile::fullDiskKeepsTheOldFile() {
 
     const LevelSet big = randomLevelSet(3, LevelSet::maxLevels, LevelSet::maxNameLength);
     const QString message = errorOf([&] { saveCalculatorFile(big, path); });
-    QCOMPARE(message, QStringLiteral("I/O error 28"));
+#ifdef Q_OS_WIN
+    QCOMPARE(message, QStringLiteral("I/O error 112")); // ERROR_DISK_FULL
+#else
+    QCOMPARE(message, QStringLiteral("I/O error 28")); // ENOSPC
+#endif
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("filler"), QStringLiteral("levels.83p")}));
