@@ -15,9 +15,12 @@ namespace krv::test {
 /**
  * Gives the whole test program a home folder of its own, a temporary one removed at the end:
  * HOME and the XDG folders point into it, so the settings, data and recent files that the editor
- * keeps for its user land there and never in the real home. Qt's test mode is turned off, so the
- * editor's own locations are used, inside that home. Call it from the test class's static
- * initMain(), before the application object exists; it returns the folder.
+ * keeps for its user land there and never in the real home, nor in another test process's. Qt's
+ * test mode is turned off, so the editor's own locations are used, inside that home; on Windows
+ * too, where the editor takes its folders from XDG_CONFIG_HOME and XDG_DATA_HOME when they are
+ * set (UserSettings), and Qt's own settings stay among the test folders (testmode.cpp). Call it
+ * from the test class's static initMain(), before the application object exists; it returns the
+ * folder.
  */
 inline QString useTemporaryHome() {
     static QTemporaryDir home;
