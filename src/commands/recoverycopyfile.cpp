@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace krv {
@@ -88,8 +87,7 @@ QString defaultRecoveryFolder() {
 
 QString formerRecoveryFolder() {
     // Named after the program's title, as the application's own data folder once was.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/KRV - Karvelin Level Editor/recovery");
+    return UserSettings::dataHome() + QStringLiteral("/KRV - Karvelin Level Editor/recovery");
 }
 
 bool makeRecoveryFolder(const QString& folder) {

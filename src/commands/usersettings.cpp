@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "usersettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <memory>
 
 namespace krv::UserSettings {
 
@@ -15,37 +18,64 @@ const QString application = QStringLiteral("krv");
 const QString toolsKey = QStringLiteral("build/toolsFolder");
 const QString recentKey = QStringLiteral("recentFiles/files");
 
+/**
+ * The user's base folder that the XDG variable `variable` names, or Qt's `standard` location when
+ * it names none. Qt's test folders come first, as Qt itself has them on Linux, where this is
+ * exactly Qt's own choice; Windows has no such variables of its own, and Qt looks at none there.
+ */
+QString baseFolder(const char* variable, QStandardPaths::StandardLocation standard) {
+    const QString named = qEnvironmentVariable(variable);
+    if (QStandardPaths::isTestModeEnabled() || named.isEmpty())
+        return QStandardPaths::writableLocation(standard);
+    return QDir::fromNativeSeparators(named);
+}
+
+/**
+ * The user's settings for the editor: Qt's own settings for krv (the file krv/krv.conf in the
+ * configuration folder on Linux, HKEY_CURRENT_USER\Software\krv\krv on Windows), unless
+ * XDG_CONFIG_HOME names the configuration folder, where they are then that file on Windows too.
+ * In Qt's test mode they are always Qt's own, which Qt keeps among its test folders on Linux.
+ */
+std::unique_ptr<QSettings> openSettings() {
+    if (QStandardPaths::isTestModeEnabled() || qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+        return std::make_unique<QSettings>(organization, application);
+    return std::make_unique<QSettings>(
+        baseFolder("XDG_CONFIG_HOME", QStandardPaths::GenericConfigLocation) + u'/' + organization +
+            u'/' + application + QStringLiteral(".conf"),
+        QSettings::IniFormat);
+}
+
 void storeRecentFiles(QStringList files) {
     while (files.size() > maxRecentFiles)
         files.removeLast();
-    QSettings settings(organization, application);
+    const std::unique_ptr<QSettings> settings = openSettings();
     // Loading the file at the top of the list again changes nothing: the settings file, which
     // is synced to the disk on every write, is then left alone.
-    if (settings.value(recentKey).toStringList() == files)
+    if (settings->value(recentKey).toStringList() == files)
         return;
-    settings.setValue(recentKey, files);
+    settings->setValue(recentKey, files);
 }
 
 } // namespace
 
+QString dataHome() {
+    return baseFolder("XDG_DATA_HOME", QStandardPaths::GenericDataLocation);
+}
+
 QString dataFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u'/' +
-           organization;
+    return dataHome() + u'/' + organization;
 }
 
 QString buildToolsFolder() {
-    const QSettings settings(organization, application);
-    return settings.value(toolsKey).toString();
+    return openSettings()->value(toolsKey).toString();
 }
 
 void setBuildToolsFolder(const QString& folder) {
-    QSettings settings(organization, application);
-    settings.setValue(toolsKey, folder);
+    openSettings()->setValue(toolsKey, folder);
 }
 
 QStringList recentFiles() {
-    const QSettings settings(organization, application);
-    QStringList files = settings.value(recentKey).toStringList();
+    QStringList files = openSettings()->value(recentKey).toStringList();
     files.removeAll(QString());
     return files.mid(0, maxRecentFiles);
 }

@@ -7,15 +7,23 @@
 namespace krv {
 
 /**
- * What the editor keeps for its user between runs, in the user's own settings file
- * ($XDG_CONFIG_HOME/krv/krv.conf on Linux): the build tools folder chosen and the recent files.
+ * What the editor keeps for its user between runs: the build tools folder chosen and the recent
+ * files. They are in the user's own settings file $XDG_CONFIG_HOME/krv/krv.conf (~/.config when
+ * the variable is not set), and on Windows in HKEY_CURRENT_USER\Software\krv\krv unless
+ * XDG_CONFIG_HOME names a folder for that file. In Qt's test mode they are where Qt keeps its own
+ * settings then.
  */
 namespace UserSettings {
 
 /**
- * The user's own data folder for the editor, $XDG_DATA_HOME/krv on Linux: the build tools
- * ("tools") and the recovery copies ("recovery") are kept in it. Settings are in the folder of the
- * same name among the user's configuration.
+ * The user's folder for the data of programs: $XDG_DATA_HOME where it is set, on Windows as well;
+ * otherwise ~/.local/share on Linux and the local application data folder on Windows.
+ */
+QString dataHome();
+
+/**
+ * The user's own data folder for the editor, "krv" in dataHome(): the build tools ("tools") and
+ * the recovery copies ("recovery") are kept in it.
  */
 QString dataFolder();
 

@@ -3,7 +3,6 @@
 #include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/levelsetdocument.h"
-#include "smalltmpfs.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -13,11 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include "smalltmpfs.h"
+#endif
+
 using namespace krv;
 using krv::test::CommandSetup;
 using krv::test::readBytes;
-using krv::test::SmallTmpfs;
 using krv::test::writeBytes;
+#ifndef Q_OS_WIN
+using krv::test::SmallTmpfs;
+#endif
 
 namespace {
 
@@ -35,15 +40,23 @@ LevelSet levelSet(const QString& name, int levels) {
 }
 
 /**
- * Another program puts `bytes` into `path`: `cp` writing into the file as it is, or `mv` putting
- * a new file in its place, as editors that save by renaming do.
+ * Another program puts `bytes` into `path`: `cp` (cmd's `copy` on Windows) writing into the file
+ * as it is, or `mv` (`move`) putting a new file in its place, as editors that save by renaming do.
  */
 bool changeByAnotherProgram(const QString& path, const QByteArray& bytes, bool byRename) {
     const QString source = path + QStringLiteral(".other");
     if (!writeBytes(source, bytes))
         return false;
-    const QString program = byRename ? QStringLiteral("mv") : QStringLiteral("cp");
-    return QProcess::execute(program, {source, path}) == 0 && (byRename || QFile::remove(source));
+#ifdef Q_OS_WIN
+    const QStringList command = {
+        QStringLiteral("/c"), byRename ? QStringLiteral("move") : QStringLiteral("copy"),
+        QStringLiteral("/y"), QDir::toNativeSeparators(source), QDir::toNativeSeparators(path)};
+    const bool changed = QProcess::execute(QStringLiteral("cmd"), command) == 0;
+#else
+    const bool changed = QProcess::execute(byRename ? QStringLiteral("mv") : QStringLiteral("cp"),
+                                           {source, path}) == 0;
+#endif
+    return changed && (byRename || QFile::remove(source));
 }
 
 const QString saveQuestion = QStringLiteral(
@@ -115,6 +128,8 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange_data() {
     QTest::newRow("replaced by rename, No") << "castle.z80" << true << false << "castle.z80";
     QTest::newRow("the name is escaped")
         << QStringLiteral("bell\a.z80") << false << false << QStringLiteral("bell\\x07.z80");
+    QTest::newRow("the name is escaped, DEL")
+        << QStringLiteral("rub\x7fout.z80") << false << false << QStringLiteral("rub\\x7fout.z80");
 }
 
 void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
@@ -122,6 +137,10 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
     QFETCH(bool, byRename);
     QFETCH(bool, answer);
     QFETCH(QString, shownName);
+#ifdef Q_OS_WIN
+    if (name.contains(u'\a'))
+        QSKIP("SKIP: a Windows file name cannot hold a control character below space");
+#endif
     load(name, levelSet(QStringLiteral("mine"), 1));
     mSetup.document->paintCells({45}, CellKind::None, EditKind::Paint);
     const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 2));
@@ -309,9 +328,10 @@ void TestFileWatch::diskNoLongerMounted_data() {
 void TestFileWatch::diskNoLongerMounted() {
     QFETCH(bool, answer);
 #ifdef Q_OS_WIN
-    QSKIP("the small disk of the Windows tests is mounted by their runner, and a test cannot take "
-          "it away");
-#endif
+    Q_UNUSED(answer)
+    QSKIP("SKIP: Windows mounts no disk on a folder that stays behind when it goes: a drive "
+          "taken away takes its letter, and its files are simply gone");
+#else
     auto disk = std::make_unique<SmallTmpfs>();
     if (!disk->isMounted())
         QSKIP(qPrintable(disk->problem));
@@ -340,6 +360,7 @@ void TestFileWatch::diskNoLongerMounted() {
     QCOMPARE(QFileInfo::exists(file), answer);
     QCOMPARE(mSetup.document->isModified(), !answer);
     QDir(mountPoint).removeRecursively();
+#endif
 }
 
 #include "tst_filewatch.moc"

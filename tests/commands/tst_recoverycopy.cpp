@@ -2,29 +2,45 @@
 #include "commands/recoverycopy.h"
 #include "commandsetup.h"
 #include "levelfile/levelfilewriter.h"
+#include "lockprobe.h"
 #include "model/error.h"
 #include "model/levelsetdocument.h"
-#include "smalltmpfs.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include "smalltmpfs.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace krv;
 using krv::test::CommandSetup;
+using krv::test::lockHolder;
+using krv::test::lockIsHeld;
 using krv::test::readBytes;
-using krv::test::SmallTmpfs;
 using krv::test::writeBytes;
+#ifndef Q_OS_WIN
+using krv::test::SmallTmpfs;
+#endif
 using RecoveryAnswer = krv::Prompts::RecoveryAnswer;
 
 namespace {
@@ -63,10 +79,32 @@ QString question(const QString& work, const QDateTime& time) {
         .arg(work, shownTime(time));
 }
 
+/** The variable that makes this program a process holding the RunLock it names. */
+constexpr char holdLockVariable[] = "KRV_TEST_HOLD_LOCK";
+
 } // namespace
 
 class TestRecoveryCopy : public QObject {
     Q_OBJECT
+
+public:
+    /**
+     * Run with KRV_TEST_HOLD_LOCK, the program is another editor's process: it takes the RunLock
+     * on the lock file named, says "held", and keeps it until it is killed or its input ends.
+     */
+    static void initMain() {
+        const QString lockFile = qEnvironmentVariable(holdLockVariable);
+        if (lockFile.isEmpty())
+            return;
+        {
+            RunLock lock(lockFile);
+            std::puts(lock.tryLock() ? "held" : "not held");
+            std::fflush(stdout);
+            while (std::getchar() != EOF) {
+            }
+        }
+        std::exit(0);
+    }
 
 private Q_SLOTS:
     void init();
@@ -81,6 +119,8 @@ private Q_SLOTS:
     void burstsMakeOneCopyASecond();
     void copyLeavesTheDocumentAlone();
     void twoEditorsKeepTheirOwnCopies();
+    void lockOfAnotherProcess_data();
+    void lockOfAnotherProcess();
     void answers_data();
     void answers();
     void recoveredFileChangedSinceAsksOnSave();
@@ -223,10 +263,12 @@ void TestRecoveryCopy::damagedCopyIsSetAside() {
         message = error.text();
     }
     const QString aside = folder() + QStringLiteral("/1-dead.damaged");
-    QVERIFY2(message.startsWith(QStringLiteral("The recovery copy %1 cannot be read (").arg(left)),
+    QVERIFY2(message.startsWith(QStringLiteral("The recovery copy %1 cannot be read (")
+                                    .arg(QDir::toNativeSeparators(left))),
              qPrintable(message));
     QVERIFY2(message.contains(reason), qPrintable(message));
-    QVERIFY2(message.endsWith(QStringLiteral("); it has been kept as %1").arg(aside)),
+    QVERIFY2(message.endsWith(
+                 QStringLiteral("); it has been kept as %1").arg(QDir::toNativeSeparators(aside))),
              qPrintable(message));
     QVERIFY(mSetup.prompts.asked.isEmpty());
     // Kept byte for byte under the new name, no longer offered; the editor as it was.
@@ -363,6 +405,70 @@ void TestRecoveryCopy::twoEditorsKeepTheirOwnCopies() {
     other.reset();
 }
 
+void TestRecoveryCopy::lockOfAnotherProcess_data() {
+    QTest::addColumn<bool>("numberReused");
+    QTest::newRow("its holder killed") << false;
+    QTest::newRow("its holder killed, its number now the one that looks") << true;
+}
+
+// The copy of an editor that still runs, in another process, is neither claimed nor touched; once
+// that process is killed, which gives it no chance to let go, its lock is free. The number in the
+// lock file does not decide: the system may give it to the next editor, which must claim the
+// copy all the same.
+void TestRecoveryCopy::lockOfAnotherProcess() {
+    QFETCH(bool, numberReused);
+    RecoveryContents contents;
+    contents.levelText = levelFileText(levelSet(QStringLiteral("other"), 2));
+    contents.time = copyTime(3);
+    const QString left = leaveCopy(QStringLiteral("1-other"), contents);
+    const QString lock = recoveryLockPath(left);
+
+    QProcess holder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(holdLockVariable), lock);
+    // A process that is killed leaks by design; its end is quicker without the leak check.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    holder.setProcessEnvironment(environment);
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(holder.waitForStarted());
+    const qint64 holderNumber = holder.processId();
+    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), 60000);
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    QVERIFY(lockIsHeld(lock));
+    QCOMPARE(lockHolder(lock), holderNumber);
+
+    QVERIFY(mCopy->claimLeftCopies().empty());
+    QVERIFY(!RunLock(lock).tryLock());
+#ifdef Q_OS_WIN
+    // Held, the lock file cannot even be removed: its holder shares no deletion.
+    QVERIFY(!QFile::remove(lock));
+#endif
+    QCOMPARE(readBytes(left), recoveryCopyBytes(contents));
+    QVERIFY(lockIsHeld(lock));
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished(60000));
+    QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
+    // The killed holder left its lock file as it was, with its number; nobody holds it.
+    QCOMPARE(lockHolder(lock), holderNumber);
+    QVERIFY(!lockIsHeld(lock));
+    if (numberReused) {
+        QVERIFY(writeBytes(lock, QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        QCOMPARE(lockHolder(lock), QCoreApplication::applicationPid());
+    }
+
+    auto claimed = mCopy->claimLeftCopies();
+    QCOMPARE(claimed.size(), size_t(1));
+    QCOMPARE(claimed.front()->path(), left);
+    QVERIFY(lockIsHeld(lock));
+    QCOMPARE(lockHolder(lock), QCoreApplication::applicationPid());
+    QCOMPARE(readBytes(left), recoveryCopyBytes(contents));
+    claimed.clear();
+    QVERIFY(!QFile::exists(lock));
+    QCOMPARE(mCopy->claimLeftCopies().size(), size_t(1));
+}
+
 void TestRecoveryCopy::answers_data() {
     QTest::addColumn<RecoveryAnswer>("answer");
     QTest::addColumn<bool>("withFile");
@@ -397,9 +503,10 @@ void TestRecoveryCopy::answers() {
     VERIFY_NO_ERROR(recovered = offerLeftCopy(*claimed.front(), *mSetup.document,
                                               mSetup.commands->activity(), mSetup.prompts,
                                               mSetup.commands->fileWatch(), *mCopy));
-    QCOMPARE(
-        mSetup.prompts.asked,
-        QStringList{question(withFile ? file : QStringLiteral("a new level set"), contents.time)});
+    QCOMPARE(mSetup.prompts.asked,
+             QStringList{question(withFile ? QDir::toNativeSeparators(file)
+                                           : QStringLiteral("a new level set"),
+                                  contents.time)});
     QCOMPARE(recovered, answer == RecoveryAnswer::Recover);
     QVERIFY(!QFile::exists(leftLock));
 
@@ -470,29 +577,63 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain_data() {
     QTest::addColumn<QString>("cause");
     QTest::newRow("a full disk") << "full disk";
     QTest::newRow("a file where the folder belongs") << "file in the way";
+    QTest::newRow("the copy kept open by another program") << "kept open";
 }
 
 // A copy that cannot be written is told once, with the folder and the cause, and tried again
 // every interval without another edit: once the cause is gone, the copy is there.
 void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
     QFETCH(QString, cause);
-    SmallTmpfs disk;
-    QString recovery;
+    QString recovery = folder();
     QString expected;
+    std::function<bool()> removeCause;
+#ifndef Q_OS_WIN
+    SmallTmpfs disk;
+#endif
     if (cause == QLatin1String("full disk")) {
+#ifdef Q_OS_WIN
+        QSKIP("SKIP: a Windows program cannot mount a small file system to fill");
+#else
         if (!disk.isMounted())
             QSKIP(qPrintable(disk.problem));
         recovery = disk.path(QStringLiteral("recovery"));
         QVERIFY(QDir().mkpath(recovery));
         QVERIFY(disk.fill());
         expected = QStringLiteral("I/O error 28");
-    } else {
-        QVERIFY(writeBytes(path(QStringLiteral("data")), "a file\n"));
+        removeCause = [&disk] { return QFile::remove(disk.path(QStringLiteral("filler"))); };
+#endif
+    } else if (cause == QLatin1String("file in the way")) {
+        const QString data = path(QStringLiteral("data"));
+        QVERIFY(writeBytes(data, "a file\n"));
         recovery = path(QStringLiteral("data/krv/recovery"));
-        expected = QStringLiteral("%1 is not a folder").arg(path(QStringLiteral("data")));
+        expected = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(data));
+        removeCause = [data] { return QFile::remove(data); };
     }
     RecoveryCopy copy(*mSetup.document, mSetup.commands->fileWatch(), recovery);
     copy.setInterval(10);
+#ifdef Q_OS_WIN
+    HANDLE keptOpen = INVALID_HANDLE_VALUE;
+    const auto closeAtEnd = qScopeGuard([&keptOpen] {
+        if (keptOpen != INVALID_HANDLE_VALUE)
+            ::CloseHandle(keptOpen);
+    });
+#endif
+    if (cause == QLatin1String("kept open")) {
+#ifdef Q_OS_WIN
+        // As a backup or a virus scanner does: open, sharing nothing, so the copy can be neither
+        // written nor replaced.
+        QVERIFY(QDir().mkpath(recovery));
+        keptOpen = ::CreateFileW(copy.path().toStdWString().c_str(), GENERIC_READ, 0, nullptr,
+                                 CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(keptOpen != INVALID_HANDLE_VALUE);
+        expected = QStringLiteral("File access denied");
+        removeCause = [&keptOpen] {
+            return ::CloseHandle(std::exchange(keptOpen, INVALID_HANDLE_VALUE)) != 0;
+        };
+#else
+        QSKIP("SKIP: on Unix a file that another program keeps open is replaced all the same");
+#endif
+    }
     QSignalSpy failed(&copy, &RecoveryCopy::copyFailed);
     QSignalSpy restored(&copy, &RecoveryCopy::copyRestored);
 
@@ -500,14 +641,17 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
     QTRY_COMPARE(failed.size(), 1);
     const QString problem =
         QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 (%2)")
-            .arg(recovery, expected);
-    QCOMPARE(failed.at(0).at(0).toString(), problem);
+            .arg(QDir::toNativeSeparators(recovery), expected);
+    QCOMPARE(copy.problem(), failed.at(0).at(0).toString());
+    // The system refuses the replacing rename with "access denied"; the safe save through
+    // QSaveFile knows only Qt's own error, and names its number as though it were the system's.
+    QEXPECT_FAIL("the copy kept open by another program",
+                 "the safe save on Windows says \"I/O error 10\" (Qt's RenameError) for a "
+                 "refused rename",
+                 Continue);
     QCOMPARE(copy.problem(), problem);
 
-    if (cause == QLatin1String("full disk"))
-        QVERIFY(QFile::remove(disk.path(QStringLiteral("filler"))));
-    else
-        QVERIFY(QFile::remove(path(QStringLiteral("data"))));
+    QVERIFY(removeCause());
     QTRY_COMPARE(restored.size(), 1);
     QCOMPARE(failed.size(), 1);
     QCOMPARE(copy.problem(), QString());
@@ -516,6 +660,10 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
 
 // A folder and copies that others may read are made the user's alone.
 void TestRecoveryCopy::folderAndCopiesAreTheUsersAlone() {
+#ifdef Q_OS_WIN
+    QSKIP("SKIP: Windows has no modes; the recovery folder is in the user's own profile, whose "
+          "access list it inherits");
+#else
     QVERIFY(QDir().mkpath(folder()));
     QVERIFY(QFile::setPermissions(folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup |
@@ -530,12 +678,16 @@ void TestRecoveryCopy::folderAndCopiesAreTheUsersAlone() {
     QCOMPARE(int(info.st_mode & 07777), 0700);
     QCOMPARE(::stat(QFile::encodeName(mCopy->path()).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 07777), 0600);
+#endif
 }
 
 // With every fsync slowed down for real, edits made faster than the disk writes never queue up:
 // the newest state replaces one not yet written, and a copy made at once (as on a termination
 // signal) waits for at most the write under way and its own.
 void TestRecoveryCopy::slowDiskKeepsOneCopyWaiting() {
+#ifdef Q_OS_WIN
+    QSKIP("SKIP: the disk is slowed down with strace, a Linux tool");
+#else
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         QSKIP("SKIP: no strace to slow the disk down (scripts/install-deps installs it)");
@@ -584,6 +736,7 @@ void TestRecoveryCopy::slowDiskKeepsOneCopyWaiting() {
     // A save syncs the file and its folder: two slowed fsyncs. Behind the write under way and
     // its own, with room for a loaded machine; a queue of every edit would take over 30 s.
     QVERIFY2(ms < 12 * delayMs, qPrintable(QStringLiteral("the copy took %1 ms").arg(ms)));
+#endif
 }
 
 void TestRecoveryCopy::anotherUsersFiles_data() {
@@ -612,7 +765,7 @@ void TestRecoveryCopy::anotherUsersFiles() {
             QCOMPARE(failed.at(0).at(0).toString(),
                      QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 "
                                     "(File access denied)")
-                         .arg(recovery));
+                         .arg(QDir::toNativeSeparators(recovery)));
             return;
         }
         QStringList untestable;
@@ -636,13 +789,18 @@ void TestRecoveryCopy::anotherUsersFiles() {
                 QCOMPARE(error.message(),
                          QStringLiteral("The recovery copy %1 cannot be read (File access "
                                         "denied); it is left where it is")
-                             .arg(claimed.front()->path()));
+                             .arg(QDir::toNativeSeparators(claimed.front()->path())));
             }
             QCOMPARE(setup.prompts.asked, QStringList());
         }
         return;
     }
 
+#ifdef Q_OS_WIN
+    QSKIP("SKIP: the test makes the files as root and meets them as another user through "
+          "setpriv; on Windows the recovery folder is in the user's own profile, where an "
+          "editor run as administrator writes as the same user");
+#else
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     if (::geteuid() != 0 || setpriv.isEmpty())
         QSKIP("SKIP: meeting another user's files needs root and setpriv");
@@ -673,6 +831,8 @@ void TestRecoveryCopy::anotherUsersFiles() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("KRV_TEST_AS_USER"), folder());
     environment.insert(QStringLiteral("HOME"), home);
+    // The user's own temporary folders: the system's may be root's to write alone.
+    environment.insert(QStringLiteral("TMPDIR"), home);
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     run.setProcessEnvironment(environment);
     run.setProcessChannelMode(QProcess::MergedChannels);
@@ -691,6 +851,7 @@ void TestRecoveryCopy::anotherUsersFiles() {
     }
     if (scene == QLatin1String("private lock"))
         QCOMPARE(readBytes(lockPath()), QByteArray("1\nkrv\n"));
+#endif
 }
 
 #include "tst_recoverycopy.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
+#include "lockprobe.h"
 #include "statusbar.h"
 #include "uistyle.h"
 #include "windowfixture.h"
@@ -18,12 +19,15 @@
 #include <QTemporaryDir>
 
 #include <csignal>
-#include <fcntl.h>
-#include <sys/file.h>
+
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 using namespace krv;
 using krv::test::EditorWindows;
+using krv::test::lockHolder;
+using krv::test::lockIsHeld;
 using krv::test::readBytes;
 using krv::test::writeBytes;
 using RecoveryAnswer = krv::Prompts::RecoveryAnswer;
@@ -49,21 +53,40 @@ LevelSet levelSet(const QString& name, int levels) {
     return set;
 }
 
-/** The process id written first in a lock file, or 0. */
-qint64 lockHolder(const QString& lockFile) {
-    return readBytes(lockFile).split('\n').value(0).toLongLong();
+/** The lock that guards the recovery copy named `copy` in `folder`. */
+QString lockOf(const QString& folder, const QString& copy) {
+    return recoveryLockPath(folder + u'/' + copy);
 }
 
-/** Whether a process holds the flock on `lockFile`: this one cannot take it. */
-bool lockIsHeld(const QString& lockFile) {
-    const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
-    ::close(fd);
-    return held;
+/** Another program puts `source` in the place of `target`, by rename, as many editors save. */
+bool replaceByRename(const QString& source, const QString& target) {
+#ifdef Q_OS_WIN
+    return QProcess::execute(QStringLiteral("cmd"),
+                             {QStringLiteral("/c"), QStringLiteral("move"), QStringLiteral("/y"),
+                              QDir::toNativeSeparators(source),
+                              QDir::toNativeSeparators(target)}) == 0;
+#else
+    return QProcess::execute(QStringLiteral("mv"), {source, target}) == 0;
+#endif
 }
 
+/**
+ * Ends a running editor in the orderly way the system asks a program to end: SIGTERM, which it
+ * answers by copying its work at once, giving its lock back and ending with 128 + SIGTERM. Windows
+ * has no such request for a program with a window; there the editor is killed, and its copy is
+ * the one it made last. True when it ended so.
+ */
+bool endEditor(QProcess& editor) {
+#ifdef Q_OS_WIN
+    editor.kill();
+    return editor.waitForFinished(20000) && editor.exitStatus() == QProcess::CrashExit;
+#else
+    return ::kill(pid_t(editor.processId()), SIGTERM) == 0 && editor.waitForFinished(20000) &&
+           editor.exitStatus() == QProcess::NormalExit && editor.exitCode() == 128 + SIGTERM;
+#endif
+}
+
+#ifndef Q_OS_WIN
 /** The first child of the process `pid`, or 0. */
 qint64 childOf(qint64 pid) {
     return readBytes(QStringLiteral("/proc/%1/task/%1/children").arg(pid))
@@ -72,6 +95,7 @@ qint64 childOf(qint64 pid) {
         .value(0)
         .toLongLong();
 }
+#endif
 
 } // namespace
 
@@ -185,17 +209,30 @@ QString TestWorkRecovery::leaveCopy(const QString& name, const LevelSet& set,
 }
 
 void TestWorkRecovery::endedEditorLeavesItsWork_data() {
+    // The signal the editor is ended with; 0 kills it (kill -9, TerminateProcess on Windows).
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("startAgain");
-    QTest::newRow("kill -9") << SIGKILL << true;
+    QTest::newRow("killed") << 0 << true;
+#ifdef Q_OS_WIN
+    // Windows has no such signals; the rows stay, to say so.
+    QTest::newRow("SIGTERM") << 15 << true;
+    QTest::newRow("SIGHUP") << 1 << false;
+    QTest::newRow("SIGINT") << 2 << false;
+#else
     QTest::newRow("SIGTERM") << SIGTERM << true;
     QTest::newRow("SIGHUP") << SIGHUP << false;
     QTest::newRow("SIGINT") << SIGINT << false;
+#endif
 }
 
 void TestWorkRecovery::endedEditorLeavesItsWork() {
     QFETCH(int, signal);
     QFETCH(bool, startAgain);
+#ifdef Q_OS_WIN
+    if (signal != 0)
+        QSKIP("SKIP: Windows sends a program with a window no SIGTERM, SIGHUP or SIGINT: it "
+              "ends it as the killed row does, or asks its window to close");
+#endif
     QElapsedTimer took;
     took.start();
     // A file of several levels counts as changed once read: the editor has unsaved work.
@@ -205,9 +242,16 @@ void TestWorkRecovery::endedEditorLeavesItsWork() {
     {
         const std::unique_ptr<QProcess> editor = startEditor({file});
         QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 20000);
-        QVERIFY(::kill(pid_t(editor->processId()), signal) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(lockOf(folder(), copies().value(0))), 20000);
+        if (signal == 0) {
+            editor->kill();
+        } else {
+#ifndef Q_OS_WIN
+            QVERIFY(::kill(pid_t(editor->processId()), signal) == 0);
+#endif
+        }
         QVERIFY(editor->waitForFinished(20000));
-        if (signal == SIGKILL) {
+        if (signal == 0) {
             QCOMPARE(editor->exitStatus(), QProcess::CrashExit);
         } else {
             // An orderly end: the copy made at once, the lock given back.
@@ -223,26 +267,33 @@ void TestWorkRecovery::endedEditorLeavesItsWork() {
     QCOMPARE(left.levelText, expected);
     // The file named at start is not the file Save writes to, so the work is a new level set.
     QCOMPARE(left.levelFile, QString());
-    // The copies are the user's alone.
+#ifndef Q_OS_WIN
+    // The copies are the user's alone. (Windows has no such modes: a folder there is the user's
+    // by the access list it inherits from the profile.)
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                             QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                             QFileDevice::WriteOther | QFileDevice::ExeOther;
     QVERIFY(!(QFileInfo(folder()).permissions() & others));
+#endif
+    // The editor is gone, and so is its hold on the copy, whatever its lock file still says.
+    const QString lock = recoveryLockPath(copy);
+    QVERIFY(!lockIsHeld(lock));
     if (!startAgain)
         return;
 
     // A new editor process finds the copy: it claims its lock while it asks. Ended at the
     // question, it keeps the copy as Esc does.
-    const QString lock = copy.chopped(int(qstrlen(".recovery"))) + QStringLiteral(".lock");
     {
         const std::unique_ptr<QProcess> next = startEditor({});
         QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lock), next->processId(), 20000);
-        QVERIFY(::kill(pid_t(next->processId()), SIGTERM) == 0);
-        QVERIFY(next->waitForFinished(20000));
-        QCOMPARE(next->exitCode(), 128 + SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(lock), 20000);
+        QVERIFY(endEditor(*next));
     }
     QCOMPARE(copies().size(), 1);
+    QVERIFY(!lockIsHeld(lock));
+#ifndef Q_OS_WIN
     QVERIFY(!QFile::exists(lock));
+#endif
 
     // Recovered in a window, the work is the set before the end, byte for byte.
     EditorWindows w;
@@ -262,6 +313,9 @@ void TestWorkRecovery::endedEditorLeavesItsWork() {
 }
 
 void TestWorkRecovery::lostDisplayLeavesTheCopy() {
+#ifdef Q_OS_WIN
+    QSKIP("SKIP: a Windows program draws on its own desktop, which cannot go away while it runs");
+#endif
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty())
         QSKIP("SKIP: no Xvfb to lose (scripts/install-deps installs it)");
@@ -300,24 +354,28 @@ void TestWorkRecovery::twoEditorsAtOnce() {
     QString secondCopy = copies().value(0);
     if (secondCopy == firstCopy)
         secondCopy = copies().value(1);
-    const auto lockOf = [&](const QString& copy) {
-        return folder() + u'/' + copy.chopped(int(qstrlen(".recovery"))) + QStringLiteral(".lock");
-    };
-    QCOMPARE(lockHolder(lockOf(firstCopy)), first->processId());
-    QCOMPARE(lockHolder(lockOf(secondCopy)), second->processId());
+    const QString firstLock = lockOf(folder(), firstCopy);
+    const QString secondLock = lockOf(folder(), secondCopy);
+    QCOMPARE(lockHolder(firstLock), first->processId());
+    QCOMPARE(lockHolder(secondLock), second->processId());
+    QVERIFY(lockIsHeld(firstLock));
+    QVERIFY(lockIsHeld(secondLock));
 
-    // Once the first is killed, a third editor claims its copy, and not the second's.
-    QVERIFY(::kill(pid_t(first->processId()), SIGKILL) == 0);
+    // Once the first is killed, its lock is free, and a third editor claims its copy, and not
+    // the second's, which the second still holds. Should the third be given the first's number,
+    // as the system may, it claims the copy all the same.
+    first->kill();
     QVERIFY(first->waitForFinished(20000));
+    QVERIFY(!lockIsHeld(firstLock));
+    QVERIFY(lockIsHeld(secondLock));
     const std::unique_ptr<QProcess> third = startEditor({});
-    QTRY_COMPARE_WITH_TIMEOUT(lockHolder(lockOf(firstCopy)), third->processId(), 20000);
-    QCOMPARE(lockHolder(lockOf(secondCopy)), second->processId());
+    QTRY_COMPARE_WITH_TIMEOUT(lockHolder(firstLock), third->processId(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(firstLock), 20000);
+    QCOMPARE(lockHolder(secondLock), second->processId());
+    QVERIFY(lockIsHeld(secondLock));
 
-    for (QProcess* editor : {third.get(), second.get()}) {
-        QVERIFY(::kill(pid_t(editor->processId()), SIGTERM) == 0);
-        QVERIFY(editor->waitForFinished(20000));
-        QCOMPARE(editor->exitCode(), 128 + SIGTERM);
-    }
+    for (QProcess* editor : {third.get(), second.get()})
+        QVERIFY(endEditor(*editor));
     // Both works stay for the next start.
     QCOMPARE(copies().size(), 2);
     const QByteArray expected = textAfterReading(file);
@@ -486,7 +544,7 @@ void TestWorkRecovery::changeOnDiskOfferedInTheWindow() {
     // Another program writes the file, by rename as many editors do.
     const LevelSet theirs = levelSet(QStringLiteral("theirs"), 3);
     QVERIFY(writeBytes(file + QStringLiteral(".new"), levelFileText(theirs)));
-    QCOMPARE(QProcess::execute(QStringLiteral("mv"), {file + QStringLiteral(".new"), file}), 0);
+    QVERIFY(replaceByRename(file + QStringLiteral(".new"), file));
     w.prompts.confirmAnswers = {answer};
     const QString question =
         QStringLiteral("confirm: castle.z80 has been changed by another program. Reload it?");
@@ -508,6 +566,10 @@ QTEST_MAIN(TestWorkRecovery)
 // first process; the next editor in a new namespace has that same number. The lock must not take
 // the number for the dead editor's: the copy is claimed and offered.
 void TestWorkRecovery::copyLeftInAnotherPidNamespace() {
+#ifdef Q_OS_WIN
+    QSKIP("SKIP: PID namespaces are Linux's; a number given again to the next editor is met in "
+          "twoEditorsAtOnce and in the RunLock cases of tst_recoverycopy");
+#else
     const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
     const QStringList inNamespace = {QStringLiteral("--user"), QStringLiteral("--map-current-user"),
                                      QStringLiteral("--pid"), QStringLiteral("--fork"),
@@ -548,6 +610,7 @@ void TestWorkRecovery::copyLeftInAnotherPidNamespace() {
     QVERIFY(::kill(pid_t(editor), SIGKILL) == 0);
     QVERIFY(next->waitForFinished(20000));
     QCOMPARE(copies().size(), 1);
+#endif
 }
 
 // Copies that cannot be written are told once in a warning box, and shown in the status line for
@@ -568,7 +631,7 @@ void TestWorkRecovery::failedCopiesToldOnceAndShown() {
              QStringLiteral("warn: Unsaved work cannot be copied into the recovery folder %1 (%2 "
                             "is not a folder).\r\nShould the editor end unexpectedly, the changes "
                             "since the last save would be lost: save them to keep them.")
-                 .arg(recoveryFolder, blocker));
+                 .arg(QDir::toNativeSeparators(recoveryFolder), QDir::toNativeSeparators(blocker)));
     QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
     // More edits, and the tries every interval, say nothing more.
     clickControl(w, QStringLiteral("btnAddLevel"));
@@ -612,10 +675,19 @@ void TestWorkRecovery::copiesInTheFormerFolderAreOffered() {
 void TestWorkRecovery::onlyKrvFoldersAreMade() {
     const QString home = path(QStringLiteral("user"));
     QVERIFY(QDir().mkpath(home));
+#ifdef Q_OS_WIN
+    // Without them, the editor's folders are the profile's own and the registry, the real user's
+    // that no test may touch: the variables name the folders, laid out as a Linux home is.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+    for (const char* variable : {"XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qunsetenv(variable);
+#else
     qputenv("HOME", QFile::encodeName(home));
     for (const char* variable :
          {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
         qunsetenv(variable);
+#endif
     const QString file = path(QStringLiteral("castle.z80"));
     QVERIFY(QFile::copy(threeLevels, file));
     const QString copyFolder = home + QStringLiteral("/.local/share/krv/recovery");
@@ -630,8 +702,7 @@ void TestWorkRecovery::onlyKrvFoldersAreMade() {
         else
             QTRY_VERIFY_WITH_TIMEOUT(
                 QFileInfo::exists(home + QStringLiteral("/.config/krv/krv.conf")), 20000);
-        QVERIFY(::kill(pid_t(editor->processId()), SIGTERM) == 0);
-        QVERIFY(editor->waitForFinished(20000));
+        QVERIFY(endEditor(*editor));
     }
     QVERIFY(readBytes(home + QStringLiteral("/.config/krv/krv.conf")).contains("castle.z80"));
 
