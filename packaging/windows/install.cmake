@@ -5,13 +5,6 @@
 # for pictures without a screen and for the Windows style, qt.conf pointing Qt at them, and Qt's
 # own translations of its dialogs beside the editor's.
 
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-                OUTPUT_VARIABLE krvRuntimeDll OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(krvCompilerRuntime ${krvRuntimeDll} DIRECTORY)
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
-                OUTPUT_VARIABLE krvPthreadDll OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(krvPthreadRuntime ${krvPthreadDll} DIRECTORY)
-
 # Read from the programs' import tables by MinGW's objdump, on a build machine that is not Windows.
 find_program(KRV_OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump REQUIRED)
 install(CODE "
@@ -22,7 +15,7 @@ install(RUNTIME_DEPENDENCY_SET krvRuntime
     DESTINATION ${CMAKE_INSTALL_BINDIR}
     PRE_INCLUDE_REGEXES "^libstdc\\+\\+" "^libgcc_s" "^libwinpthread"
     PRE_EXCLUDE_REGEXES ".*"
-    DIRECTORIES ${krvCompilerRuntime} ${krvPthreadRuntime})
+    DIRECTORIES ${KRV_MINGW_RUNTIME_DIRS})
 # Qt's own DLLs by their targets: CMake matches imported DLL names in lower case, which a
 # case-sensitive build machine does not find as Qt6Core.dll.
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets
