@@ -24,6 +24,7 @@ namespace {
 
 const QString probe = QStringLiteral(KRV_RUNLOCK_PROBE);
 
+#ifdef Q_OS_LINUX
 /** What the probe, another process, finds when it tries the lock at `path`. */
 QString probed(const QString& path, const QStringList& before = {}) {
     QProcess process;
@@ -34,7 +35,6 @@ QString probed(const QString& path, const QStringList& before = {}) {
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-#ifdef Q_OS_LINUX
 QByteArray bootId() {
     QFile file(QStringLiteral("/proc/sys/kernel/random/boot_id"));
     return file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() : QByteArray();
