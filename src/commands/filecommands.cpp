@@ -151,6 +151,8 @@ bool FileCommands::offerToSave() {
         return true;
     switch (mPrompts.askSave(modifiedQuestion())) {
     case Prompts::Answer::Yes:
+        if (mTakeTypedText)
+            mTakeTypedText();
         return save();
     case Prompts::Answer::No:
         return true;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace krv {
 
 class BuildLauncher;
@@ -91,9 +93,20 @@ public:
 
     /**
      * With unsaved changes, asks whether to save them first; true when the command may go on:
-     * after No, or after Yes and a save that was done. A failed save throws.
+     * after No, or after Yes and a save that was done. A failed save throws. Yes saves as File,
+     * Save does, after the window's takeTypedText.
      */
     bool offerToSave();
+
+    /**
+     * What makes the text still being typed in a field the document's, as leaving the field
+     * would (the window's; it throws Error for a text that is no number). The commands that
+     * replace or close the level set have no use for that text and do not run it, but the save
+     * that they offer needs it, as Save does.
+     */
+    void setTakeTypedText(std::function<void()> takeTypedText) {
+        mTakeTypedText = std::move(takeTypedText);
+    }
 
     /**
      * The file to write, chosen in the save dialog of `request` (which remembers it) and, when it
@@ -126,6 +139,7 @@ private:
     QString mProgramDir;
     Activity mActivity;
     LevelFileWatch mWatch;
+    std::function<void()> mTakeTypedText;
 };
 
 } // namespace krv
