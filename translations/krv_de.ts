@@ -281,7 +281,22 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
         <translation>TI-83-Programme (*.83p)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>%1 is a folder.</source>
+        <translation>%1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1; an interrupted save left the previous content in %2</source>
         <translation>%1; ein abgebrochenes Speichern hat den vorherigen Inhalt in %2 hinterlassen</translation>
     </message>
@@ -336,17 +351,17 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
         <translation>Taschenrechnerdatei exportieren</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Import Calculator File</source>
         <translation>Taschenrechnerdatei importieren</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
-        <translation>Die Datei %1 existiert nicht mehr; sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+        <location line="+12"/>
+        <source>%1 It has been removed from the recent files.</source>
+        <translation>%1 Der Eintrag wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>recent files cleared</source>
         <translation>Liste der zuletzt geöffneten Dateien geleert</translation>
     </message>
@@ -461,7 +476,12 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>E/A-Fehler %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+78"/>
+        <source>%1: %2 is a folder</source>
+        <translation>%1: %2 ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
@@ -1123,7 +1143,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Ball versetzt</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
         <translation>Klicken Sie im „Bildschirm“ auf die Stelle, an der der Ball starten soll</translation>
     </message>
@@ -1182,12 +1202,12 @@ ein weiteres hinzufügen?</translation>
         <translation>Vorheriges Level</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>level: </source>
         <translation>Level: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>level %1 of %2</source>
         <translation>Level %1 von %2</translation>
     </message>
@@ -1359,7 +1379,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainMenu</name>
     <message>
-        <location filename="../src/ui/mainmenu.cpp" line="+61"/>
+        <location filename="../src/ui/mainmenu.cpp" line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1379,12 +1399,12 @@ ein weiteres hinzufügen?</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Load</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
@@ -1564,7 +1584,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+79"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+80"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Karvelin-Leveleditor für den TI-83</translation>
     </message>
@@ -1594,7 +1614,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Es kann nur ein Levelset gleichzeitig geöffnet sein: %1 wurde geöffnet, nicht %2.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>no recovery copy</source>
         <translation>keine Wiederherstellungskopie</translation>
     </message>

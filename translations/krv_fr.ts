@@ -281,7 +281,22 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Programmes TI-83 (*.83p)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1; an interrupted save left the previous content in %2</source>
         <translation>%1 ; un enregistrement interrompu a laissé le contenu précédent dans %2</translation>
     </message>
@@ -336,17 +351,17 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Exporter un fichier pour la calculatrice</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Import Calculator File</source>
         <translation>Importer un fichier de calculatrice</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
-        <translation>Le fichier %1 n&apos;existe plus ; il a été retiré des fichiers récents.</translation>
+        <location line="+12"/>
+        <source>%1 It has been removed from the recent files.</source>
+        <translation>%1 Il a été retiré des fichiers récents.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>recent files cleared</source>
         <translation>fichiers récents effacés</translation>
     </message>
@@ -461,7 +476,12 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+78"/>
+        <source>%1: %2 is a folder</source>
+        <translation>%1 : %2 est un dossier</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -1123,7 +1143,7 @@ en ajouter un autre ?</translation>
         <translation>balle déplacée</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
         <translation>Cliquez sur l&apos;« écran » à l&apos;endroit où placer la balle</translation>
     </message>
@@ -1182,12 +1202,12 @@ en ajouter un autre ?</translation>
         <translation>Niveau précédent</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>level: </source>
         <translation>niv. : </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>level %1 of %2</source>
         <translation>niveau %1 sur %2</translation>
     </message>
@@ -1359,7 +1379,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::MainMenu</name>
     <message>
-        <location filename="../src/ui/mainmenu.cpp" line="+61"/>
+        <location filename="../src/ui/mainmenu.cpp" line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1379,12 +1399,12 @@ en ajouter un autre ?</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Load</source>
         <translation>&amp;Ouvrir</translation>
     </message>
@@ -1564,7 +1584,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+79"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+80"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Éditeur de niveaux Karvelin pour TI-83</translation>
     </message>
@@ -1594,7 +1614,7 @@ en ajouter un autre ?</translation>
         <translation>Un seul jeu de niveaux peut être ouvert à la fois : %1 a été ouvert, pas %2.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>no recovery copy</source>
         <translation>aucune copie de récupération</translation>
     </message>

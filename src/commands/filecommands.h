@@ -54,8 +54,9 @@ public:
 
     /**
      * Loads `path` as Load does, after offering to save unsaved changes: a file from the recent
-     * files or dropped on the window. A file that no longer exists is said so and dropped from
-     * the recent files.
+     * files, dropped on the window or opened by the file manager. A path that names no regular
+     * file is said to be a folder, another kind of file or missing, without the question, and
+     * is dropped from the recent files when it is in them.
      */
     void open(const QString& path);
     /** The files loaded or saved last, the newest first. */

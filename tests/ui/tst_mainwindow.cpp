@@ -21,6 +21,10 @@
 
 #include <cmath>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -164,6 +168,8 @@ private Q_SLOTS:
     void recentFilesMenu();
     void droppedFileLoads_data();
     void droppedFileLoads();
+    void unopenablePathSaysWhatItIs_data();
+    void unopenablePathSaysWhatItIs();
     void buildToolsFolderItem();
     void closing_data();
     void closing();
@@ -746,8 +752,7 @@ void TestMainWindow::recentFilesMenu() {
     items();
     w.find<QAction>(QStringLiteral("RecentFile2"))->trigger();
     QCOMPARE(w.prompts.asked.last(),
-             QStringLiteral("warn: The file %1 no longer exists; it has been removed from the "
-                            "recent files.")
+             QStringLiteral("warn: %1 was not found. It has been removed from the recent files.")
                  .arg(QDir::toNativeSeparators(b)));
     QCOMPARE(items().size(), 3);
 
@@ -800,6 +805,111 @@ void TestMainWindow::droppedFileLoads() {
     QCOMPARE(w.panel(1), QStringLiteral("Level %1 loaded").arg(QFileInfo(file).fileName()));
     QCOMPARE(w.window.document().levelFile(), calculatorFile ? QString() : file);
     QCOMPARE(w.prompts.errors(), QStringList());
+}
+
+void TestMainWindow::unopenablePathSaysWhatItIs_data() {
+    QTest::addColumn<QString>("kind");      // what stands at the path: folder, FIFO or nothing
+    QTest::addColumn<QString>("way");       // how the editor is asked to open it
+    QTest::addColumn<bool>("inRecent");     // whether the path is in the recent files
+    QTest::addColumn<bool>("modified");     // whether the editor holds unsaved changes
+    QTest::addColumn<QStringList>("asked"); // {path} stands for the path as messages show it
+    const QString removed = QStringLiteral(" It has been removed from the recent files.");
+    const struct {
+        const char* kind;
+        QString said;      // by the commands that open a named file
+        QString readFails; // by reading it (File, Load; krv FILE)
+    } kinds[] = {
+        {"folder", QStringLiteral("{path} is a folder."),
+         QStringLiteral("File access denied: {path} is a folder")},
+        {"FIFO", QStringLiteral("{path} is not a regular file."),
+         QStringLiteral("{path} is not a regular file")},
+        {"missing", QStringLiteral("{path} was not found."), QStringLiteral("File not found")},
+    };
+    for (const auto& k : kinds) {
+        const QByteArray kind(k.kind);
+        const QString warned = QStringLiteral("warn: ") + k.said;
+        const QString error = QStringLiteral("error: ") + k.readFails;
+        QTest::newRow(kind + ", --open")
+            << k.kind << "--open" << false << false << QStringList{warned};
+        QTest::newRow(kind + ", --open, in the recent files")
+            << k.kind << "--open" << true << false << QStringList{warned + removed};
+        // Nothing is to be saved for a file that cannot be opened.
+        QTest::newRow(kind + ", --open, unsaved changes")
+            << k.kind << "--open" << false << true << QStringList{warned};
+        QTest::newRow(kind + ", recent files menu")
+            << k.kind << "recent" << true << false << QStringList{warned + removed};
+        QTest::newRow(kind + ", recent files menu, unsaved changes")
+            << k.kind << "recent" << true << true << QStringList{warned + removed};
+        // A drag of what is no file is not taken.
+        QTest::newRow(kind + ", dropped") << k.kind << "drop" << true << false << QStringList();
+        QTest::newRow(kind + ", File, Load")
+            << k.kind << "Load" << true << false << QStringList{QStringLiteral("open: "), error};
+        QTest::newRow(kind + ", krv FILE")
+            << k.kind << "krv FILE" << true << false << QStringList{error};
+    }
+}
+
+// A path that names a folder, a FIFO or nothing: the editor says which, touches the recent files
+// only when the path is in them, and keeps what it holds.
+void TestMainWindow::unopenablePathSaysWhatItIs() {
+    QFETCH(QString, kind);
+    QFETCH(QString, way);
+    QFETCH(bool, inRecent);
+    QFETCH(bool, modified);
+    QFETCH(QStringList, asked);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("levels.z80"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("FIFO")) {
+#ifdef Q_OS_WIN
+        QSKIP("SKIP: Windows has no FIFOs in its file system");
+#else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    }
+    const QString kept = dir.filePath(QStringLiteral("kept.z80"));
+    UserSettings::clearRecentFiles();
+    UserSettings::addRecentFile(kept);
+    if (inRecent)
+        UserSettings::addRecentFile(path);
+    const QStringList recentBefore = UserSettings::recentFiles();
+
+    EditorWindows w;
+    if (modified)
+        clickControl(w, QStringLiteral("dia45"));
+    const LevelSet before = w.window.document().levelSet();
+
+    if (way == QLatin1String("--open")) {
+        w.window.openFiles({path});
+    } else if (way == QLatin1String("recent")) {
+        Q_EMIT w.find<QMenu>(QStringLiteral("Recent1"))->aboutToShow();
+        w.find<QAction>(QStringLiteral("RecentFile1"))->trigger();
+    } else if (way == QLatin1String("drop")) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = w.client()->mapTo(&w.window, krv::test::cellGeometry(w, 45).center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.window.windowHandle(), &enter);
+        QVERIFY(!enter.isAccepted());
+        dropFile(w, path, krv::test::cellGeometry(w, 45).center());
+    } else if (way == QLatin1String("Load")) {
+        w.prompts.fileAnswers = {path};
+        w.find<QAction>(QStringLiteral("Load1"))->trigger();
+    } else {
+        w.window.openCommandLineFile({path});
+    }
+
+    asked.replaceInStrings(QStringLiteral("{path}"), QDir::toNativeSeparators(path));
+    QCOMPARE(w.prompts.asked, asked);
+    QStringList recentAfter = recentBefore;
+    if (asked.value(0).endsWith(QLatin1String("recent files.")))
+        recentAfter.removeAll(path);
+    QCOMPARE(UserSettings::recentFiles(), recentAfter);
+    QCOMPARE(w.window.document().levelSet(), before);
+    QCOMPARE(w.window.document().levelFile(), QString());
+    QCOMPARE(w.panel(0), modified ? QStringLiteral("Modified") : QStringLiteral("Up To Date"));
 }
 
 void TestMainWindow::buildToolsFolderItem() {
