@@ -644,12 +644,32 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
 <context>
     <name>LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+98"/>
-        <source>a new level set</source>
-        <translation>ein neues Levelset</translation>
+        <location filename="../src/commands/leftcopy.cpp" line="+75"/>
+        <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
+        <translation>Der Wiederherstellungsordner %1 ist nicht lesbar: Arbeit, die ein unerwartet beendeter Editor dort hinterlassen hat, kann nicht angeboten werden</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>1 level</source>
+        <translation>1 Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 levels</source>
+        <translation>%1 Levels</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a new level set &quot;%1&quot; with %2</source>
+        <translation>ein neues Levelset „%1“ mit %2</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 (level set &quot;%2&quot; with %3)</source>
+        <translation>%1 (Levelset „%2“ mit %3)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The editor was closed unexpectedly while %1 had unsaved changes. They were copied at %2.<byte value="xd"/>
 <byte value="xd"/>
 Recover them?</source>
@@ -873,7 +893,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -1688,37 +1708,37 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+107"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+126"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Ungespeicherte Arbeit kann nicht kopiert werden (%1)</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+107"/>
         <source>Unsaved work cannot be copied into the recovery folder %1 (%2)</source>
         <translation>Ungespeicherte Arbeit kann nicht in den Wiederherstellungsordner %1 kopiert werden (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-188"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 may not be written</source>
         <translation>%1 ist nicht beschreibbar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+198"/>
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-199"/>
         <source>File access denied</source>
         <translation>Dateizugriff verweigert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+202"/>
         <source>its lock %1 cannot be made</source>
         <translation>seine Sperrdatei %1 kann nicht erstellt werden</translation>
     </message>
@@ -1777,7 +1797,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+32"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+36"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>

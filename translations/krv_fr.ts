@@ -644,16 +644,36 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <context>
     <name>LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+98"/>
-        <source>a new level set</source>
-        <translation>un nouveau jeu de niveaux</translation>
+        <location filename="../src/commands/leftcopy.cpp" line="+75"/>
+        <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
+        <translation>Le dossier de récupération %1 n&apos;est pas accessible en lecture : le travail qu&apos;un éditeur y a laissé en se terminant de façon inattendue ne peut pas être proposé</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>1 level</source>
+        <translation>1 niveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 levels</source>
+        <translation>%1 niveaux</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a new level set &quot;%1&quot; with %2</source>
+        <translation>un nouveau jeu de niveaux « %1 » de %2</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 (level set &quot;%2&quot; with %3)</source>
+        <translation>%1 (jeu de niveaux « %2 » de %3)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The editor was closed unexpectedly while %1 had unsaved changes. They were copied at %2.<byte value="xd"/>
 <byte value="xd"/>
 Recover them?</source>
-        <translation>L&apos;éditeur a été fermé de façon inattendue alors que %1 avait des modifications non enregistrées. Elles ont été copiées le %2.<byte value="xd"/>
+        <translation>L&apos;éditeur a été fermé de façon inattendue ; %1 avait des modifications non enregistrées. Elles ont été copiées le %2.<byte value="xd"/>
 <byte value="xd"/>
 Les récupérer ?</translation>
     </message>
@@ -873,7 +893,7 @@ en ajouter un autre ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -1688,37 +1708,37 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+107"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+126"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Le travail non enregistré ne peut pas être copié (%1)</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+107"/>
         <source>Unsaved work cannot be copied into the recovery folder %1 (%2)</source>
         <translation>Le travail non enregistré ne peut pas être copié dans le dossier de récupération %1 (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-188"/>
         <source>%1 is not a folder</source>
         <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 may not be written</source>
         <translation>%1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+198"/>
         <source>the folder cannot be made</source>
         <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-199"/>
         <source>File access denied</source>
         <translation>Accès au fichier refusé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+202"/>
         <source>its lock %1 cannot be made</source>
         <translation>son verrou %1 ne peut pas être créé</translation>
     </message>
@@ -1777,7 +1797,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+32"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+36"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>
