@@ -610,11 +610,11 @@ void TestRecoveryCopy::folderLookedAtBeforeAnyCopy() {
         QCOMPARE(readCopy(copy.path()).levelText, levelFileText(mSetup.document->levelSet()));
         return;
     }
-    cause.replace(QStringLiteral("{folder}"), recovery)
-        .replace(QStringLiteral("{data}"), path(QStringLiteral("data")));
+    cause.replace(QStringLiteral("{folder}"), QDir::toNativeSeparators(recovery))
+        .replace(QStringLiteral("{data}"), QDir::toNativeSeparators(path(QStringLiteral("data"))));
     const QString problem =
         QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 (%2)")
-            .arg(recovery, cause);
+            .arg(QDir::toNativeSeparators(recovery), cause);
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.at(0).at(0).toString(), problem);
     QCOMPARE(copy.problem(), problem);

@@ -21,7 +21,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 #include <unistd.h>
 
 using namespace krv;
@@ -620,6 +622,9 @@ void TestWorkRecovery::folderProblemsSaidAtStart() {
     QFETCH(QString, warning);
     const QString asUser = qEnvironmentVariable("KRV_TEST_AS_USER");
     if (asUser.isEmpty() && scene == QLatin1String("root's")) {
+#ifdef Q_OS_WIN
+        QSKIP("SKIP: another user's folder is a POSIX scene here (root, setpriv and modes)");
+#else
         // Root reads and writes any folder: the test prepares root's folder, with a copy left in
         // it, and runs itself as an ordinary user, who meets it.
         const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
@@ -645,6 +650,7 @@ void TestWorkRecovery::folderProblemsSaidAtStart() {
         QVERIFY2(run.exitCode() == 0 && output.contains(" 0 failed, 0 skipped"),
                  output.constData());
         return;
+#endif
     }
     QString recoveryFolder = asUser;
     if (scene == QLatin1String("file")) {
@@ -659,7 +665,8 @@ void TestWorkRecovery::folderProblemsSaidAtStart() {
     QVERIFY(recovery.startUp({}));
     QCOMPARE(w.prompts.asked,
              QStringList{QStringLiteral("warn: ") +
-                         warning.replace(QStringLiteral("{folder}"), recoveryFolder)});
+                         warning.replace(QStringLiteral("{folder}"),
+                                         QDir::toNativeSeparators(recoveryFolder))});
     QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
 
     clickControl(w, QStringLiteral("btnAddLevel"));
