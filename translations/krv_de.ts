@@ -281,7 +281,22 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
         <translation>TI-83-Programme (*.83p)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>%1 is a folder.</source>
+        <translation>%1 ist ein Ordner.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was not found.</source>
+        <translation>%1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1; an interrupted save left the previous content in %2</source>
         <translation>%1; ein abgebrochenes Speichern hat den vorherigen Inhalt in %2 hinterlassen</translation>
     </message>
@@ -336,17 +351,17 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
         <translation>Taschenrechnerdatei exportieren</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Import Calculator File</source>
         <translation>Taschenrechnerdatei importieren</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
-        <translation>Die Datei %1 existiert nicht mehr; sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+        <location line="+12"/>
+        <source>%1 It has been removed from the recent files.</source>
+        <translation>%1 Der Eintrag wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>recent files cleared</source>
         <translation>Liste der zuletzt geöffneten Dateien geleert</translation>
     </message>
@@ -461,7 +476,12 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>E/A-Fehler %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+78"/>
+        <source>%1: %2 is a folder</source>
+        <translation>%1: %2 ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
@@ -624,12 +644,32 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
 <context>
     <name>LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+98"/>
-        <source>a new level set</source>
-        <translation>ein neues Levelset</translation>
+        <location filename="../src/commands/leftcopy.cpp" line="+75"/>
+        <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
+        <translation>Der Wiederherstellungsordner %1 ist nicht lesbar: Arbeit, die ein unerwartet beendeter Editor dort hinterlassen hat, kann nicht angeboten werden</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>1 level</source>
+        <translation>1 Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 levels</source>
+        <translation>%1 Levels</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a new level set &quot;%1&quot; with %2</source>
+        <translation>ein neues Levelset „%1“ mit %2</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 (level set &quot;%2&quot; with %3)</source>
+        <translation>%1 (Levelset „%2“ mit %3)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The editor was closed unexpectedly while %1 had unsaved changes. They were copied at %2.<byte value="xd"/>
 <byte value="xd"/>
 Recover them?</source>
@@ -853,7 +893,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
@@ -1123,7 +1163,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Ball versetzt</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
         <translation>Klicken Sie im „Bildschirm“ auf die Stelle, an der der Ball starten soll</translation>
     </message>
@@ -1182,12 +1222,12 @@ ein weiteres hinzufügen?</translation>
         <translation>Vorheriges Level</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>level: </source>
         <translation>Level: </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>level %1 of %2</source>
         <translation>Level %1 von %2</translation>
     </message>
@@ -1359,7 +1399,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainMenu</name>
     <message>
-        <location filename="../src/ui/mainmenu.cpp" line="+61"/>
+        <location filename="../src/ui/mainmenu.cpp" line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1379,12 +1419,12 @@ ein weiteres hinzufügen?</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Load</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
@@ -1564,7 +1604,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+79"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+80"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Karvelin-Leveleditor für den TI-83</translation>
     </message>
@@ -1594,7 +1634,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Es kann nur ein Levelset gleichzeitig geöffnet sein: %1 wurde geöffnet, nicht %2.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>no recovery copy</source>
         <translation>keine Wiederherstellungskopie</translation>
     </message>
@@ -1668,37 +1708,37 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+107"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+126"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Ungespeicherte Arbeit kann nicht kopiert werden (%1)</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+107"/>
         <source>Unsaved work cannot be copied into the recovery folder %1 (%2)</source>
         <translation>Ungespeicherte Arbeit kann nicht in den Wiederherstellungsordner %1 kopiert werden (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-188"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 may not be written</source>
         <translation>%1 ist nicht beschreibbar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+198"/>
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-199"/>
         <source>File access denied</source>
         <translation>Dateizugriff verweigert</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+202"/>
         <source>its lock %1 cannot be made</source>
         <translation>seine Sperrdatei %1 kann nicht erstellt werden</translation>
     </message>
@@ -1757,7 +1797,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+32"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+36"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>

@@ -281,7 +281,22 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Programmes TI-83 (*.83p)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+20"/>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was not found.</source>
+        <translation>%1 est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>%1; an interrupted save left the previous content in %2</source>
         <translation>%1 ; un enregistrement interrompu a laissé le contenu précédent dans %2</translation>
     </message>
@@ -336,17 +351,17 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Exporter un fichier pour la calculatrice</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Import Calculator File</source>
         <translation>Importer un fichier de calculatrice</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>The file %1 no longer exists; it has been removed from the recent files.</source>
-        <translation>Le fichier %1 n&apos;existe plus ; il a été retiré des fichiers récents.</translation>
+        <location line="+12"/>
+        <source>%1 It has been removed from the recent files.</source>
+        <translation>%1 Il a été retiré des fichiers récents.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>recent files cleared</source>
         <translation>fichiers récents effacés</translation>
     </message>
@@ -461,7 +476,12 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+78"/>
+        <source>%1: %2 is a folder</source>
+        <translation>%1 : %2 est un dossier</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -624,16 +644,36 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <context>
     <name>LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+98"/>
-        <source>a new level set</source>
-        <translation>un nouveau jeu de niveaux</translation>
+        <location filename="../src/commands/leftcopy.cpp" line="+75"/>
+        <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
+        <translation>Le dossier de récupération %1 n&apos;est pas accessible en lecture : le travail qu&apos;un éditeur y a laissé en se terminant de façon inattendue ne peut pas être proposé</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>1 level</source>
+        <translation>1 niveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 levels</source>
+        <translation>%1 niveaux</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a new level set &quot;%1&quot; with %2</source>
+        <translation>un nouveau jeu de niveaux « %1 » de %2</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>%1 (level set &quot;%2&quot; with %3)</source>
+        <translation>%1 (jeu de niveaux « %2 » de %3)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The editor was closed unexpectedly while %1 had unsaved changes. They were copied at %2.<byte value="xd"/>
 <byte value="xd"/>
 Recover them?</source>
-        <translation>L&apos;éditeur a été fermé de façon inattendue alors que %1 avait des modifications non enregistrées. Elles ont été copiées le %2.<byte value="xd"/>
+        <translation>L&apos;éditeur a été fermé de façon inattendue ; %1 avait des modifications non enregistrées. Elles ont été copiées le %2.<byte value="xd"/>
 <byte value="xd"/>
 Les récupérer ?</translation>
     </message>
@@ -853,7 +893,7 @@ en ajouter un autre ?</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
@@ -1123,7 +1163,7 @@ en ajouter un autre ?</translation>
         <translation>balle déplacée</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+63"/>
         <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
         <translation>Cliquez sur l&apos;« écran » à l&apos;endroit où placer la balle</translation>
     </message>
@@ -1182,12 +1222,12 @@ en ajouter un autre ?</translation>
         <translation>Niveau précédent</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>level: </source>
         <translation>niv. : </translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>level %1 of %2</source>
         <translation>niveau %1 sur %2</translation>
     </message>
@@ -1359,7 +1399,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::MainMenu</name>
     <message>
-        <location filename="../src/ui/mainmenu.cpp" line="+61"/>
+        <location filename="../src/ui/mainmenu.cpp" line="+62"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1379,12 +1419,12 @@ en ajouter un autre ?</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>&amp;New</source>
         <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>&amp;Load</source>
         <translation>&amp;Ouvrir</translation>
     </message>
@@ -1564,7 +1604,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+79"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+80"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Éditeur de niveaux Karvelin pour TI-83</translation>
     </message>
@@ -1594,7 +1634,7 @@ en ajouter un autre ?</translation>
         <translation>Un seul jeu de niveaux peut être ouvert à la fois : %1 a été ouvert, pas %2.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <source>no recovery copy</source>
         <translation>aucune copie de récupération</translation>
     </message>
@@ -1668,37 +1708,37 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+107"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+126"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Le travail non enregistré ne peut pas être copié (%1)</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+107"/>
         <source>Unsaved work cannot be copied into the recovery folder %1 (%2)</source>
         <translation>Le travail non enregistré ne peut pas être copié dans le dossier de récupération %1 (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-188"/>
         <source>%1 is not a folder</source>
         <translation>%1 n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 may not be written</source>
         <translation>%1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+198"/>
         <source>the folder cannot be made</source>
         <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-199"/>
         <source>File access denied</source>
         <translation>Accès au fichier refusé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+202"/>
         <source>its lock %1 cannot be made</source>
         <translation>son verrou %1 ne peut pas être créé</translation>
     </message>
@@ -1757,7 +1797,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+32"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+36"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>

@@ -47,6 +47,23 @@ bool isFile(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
+/**
+ * Why `path` cannot be opened as a level file, in a sentence that names it: it is a folder,
+ * something else that is no regular file (a FIFO, a device), or nothing at all. Empty for a
+ * regular file.
+ */
+QString notALevelFile(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isFile())
+        return {};
+    const QString shown = pathForMessage(path);
+    if (info.isDir())
+        return QCoreApplication::translate("FileCommands", "%1 is a folder.").arg(shown);
+    if (info.exists())
+        return QCoreApplication::translate("FileCommands", "%1 is not a regular file.").arg(shown);
+    return QCoreApplication::translate("FileCommands", "%1 was not found.").arg(shown);
+}
+
 /** `folder` as the user knows it: native separators, and "~" for the home folder on Unix. */
 QString homeRelative(const QString& folder) {
 #ifdef Q_OS_UNIX
@@ -151,6 +168,8 @@ bool FileCommands::offerToSave() {
         return true;
     switch (mPrompts.askSave(modifiedQuestion())) {
     case Prompts::Answer::Yes:
+        if (mTakeTypedText)
+            mTakeTypedText();
         return save();
     case Prompts::Answer::No:
         return true;
@@ -191,17 +210,17 @@ void FileCommands::importCalculatorFile() {
 }
 
 void FileCommands::open(const QString& path) {
-    if (!offerToSave())
-        return;
-    if (!isFile(path)) {
-        UserSettings::removeRecentFile(path);
-        mPrompts.warn(QCoreApplication::translate(
-                          "FileCommands",
-                          "The file %1 no longer exists; it has been removed from the "
-                          "recent files.")
-                          .arg(pathForMessage(path)));
+    // What cannot be opened is said before anything is asked: there is nothing to save for.
+    if (const QString problem = notALevelFile(path); !problem.isEmpty()) {
+        mPrompts.warn(UserSettings::removeRecentFile(path)
+                          ? QCoreApplication::translate(
+                                "FileCommands", "%1 It has been removed from the recent files.")
+                                .arg(problem)
+                          : problem);
         return;
     }
+    if (!offerToSave())
+        return;
     loadFile(path);
 }
 

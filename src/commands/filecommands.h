@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace krv {
 
 class BuildLauncher;
@@ -52,8 +54,9 @@ public:
 
     /**
      * Loads `path` as Load does, after offering to save unsaved changes: a file from the recent
-     * files or dropped on the window. A file that no longer exists is said so and dropped from
-     * the recent files.
+     * files, dropped on the window or opened by the file manager. A path that names no regular
+     * file is said to be a folder, another kind of file or missing, without the question, and
+     * is dropped from the recent files when it is in them.
      */
     void open(const QString& path);
     /** The files loaded or saved last, the newest first. */
@@ -91,9 +94,20 @@ public:
 
     /**
      * With unsaved changes, asks whether to save them first; true when the command may go on:
-     * after No, or after Yes and a save that was done. A failed save throws.
+     * after No, or after Yes and a save that was done. A failed save throws. Yes saves as File,
+     * Save does, after the window's takeTypedText.
      */
     bool offerToSave();
+
+    /**
+     * What makes the text still being typed in a field the document's, as leaving the field
+     * would (the window's; it throws Error for a text that is no number). The commands that
+     * replace or close the level set have no use for that text and do not run it, but the save
+     * that they offer needs it, as Save does.
+     */
+    void setTakeTypedText(std::function<void()> takeTypedText) {
+        mTakeTypedText = std::move(takeTypedText);
+    }
 
     /**
      * The file to write, chosen in the save dialog of `request` (which remembers it) and, when it
@@ -126,6 +140,7 @@ private:
     QString mProgramDir;
     Activity mActivity;
     LevelFileWatch mWatch;
+    std::function<void()> mTakeTypedText;
 };
 
 } // namespace krv

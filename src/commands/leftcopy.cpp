@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace krv {
 
@@ -79,6 +80,17 @@ claimLeftCopies(const QString& folder, const QString& ownPath, QStringList* unte
     return claimed;
 }
 
+QString leftCopiesProblem(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!info.isDir() || (info.isReadable() && info.isExecutable()))
+        return {};
+    return QCoreApplication::translate("LeftCopy",
+                                       "The recovery folder %1 may not be read: work that an "
+                                       "editor left there when it ended unexpectedly cannot be "
+                                       "offered")
+        .arg(pathForMessage(folder));
+}
+
 int moveLeftCopies(const QString& formerFolder, const QString& folder) {
     const QDir former(formerFolder);
     if (!former.exists() || QDir(formerFolder).absolutePath() == QDir(folder).absolutePath())
@@ -105,14 +117,30 @@ int moveLeftCopies(const QString& formerFolder, const QString& folder) {
 
 namespace {
 
-QString recoveryQuestion(const RecoveryContents& contents) {
-    const QString work = contents.levelFile.isEmpty()
-                             ? QCoreApplication::translate("LeftCopy", "a new level set")
-                             : pathForMessage(contents.levelFile);
+/**
+ * What the copy holds, told apart from other copies: the file it belongs to or a new set, the
+ * set's name and how many levels it has.
+ */
+QString workDescription(const RecoveryContents& contents, const LevelSet& levelSet) {
+    const qsizetype count = levelSet.levels.size();
+    const QString levels = count == 1
+                               ? QCoreApplication::translate("LeftCopy", "1 level")
+                               : QCoreApplication::translate("LeftCopy", "%1 levels").arg(count);
+    const QString name = quoteForMessage(savedLevelSetName(levelSet.name));
+    if (contents.levelFile.isEmpty())
+        return QCoreApplication::translate("LeftCopy", "a new level set \"%1\" with %2")
+            .arg(name, levels);
+    return QCoreApplication::translate("LeftCopy", "%1 (level set \"%2\" with %3)")
+        .arg(pathForMessage(contents.levelFile), name, levels);
+}
+
+QString recoveryQuestion(const RecoveryContents& contents, const LevelSet& levelSet) {
+    // The time as the user's locale writes a date and time, in the user's time zone.
+    const QString time = QLocale().toString(contents.time.toLocalTime(), QLocale::ShortFormat);
     return QCoreApplication::translate(
                "LeftCopy", "The editor was closed unexpectedly while %1 had unsaved changes. "
                            "They were copied at %2.\r\n\r\nRecover them?")
-        .arg(work, contents.time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        .arg(workDescription(contents, levelSet), time);
 }
 
 } // namespace
@@ -144,7 +172,7 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
                         .arg(name, error.text(), pathForMessage(aside)));
     }
 
-    QString question = recoveryQuestion(contents);
+    QString question = recoveryQuestion(contents, levels.levels);
     if (const QString host = copy.otherHost(); !host.isEmpty()) {
         question += QCoreApplication::translate(
                         "LeftCopy", "\r\n\r\nThe copy was made by an editor on %1, which has "

@@ -54,6 +54,13 @@ std::vector<std::unique_ptr<LeftCopy>>
 claimLeftCopies(const QString& folder, const QString& ownPath, QStringList* untestable = nullptr);
 
 /**
+ * Why the copies left in `folder` cannot be looked for: the folder exists but may not be read,
+ * so claimLeftCopies() finds none there whatever it holds. Empty when it can be read or does not
+ * exist.
+ */
+QString leftCopiesProblem(const QString& folder);
+
+/**
  * Moves the copies left in `formerFolder` whose editors are gone into `folder`, made the user's
  * alone should it not exist yet; returns how many.
  */
@@ -61,7 +68,8 @@ int moveLeftCopies(const QString& formerFolder, const QString& folder);
 
 /**
  * Offers `copy` through Prompts, titled "Recover Unsaved Work", naming its file (or "a new level
- * set") and the time it was made. Recover loads the work as unsaved changes of `document`, with its
+ * set"), the set's name and number of levels, and the time it was made, as the user's locale
+ * writes it. Recover loads the work as unsaved changes of `document`, with its
  * level file, and makes `own` the copy of it before the left one is removed; Discard removes the
  * copy; leaving the box keeps it for the next start. A recovery is announced through
  * `activity`. Returns true when the work was recovered.

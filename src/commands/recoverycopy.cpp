@@ -30,6 +30,25 @@ namespace {
  */
 constexpr int outcomeInterval = 20;
 
+/**
+ * Why the folder `folder` refuses copies, as a look at it tells without making or writing
+ * anything: it, or the nearest folder above it that exists, is no folder, or may not be written.
+ * Empty when nothing shows. Safe on either thread: it only looks.
+ */
+QString folderRefusal(const QString& folder) {
+    QString existing = folder;
+    while (!QFileInfo::exists(existing) && existing != QFileInfo(existing).path())
+        existing = QFileInfo(existing).path();
+    const QFileInfo info(existing);
+    const QString shown = pathForMessage(existing);
+    if (!info.isDir())
+        return RecoveryCopy::tr("%1 is not a folder").arg(shown);
+    if (info.isWritable() && info.isExecutable())
+        return {};
+    return existing == folder ? RecoveryCopy::tr("File access denied")
+                              : RecoveryCopy::tr("%1 may not be written").arg(shown);
+}
+
 /** A name no other editor's copy has: the process and a random part, for reused process ids. */
 QString newCopyName() {
     return QStringLiteral("%1-%2")
@@ -210,34 +229,29 @@ void RecoveryCopy::requestDone(bool removal, const QString& problem) {
         mTimer.start(mInterval);
 }
 
+QString RecoveryCopy::copyProblem(const QString& cause) const {
+    return tr("Unsaved work cannot be copied into the recovery folder %1 (%2)")
+        .arg(pathForMessage(mFolder), cause);
+}
+
+void RecoveryCopy::checkFolder() {
+    if (const QString cause = folderRefusal(mFolder); !cause.isEmpty())
+        requestDone(false, copyProblem(cause));
+}
+
 QString RecoveryCopy::store(const QByteArray& bytes) {
-    const QString folder = pathForMessage(mFolder);
-    const auto problem = [&folder](const QString& cause) {
-        return tr("Unsaved work cannot be copied into the recovery folder %1 (%2)")
-            .arg(folder, cause);
-    };
-    if (!makeRecoveryFolder(mFolder)) {
-        // The nearest folder that exists is the one that refused.
-        QString parent = mFolder;
-        while (!QFileInfo::exists(parent) && parent != QFileInfo(parent).path())
-            parent = QFileInfo(parent).path();
-        const QFileInfo refused(parent);
-        const QString shown = pathForMessage(parent);
-        if (!refused.isDir())
-            return problem(tr("%1 is not a folder").arg(shown));
-        if (!refused.isWritable())
-            return problem(tr("%1 may not be written").arg(shown));
-        return problem(tr("the folder cannot be made"));
-    }
-    if (!QFileInfo(mFolder).isWritable())
-        return problem(tr("File access denied"));
+    // Looked at first, so that nothing is made or narrowed where copies cannot go.
+    if (const QString cause = folderRefusal(mFolder); !cause.isEmpty())
+        return copyProblem(cause);
+    if (!makeRecoveryFolder(mFolder))
+        return copyProblem(tr("the folder cannot be made"));
     // The lock comes before the copy, so no other editor ever sees this copy unguarded.
     if (!mLock.isLocked() && !mLock.tryLock())
-        return problem(tr("its lock %1 cannot be made").arg(pathForMessage(mLock.path())));
+        return copyProblem(tr("its lock %1 cannot be made").arg(pathForMessage(mLock.path())));
     try {
         saveFileSafely(bytes, mPath, FileAccess::OwnerOnly);
     } catch (const Error& error) {
-        return problem(error.text());
+        return copyProblem(error.text());
     }
     return {};
 }

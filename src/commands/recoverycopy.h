@@ -93,6 +93,13 @@ public:
     /** Why the last copy could not be written; empty while copies are written. */
     const QString& problem() const { return mProblem; }
 
+    /**
+     * Looks at the folder before any copy is written, as the start does: when it, or the folder
+     * above it that exists, is no folder or may not be written, this is told as a copy that
+     * failed is (copyFailed()), so that the user knows before the first change.
+     */
+    void checkFolder();
+
 Q_SIGNALS:
     /**
      * A copy could not be written, after the last one was (or none was tried): `problem` names
@@ -133,6 +140,8 @@ private:
     void requestDone(bool removal, const QString& problem);
     /** On the disk thread: the copy written through the safe save; the problem, or empty. */
     QString store(const QByteArray& bytes);
+    /** The problem of a copy that `cause` keeps from the folder. */
+    QString copyProblem(const QString& cause) const;
     QString remove();
 
     const LevelSetDocument& mDocument;

@@ -88,11 +88,14 @@ void addRecentFile(const QString& path) {
     storeRecentFiles(files);
 }
 
-void removeRecentFile(const QString& path) {
+bool removeRecentFile(const QString& path) {
     QStringList files = recentFiles();
-    files.removeAll(QFileInfo(path).absoluteFilePath());
-    files.removeAll(path);
+    const qsizetype removed =
+        files.removeAll(QFileInfo(path).absoluteFilePath()) + files.removeAll(path);
+    if (removed == 0)
+        return false;
     storeRecentFiles(files);
+    return true;
 }
 
 void clearRecentFiles() {

@@ -38,7 +38,8 @@ void setBuildToolsFolder(const QString& folder);
 QStringList recentFiles();
 /** Puts `path` (made absolute) first in the recent files, once. */
 void addRecentFile(const QString& path);
-void removeRecentFile(const QString& path);
+/** Takes `path` out of the recent files; false, changing nothing, when it was not in them. */
+bool removeRecentFile(const QString& path);
 void clearRecentFiles();
 
 } // namespace UserSettings

@@ -111,8 +111,10 @@ QString fileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileE
     if (!folderExists(path))
         return invalidFilename();
     const QFileInfo info(path);
-    if (info.isDir())
-        return accessDenied();
+    if (info.isDir()) {
+        return QCoreApplication::translate("FileError", "%1: %2 is a folder")
+            .arg(accessDenied(), pathForMessage(path));
+    }
     if (nativeCode != 0)
         return nativeMessage(nativeCode);
     return qtMessage(info, qtError);

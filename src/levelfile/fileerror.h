@@ -12,8 +12,8 @@ namespace krv {
  * The message for a file operation on `path` that failed with the native error `nativeCode`
  * (errno, or GetLastError() on Windows; 0 when the platform gave none, and then `qtError` tells
  * the cause): "File not found", "Invalid filename" (the folder does not exist, or the name
- * cannot be one), "Too many open files", "File access denied", or "I/O error <code>" for
- * anything else, a full disk included.
+ * cannot be one), "Too many open files", "File access denied" ("File access denied: <path> is a
+ * folder" for a folder), or "I/O error <code>" for anything else, a full disk included.
  */
 QString fileErrorMessage(const QString& path, int nativeCode,
                          QFileDevice::FileError qtError = QFileDevice::UnspecifiedError);

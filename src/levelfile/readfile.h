@@ -17,8 +17,8 @@ inline constexpr qint64 maxInputSize = 64 * 1024 * 1024;
  * The whole content of the regular file at `path`. Anything else is refused before it is opened,
  * and the file is opened without blocking, so a FIFO, a device or a socket never makes the reader
  * wait. Throws FileError: stage Open with the platform's message ("File not found", "File access
- * denied" for a folder, ...) or "<path> is not a regular file" when it cannot be read at all,
- * stage Transfer when a read fails; and Error when the file is larger than `maxSize` bytes.
+ * denied: <path> is a folder", ...) or "<path> is not a regular file" when it cannot be read at
+ * all, stage Transfer when a read fails; and Error when the file is larger than `maxSize` bytes.
  */
 QByteArray readFileBytes(const QString& path, qint64 maxSize = maxInputSize);
 

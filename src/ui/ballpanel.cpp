@@ -89,9 +89,12 @@ void BallPanel::showEditorState() {
 }
 
 void BallPanel::takeTypedText() {
-    if (mBallX->hasFocus())
+    // The window's focus, not the application's: after a question box, the window may not be
+    // active again yet, and its field has the focus back only then.
+    const QWidget* focus = mBallX->window()->focusWidget();
+    if (focus == mBallX)
         mDocument.finishBallText(EditKind::BallX);
-    else if (mBallY->hasFocus())
+    else if (focus == mBallY)
         mDocument.finishBallText(EditKind::BallY);
 }
 
@@ -101,9 +104,11 @@ void BallPanel::showText(QLineEdit* field, const QString& text) {
 }
 
 void BallPanel::fieldLeft(EditKind kind) {
-    // A box that an action opens (an error about this very text) takes the focus as well; the
-    // typing is judged when the user leaves the field, not then.
-    if (QApplication::activeModalWidget())
+    // Only a move within the window leaves the field. Another window taking the focus (a box
+    // that an action opens, a dialog, another program) or the window closing leaves the field
+    // with the window's focus, and what was typed stays for the user to go on with, for the
+    // command that needs it, or to go with the window.
+    if (QApplication::activeWindow() != mBallX->window())
         return;
     mRun([&] { mDocument.finishBallText(kind); });
 }

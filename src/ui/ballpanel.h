@@ -32,8 +32,9 @@ public:
     /** Brings the fields up to the editor's state, announcing nothing. */
     void showEditorState();
     /**
-     * Takes what is typed in a ball field that has the keyboard focus as leaving it would; throws
-     * Error for a text that is no number, which goes back to the value before the typing.
+     * Takes what is typed in a ball field that has the window's keyboard focus (also while a box
+     * stands over the window) as leaving it would; throws Error for a text that is no number,
+     * which goes back to the value before the typing.
      */
     void takeTypedText();
 

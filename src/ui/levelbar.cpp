@@ -25,7 +25,7 @@ QPushButton* addButton(QWidget* client, const QString& name, const QString& text
 } // namespace
 
 LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, const Runner& run,
-                   QWidget* client)
+                   const Runner& runStoring, QWidget* client)
     : QObject(client)
     , mDocument(document)
     , mAddLevel(addButton(client, QStringLiteral("btnAddLevel"), tr("Add Level")))
@@ -35,8 +35,9 @@ LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, const Ru
     mArrows->setAccessibleName(tr("Level Arrows"));
     mArrows->upButton()->setAccessibleName(tr("Next Level"));
     mArrows->downButton()->setAccessibleName(tr("Previous Level"));
-    for (QToolButton* arrow : {mArrows->upButton(), mArrows->downButton()})
-        arrow->setFocusPolicy(Qt::TabFocus);
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
+             mAddLevel, mDelLevel, mArrows->upButton(), mArrows->downButton()})
+        button->setFocusPolicy(Qt::TabFocus);
     auto* caption = new QLabel(tr("level: "), client);
     caption->setObjectName(QStringLiteral("Label8"));
     mCounter = new QLabel(client);
@@ -46,13 +47,16 @@ LevelBar::LevelBar(LevelSetDocument& document, LevelCommands& commands, const Ru
     markDecorative(caption);
 
     connect(mAddLevel, &QPushButton::clicked, this,
-            [this, run] { run([this] { mDocument.addLevel(); }); });
-    connect(mDelLevel, &QPushButton::clicked, this,
-            [this, run] { run([this] { mDocument.deleteLevel(); }); });
+            [this, runStoring] { runStoring([this] { mDocument.addLevel(); }); });
+    // The first level goes without being stored, and its ball texts with it.
+    connect(mDelLevel, &QPushButton::clicked, this, [this, run, runStoring] {
+        (mDocument.currentLevelIndex() == 0 ? run
+                                            : runStoring)([this] { mDocument.deleteLevel(); });
+    });
     connect(mArrows, &SpinButton::upClicked, this,
-            [run, &commands] { run([&commands] { commands.nextLevel(); }); });
+            [runStoring, &commands] { runStoring([&commands] { commands.nextLevel(); }); });
     connect(mArrows, &SpinButton::downClicked, this,
-            [run, &commands] { run([&commands] { commands.previousLevel(); }); });
+            [runStoring, &commands] { runStoring([&commands] { commands.previousLevel(); }); });
     connect(&mDocument, &LevelSetDocument::levelCounterChanged, this, &LevelBar::showEditorState);
 }
 

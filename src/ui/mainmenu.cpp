@@ -50,12 +50,13 @@ struct MainMenu::Item {
 };
 
 MainMenu::MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& files,
-                   LevelCommands& levels, Runner run, WindowActions window)
+                   LevelCommands& levels, Runner run, Runner runStoring, WindowActions window)
     : QObject(bar)
     , mDocument(document)
     , mFiles(files)
     , mLevels(levels)
     , mRun(std::move(run))
+    , mRunStoring(std::move(runStoring))
     , mWindow(std::move(window))
     , mGuard(new ShortcutGuard(this)) {
     static const char* const titles[] = {QT_TR_NOOP("&File"), QT_TR_NOOP("&Edit"),
@@ -90,15 +91,21 @@ MainMenu::MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& file
 }
 
 QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
-    const auto file = [this](auto method) { return command(mRun, mFiles, method); };
-    const auto level = [this](auto method) { return command(mRun, mLevels, method); };
+    // Loading or starting anew replaces the level set, text being typed and all; only the save
+    // they offer first takes that text (FileCommands::offerToSave).
+    const auto replacing = [this](auto method) { return command(mRun, mFiles, method); };
+    const auto file = [this](auto method) { return command(mRunStoring, mFiles, method); };
+    const auto level = [this](auto method) { return command(mRunStoring, mLevels, method); };
     using K = QKeySequence;
     return {
         {"File1",
-         {{"New1", QT_TR_NOOP("&New"), {K(Qt::CTRL | Qt::Key_N)}, file(&FileCommands::newFile)},
+         {{"New1",
+           QT_TR_NOOP("&New"),
+           {K(Qt::CTRL | Qt::Key_N)},
+           replacing(&FileCommands::newFile)},
           {"Load1", QT_TR_NOOP("&Load"),
            withUsual({K(Qt::CTRL | Qt::Key_L)}, K::Open, K(Qt::CTRL | Qt::Key_O)),
-           file(&FileCommands::load)},
+           replacing(&FileCommands::load)},
           {"OpenRecent1", QT_TR_NOOP("Open &Recent"), {}, {}},
           {"Save1", QT_TR_NOOP("&Save"), {K(Qt::CTRL | Qt::Key_S)}, file(&FileCommands::save)},
           {"SaveAs1", QT_TR_NOOP("Save &As..."),
@@ -116,15 +123,15 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
           {"ExportPictures1",
            QT_TR_NOOP("Export &Pictures..."),
            {},
-           [this] { mRun(mWindow.exportPictures); }},
+           [this] { mRunStoring(mWindow.exportPictures); }},
           {"ImportCalculator1",
            QT_TR_NOOP("&Import Calculator File..."),
            {},
-           file(&FileCommands::importCalculatorFile)},
+           replacing(&FileCommands::importCalculatorFile)},
           {"BuildToolsFolder1",
            QT_TR_NOOP("&Build Tools Folder..."),
            {},
-           file(&FileCommands::chooseToolsFolder)},
+           replacing(&FileCommands::chooseToolsFolder)},
           {"OpenBuildToolsFolder1",
            QT_TR_NOOP("&Open Build Tools Folder"),
            {},
@@ -137,16 +144,16 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
          {{"Undo1",
            QT_TR_NOOP("&Undo"),
            {K(Qt::CTRL | Qt::Key_Z)},
-           [this] { mRun([this] { mDocument.undo(); }); }},
+           [this] { mRunStoring([this] { mDocument.undo(); }); }},
           {"Redo1",
            QT_TR_NOOP("&Redo"),
            {K(Qt::CTRL | Qt::Key_Y), K(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-           [this] { mRun([this] { mDocument.redo(); }); }},
+           [this] { mRunStoring([this] { mDocument.redo(); }); }},
           {nullptr, nullptr, {}, {}},
           {"CopyLevelPicture1",
            QT_TR_NOOP("Copy Level &Picture"),
            {},
-           [this] { mRun(mWindow.copyLevelPicture); }},
+           [this] { mRunStoring(mWindow.copyLevelPicture); }},
           // The text fields are off the Tab round; these reach them from the keyboard.
           {nullptr, nullptr, {}, {}},
           {"LevelSetName1",
@@ -196,7 +203,7 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
            QT_TR_NOOP("&Copy Level"),
            {K(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
            [this] {
-               mRun([this] {
+               mRunStoring([this] {
                    QGuiApplication::clipboard()->setText(QString::fromLatin1(mLevels.copyLevel()));
                });
            }},
@@ -205,7 +212,7 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
            QT_TR_NOOP("P&aste Level"),
            {K(Qt::CTRL | Qt::SHIFT | Qt::Key_V)},
            [this] {
-               mRun(
+               mRunStoring(
                    [this] { mLevels.pasteLevel(QGuiApplication::clipboard()->text().toLatin1()); });
            }},
           {"MirrorLevel1",

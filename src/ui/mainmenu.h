@@ -37,13 +37,17 @@ struct WindowActions {
  * The main window's menus, File, Edit, Level and Help, built from one table of items: each with
  * its object name, caption, keys and command. Every key is guarded, so that a text field with the
  * focus does not keep it from its item. Undo and Redo name the step they act on.
+ *
+ * The items that store, save or step through `runStoring`, which takes what is typed in a field
+ * first; New, Load, Import, the recent files and the build tools folder through `run`, as they
+ * have no use for it.
  */
 class MainMenu : public QObject {
     Q_OBJECT
 
 public:
     MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& files, LevelCommands& levels,
-             Runner run, WindowActions window);
+             Runner run, Runner runStoring, WindowActions window);
 
     /** Lets the menu keys through the text and spin fields among `client`'s children. */
     void guardFields(QWidget* client);
@@ -61,6 +65,7 @@ private:
     FileCommands& mFiles;
     LevelCommands& mLevels;
     Runner mRun;
+    Runner mRunStoring;
     WindowActions mWindow;
     ShortcutGuard* mGuard;
     QMenu* mRecent = nullptr;

@@ -120,6 +120,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     loadResources();
     mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
     setObjectName(QStringLiteral("frmMain"));
+    mCommands.setTakeTypedText([this] { takeTypedText(); });
     setWindowTitle(tr("TI-83 Karvelin Level Editor"));
     setWindowIcon(programIcon());
     // A level file dropped anywhere on the window loads as File, Load would load it.
@@ -143,7 +144,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     createParts(client);
     layOut(client);
     mMenu =
-        new MainMenu(menuBar(), mDocument, mCommands, mLevelCommands, commandRunner(),
+        new MainMenu(menuBar(), mDocument, mCommands, mLevelCommands, runner(), commandRunner(),
                      {[this] { close(); }, [this] { showLevelOverview(); }, [this] { showGuide(); },
                       [this] { showAbout(); }, [this](const QString& path) { openFile(path); },
                       [this](const QString& name) { focusField(name); },
@@ -175,7 +176,7 @@ void MainWindow::createParts(QWidget* client) {
     mBoard = new BoardView(mDocument, runner(), client);
     mBoard->setBoardPosition(boardTopLeft);
     mBoard->setToolPalette(mPalette);
-    mLevelBar = new LevelBar(mDocument, mLevelCommands, commandRunner(), client);
+    mLevelBar = new LevelBar(mDocument, mLevelCommands, runner(), commandRunner(), client);
     mSettings = new SettingsPanel(mDocument, runner(), client);
     mBallPanel = new BallPanel(mDocument, runner(), mBoard, client);
     (new VersionLabel(QStringLiteral("FileVersion"), tr("KRV Version:"), client))
@@ -304,17 +305,16 @@ void MainWindow::openFiles(const QStringList& paths) {
 
 void MainWindow::openFile(const QString& path) {
     mBallPanel->cancelMoveBall();
-    commandRunner()([&] { mCommands.open(path); });
+    // Loading replaces the level set: what is being typed goes with it, unless the user chooses
+    // to save it first.
+    run([&] { mCommands.open(path); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Every way of closing the window asks about unsaved changes, as File, Exit does; a save
-    // that fails keeps the window open.
+    // that fails keeps the window open. What is being typed matters only to that save.
     bool mayClose = false;
-    run([&] {
-        takeTypedText();
-        mayClose = mCommands.confirmExit();
-    });
+    run([&] { mayClose = mCommands.confirmExit(); });
     event->setAccepted(mayClose);
     if (mayClose)
         Q_EMIT closing();

@@ -107,8 +107,10 @@ private:
     /** What runs the parts' user actions. */
     Runner runner();
     /**
-     * What runs a command (a menu item, a level step): first the text typed in the field with
-     * the focus is taken as leaving the field would, so the command works on what the user sees.
+     * What runs a command that stores, saves or steps (Save, Add Level, a level step): first the
+     * text typed in the field with the focus is taken as leaving the field would, so the command
+     * works on what the user sees. The commands that replace or close the level set run without
+     * it (runner()).
      */
     Runner commandRunner();
     void takeTypedText();

@@ -94,8 +94,10 @@ Prompts::Answer QtPrompts::askSave(const QString& question) {
 }
 
 void QtPrompts::warn(const QString& message) {
+    // Warned at start-up, before the window is shown: the box then stands centred on its own.
+    QWidget* parent = mParent && mParent->isVisible() ? mParent.data() : nullptr;
     QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtPrompts", "Warning"),
-                    messageBoxText(message), QMessageBox::Ok, mParent);
+                    messageBoxText(message), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("warningBox"));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);

@@ -143,13 +143,15 @@ void SettingsPanel::showEditorState() {
 }
 
 void SettingsPanel::takeTypedText() {
+    // The window's focus, which a question box over the window leaves where it was.
+    const QWidget* focus = mName->window()->focusWidget();
     for (ClampingSpinBox* spin : {mNewLife, mBonus}) {
-        if (spin->hasFocus()) {
+        if (focus == spin) {
             spin->takeTypedText();
             mDocument.closeStep();
         }
     }
-    if (mName->hasFocus())
+    if (focus == mName)
         mDocument.closeStep();
 }
 

@@ -32,9 +32,10 @@ public:
     /** Brings every control up to the editor's state, announcing nothing. */
     void showEditorState();
     /**
-     * Takes what is typed in the field that has the keyboard focus as leaving it would: a number
-     * brought into its range, the typing burst closed. A command runs this first, so that it
-     * works on what the user sees.
+     * Takes what is typed in the field that has the window's keyboard focus (also while a box
+     * stands over the window) as leaving it would: a number brought into its range, the typing
+     * burst closed. A command that stores or saves runs this first, so that it works on what the
+     * user sees.
      */
     void takeTypedText();
     /** Where the name field says why a key typed nothing. */

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QTimer>
 
+#include <utility>
+
 namespace krv {
 
 WorkRecovery::WorkRecovery(MainWindow& window, Prompts& prompts, const QString& folder)
@@ -30,12 +32,27 @@ void WorkRecovery::copyFailed(const QString& problem) {
     if (mToldOfFailure || mExitCode != 0)
         return;
     mToldOfFailure = true;
-    mPrompts.warn(tr("%1.\r\nShould the editor end unexpectedly, the changes since the "
-                     "last save would be lost: save them to keep them.")
-                      .arg(problem));
+    // One box says all that the start found.
+    const QString unreadable = std::exchange(mFolderUnreadable, QString());
+    const QString warning = tr("%1.\r\nShould the editor end unexpectedly, the changes since the "
+                               "last save would be lost: save them to keep them.")
+                                .arg(problem);
+    mPrompts.warn(unreadable.isEmpty() ? warning : unreadable + QStringLiteral(".\r\n") + warning);
+}
+
+void WorkRecovery::checkFolder() {
+    mFolderUnreadable = leftCopiesProblem(mCopy.folder());
+    mCopy.checkFolder();
+    if (const QString unreadable = std::exchange(mFolderUnreadable, QString());
+        !unreadable.isEmpty())
+        mPrompts.warn(unreadable + u'.');
 }
 
 bool WorkRecovery::offerLeftCopies() {
+    // Said now rather than at the first change, when the work would already be at risk.
+    checkFolder();
+    if (mExitCode != 0)
+        return false;
     // Copies an earlier version left in its own folder are offered as well.
     if (mCopy.folder() == QDir(defaultRecoveryFolder()).absolutePath())
         mCopy.moveLeftCopiesFrom(formerRecoveryFolder());

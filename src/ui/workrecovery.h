@@ -17,7 +17,8 @@ class MainWindow;
  * offer of copies left by editors that ended unexpectedly, at start-up; and an orderly end on
  * SIGTERM, SIGHUP and SIGINT, which copies the work at once before the editor ends. When copies
  * cannot be written, the user is told once in a warning box, and the status line shows it for as
- * long as they cannot.
+ * long as they cannot; a recovery folder that refuses copies or cannot be read is told so at
+ * start, before the first change.
  */
 class WorkRecovery : public QObject {
     Q_OBJECT
@@ -30,7 +31,8 @@ public:
     RecoveryCopy& copy() { return mCopy; }
 
     /**
-     * Offers each copy left by an editor that is gone, newest first, until one is recovered; the
+     * Says first what keeps the recovery folder from holding copies or from being read, then
+     * offers each copy left by an editor that is gone, newest first, until one is recovered; the
      * others stay for the next start. A damaged copy is reported in the error box. Returns false
      * when a termination signal came meanwhile: the editor is to end with exitCode().
      */
@@ -62,11 +64,15 @@ private:
     MainWindow& mWindow;
     Prompts& mPrompts;
     void copyFailed(const QString& problem);
+    /** Tells at start what a look at the recovery folder shows wrong with it. */
+    void checkFolder();
 
     RecoveryCopy mCopy;
     TerminationSignals mSignals;
     int mExitCode = 0;
     bool mToldOfFailure = false;
+    /** What the start found unreadable in the folder, told with the first failure, if any. */
+    QString mFolderUnreadable;
 };
 
 } // namespace krv

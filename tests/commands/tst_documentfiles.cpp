@@ -120,8 +120,8 @@ void TestDocumentFiles::failedSaveKeepsTheOldFile_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("bad ball text") << QStringLiteral("old.z80") << QStringLiteral("abc")
                                    << QStringLiteral("'abc' is not a valid integer value");
-    QTest::newRow("target is a folder")
-        << QStringLiteral("folder") << QStringLiteral("5") << QStringLiteral("File access denied");
+    QTest::newRow("target is a folder") << QStringLiteral("folder") << QStringLiteral("5")
+                                        << QStringLiteral("File access denied: {path} is a folder");
     QTest::newRow("folder missing") << QStringLiteral("missing/new.z80") << QStringLiteral("5")
                                     << QStringLiteral("Invalid filename");
 }
@@ -149,7 +149,8 @@ void TestDocumentFiles::failedSaveKeepsTheOldFile() {
         writeLevelFile(document, dir.filePath(target), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
-        QCOMPARE(error.text(), message);
+        QCOMPARE(error.text(), message.replace(QStringLiteral("{path}"),
+                                               QDir::toNativeSeparators(dir.filePath(target))));
     }
     // A failed save leaves the document as it was: no field reads as saved.
     QVERIFY(document.isModified());
@@ -213,7 +214,8 @@ void TestDocumentFiles::failedLoadKeepsTheLevelSet_data() {
                                   << QStringLiteral("File not found");
     QTest::newRow("missing folder")
         << QStringLiteral("nowhere/missing.z80") << QStringLiteral("Invalid filename");
-    QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("File access denied");
+    QTest::newRow("a folder") << QStringLiteral("folder")
+                              << QStringLiteral("File access denied: {path} is a folder");
     QTest::newRow("bad ball in level 2")
         << QStringLiteral("bad.z80")
         << QStringLiteral("Line 35: 'abc' is not a valid integer value");
@@ -245,7 +247,8 @@ void TestDocumentFiles::failedLoadKeepsTheLevelSet() {
         readLevelFile(document, dir.filePath(path), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
-        QCOMPARE(error.text(), message);
+        QCOMPARE(error.text(), message.replace(QStringLiteral("{path}"),
+                                               QDir::toNativeSeparators(dir.filePath(path))));
     }
     QCOMPARE(document.levelSet(), before);
     QCOMPARE(document.board(), board);

@@ -453,8 +453,8 @@ void TestFileCommands::failedLoadKeepsTheEditor_data() {
                                   << QStringLiteral("File not found") << 0;
     QTest::newRow("missing folder") << QStringLiteral("none/castle.z80") << QByteArray()
                                     << QStringLiteral("Invalid filename") << 0;
-    QTest::newRow("a folder") << QStringLiteral(".") << QByteArray()
-                              << QStringLiteral("File access denied") << 0;
+    QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray()
+                              << QStringLiteral("File access denied: {path} is a folder") << 0;
 
     // The file stops in the middle of its second level: the first was read, and still nothing
     // of it may reach the editor.
@@ -473,6 +473,8 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
 
     if (!text.isEmpty())
         QVERIFY(writeBytes(path(name), text));
+    if (name == QLatin1String("folder"))
+        QVERIFY(QDir(mDir->path()).mkdir(name));
     mSetup.prompts.fileAnswers = {path(QStringLiteral("mine.z80"))};
     VERIFY_NO_ERROR(mSetup.commands->saveAs());
     mSetup.document->addLevel();
@@ -489,7 +491,9 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
         QFAIL("the load succeeded");
     } catch (const Error& error) {
         if (!message.isEmpty())
-            QCOMPARE(error.message(), message);
+            QCOMPARE(error.message(),
+                     QString(message).replace(QStringLiteral("{path}"),
+                                              QDir::toNativeSeparators(path(name))));
         else
             QVERIFY(!error.message().isEmpty());
         QCOMPARE(error.line(), line);
@@ -645,7 +649,8 @@ void TestFileCommands::failedSaveStopsExit() {
         mSetup.commands->confirmExit();
         QFAIL("Exit allowed the program to end after a failed save");
     } catch (const Error& error) {
-        QCOMPARE(error.message(), QStringLiteral("File access denied"));
+        QCOMPARE(error.message(), QStringLiteral("File access denied: %1 is a folder")
+                                      .arg(QDir::toNativeSeparators(blocked)));
     }
     QCOMPARE(mSetup.prompts.asked, QStringList{modifiedQuestion});
     QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
@@ -786,17 +791,21 @@ void TestFileCommands::openingAMissingFileDropsIt() {
     QVERIFY(QFile::remove(gone));
     mSetup.document->setName(QStringLiteral("unsaved"));
     mSetup.prompts.asked.clear();
-    mSetup.prompts.saveAnswers = {Answer::No};
     const Snapshot before(*mSetup.document, mSetup.status.text);
 
+    // Said at once: there is nothing to save the changes for.
     VERIFY_NO_ERROR(mSetup.commands->open(gone));
-
+    const QString notFound =
+        QStringLiteral("warn: %1 was not found.").arg(QDir::toNativeSeparators(gone));
     QCOMPARE(mSetup.prompts.asked,
-             (QStringList{modifiedQuestion,
-                          QStringLiteral("warn: The file %1 no longer exists; it has been removed "
-                                         "from the recent files.")
-                              .arg(QDir::toNativeSeparators(gone))}));
+             QStringList{notFound + QStringLiteral(" It has been removed from the recent files.")});
     QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == before);
+    QCOMPARE(mSetup.commands->recentFiles(), QStringList{kept});
+
+    // Once it is out of the list, there is nothing more to take out.
+    mSetup.prompts.asked.clear();
+    VERIFY_NO_ERROR(mSetup.commands->open(gone));
+    QCOMPARE(mSetup.prompts.asked, QStringList{notFound});
     QCOMPARE(mSetup.commands->recentFiles(), QStringList{kept});
 }
 

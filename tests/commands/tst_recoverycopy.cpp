@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -70,7 +71,7 @@ QDateTime copyTime(int minutesAgo) {
 }
 
 QString shownTime(const QDateTime& time) {
-    return time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
 QString question(const QString& work, const QDateTime& time) {
@@ -123,9 +124,13 @@ private Q_SLOTS:
     void lockOfAnotherProcess();
     void answers_data();
     void answers();
+    void questionTellsCopiesApart_data();
+    void questionTellsCopiesApart();
     void recoveredFileChangedSinceAsksOnSave();
     void failedCopiesAreToldAndTriedAgain_data();
     void failedCopiesAreToldAndTriedAgain();
+    void folderLookedAtBeforeAnyCopy_data();
+    void folderLookedAtBeforeAnyCopy();
     void folderAndCopiesAreTheUsersAlone();
     void slowDiskKeepsOneCopyWaiting();
     void anotherUsersFiles_data();
@@ -503,9 +508,11 @@ void TestRecoveryCopy::answers() {
     VERIFY_NO_ERROR(recovered = offerLeftCopy(*claimed.front(), *mSetup.document,
                                               mSetup.commands->activity(), mSetup.prompts,
                                               mSetup.commands->fileWatch(), *mCopy));
+    const QString set = QStringLiteral("\"castle, later\" with 5 levels");
     QCOMPARE(mSetup.prompts.asked,
-             QStringList{question(withFile ? QDir::toNativeSeparators(file)
-                                           : QStringLiteral("a new level set"),
+             QStringList{question(withFile ? QDir::toNativeSeparators(file) +
+                                                 QStringLiteral(" (level set ") + set + u')'
+                                           : QStringLiteral("a new level set ") + set,
                                   contents.time)});
     QCOMPARE(recovered, answer == RecoveryAnswer::Recover);
     QVERIFY(!QFile::exists(leftLock));
@@ -542,6 +549,57 @@ void TestRecoveryCopy::answers() {
         break;
     }
     QCOMPARE(readBytes(file), withFile && recovered ? contents.levelText : levelFileText(saved));
+}
+
+void TestRecoveryCopy::questionTellsCopiesApart_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<QString>("levelFile");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("work"); // what the question says had unsaved changes
+    QTest::addColumn<QString>("time"); // the copy's time, as the locale writes it short
+    QTest::newRow("a new set of one level, in German")
+        << "castle" << 1 << QString() << "de_DE"
+        << QStringLiteral("a new level set \"castle\" with 1 level") << "05.03.24 14:07";
+    QTest::newRow("another new set, in French")
+        << "Brick Road" << 3 << QString() << "fr_FR"
+        << QStringLiteral("a new level set \"Brick Road\" with 3 levels") << "05/03/2024 14:07";
+    QTest::newRow("a file's work")
+        << "castle" << 2 << "/home/ann/castle.z80"
+        << "de_DE"
+        << QStringLiteral("%1 (level set \"castle\" with 2 levels)")
+               .arg(QDir::toNativeSeparators(QStringLiteral("/home/ann/castle.z80")))
+        << "05.03.24 14:07";
+}
+
+// Copies of two new sets are told apart by the set's name and size, and the time of each copy is
+// written as the user's locale writes a date and time.
+void TestRecoveryCopy::questionTellsCopiesApart() {
+    QFETCH(QString, name);
+    QFETCH(int, levels);
+    QFETCH(QString, levelFile);
+    QFETCH(QString, locale);
+    QFETCH(QString, work);
+    QFETCH(QString, time);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    RecoveryContents contents;
+    contents.levelText = levelFileText(levelSet(name, levels));
+    contents.levelFile = levelFile;
+    contents.time = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 31)).toUTC();
+    leaveCopy(QStringLiteral("1-gone"), contents);
+
+    auto claimed = mCopy->claimLeftCopies();
+    QCOMPARE(claimed.size(), size_t(1));
+    mSetup.prompts.recoverAnswers = {RecoveryAnswer::Keep};
+    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.document, mSetup.commands->activity(),
+                                  mSetup.prompts, mSetup.commands->fileWatch(), *mCopy));
+    QCOMPARE(mSetup.prompts.asked,
+             QStringList{QStringLiteral("recover: The editor was closed unexpectedly while %1 had "
+                                        "unsaved changes. They were copied at %2.\r\n\r\nRecover "
+                                        "them?")
+                             .arg(work, time)});
 }
 
 void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
@@ -659,6 +717,59 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
 }
 
 // A folder and copies that others may read are made the user's alone.
+void TestRecoveryCopy::folderLookedAtBeforeAnyCopy_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("cause"); // in the problem told; empty when nothing is told
+    QTest::newRow("a file where the folder belongs")
+        << "file is the folder" << QStringLiteral("{folder} is not a folder");
+    QTest::newRow("a file where a folder above it belongs")
+        << "file above" << QStringLiteral("{data} is not a folder");
+    QTest::newRow("no folder yet") << "none" << QString();
+    QTest::newRow("a folder of its own") << "folder" << QString();
+}
+
+// The start looks at the folder before any copy is tried, and tells what keeps copies from it as
+// a failed copy is told: once, the copies that fail after it saying nothing more.
+void TestRecoveryCopy::folderLookedAtBeforeAnyCopy() {
+    QFETCH(QString, scene);
+    QFETCH(QString, cause);
+    QString recovery = folder();
+    if (scene == QLatin1String("file is the folder")) {
+        QVERIFY(writeBytes(recovery, "a file\n"));
+    } else if (scene == QLatin1String("file above")) {
+        QVERIFY(writeBytes(path(QStringLiteral("data")), "a file\n"));
+        recovery = path(QStringLiteral("data/krv/recovery"));
+    } else if (scene == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(recovery));
+    }
+    RecoveryCopy copy(*mSetup.document, mSetup.commands->fileWatch(), recovery);
+    QSignalSpy failed(&copy, &RecoveryCopy::copyFailed);
+
+    copy.checkFolder();
+
+    if (cause.isEmpty()) {
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(copy.problem(), QString());
+        mSetup.document->paintCells({3}, CellKind::Lock, EditKind::Paint);
+        QVERIFY(copy.writeNow());
+        QCOMPARE(readCopy(copy.path()).levelText, levelFileText(mSetup.document->levelSet()));
+        return;
+    }
+    cause.replace(QStringLiteral("{folder}"), QDir::toNativeSeparators(recovery))
+        .replace(QStringLiteral("{data}"), QDir::toNativeSeparators(path(QStringLiteral("data"))));
+    const QString problem =
+        QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 (%2)")
+            .arg(QDir::toNativeSeparators(recovery), cause);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), problem);
+    QCOMPARE(copy.problem(), problem);
+    mSetup.document->paintCells({3}, CellKind::Lock, EditKind::Paint);
+    QVERIFY(!copy.writeNow());
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(copy.problem(), problem);
+}
+
 void TestRecoveryCopy::folderAndCopiesAreTheUsersAlone() {
 #ifdef Q_OS_WIN
     QSKIP("SKIP: Windows has no modes; the recovery folder is in the user's own profile, whose "

@@ -552,7 +552,8 @@ void TestSafeSave::throughQSaveFile_data() {
     QTest::newRow("an old file, its mode kept") << "old" << QString();
     QTest::newRow("a full disk") << "full" << fullDiskError;
     QTest::newRow("a FIFO") << "fifo" << QStringLiteral("{path} is not a regular file");
-    QTest::newRow("a folder") << "folder" << QStringLiteral("File access denied");
+    QTest::newRow("a folder") << "folder"
+                              << QStringLiteral("File access denied: {path} is a folder");
 }
 
 // The routine Windows saves through keeps the same promises; it is built and run here too.

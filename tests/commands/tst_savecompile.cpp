@@ -467,10 +467,12 @@ void TestSaveCompile::failedCopyStopsTheBuild() {
         QFAIL("Save & Compile went on after a failed copy");
     } catch (const Error& error) {
         // The folder and the cause are named, not only the file.
-        QCOMPARE(error.message(),
-                 QStringLiteral("Cannot copy castle.z80 into the build tools folder %1: %2")
-                     .arg(QDir::toNativeSeparators(path(QStringLiteral("app"))),
-                          QStringLiteral("File access denied")));
+        QCOMPARE(
+            error.message(),
+            QStringLiteral("Cannot copy castle.z80 into the build tools folder %1: %2")
+                .arg(QDir::toNativeSeparators(path(QStringLiteral("app"))),
+                     QStringLiteral("File access denied: %1 is a folder")
+                         .arg(QDir::toNativeSeparators(path(QStringLiteral("app/castle.z80"))))));
     }
     QVERIFY(mSetup.launcher.calls.isEmpty());
     QVERIFY(QFileInfo(path(QStringLiteral("app/castle.z80"))).isDir());

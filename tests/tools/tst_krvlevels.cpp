@@ -4,12 +4,14 @@
 #include "calculatorbytes.h"
 #include "toolrun.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace krv::test;
 
@@ -25,6 +27,8 @@ private Q_SLOTS:
     void showPrintsSettingsAndBoards();
     void failuresNameFileAndLine_data();
     void failuresNameFileAndLine();
+    void unreadableFileSaysWhatItIs_data();
+    void unreadableFileSaysWhatItIs();
     void usage_data();
     void usage();
     void versionAsTheEditorGivesIt_data();
@@ -173,6 +177,40 @@ void TestKrvLevels::failuresNameFileAndLine() {
     const Run run = runTool({QStringLiteral("show"), missing});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromLocal8Bit(run.err), missing + QStringLiteral(": File not found\n"));
+}
+
+void TestKrvLevels::unreadableFileSaysWhatItIs_data() {
+    QTest::addColumn<QString>("kind");    // what stands at the path: folder, FIFO or nothing
+    QTest::addColumn<QString>("message"); // after the path and ": "; {path} stands for it
+    QTest::newRow("folder") << "folder" << QStringLiteral("File access denied: {path} is a folder");
+    QTest::newRow("FIFO") << "FIFO" << QStringLiteral("{path} is not a regular file");
+    QTest::newRow("missing") << "missing" << QStringLiteral("File not found");
+}
+
+void TestKrvLevels::unreadableFileSaysWhatItIs() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("levels.z80"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("FIFO")) {
+#ifdef Q_OS_WIN
+        QSKIP("SKIP: Windows has no FIFOs in its file system");
+#else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    for (const QString& command : {QStringLiteral("show"), QStringLiteral("check"),
+                                   QStringLiteral("bytes"), QStringLiteral("normalize")}) {
+        const Run run = runTool({command, path});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(QString::fromLocal8Bit(run.err),
+                 path + QStringLiteral(": ") +
+                     QString(message).replace(QStringLiteral("{path}"), shown) + u'\n');
+    }
 }
 
 void TestKrvLevels::usage_data() {

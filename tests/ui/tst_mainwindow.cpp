@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aboutdialog.h"
 #include "commands/usersettings.h"
+#include "errorbox.h"
 #include "goldenimage.h"
 #include "layoutchecks.h"
 #include "levelfile/calculatorfile.h"
@@ -19,6 +20,10 @@
 #include "windowfixture.h"
 
 #include <cmath>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -163,6 +168,8 @@ private Q_SLOTS:
     void recentFilesMenu();
     void droppedFileLoads_data();
     void droppedFileLoads();
+    void unopenablePathSaysWhatItIs_data();
+    void unopenablePathSaysWhatItIs();
     void buildToolsFolderItem();
     void closing_data();
     void closing();
@@ -170,6 +177,10 @@ private Q_SLOTS:
     void spinButtonRepeats();
     void heldSpinButtonAsksOnce();
     void failedActionShowsErrorBox();
+    void badBallTextBlocksOnlyWhatStoresIt_data();
+    void badBallTextBlocksOnlyWhatStoresIt();
+    void badBallTextWithTheRealBoxes_data();
+    void badBallTextWithTheRealBoxes();
     void aboutBox();
     void hourglassWhileSaving();
     void commandLineFile();
@@ -744,8 +755,7 @@ void TestMainWindow::recentFilesMenu() {
     items();
     w.find<QAction>(QStringLiteral("RecentFile2"))->trigger();
     QCOMPARE(w.prompts.asked.last(),
-             QStringLiteral("warn: The file %1 no longer exists; it has been removed from the "
-                            "recent files.")
+             QStringLiteral("warn: %1 was not found. It has been removed from the recent files.")
                  .arg(QDir::toNativeSeparators(b)));
     QCOMPARE(items().size(), 3);
 
@@ -798,6 +808,111 @@ void TestMainWindow::droppedFileLoads() {
     QCOMPARE(w.panel(1), QStringLiteral("Level %1 loaded").arg(QFileInfo(file).fileName()));
     QCOMPARE(w.window.document().levelFile(), calculatorFile ? QString() : file);
     QCOMPARE(w.prompts.errors(), QStringList());
+}
+
+void TestMainWindow::unopenablePathSaysWhatItIs_data() {
+    QTest::addColumn<QString>("kind");      // what stands at the path: folder, FIFO or nothing
+    QTest::addColumn<QString>("way");       // how the editor is asked to open it
+    QTest::addColumn<bool>("inRecent");     // whether the path is in the recent files
+    QTest::addColumn<bool>("modified");     // whether the editor holds unsaved changes
+    QTest::addColumn<QStringList>("asked"); // {path} stands for the path as messages show it
+    const QString removed = QStringLiteral(" It has been removed from the recent files.");
+    const struct {
+        const char* kind;
+        QString said;      // by the commands that open a named file
+        QString readFails; // by reading it (File, Load; krv FILE)
+    } kinds[] = {
+        {"folder", QStringLiteral("{path} is a folder."),
+         QStringLiteral("File access denied: {path} is a folder")},
+        {"FIFO", QStringLiteral("{path} is not a regular file."),
+         QStringLiteral("{path} is not a regular file")},
+        {"missing", QStringLiteral("{path} was not found."), QStringLiteral("File not found")},
+    };
+    for (const auto& k : kinds) {
+        const QByteArray kind(k.kind);
+        const QString warned = QStringLiteral("warn: ") + k.said;
+        const QString error = QStringLiteral("error: ") + k.readFails;
+        QTest::newRow(kind + ", --open")
+            << k.kind << "--open" << false << false << QStringList{warned};
+        QTest::newRow(kind + ", --open, in the recent files")
+            << k.kind << "--open" << true << false << QStringList{warned + removed};
+        // Nothing is to be saved for a file that cannot be opened.
+        QTest::newRow(kind + ", --open, unsaved changes")
+            << k.kind << "--open" << false << true << QStringList{warned};
+        QTest::newRow(kind + ", recent files menu")
+            << k.kind << "recent" << true << false << QStringList{warned + removed};
+        QTest::newRow(kind + ", recent files menu, unsaved changes")
+            << k.kind << "recent" << true << true << QStringList{warned + removed};
+        // A drag of what is no file is not taken.
+        QTest::newRow(kind + ", dropped") << k.kind << "drop" << true << false << QStringList();
+        QTest::newRow(kind + ", File, Load")
+            << k.kind << "Load" << true << false << QStringList{QStringLiteral("open: "), error};
+        QTest::newRow(kind + ", krv FILE")
+            << k.kind << "krv FILE" << true << false << QStringList{error};
+    }
+}
+
+// A path that names a folder, a FIFO or nothing: the editor says which, touches the recent files
+// only when the path is in them, and keeps what it holds.
+void TestMainWindow::unopenablePathSaysWhatItIs() {
+    QFETCH(QString, kind);
+    QFETCH(QString, way);
+    QFETCH(bool, inRecent);
+    QFETCH(bool, modified);
+    QFETCH(QStringList, asked);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("levels.z80"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind == QLatin1String("FIFO")) {
+#ifdef Q_OS_WIN
+        QSKIP("SKIP: Windows has no FIFOs in its file system");
+#else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    }
+    const QString kept = dir.filePath(QStringLiteral("kept.z80"));
+    UserSettings::clearRecentFiles();
+    UserSettings::addRecentFile(kept);
+    if (inRecent)
+        UserSettings::addRecentFile(path);
+    const QStringList recentBefore = UserSettings::recentFiles();
+
+    EditorWindows w;
+    if (modified)
+        clickControl(w, QStringLiteral("dia45"));
+    const LevelSet before = w.window.document().levelSet();
+
+    if (way == QLatin1String("--open")) {
+        w.window.openFiles({path});
+    } else if (way == QLatin1String("recent")) {
+        Q_EMIT w.find<QMenu>(QStringLiteral("Recent1"))->aboutToShow();
+        w.find<QAction>(QStringLiteral("RecentFile1"))->trigger();
+    } else if (way == QLatin1String("drop")) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = w.client()->mapTo(&w.window, krv::test::cellGeometry(w, 45).center());
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.window.windowHandle(), &enter);
+        QVERIFY(!enter.isAccepted());
+        dropFile(w, path, krv::test::cellGeometry(w, 45).center());
+    } else if (way == QLatin1String("Load")) {
+        w.prompts.fileAnswers = {path};
+        w.find<QAction>(QStringLiteral("Load1"))->trigger();
+    } else {
+        w.window.openCommandLineFile({path});
+    }
+
+    asked.replaceInStrings(QStringLiteral("{path}"), QDir::toNativeSeparators(path));
+    QCOMPARE(w.prompts.asked, asked);
+    QStringList recentAfter = recentBefore;
+    if (asked.value(0).endsWith(QLatin1String("recent files.")))
+        recentAfter.removeAll(path);
+    QCOMPARE(UserSettings::recentFiles(), recentAfter);
+    QCOMPARE(w.window.document().levelSet(), before);
+    QCOMPARE(w.window.document().levelFile(), QString());
+    QCOMPARE(w.panel(0), modified ? QStringLiteral("Modified") : QStringLiteral("Up To Date"));
 }
 
 void TestMainWindow::buildToolsFolderItem() {
@@ -994,6 +1109,202 @@ void TestMainWindow::failedActionShowsErrorBox() {
     clickControl(w, QStringLiteral("btnAddLevel"));
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("2/2"));
     QCOMPARE(w.prompts.errors().size(), 1);
+}
+
+void TestMainWindow::badBallTextBlocksOnlyWhatStoresIt_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QList<Prompts::Answer>>("answers"); // to the question about unsaved changes
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("counter"); // the level counter afterwards
+    QTest::addColumn<QString>("ballX");   // what Ball X shows afterwards
+    QTest::addColumn<bool>("closed");
+    using A = Prompts::Answer;
+    const QString refused =
+        QStringLiteral("error: Ball X of level 1: 'abc' is not a valid integer value");
+    const QStringList none;
+    // What replaces or closes the level set, or deletes the level the text belongs to, has no
+    // use for the text: it asks about the unsaved changes and goes on.
+    QTest::newRow("Ctrl+N, No") << "Ctrl+N" << QList<A>{A::No} << QStringList{modifiedQuestion}
+                                << "1/1"
+                                << "5" << false;
+    QTest::newRow("Ctrl+L, No") << "Ctrl+L" << QList<A>{A::No}
+                                << QStringList{modifiedQuestion, QStringLiteral("open: {file}")}
+                                << "1/3"
+                                << "10" << false;
+    QTest::newRow("Ctrl+L, No, dialog cancelled")
+        << "Ctrl+L, cancelled" << QList<A>{A::No}
+        << QStringList{modifiedQuestion, QStringLiteral("open: {file}")} << "1/2"
+        << "abc" << false;
+    QTest::newRow("Import, No") << "Import" << QList<A>{A::No}
+                                << QStringList{modifiedQuestion, QStringLiteral("open: {file}")}
+                                << "1/3"
+                                << "10" << false;
+    QTest::newRow("Open Recent, No")
+        << "Open Recent" << QList<A>{A::No} << QStringList{modifiedQuestion} << "1/2"
+        << "11" << false;
+    QTest::newRow("drop, No") << "drop" << QList<A>{A::No} << QStringList{modifiedQuestion} << "1/3"
+                              << "10" << false;
+    QTest::newRow("Alt+F4, No") << "Alt+F4" << QList<A>{A::No} << QStringList{modifiedQuestion}
+                                << "1/2"
+                                << "abc" << true;
+    QTest::newRow("title-bar button, No")
+        << "close" << QList<A>{A::No} << QStringList{modifiedQuestion} << "1/2"
+        << "abc" << true;
+    QTest::newRow("Alt+F4, Cancel")
+        << "Alt+F4" << QList<A>{A::Cancel} << QStringList{modifiedQuestion} << "1/2"
+        << "abc" << false;
+    QTest::newRow("Del Level on level 1") << "Del Level" << QList<A>() << none << "1/1"
+                                          << "33" << false;
+    // Saving needs the number: Yes refuses the text, and the command stops there.
+    QTest::newRow("Ctrl+N, Yes") << "Ctrl+N" << QList<A>{A::Yes}
+                                 << QStringList{modifiedQuestion, refused} << "1/2"
+                                 << "11" << false;
+    QTest::newRow("Alt+F4, Yes") << "Alt+F4" << QList<A>{A::Yes}
+                                 << QStringList{modifiedQuestion, refused} << "1/2"
+                                 << "11" << false;
+    QTest::newRow("Ctrl+L, Yes") << "Ctrl+L" << QList<A>{A::Yes}
+                                 << QStringList{modifiedQuestion, refused} << "1/2"
+                                 << "11" << false;
+    // Storing, saving and stepping take the text first and refuse it.
+    QTest::newRow("Ctrl+S") << "Ctrl+S" << QList<A>() << QStringList{refused} << "1/2"
+                            << "11" << false;
+    QTest::newRow("Page Down") << "Page Down" << QList<A>() << QStringList{refused} << "1/2"
+                               << "11" << false;
+    QTest::newRow("Add Level") << "Add Level" << QList<A>() << QStringList{refused} << "1/2"
+                               << "11" << false;
+}
+
+// "abc" typed in Ball X of level 1, the field keeping the focus, then a command.
+void TestMainWindow::badBallTextBlocksOnlyWhatStoresIt() {
+    QFETCH(QString, command);
+    QFETCH(QList<Prompts::Answer>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, counter);
+    QFETCH(QString, ballX);
+    QFETCH(bool, closed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LevelSet set;
+    set.levels = {Level(), Level()};
+    set.levels[0].ballX = 11;
+    set.levels[1].ballX = 33;
+    const QString file = dir.filePath(QStringLiteral("two.z80"));
+    QVERIFY(writeBytes(file, levelFileText(set)));
+    const QString other = QStringLiteral(KRV_TEST_DATA "/three-levels.z80");
+
+    UserSettings::clearRecentFiles();
+    EditorWindows w;
+    w.prompts.fileAnswers = {file};
+    w.find<QAction>(QStringLiteral("Load1"))->trigger();
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/2"));
+    // The progress window of the reading took the activation; the user comes back to the window.
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    auto* x = w.find<QLineEdit>(QStringLiteral("edtBallX"));
+    clickAt(w, centreOf(x));
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("abc"));
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    w.prompts.asked.clear();
+    w.prompts.saveAnswers = answers;
+    w.prompts.fileAnswers = {command.endsWith(QLatin1String("cancelled")) ? QString() : other};
+
+    if (command == QLatin1String("Ctrl+N"))
+        QTest::keyClick(x, Qt::Key_N, Qt::ControlModifier);
+    else if (command.startsWith(QLatin1String("Ctrl+L")))
+        QTest::keyClick(x, Qt::Key_L, Qt::ControlModifier);
+    else if (command == QLatin1String("Import"))
+        w.find<QAction>(QStringLiteral("ImportCalculator1"))->trigger();
+    else if (command == QLatin1String("Open Recent")) {
+        Q_EMIT w.find<QMenu>(QStringLiteral("Recent1"))->aboutToShow();
+        w.find<QAction>(QStringLiteral("RecentFile1"))->trigger();
+    } else if (command == QLatin1String("drop"))
+        dropFile(w, other, krv::test::controlGeometry(w, QStringLiteral("dia45")).center());
+    else if (command == QLatin1String("Alt+F4"))
+        QTest::keyClick(x, Qt::Key_F4, Qt::AltModifier);
+    else if (command == QLatin1String("close"))
+        w.window.close();
+    else if (command == QLatin1String("Del Level"))
+        clickControl(w, QStringLiteral("btnDelLevel"));
+    else if (command == QLatin1String("Ctrl+S"))
+        QTest::keyClick(x, Qt::Key_S, Qt::ControlModifier);
+    else if (command == QLatin1String("Page Down"))
+        QTest::keyClick(x, Qt::Key_PageDown);
+    else if (command == QLatin1String("Add Level"))
+        clickControl(w, QStringLiteral("btnAddLevel"));
+    else
+        QFAIL("unknown command");
+
+    asked.replaceInStrings(QStringLiteral("{file}"), file);
+    QCOMPARE(w.prompts.asked, asked);
+    QCOMPARE(w.window.isVisible(), !closed);
+    QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), counter);
+    QCOMPARE(x->text(), ballX);
+    QCOMPARE(w.window.document().ballXText(), ballX);
+    // Nothing was saved: the file is as it was written.
+    QCOMPARE(krv::test::readBytes(file), levelFileText(set));
+}
+
+void TestMainWindow::badBallTextWithTheRealBoxes_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("seen"); // the boxes, as ModalBoxes::describe() gives them
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("ballX");
+    const QString question =
+        QStringLiteral("Confirm|File has been modified, do you want to save?|%1")
+            .arg(int(QMessageBox::Question));
+    const QString refused =
+        QStringLiteral("KRV - Karvelin Level Editor|Ball X of level 1: 'abc' is not a valid "
+                       "integer value.|%1")
+            .arg(int(QMessageBox::Critical));
+    // The save that Yes starts takes the text that the question box took the focus from.
+    QTest::newRow("Alt+F4, Yes") << "Alt+F4" << QStringList{question, refused} << "1/2"
+                                 << "5";
+    // The click on the button leaves the focus in the field: no box comes between.
+    QTest::newRow("Del Level on level 1") << "Del Level" << QStringList() << "1/1"
+                                          << "5";
+}
+
+// As badBallTextBlocksOnlyWhatStoresIt, with the program's own boxes, which take the focus.
+void TestMainWindow::badBallTextWithTheRealBoxes() {
+    QFETCH(QString, command);
+    QFETCH(QStringList, seen);
+    QFETCH(QString, counter);
+    QFETCH(QString, ballX);
+    QtPrompts boxes;
+    krv::test::FakeLauncher launcher;
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    MainWindow window(boxes, launcher);
+    boxes.setParentWidget(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(runUserAction(boxes, [&] { window.document().addLevel(); }));
+    QVERIFY(runUserAction(boxes, [&] { window.document().previousLevel(); }));
+    auto* client = window.centralWidget();
+    auto* x = client->findChild<QLineEdit*>(QStringLiteral("edtBallX"));
+    const auto click = [&](QWidget* control) {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          client->mapTo(&window, control->geometry().center()));
+    };
+    click(x);
+    x->selectAll();
+    QTest::keyClicks(x, QStringLiteral("abc"));
+
+    ModalBoxes boxesShown;
+    boxesShown.handlers << [](QWidget* box) {
+        QTest::mouseClick(ModalBoxes::button(box, QStringLiteral("&Yes")), Qt::LeftButton);
+    } << [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); };
+    if (command == QLatin1String("Alt+F4"))
+        QTest::keyClick(x, Qt::Key_F4, Qt::AltModifier);
+    else
+        click(client->findChild<QPushButton*>(QStringLiteral("btnDelLevel")));
+
+    QCOMPARE(boxesShown.seen, seen);
+    QCOMPARE(boxesShown.unexpected, 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(client->findChild<QLabel*>(QStringLiteral("lblCurLevel"))->text(), counter);
+    QCOMPARE(x->text(), ballX);
 }
 
 void TestMainWindow::aboutBox() {

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@
 #include <csignal>
 
 #ifndef Q_OS_WIN
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -122,6 +124,8 @@ private Q_SLOTS:
     void changeOnDiskOfferedInTheWindow();
     void copyLeftInAnotherPidNamespace();
     void failedCopiesToldOnceAndShown();
+    void folderProblemsSaidAtStart_data();
+    void folderProblemsSaidAtStart();
     void copiesInTheFormerFolderAreOffered();
     void onlyKrvFoldersAreMade();
 
@@ -417,11 +421,15 @@ void TestWorkRecovery::copiesOfferedNewestFirst() {
     QVERIFY(recovery.offerLeftCopies());
     QVERIFY(w.prompts.recoverAnswers.isEmpty());
     QCOMPARE(w.prompts.asked.size(), answers.size());
-    // Asked newest first, each naming the time of its copy.
+    // Asked newest first, each naming its set, the set's size and the time of its copy.
+    const QStringList sets = {QStringLiteral("\"newest\" with 3 levels"),
+                              QStringLiteral("\"middle\" with 2 levels"),
+                              QStringLiteral("\"oldest\" with 1 level")};
     for (qsizetype k = 0; k < answers.size(); ++k) {
-        const QString expectedTime =
-            times[k].toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        QVERIFY2(w.prompts.asked.at(k).contains(expectedTime), qPrintable(w.prompts.asked.at(k)));
+        const QString expected =
+            QStringLiteral("a new level set %1 had unsaved changes. They were copied at %2.")
+                .arg(sets[k], QLocale().toString(times[k].toLocalTime(), QLocale::ShortFormat));
+        QVERIFY2(w.prompts.asked.at(k).contains(expected), qPrintable(w.prompts.asked.at(k)));
     }
     recovery.copy().waitForDisk();
     QStringList there = copies();
@@ -645,6 +653,88 @@ void TestWorkRecovery::failedCopiesToldOnceAndShown() {
     QCOMPARE(parseRecoveryCopy(readBytes(recovery.copy().path())).levelText,
              levelFileText(w.window.document().levelSet()));
     QCOMPARE(w.prompts.asked.size(), 1);
+}
+
+void TestWorkRecovery::folderProblemsSaidAtStart_data() {
+    QTest::addColumn<QString>("scene");
+    QTest::addColumn<QString>("warning"); // {folder} stands for the recovery folder
+    const QString atRisk = QStringLiteral("\r\nShould the editor end unexpectedly, the changes "
+                                          "since the last save would be lost: save them to keep "
+                                          "them.");
+    QTest::newRow("a file where the folder belongs")
+        << "file"
+        << QStringLiteral("Unsaved work cannot be copied into the recovery folder "
+                          "{folder} ({folder} is not a folder).") +
+               atRisk;
+    // Left by `sudo krv`: root's, and the user's editor may neither read nor write it.
+    QTest::newRow("root's folder")
+        << "root's"
+        << QStringLiteral("The recovery folder {folder} may not be read: work that an "
+                          "editor left there when it ended unexpectedly cannot be "
+                          "offered.\r\nUnsaved work cannot be copied into the recovery "
+                          "folder {folder} (File access denied).") +
+               atRisk;
+}
+
+// A recovery folder that cannot take copies, or cannot be read, is said at start, in the warning
+// box and the status line that a failed copy has, and not once more at the first change.
+void TestWorkRecovery::folderProblemsSaidAtStart() {
+    QFETCH(QString, scene);
+    QFETCH(QString, warning);
+    const QString asUser = qEnvironmentVariable("KRV_TEST_AS_USER");
+    if (asUser.isEmpty() && scene == QLatin1String("root's")) {
+#ifdef Q_OS_WIN
+        QSKIP("SKIP: another user's folder is a POSIX scene here (root, setpriv and modes)");
+#else
+        // Root reads and writes any folder: the test prepares root's folder, with a copy left in
+        // it, and runs itself as an ordinary user, who meets it.
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("SKIP: meeting another user's folder needs root and setpriv");
+        QCOMPARE(::chmod(QFile::encodeName(mDir->path()).constData(), 0755), 0);
+        leaveCopy(QStringLiteral("1-00000000000000aa"), levelSet(QStringLiteral("root's"), 2),
+                  QDateTime::currentDateTimeUtc());
+        QCOMPARE(::chmod(QFile::encodeName(folder()).constData(), 0700), 0);
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KRV_TEST_AS_USER"), folder());
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(setpriv,
+                  {QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4242"),
+                   QStringLiteral("--clear-groups"), QCoreApplication::applicationFilePath(),
+                   QStringLiteral("folderProblemsSaidAtStart:") +
+                       QString::fromLatin1(QTest::currentDataTag())});
+        QVERIFY(run.waitForFinished(60000));
+        const QByteArray output = run.readAll();
+        QVERIFY2(run.exitCode() == 0 && output.contains(" 0 failed, 0 skipped"),
+                 output.constData());
+        return;
+#endif
+    }
+    QString recoveryFolder = asUser;
+    if (scene == QLatin1String("file")) {
+        recoveryFolder = folder();
+        QVERIFY(QDir().mkpath(QFileInfo(recoveryFolder).path()));
+        QVERIFY(writeBytes(recoveryFolder, "a file where a folder belongs\n"));
+    }
+
+    EditorWindows w;
+    WorkRecovery recovery(w.window, w.prompts, recoveryFolder);
+    auto* status = w.window.findChild<StatusBar*>(QStringLiteral("stat"));
+    QVERIFY(recovery.startUp({}));
+    QCOMPARE(w.prompts.asked,
+             QStringList{QStringLiteral("warn: ") +
+                         warning.replace(QStringLiteral("{folder}"),
+                                         QDir::toNativeSeparators(recoveryFolder))});
+    QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
+
+    clickControl(w, QStringLiteral("btnAddLevel"));
+    QVERIFY(!recovery.copy().writeNow());
+    QCoreApplication::processEvents();
+    QCOMPARE(w.prompts.asked.size(), 1);
+    QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
 }
 
 // Copies that an earlier version left in its folder named after the title are moved into the
