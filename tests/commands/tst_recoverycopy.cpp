@@ -630,7 +630,6 @@ void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
     QVERIFY(mSetup.document->isModified());
 }
 
-QTEST_GUILESS_MAIN(TestRecoveryCopy)
 void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain_data() {
     QTest::addColumn<QString>("cause");
     QTest::newRow("a full disk") << "full disk";
@@ -701,12 +700,6 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
         QStringLiteral("Unsaved work cannot be copied into the recovery folder %1 (%2)")
             .arg(QDir::toNativeSeparators(recovery), expected);
     QCOMPARE(copy.problem(), failed.at(0).at(0).toString());
-    // The system refuses the replacing rename with "access denied"; the safe save through
-    // QSaveFile knows only Qt's own error, and names its number as though it were the system's.
-    QEXPECT_FAIL("the copy kept open by another program",
-                 "the safe save on Windows says \"I/O error 10\" (Qt's RenameError) for a "
-                 "refused rename",
-                 Continue);
     QCOMPARE(copy.problem(), problem);
 
     QVERIFY(removeCause());
@@ -965,4 +958,5 @@ void TestRecoveryCopy::anotherUsersFiles() {
 #endif
 }
 
+QTEST_GUILESS_MAIN(TestRecoveryCopy)
 #include "tst_recoverycopy.moc"
