@@ -28,6 +28,12 @@ using krv::test::writeBytes;
 namespace {
 
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
+// Whether two ways of writing a path are told apart by letter case, as the file system does.
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity pathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity pathCase = Qt::CaseSensitive;
+#endif
 
 // What to put into the folder, after the address.
 QString setUpText(const QString& folder) {
@@ -179,11 +185,7 @@ void TestSaveCompile::missingTools() {
                                           QDir::toNativeSeparators(path(QStringLiteral("app"))));
     QCOMPARE(mSetup.prompts.asked, asked);
     // The user's folder is the test's own, never the real user's.
-#ifdef Q_OS_WIN
-    QVERIFY(FileCommands::userToolsFolder().contains(QStringLiteral("/qttest/")));
-#else
-    QVERIFY(FileCommands::userToolsFolder().startsWith(mHome + u'/'));
-#endif
+    QVERIFY(FileCommands::userToolsFolder().startsWith(mHome + u'/', pathCase));
     // The folder the warning names is there to put the tools in.
     if (!warning.isEmpty())
         QVERIFY(QFileInfo(zasm ? path(QStringLiteral("app")) : FileCommands::userToolsFolder())
@@ -516,16 +518,19 @@ void TestSaveCompile::toolsInTheUsersFolder() {
 // Where the user's own build tools and recovery copies are kept: on Linux the XDG data folder
 // (the test's home here), on Windows the user's local application data, %LOCALAPPDATA%, since
 // the program's folder there is most often not the user's to write. The Windows locations are
-// only looked up, with Qt's test mode off for the look-up: nothing is written there.
+// only looked up: nothing is written there.
 void TestSaveCompile::userFoldersAreThePlatformsOwn() {
 #ifdef Q_OS_WIN
     const QString localAppData = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
     QVERIFY2(!localAppData.isEmpty(), "LOCALAPPDATA is not set");
-    QStandardPaths::setTestModeEnabled(false);
+    // The test's home is given through the XDG variables, which the editor follows on Windows
+    // too: without them, the system's own folders.
+    const QByteArray testData = qgetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_DATA_HOME");
     const QString data = UserSettings::dataFolder();
     const QString tools = FileCommands::userToolsFolder();
     const QString recovery = defaultRecoveryFolder();
-    QStandardPaths::setTestModeEnabled(true);
+    qputenv("XDG_DATA_HOME", testData);
     const QString expected = localAppData + QStringLiteral("/krv");
     QCOMPARE(data.toLower(), expected.toLower());
 #else
