@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void hidesWhenReadingFails();
     void readingAFile_data();
     void readingAFile();
+    void paintedOnTheScreenWhileReading();
     void nothingElseRunsDuringARead();
 };
 
@@ -128,6 +130,41 @@ void TestFrmWait::readingAFile() {
     }
     QVERIFY(!wait.isVisible());
     QCOMPARE(wait.bar()->value(), 0);
+}
+
+// The reading holds the window's thread until it ends, so the window must be on the screen,
+// painted, before then: what the screen shows of it is the window as it paints itself, its bar at
+// each level as the level is read.
+void TestFrmWait::paintedOnTheScreenWhileReading() {
+    LevelSetDocument document;
+    Activity activity;
+    ReadProgressWindow wait;
+    wait.follow(activity);
+    QList<int> shownValues;
+    QStringList differences;
+    const auto compareScreen = [&](const QString& when) {
+        const QImage onScreen = wait.screen()->grabWindow(wait.winId()).toImage();
+        const QImage painted = wait.grab().toImage();
+        if (onScreen.convertToFormat(QImage::Format_RGB32) !=
+            painted.convertToFormat(QImage::Format_RGB32))
+            differences << when;
+    };
+    connect(&activity, &Activity::readingChanged, &wait, [&](bool reading) {
+        if (reading)
+            compareScreen(QStringLiteral("shown"));
+    });
+    connect(&activity, &Activity::readingProgress, &wait, [&](int level, int count) {
+        shownValues << wait.bar()->value();
+        compareScreen(QStringLiteral("level %1 of %2").arg(level).arg(count));
+    });
+
+    VERIFY_NO_ERROR(
+        readLevelFile(document, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
+
+    QCOMPARE(shownValues, (QList<int>{1, 2, 3}));
+    QVERIFY2(differences.isEmpty(),
+             qPrintable(QStringLiteral("not on the screen as painted when ") +
+                        differences.join(QStringLiteral(", "))));
 }
 
 // The reading runs inside one command: a timer or a queued call that ran in the middle of it
