@@ -1757,11 +1757,16 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+32"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+34"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>
 Sollte der Editor unerwartet beendet werden, gingen die Änderungen seit dem letzten Speichern verloren: Speichern Sie sie, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>unsaved work recovered; %1 was not opened over it: save the work, then open %1</source>
+        <translation>ungespeicherte Arbeit wiederhergestellt; %1 wurde nicht geöffnet, damit sie nicht ersetzt wird: Speichern Sie die Arbeit und öffnen Sie dann %1</translation>
     </message>
 </context>
 </TS>

@@ -1757,11 +1757,16 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+32"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+34"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>
 Si l&apos;éditeur s&apos;arrêtait de façon inattendue, les modifications faites depuis le dernier enregistrement seraient perdues : enregistrez-les pour les conserver.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>unsaved work recovered; %1 was not opened over it: save the work, then open %1</source>
+        <translation>travail non enregistré récupéré ; %1 n&apos;a pas été ouvert pour ne pas le remplacer : enregistrez le travail, puis ouvrez %1</translation>
     </message>
 </context>
 </TS>
