@@ -1765,8 +1765,8 @@ Sollte der Editor unerwartet beendet werden, gingen die Änderungen seit dem let
     </message>
     <message>
         <location line="+33"/>
-        <source>unsaved work recovered; %1 was not opened over it: save the work, then open %1</source>
-        <translation>ungespeicherte Arbeit wiederhergestellt; %1 wurde nicht geöffnet, damit sie nicht ersetzt wird: Speichern Sie die Arbeit und öffnen Sie dann %1</translation>
+        <source>%1 was not opened over the recovered work: save the work, then open the file</source>
+        <translation>%1 wurde nicht geöffnet, um die wiederhergestellte Arbeit nicht zu ersetzen: Speichern Sie die Arbeit und öffnen Sie dann die Datei</translation>
     </message>
 </context>
 </TS>

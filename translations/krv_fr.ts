@@ -1765,8 +1765,8 @@ Si l&apos;éditeur s&apos;arrêtait de façon inattendue, les modifications fait
     </message>
     <message>
         <location line="+33"/>
-        <source>unsaved work recovered; %1 was not opened over it: save the work, then open %1</source>
-        <translation>travail non enregistré récupéré ; %1 n&apos;a pas été ouvert pour ne pas le remplacer : enregistrez le travail, puis ouvrez %1</translation>
+        <source>%1 was not opened over the recovered work: save the work, then open the file</source>
+        <translation>%1 n&apos;a pas été ouvert pour ne pas remplacer le travail récupéré : enregistrez le travail, puis ouvrez le fichier</translation>
     </message>
 </context>
 </TS>

@@ -64,7 +64,7 @@ bool WorkRecovery::startUp(const QStringList& arguments, Opening opening) {
         // the window has even shown it. The work is shown, and the file waits for the user to
         // save the work first.
         mWindow.commands().activity().announce(
-            tr("unsaved work recovered; %1 was not opened over it: save the work, then open %1")
+            tr("%1 was not opened over the recovered work: save the work, then open the file")
                 .arg(escapeForMessage(QFileInfo(named).fileName())));
         return true;
     }

@@ -474,8 +474,8 @@ void TestWorkRecovery::commandLineFileAfterTheOffer() {
     QCOMPARE(w.window.document().levelSet(), left);
     QCOMPARE(w.window.document().levelFile(), QString());
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
-    QCOMPARE(w.panel(1), QStringLiteral("unsaved work recovered; castle.z80 was not opened over "
-                                        "it: save the work, then open castle.z80"));
+    QCOMPARE(w.panel(1), QStringLiteral("castle.z80 was not opened over the recovered work: save "
+                                        "the work, then open the file"));
     // The work is this editor's to keep: its own copy holds it.
     recovery.copy().waitForDisk();
     QCOMPARE(copies(), QStringList{QFileInfo(recovery.copy().path()).fileName()});
