@@ -250,6 +250,8 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
     QCOMPARE(w.prompts.errors(), QStringList());
     QCOMPARE(written(), files.size());
     QVERIFY2(!turns.isEmpty(), "no timer fired while the pictures were written");
+    // The bar moved while the pictures were written.
+    QVERIFY(turns.last().value > 0);
     QVERIFY2(paints.count > 0, "the progress window was not painted");
     for (qsizetype k = 0; k < turns.size(); ++k) {
         const Turn& seen = turns.at(k);
