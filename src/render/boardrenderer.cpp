@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <mutex>
 
 namespace krv {
 
@@ -19,17 +20,19 @@ namespace {
 
 /**
  * The middle band of brick picture `image` at `scale` device pixels to a board pixel. Each
- * scale's 14 strips are made once and kept for the program's life.
+ * scale's 14 strips are made once and kept for the program's life, shared by the threads that
+ * paint: the window's, and the one that writes the pictures of an export.
  */
-const QImage& brickStrip(int image, qreal scale) {
+QImage brickStrip(int image, qreal scale) {
+    static std::mutex mutex;
     static QHash<quint64, QImage> strips;
+    const std::scoped_lock lock(mutex);
     const quint64 key = quint64(qRound(scale * 1000)) << 8 | quint64(image);
     auto found = strips.constFind(key);
     if (found != strips.constEnd())
         return *found;
 
-    const QImage picture =
-        brickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage picture = brickImage(image);
     const int side = qRound(picture.width() * scale);
     QImage scaled;
     if (qFuzzyCompare(scale, std::round(scale))) {

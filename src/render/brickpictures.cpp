@@ -3,7 +3,6 @@
 
 #include "model/cellkind.h"
 
-#include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
 
@@ -14,25 +13,36 @@ static void initRenderResources() {
 
 namespace krv {
 
+namespace {
+
+/** All the pictures, one below the other, as the resources hold them. */
+QImage readSheet() {
+    initRenderResources();
+    // The format is named and not guessed, as a reader that may guess loads every image format
+    // plugin installed to ask each.
+    QImageReader reader(QStringLiteral(":/krv/bricks.bmp"), "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+QImage brickImage(int image) {
+    // Read once, by whichever thread asks first, and only read from then on.
+    static const QImage sheet = readSheet();
+    return sheet.copy(0, image * brickPictureSize, brickPictureSize, brickPictureSize);
+}
+
 QPixmap brickPicture(int image) {
     const auto key = [](int each) { return QStringLiteral("krv-brick-%1").arg(each); };
     QPixmap picture;
     if (!QPixmapCache::find(key(image), &picture)) {
-        static const bool loaded = (initRenderResources(), true);
-        Q_UNUSED(loaded);
-        // All the pictures are one sheet, read at start-up by the palette's buttons: it is cut
-        // into all of them at once and not kept. The format is named and not guessed, as a
-        // reader that may guess loads every image format plugin installed to ask each.
-        QImageReader reader(QStringLiteral(":/krv/bricks.bmp"), "bmp");
-        reader.setAutoDetectImageFormat(false);
-        QImage sheet = reader.read();
-        sheet.convertTo(QImage::Format_ARGB32_Premultiplied);
+        // The palette's buttons ask for them all at start-up: they are made all at once.
         for (int each = 0; each < cellKindCount; ++each) {
-            const QPixmap cut = QPixmap::fromImage(
-                sheet.copy(0, each * brickPictureSize, brickPictureSize, brickPictureSize));
-            QPixmapCache::insert(key(each), cut);
+            const QPixmap made = QPixmap::fromImage(brickImage(each));
+            QPixmapCache::insert(key(each), made);
             if (each == image)
-                picture = cut;
+                picture = made;
         }
     }
     return picture;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 
 namespace krv {
@@ -10,8 +11,12 @@ inline constexpr int brickPictureSize = 32;
 
 /**
  * Brick picture `image` (0..13, in palette order) from the program's resources, 32 x 32 with
- * transparency. The sheet ":/krv/bricks.bmp" holds them all, stacked top to bottom.
+ * transparency, premultiplied. The sheet ":/krv/bricks.bmp" holds them all, stacked top to
+ * bottom. Safe on any thread: level pictures are painted off the window's thread too.
  */
+QImage brickImage(int image);
+
+/** brickImage() as a pixmap, for the widgets; on the window's thread only, as every pixmap. */
 QPixmap brickPicture(int image);
 
 } // namespace krv

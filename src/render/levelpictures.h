@@ -17,7 +17,8 @@ namespace krv {
 // Level pictures: what Export Pictures, Copy Level Picture and `krv-levels picture` write. Each is
 // painted by the one board renderer, so a picture shows a level as the board does. The editor and
 // the tool call the same functions, whose texts are in the font the program carries (SheetFont),
-// so both make the same pixels on every system.
+// so both make the same pixels on every system. They may be called on any thread: the editor
+// writes the pictures of an export off the window's thread.
 
 /** The scales a picture may have: device pixels to a board pixel. */
 inline constexpr int pictureScales[] = {1, 2, 4};

@@ -2,6 +2,7 @@
 #include "picturecommands.h"
 
 #include "commands/activity.h"
+#include "commands/backgroundwork.h"
 #include "commands/filecommands.h"
 #include "levelfile/safesave.h"
 #include "model/levelsetdocument.h"
@@ -90,16 +91,16 @@ void PictureCommands::exportPictures(bool showBall) {
     const LevelSet levelSet = mDocument.levelSetToSave();
     Activity& activity = mFiles.activity();
     if (mOptions.allLevels) {
-        QImage sheet;
-        {
-            Activity::ReadingScope progress(&activity);
-            sheet =
-                levelSheet(levelSet.levels, levelSet.name, mOptions.scale, showBall,
-                           [&progress](int level, int count) { progress.progress(level, count); });
-        }
-        const Activity::BusyScope busy(&activity);
-        saveFileSafely(pictureFileBytes(sheet), path);
-        activity.announce(tr("exported the sheet of all levels to %1").arg(shownName(path)));
+        const int scale = mOptions.scale;
+        const bool written = writeInBackground([&](BackgroundWork& work) {
+            const QImage sheet =
+                levelSheet(levelSet.levels, levelSet.name, scale, showBall,
+                           [&work](int level, int count) { work.progress(level, count); });
+            if (!work.stopRequested())
+                saveFileSafely(pictureFileBytes(sheet), path);
+        });
+        if (written)
+            activity.announce(tr("exported the sheet of all levels to %1").arg(shownName(path)));
         return;
     }
     const int current = mDocument.currentLevelIndex();
@@ -111,6 +112,16 @@ void PictureCommands::exportPictures(bool showBall) {
     }
     activity.announce(
         tr("exported the picture of level %1 to %2").arg(current + 1).arg(shownName(path)));
+}
+
+bool PictureCommands::writeInBackground(const BackgroundWork::Work& work) {
+    // The progress window counts, the hourglass stands over the other windows, which take no
+    // input meanwhile; they paint, and the editor's timers fire.
+    Activity& activity = mFiles.activity();
+    Activity::ReadingScope progress(&activity);
+    const Activity::BusyScope busy(&activity);
+    return BackgroundWork::run(
+        work, [&progress](int done, int count) { progress.progress(done, count); });
 }
 
 void PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
@@ -135,19 +146,19 @@ void PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
                               .arg(shownName(existing.first()))))
         return;
 
-    Activity& activity = mFiles.activity();
-    {
-        Activity::ReadingScope progress(&activity);
-        const Activity::BusyScope busy(&activity);
-        for (int level = 0; level < count; ++level) {
+    const int scale = mOptions.scale;
+    const bool written = writeInBackground([&](BackgroundWork& work) {
+        for (int level = 0; level < count && !work.stopRequested(); ++level) {
             saveFileSafely(
-                pictureFileBytes(levelPicture(levelSet.levels.at(level), mOptions.scale, showBall)),
+                pictureFileBytes(levelPicture(levelSet.levels.at(level), scale, showBall)),
                 names.at(level));
-            progress.progress(level + 1, count);
+            work.progress(level + 1, count);
         }
+    });
+    if (written) {
+        mFiles.activity().announce(tr("exported the pictures of all levels to %1 through %2")
+                                       .arg(shownName(names.first()), shownName(names.last())));
     }
-    activity.announce(tr("exported the pictures of all levels to %1 through %2")
-                          .arg(shownName(names.first()), shownName(names.last())));
 }
 
 void PictureCommands::copyLevelPicture(bool showBall) {

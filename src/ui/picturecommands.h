@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "commands/backgroundwork.h"
 #include "model/prompts.h"
 
 #include <QCoreApplication>
@@ -36,7 +37,9 @@ public:
      * pictures, with the ball marker when `showBall`. A file for each level is named after the
      * chosen file with the level's number, "NAME-01.png" (three digits for more than 99
      * levels); when any of them exists already, one question names the first and how many, and
-     * nothing is written unless the user agrees.
+     * nothing is written unless the user agrees. The pictures of all levels are written off the
+     * window's thread, the progress window counting them, while the window paints and takes no
+     * input.
      */
     void exportPictures(bool showBall);
 
@@ -55,6 +58,11 @@ private:
     QString suggestion() const;
     /** Writes one picture per level, unless the user declines to overwrite one of them. */
     void writeLevelFiles(const QString& path, bool showBall);
+    /**
+     * Runs `work`, which writes pictures from copies of what it needs, off the window's thread
+     * with the progress window showing; false when the program began to end meanwhile.
+     */
+    bool writeInBackground(const BackgroundWork::Work& work);
 
     const LevelSetDocument& mDocument;
     Prompts& mPrompts;

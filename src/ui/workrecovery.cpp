@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <utility>
@@ -74,6 +75,7 @@ bool WorkRecovery::offerLeftCopies() {
             recovered = offerLeftCopy(*copy, mWindow.document(), mWindow.commands().activity(),
                                       mPrompts, mWindow.commands().fileWatch(), mCopy);
         });
+        mRecovered = mRecovered || recovered;
         // One level set fits the window; the copies not offered stay for the next start.
         if (recovered || mExitCode != 0)
             break;
@@ -84,18 +86,20 @@ bool WorkRecovery::offerLeftCopies() {
 bool WorkRecovery::startUp(const QStringList& arguments, Opening opening) {
     if (!offerLeftCopies())
         return false;
-    if (opening == Opening::AsLoad) {
-        // Loading asks about recovered work itself, as Load does.
+    const QString named = arguments.value(0);
+    if (mRecovered && !named.isEmpty()) {
+        // Opening the file would replace the work just recovered, or ask about saving it before
+        // the window has even shown it. The work is shown, and the file waits for the user to
+        // save the work first.
+        mWindow.commands().activity().announce(
+            tr("%1 was not opened over the recovered work: save the work, then open the file")
+                .arg(escapeForMessage(QFileInfo(named).fileName())));
+        return true;
+    }
+    if (opening == Opening::AsLoad)
         mWindow.openFiles(arguments);
-        return mExitCode == 0;
-    }
-    if (!arguments.isEmpty() && !arguments.first().isEmpty() && mWindow.document().isModified()) {
-        bool mayRead = false;
-        runUserAction(mPrompts, [&] { mayRead = mWindow.commands().offerToSave(); });
-        if (!mayRead || mExitCode != 0)
-            return mExitCode == 0;
-    }
-    mWindow.openCommandLineFile(arguments);
+    else
+        mWindow.openCommandLineFile(arguments);
     return mExitCode == 0;
 }
 

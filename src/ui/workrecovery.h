@@ -48,9 +48,10 @@ public:
 
     /**
      * The start-up: offers the left copies, then opens the file named first in `arguments`, if
-     * any, as `opening` says. Work recovered meanwhile is offered for saving first, as Load does,
-     * so that the file does not silently replace it. Returns false when a termination signal
-     * came meanwhile.
+     * any, as `opening` says. When work was recovered, the file is not opened: the recovered work
+     * stays in the window, unsaved, and the status line says that the file was not opened over
+     * it. Nothing is asked after the offer. Returns false when a termination signal came
+     * meanwhile.
      */
     bool startUp(const QStringList& arguments, Opening opening = Opening::Read);
 
@@ -73,6 +74,8 @@ private:
     bool mToldOfFailure = false;
     /** What the start found unreadable in the folder, told with the first failure, if any. */
     QString mFolderUnreadable;
+    /** Whether offerLeftCopies() brought work back. */
+    bool mRecovered = false;
 };
 
 } // namespace krv

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Loaded into the editor through LD_PRELOAD to see what its start has loaded and made: when its
-// first window is exposed, it writes one line for each Qt plugin mapped into the process
+// main window (frmMain) is first exposed, it writes one line for each Qt plugin mapped into the
+// process
 // ("plugin <path>"), one for each font file mapped, which is each font loaded ("font <path>"),
 // one for each top-level widget ("window <object name>"), one for each thread ("thread <name>"),
 // one for each window shown with its frame and its screen's free area ("placed <name> x y width
@@ -16,6 +17,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,14 +66,22 @@ void listThreads() {
     }
 }
 
+bool isMainWindow(const QObject* window) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [window](const QWidget* widget) {
+        return widget->windowHandle() == window && widget->objectName() == QLatin1String("frmMain");
+    });
+}
+
 class StartProbe : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The progress window of a file read at start shows before the main window.
         if (event->type() == QEvent::Expose && watched->isWindowType() &&
-            static_cast<QWindow*>(watched)->isExposed()) {
+            static_cast<QWindow*>(watched)->isExposed() && isMainWindow(watched)) {
             listMappedFiles();
             listThreads();
             const QWidgetList windows = QApplication::topLevelWidgets();

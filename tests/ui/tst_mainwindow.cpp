@@ -337,6 +337,8 @@ void TestMainWindow::looksAsItAlwaysDid() {
                              .arg(QFontInfo(w.window.font()).family(), goldenFont)));
     w.window.openCommandLineFile({QStringLiteral(KRV_TEST_DATA "/three-levels.z80")});
     QCOMPARE(w.prompts.errors(), QStringList());
+    // The progress window had the keyboard while it showed; the window system gives it back.
+    QTRY_VERIFY(w.window.isActiveWindow());
     QCOMPARE(w.window.devicePixelRatio(), 1.0);
     const QImage actual = w.window.grab().toImage();
     auto* version = w.find(QStringLiteral("VersionLabel1"));

@@ -12,8 +12,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace krv;
 using namespace krv::test;
@@ -27,6 +29,9 @@ private Q_SLOTS:
     void exportsAFilePerLevel_data();
     void exportsAFilePerLevel();
     void exportsASheet();
+    void longExportKeepsTheWindowTurning_data();
+    void longExportKeepsTheWindowTurning();
+    void failedExportIsReported();
     void asksBeforeOverwriting_data();
     void asksBeforeOverwriting();
     void remembersTheChoicesAndCancels();
@@ -60,6 +65,29 @@ void trigger(EditorWindows& w, const char* action) {
 QImage pictureFile(const QString& path) {
     return QImage(path, "png").convertToFormat(QImage::Format_RGB32);
 }
+
+/** A set of `count` levels, the three levels of the test file over and over. */
+LevelSet manyLevels(int count) {
+    LevelSet set = readLevelSetFile(threeLevelsFile).levels;
+    while (set.levels.size() < count)
+        set.levels.append(set.levels.at(set.levels.size() % 3));
+    set.levels.resize(count);
+    return set;
+}
+
+/** Counts the paint events of a widget. */
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 /** Turns "Show Ball" off with a click, as the user does. */
 void hideBall(EditorWindows& w) {
@@ -130,11 +158,7 @@ void TestPictureCommands::exportsAFilePerLevel() {
     QFETCH(QString, last);
     QTemporaryDir dir;
     EditorWindows w;
-    LevelSet set = readLevelSetFile(threeLevelsFile).levels;
-    while (set.levels.size() < count)
-        set.levels.append(set.levels.at(set.levels.size() % 3));
-    set.levels.resize(count);
-    w.window.document().adoptLevelSet(set, true);
+    w.window.document().adoptLevelSet(manyLevels(count), true);
     QSignalSpy reading(&w.window.commands().activity(), &Activity::readingChanged);
 
     w.prompts.pictureAnswers = {options(true, false, 2)};
@@ -175,6 +199,104 @@ void TestPictureCommands::exportsASheet() {
     QCOMPARE(pictureFile(path), levelSheet(set.levels, set.name, 2, false));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.png")});
     QCOMPARE(w.panel(1), QStringLiteral("exported the sheet of all levels to sheet.png"));
+}
+
+void TestPictureCommands::longExportKeepsTheWindowTurning_data() {
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("a file for each of 255 levels") << false << 2;
+    QTest::newRow("a sheet of 255 levels") << true << 1;
+}
+
+// The pictures are written off the window's thread: while they are, the window's event loop turns
+// (a timer fires), the progress window is painted and its bar counts the files written.
+void TestPictureCommands::longExportKeepsTheWindowTurning() {
+    QFETCH(bool, sheet);
+    QFETCH(int, scale);
+    constexpr int count = 255;
+    QTemporaryDir dir;
+    EditorWindows w;
+    w.window.document().adoptLevelSet(manyLevels(count), true);
+    const QString chosen = dir.filePath(QStringLiteral("set.png"));
+    const QStringList files =
+        sheet ? QStringList{chosen} : PictureCommands::levelFileNames(chosen, count);
+    const auto written = [&files] {
+        return int(std::count_if(files.begin(), files.end(),
+                                 [](const QString& file) { return QFileInfo::exists(file); }));
+    };
+
+    // What the window's thread sees whenever its event loop turns and the bar has moved.
+    struct Turn {
+        int value;
+        int maximum;
+        int written;
+    };
+    QList<Turn> turns;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, &w.window, [&] {
+        const QProgressBar* bar = w.frmWait.bar();
+        if (!w.frmWait.isVisible() || (!turns.isEmpty() && turns.last().value == bar->value()))
+            return;
+        turns << Turn{bar->value(), bar->maximum(), written()};
+    });
+    const PaintCount paints(&w.frmWait);
+    turn.start();
+    w.prompts.pictureAnswers = {options(true, sheet, scale)};
+    w.prompts.fileAnswers = {chosen};
+    trigger(w, "ExportPictures1");
+    turn.stop();
+
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(written(), files.size());
+    QVERIFY2(!turns.isEmpty(), "no timer fired while the pictures were written");
+    // The bar moved while the pictures were written.
+    QVERIFY(turns.last().value > 0);
+    QVERIFY2(paints.count > 0, "the progress window was not painted");
+    for (qsizetype k = 0; k < turns.size(); ++k) {
+        const Turn& seen = turns.at(k);
+        QVERIFY(k == 0 || seen.value > turns.at(k - 1).value);
+        if (seen.value > 0)
+            QCOMPARE(seen.maximum, count);
+        // A file for each level: the bar says how many are written. A sheet: how many levels
+        // are painted into it, which is written last.
+        if (sheet)
+            QCOMPARE(seen.written, 0);
+        else
+            QVERIFY2(seen.written >= seen.value,
+                     qPrintable(
+                         QStringLiteral("%1 written, %2 shown").arg(seen.written).arg(seen.value)));
+    }
+    QVERIFY(!w.frmWait.isVisible());
+    QCOMPARE(w.frmWait.bar()->value(), 0);
+    const LevelSet saved = w.window.document().levelSetToSave();
+    if (sheet)
+        QCOMPARE(pictureFile(chosen), levelSheet(saved.levels, saved.name, scale, true));
+    else
+        QCOMPARE(pictureFile(files.last()), levelPicture(saved.levels.last(), scale, true));
+}
+
+// A file that cannot be written ends the export there, in the error box; the files before it
+// stay, none after it is written, and the progress window goes.
+void TestPictureCommands::failedExportIsReported() {
+    QTemporaryDir dir;
+    EditorWindows w;
+    loadThreeLevels(w, 1);
+    const QStringList files =
+        PictureCommands::levelFileNames(dir.filePath(QStringLiteral("set.png")), 3);
+    QVERIFY(QDir().mkdir(files.at(1)));
+    w.prompts.pictureAnswers = {options(true, false, 1)};
+    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("set.png"))};
+    w.prompts.confirmAnswers = {true};
+    const QString before = w.panel(1);
+    trigger(w, "ExportPictures1");
+
+    QCOMPARE(w.prompts.errors(), QStringList{QStringLiteral("File access denied")});
+    QVERIFY(!pictureFile(files.at(0)).isNull());
+    QVERIFY(QFileInfo(files.at(1)).isDir());
+    QVERIFY(!QFile::exists(files.at(2)));
+    QVERIFY(!w.frmWait.isVisible());
+    QCOMPARE(w.panel(1), before);
 }
 
 void TestPictureCommands::asksBeforeOverwriting_data() {

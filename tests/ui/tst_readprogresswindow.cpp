@@ -8,9 +8,12 @@
 #include "testfiles.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 using namespace krv;
 
@@ -35,7 +38,8 @@ private Q_SLOTS:
     void hidesWhenReadingFails();
     void readingAFile_data();
     void readingAFile();
-    void nothingElseRunsDuringARead();
+    void paintedOnTheScreenWhileReading();
+    void inputAndTimersWaitForTheRead();
 };
 
 void TestFrmWait::frame() {
@@ -130,9 +134,50 @@ void TestFrmWait::readingAFile() {
     QCOMPARE(wait.bar()->value(), 0);
 }
 
-// The reading runs inside one command: a timer or a queued call that ran in the middle of it
-// would act on a half-done state. The progress window paints without running the event loop.
-void TestFrmWait::nothingElseRunsDuringARead() {
+// The reading holds the window's thread until it ends, so the window must be on the screen,
+// painted, before then: what the screen shows of it is the window as it paints itself, its bar at
+// each level as the level is read.
+void TestFrmWait::paintedOnTheScreenWhileReading() {
+    LevelSetDocument document;
+    Activity activity;
+    ReadProgressWindow wait;
+    wait.follow(activity);
+    QList<int> shownValues;
+    QStringList differences;
+    const auto compareScreen = [&](const QString& when) {
+        const QImage onScreen = wait.screen()->grabWindow(wait.winId()).toImage();
+        const QImage painted = wait.grab().toImage();
+        if (onScreen.convertToFormat(QImage::Format_RGB32) !=
+            painted.convertToFormat(QImage::Format_RGB32))
+            differences << when;
+    };
+    connect(&activity, &Activity::readingChanged, &wait, [&](bool reading) {
+        if (reading)
+            compareScreen(QStringLiteral("shown"));
+    });
+    connect(&activity, &Activity::readingProgress, &wait, [&](int level, int count) {
+        shownValues << wait.bar()->value();
+        compareScreen(QStringLiteral("level %1 of %2").arg(level).arg(count));
+    });
+
+    VERIFY_NO_ERROR(
+        readLevelFile(document, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
+
+    QCOMPARE(shownValues, (QList<int>{1, 2, 3}));
+    QVERIFY2(differences.isEmpty(),
+             qPrintable(QStringLiteral("not on the screen as painted when ") +
+                        differences.join(QStringLiteral(", "))));
+}
+
+// The reading runs inside one command, holding this thread until it ends. While the progress
+// window waits to be shown, the window system's events are handled, but the user's input and the
+// program's timers wait for the reading's end, so that no other command starts in the middle of
+// it.
+void TestFrmWait::inputAndTimersWaitForTheRead() {
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&field));
     LevelSetDocument document;
     Activity activity;
     ReadProgressWindow wait;
@@ -141,17 +186,28 @@ void TestFrmWait::nothingElseRunsDuringARead() {
     connect(&activity, &Activity::readingChanged, &wait, [&](bool reading) {
         happened << (reading ? QStringLiteral("start") : QStringLiteral("end"));
     });
-    QMetaObject::invokeMethod(
-        &wait, [&] { happened << QStringLiteral("queued call"); }, Qt::QueuedConnection);
-    QTimer::singleShot(0, &wait, [&] { happened << QStringLiteral("timer"); });
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &wait, [&] { happened << QStringLiteral("timer"); });
+    connect(&field, &QLineEdit::textEdited, &wait,
+            [&](const QString& text) { happened << QStringLiteral("typed ") + text; });
+    timer.start(0);
+    // A key the user pressed just before, still waiting among the window system's events.
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            field.windowHandle(), type, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    }
 
     VERIFY_NO_ERROR(
         readLevelFile(document, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
 
     QCOMPARE(happened, (QStringList{QStringLiteral("start"), QStringLiteral("end")}));
-    // Afterwards they do run.
-    QCoreApplication::processEvents();
-    QCOMPARE(happened.size(), 4);
+    QVERIFY(wait.windowModality() == Qt::ApplicationModal);
+    // Afterwards they come, the key to the window it was pressed in, which has the keyboard again.
+    QTRY_COMPARE(happened.size(), 4);
+    QVERIFY2(happened.contains(QStringLiteral("timer")), qPrintable(happened.join(u',')));
+    QVERIFY2(happened.contains(QStringLiteral("typed x")), qPrintable(happened.join(u',')));
+    QTRY_VERIFY(field.isActiveWindow());
 }
 
 QTEST_MAIN(TestFrmWait)

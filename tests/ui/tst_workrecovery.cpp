@@ -118,8 +118,8 @@ private Q_SLOTS:
     void damagedCopyIsReported();
     void exitWithNoRemovesTheCopy_data();
     void exitWithNoRemovesTheCopy();
-    void commandLineFileAfterTheQuestion_data();
-    void commandLineFileAfterTheQuestion();
+    void commandLineFileAfterTheOffer_data();
+    void commandLineFileAfterTheOffer();
     void changeOnDiskOfferedInTheWindow_data();
     void changeOnDiskOfferedInTheWindow();
     void copyLeftInAnotherPidNamespace();
@@ -498,40 +498,53 @@ void TestWorkRecovery::exitWithNoRemovesTheCopy() {
     QCOMPARE(QFile::exists(recovery.copy().path()), !closed);
 }
 
-void TestWorkRecovery::commandLineFileAfterTheQuestion_data() {
+void TestWorkRecovery::commandLineFileAfterTheOffer_data() {
     QTest::addColumn<RecoveryAnswer>("answer");
-    QTest::addColumn<Prompts::Answer>("saveAnswer"); // to the question before reading the file
-    QTest::addColumn<bool>("fileRead");
-    QTest::newRow("kept: the file is read")
-        << RecoveryAnswer::Keep << Prompts::Answer::Cancel << true;
-    QTest::newRow("recovered, then not saved: the file is read")
-        << RecoveryAnswer::Recover << Prompts::Answer::No << true;
-    QTest::newRow("recovered, then Cancel: the recovered work stays")
-        << RecoveryAnswer::Recover << Prompts::Answer::Cancel << false;
+    QTest::addColumn<bool>("asLoad"); // krv --open FILE, as the file manager starts it
+    QTest::addColumn<bool>("fileOpened");
+    QTest::newRow("kept: the file is read") << RecoveryAnswer::Keep << false << true;
+    QTest::newRow("kept, --open: the file is loaded") << RecoveryAnswer::Keep << true << true;
+    QTest::newRow("discarded, --open: the file is loaded")
+        << RecoveryAnswer::Discard << true << true;
+    QTest::newRow("recovered: the file is not read") << RecoveryAnswer::Recover << false << false;
+    QTest::newRow("recovered, --open: the file is not loaded")
+        << RecoveryAnswer::Recover << true << false;
 }
 
-void TestWorkRecovery::commandLineFileAfterTheQuestion() {
+// The offer is the one question before the window: recovered work is shown, never replaced by
+// the file named at start, which the status line says was not opened.
+void TestWorkRecovery::commandLineFileAfterTheOffer() {
     QFETCH(RecoveryAnswer, answer);
-    QFETCH(Prompts::Answer, saveAnswer);
-    QFETCH(bool, fileRead);
-    leaveCopy(QStringLiteral("1-gone"), levelSet(QStringLiteral("left"), 2),
-              QDateTime::currentDateTimeUtc());
+    QFETCH(bool, asLoad);
+    QFETCH(bool, fileOpened);
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(QFile::copy(threeLevels, file));
+    const LevelSet left = levelSet(QStringLiteral("left"), 2);
+    leaveCopy(QStringLiteral("1-gone"), left, QDateTime::currentDateTimeUtc());
     EditorWindows w;
     WorkRecovery recovery(w.window, w.prompts, folder());
     w.prompts.recoverAnswers = {answer};
-    if (answer == RecoveryAnswer::Recover)
-        w.prompts.saveAnswers = {saveAnswer};
-    QVERIFY(recovery.startUp({threeLevels}));
+    w.prompts.saveAnswers = {Prompts::Answer::No};
+    QVERIFY(recovery.startUp({file},
+                             asLoad ? WorkRecovery::Opening::AsLoad : WorkRecovery::Opening::Read));
 
-    QCOMPARE(w.prompts.asked.size(), answer == RecoveryAnswer::Recover ? 2 : 1);
-    QVERIFY(w.prompts.asked.first().startsWith(QStringLiteral("recover: ")));
-    if (answer == RecoveryAnswer::Recover) {
-        QCOMPARE(w.prompts.asked.last(),
-                 QStringLiteral("askSave: File has been modified, do you want to save?"));
+    QCOMPARE(w.prompts.asked.size(), 1);
+    QVERIFY2(w.prompts.asked.first().startsWith(QStringLiteral("recover: ")),
+             qPrintable(w.prompts.asked.first()));
+    QCOMPARE(readBytes(file), readBytes(threeLevels));
+    if (fileOpened) {
+        QCOMPARE(levelFileText(w.window.document().levelSet()), textAfterReading(file));
+        QCOMPARE(w.window.document().levelFile(), asLoad ? file : QString());
+        return;
     }
-    QCOMPARE(levelFileText(w.window.document().levelSet()),
-             fileRead ? textAfterReading(threeLevels)
-                      : levelFileText(levelSet(QStringLiteral("left"), 2)));
+    QCOMPARE(w.window.document().levelSet(), left);
+    QCOMPARE(w.window.document().levelFile(), QString());
+    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(1), QStringLiteral("castle.z80 was not opened over the recovered work: save "
+                                        "the work, then open the file"));
+    // The work is this editor's to keep: its own copy holds it.
+    recovery.copy().waitForDisk();
+    QCOMPARE(copies(), QStringList{QFileInfo(recovery.copy().path()).fileName()});
 }
 
 void TestWorkRecovery::changeOnDiskOfferedInTheWindow_data() {
