@@ -204,7 +204,7 @@
         <translation>Wert</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
@@ -481,7 +481,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>%1: %2 ist ein Ordner</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
@@ -644,7 +644,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
 <context>
     <name>LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+75"/>
+        <location filename="../src/commands/leftcopy.cpp" line="+87"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
         <translation>Der Wiederherstellungsordner %1 ist nicht lesbar: Arbeit, die ein unerwartet beendeter Editor dort hinterlassen hat, kann nicht angeboten werden</translation>
     </message>
@@ -691,6 +691,15 @@ Wiederherstellen?</translation>
         <location line="+6"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
         <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden (%2); sie wurde als %3 aufbewahrt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The copy was made by an editor on %1, which has not changed it for a day; make sure it is no longer open there.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Die Kopie stammt von einem Editor auf %1, der sie seit einem Tag nicht mehr geändert hat; stellen Sie sicher, dass er dort nicht mehr geöffnet ist.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -770,12 +779,12 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>LevelPictures</name>
     <message>
-        <location filename="../src/render/levelpictures.cpp" line="+100"/>
+        <location filename="../src/render/levelpictures.cpp" line="+87"/>
         <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
         <translation>Ein Gesamtbild von %1 Levels im Maßstab %2 wäre %3 x %4 Pixel groß, zu groß für ein Bild; wählen Sie einen kleineren Maßstab oder eine Datei pro Level</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+50"/>
         <source>Cannot make the picture: %1</source>
         <translation>Das Bild kann nicht erstellt werden: %1</translation>
     </message>
@@ -829,7 +838,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+39"/>
+        <location filename="../src/ui/picturecommands.cpp" line="+40"/>
         <source>Export Pictures</source>
         <translation>Bilder exportieren</translation>
     </message>
@@ -849,7 +858,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Bild von Level %1 nach %2 exportiert</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+26"/>
         <source>File %1 exists, overwrite?</source>
         <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
     </message>
@@ -859,12 +868,12 @@ ein weiteres hinzufügen?</translation>
         <translation>%1 Dateien dieser Bilder existieren bereits, darunter %2. Überschreiben?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>Bilder aller Levels nach %1 bis %2 exportiert</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>copied the picture of level %1</source>
         <translation>Bild von Level %1 kopiert</translation>
     </message>
@@ -931,7 +940,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>ReadFile</name>
     <message>
-        <location filename="../src/levelfile/readfile.cpp" line="+30"/>
+        <location filename="../src/levelfile/readfile.cpp" line="+31"/>
         <source>The file is too large to be a level file</source>
         <translation>Die Datei ist zu groß für eine Leveldatei</translation>
     </message>
@@ -939,7 +948,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>RecoveryCopyFile</name>
     <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+41"/>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+40"/>
         <source>the copy ends within its header</source>
         <translation>die Kopie endet innerhalb ihres Headers</translation>
     </message>
@@ -967,7 +976,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+358"/>
+        <location filename="../src/levelfile/safesave.cpp" line="+365"/>
         <source>%1; the old file is kept as %2</source>
         <translation>%1; die alte Datei bleibt als %2 erhalten</translation>
     </message>
@@ -1100,7 +1109,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::AboutDialog</name>
     <message>
-        <location filename="../src/ui/aboutdialog.cpp" line="+59"/>
+        <location filename="../src/ui/aboutdialog.cpp" line="+60"/>
         <source>About</source>
         <translation>Über KRV</translation>
     </message>
@@ -1197,7 +1206,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::LevelBar</name>
     <message>
-        <location filename="../src/ui/levelbar.cpp" line="+30"/>
+        <location filename="../src/ui/levelbar.cpp" line="+31"/>
         <source>Add Level</source>
         <translation>Neues Level</translation>
     </message>
@@ -1227,7 +1236,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Level: </translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>level %1 of %2</source>
         <translation>Level %1 von %2</translation>
     </message>
@@ -1604,7 +1613,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+80"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+124"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Karvelin-Leveleditor für den TI-83</translation>
     </message>
@@ -1629,7 +1638,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>Only one level set can be open at a time: %1 was opened, not %2.</source>
         <translation>Es kann nur ein Levelset gleichzeitig geöffnet sein: %1 wurde geöffnet, nicht %2.</translation>
     </message>
@@ -1695,7 +1704,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::ReadProgressWindow</name>
     <message>
-        <location filename="../src/ui/readprogresswindow.cpp" line="+18"/>
+        <location filename="../src/ui/readprogresswindow.cpp" line="+46"/>
         <source>Processsing, Please Wait</source>
         <translation>Verarbeitung läuft, bitte warten</translation>
     </message>
@@ -1797,11 +1806,21 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+36"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+38"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>
 Sollte der Editor unerwartet beendet werden, gingen die Änderungen seit dem letzten Speichern verloren: Speichern Sie sie, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Recovery copies left alone: %1. Each belongs to an editor whose lock this user may not test, such as one that another user started with these folders.</source>
+        <translation>Nicht angetastete Wiederherstellungskopien: %1. Jede gehört zu einem Editor, dessen Sperre dieser Benutzer nicht prüfen darf, etwa einem, den ein anderer Benutzer mit diesen Ordnern gestartet hat.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 was not opened over the recovered work: save the work, then open the file</source>
+        <translation>%1 wurde nicht geöffnet, um die wiederhergestellte Arbeit nicht zu ersetzen: Speichern Sie die Arbeit und öffnen Sie dann die Datei</translation>
     </message>
 </context>
 </TS>

@@ -204,7 +204,7 @@
         <translation>valeur</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
@@ -481,7 +481,7 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>%1 : %2 est un dossier</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -644,7 +644,7 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <context>
     <name>LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+75"/>
+        <location filename="../src/commands/leftcopy.cpp" line="+87"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
         <translation>Le dossier de récupération %1 n&apos;est pas accessible en lecture : le travail qu&apos;un éditeur y a laissé en se terminant de façon inattendue ne peut pas être proposé</translation>
     </message>
@@ -691,6 +691,15 @@ Les récupérer ?</translation>
         <location line="+6"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
         <translation>La copie de récupération %1 ne peut pas être lue (%2) ; elle a été conservée sous le nom %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+The copy was made by an editor on %1, which has not changed it for a day; make sure it is no longer open there.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+La copie a été faite par un éditeur sur %1, qui ne l&apos;a pas modifiée depuis un jour ; assurez-vous qu&apos;il n&apos;y est plus ouvert.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -770,12 +779,12 @@ en ajouter un autre ?</translation>
 <context>
     <name>LevelPictures</name>
     <message>
-        <location filename="../src/render/levelpictures.cpp" line="+100"/>
+        <location filename="../src/render/levelpictures.cpp" line="+87"/>
         <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
         <translation>Une planche de %1 niveaux à l&apos;échelle %2 ferait %3 x %4 pixels, trop grande pour une seule image ; choisissez une échelle plus petite ou un fichier par niveau</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+50"/>
         <source>Cannot make the picture: %1</source>
         <translation>Impossible de créer l&apos;image : %1</translation>
     </message>
@@ -829,7 +838,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+39"/>
+        <location filename="../src/ui/picturecommands.cpp" line="+40"/>
         <source>Export Pictures</source>
         <translation>Exporter des images</translation>
     </message>
@@ -849,7 +858,7 @@ en ajouter un autre ?</translation>
         <translation>image du niveau %1 exportée vers %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+26"/>
         <source>File %1 exists, overwrite?</source>
         <translation>Le fichier %1 existe, l&apos;écraser ?</translation>
     </message>
@@ -859,12 +868,12 @@ en ajouter un autre ?</translation>
         <translation>%1 fichiers de ces images existent déjà, dont %2 : les écraser ?</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>images de tous les niveaux exportées de %1 à %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>copied the picture of level %1</source>
         <translation>image du niveau %1 copiée</translation>
     </message>
@@ -931,7 +940,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>ReadFile</name>
     <message>
-        <location filename="../src/levelfile/readfile.cpp" line="+30"/>
+        <location filename="../src/levelfile/readfile.cpp" line="+31"/>
         <source>The file is too large to be a level file</source>
         <translation>Le fichier est trop gros pour être un fichier de niveaux</translation>
     </message>
@@ -939,7 +948,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>RecoveryCopyFile</name>
     <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+41"/>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+40"/>
         <source>the copy ends within its header</source>
         <translation>la copie s&apos;arrête dans son en-tête</translation>
     </message>
@@ -967,7 +976,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+358"/>
+        <location filename="../src/levelfile/safesave.cpp" line="+365"/>
         <source>%1; the old file is kept as %2</source>
         <translation>%1 ; l&apos;ancien fichier est conservé sous %2</translation>
     </message>
@@ -1100,7 +1109,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::AboutDialog</name>
     <message>
-        <location filename="../src/ui/aboutdialog.cpp" line="+59"/>
+        <location filename="../src/ui/aboutdialog.cpp" line="+60"/>
         <source>About</source>
         <translation>À propos</translation>
     </message>
@@ -1197,7 +1206,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::LevelBar</name>
     <message>
-        <location filename="../src/ui/levelbar.cpp" line="+30"/>
+        <location filename="../src/ui/levelbar.cpp" line="+31"/>
         <source>Add Level</source>
         <translation>Ajouter</translation>
     </message>
@@ -1227,7 +1236,7 @@ en ajouter un autre ?</translation>
         <translation>niv. : </translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>level %1 of %2</source>
         <translation>niveau %1 sur %2</translation>
     </message>
@@ -1604,7 +1613,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+80"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+124"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Éditeur de niveaux Karvelin pour TI-83</translation>
     </message>
@@ -1629,7 +1638,7 @@ en ajouter un autre ?</translation>
         <translation>Ligne d&apos;état</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>Only one level set can be open at a time: %1 was opened, not %2.</source>
         <translation>Un seul jeu de niveaux peut être ouvert à la fois : %1 a été ouvert, pas %2.</translation>
     </message>
@@ -1695,7 +1704,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::ReadProgressWindow</name>
     <message>
-        <location filename="../src/ui/readprogresswindow.cpp" line="+18"/>
+        <location filename="../src/ui/readprogresswindow.cpp" line="+46"/>
         <source>Processsing, Please Wait</source>
         <translation>Traitement en cours, veuillez patienter</translation>
     </message>
@@ -1797,11 +1806,21 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+36"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+38"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>
 Si l&apos;éditeur s&apos;arrêtait de façon inattendue, les modifications faites depuis le dernier enregistrement seraient perdues : enregistrez-les pour les conserver.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Recovery copies left alone: %1. Each belongs to an editor whose lock this user may not test, such as one that another user started with these folders.</source>
+        <translation>Copies de récupération laissées telles quelles : %1. Chacune appartient à un éditeur dont cet utilisateur ne peut pas vérifier le verrou, par exemple un éditeur qu&apos;un autre utilisateur a lancé avec ces dossiers.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 was not opened over the recovered work: save the work, then open the file</source>
+        <translation>%1 n&apos;a pas été ouvert pour ne pas remplacer le travail récupéré : enregistrez le travail, puis ouvrez le fichier</translation>
     </message>
 </context>
 </TS>
