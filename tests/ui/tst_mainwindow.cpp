@@ -1196,8 +1196,11 @@ void TestMainWindow::contrast_data() {
 void TestMainWindow::contrast() {
     QFETCH(bool, dark);
     const QPalette before = QApplication::palette();
+    const QString styleBefore = QApplication::style()->name();
     if (dark)
         QApplication::setPalette(darkPalette());
+    // The program's style, chosen for the palette as the program chooses it at start.
+    installProgramStyle();
     {
         EditorWindows w;
         const QImage shown = w.window.grab().toImage();
@@ -1206,12 +1209,20 @@ void TestMainWindow::contrast() {
             if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget) ||
                 qobject_cast<StatusBar*>(widget))
                 texts << widget;
+            // Text fields and captioned buttons that can be used; a disabled one's greyed text
+            // need not stand out.
+            const auto* button = qobject_cast<QPushButton*>(widget);
+            if ((qobject_cast<QLineEdit*>(widget) || (button && !button->text().isEmpty())) &&
+                widget->isEnabled())
+                texts << widget;
         }
         for (QWidget* widget : std::as_const(texts)) {
-            if (widget->objectName() == QLatin1String("Image1"))
+            if (widget->objectName() == QLatin1String("Image1") || !widget->isVisible())
                 continue;
-            // The colour most of the control's pixels have is its background as drawn.
-            const QRect area(widget->mapTo(&w.window, QPoint(0, 0)), widget->size());
+            // The colour most of the control's pixels have is its background as drawn; a control
+            // reaching past the window's edge is drawn up to it.
+            const QRect area =
+                QRect(widget->mapTo(&w.window, QPoint(0, 0)), widget->size()) & shown.rect();
             QHash<QRgb, int> counts;
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= area.right(); ++x)
@@ -1232,6 +1243,7 @@ void TestMainWindow::contrast() {
         }
     }
     QApplication::setPalette(before);
+    QApplication::setStyle(styleBefore);
 }
 
 // A level made with the keyboard alone, after one click on the board, is saved as the same
