@@ -43,6 +43,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -1328,13 +1329,21 @@ void TestMainWindow::commandsSayWhatTheyDid_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("message");
     using K = QKeySequence;
+#ifdef Q_OS_WIN
+    // The user's own folder for local data, as the system gives it (%LOCALAPPDATA%), written
+    // as Windows writes paths.
+    const QString tools = QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/krv/tools"));
+#else
+    const QString tools = QStringLiteral("~/.local/share/krv/tools");
+#endif
     QTest::newRow("Save") << K(Qt::CTRL | Qt::Key_S) << ""
                           << "file saved";
     QTest::newRow("Save As") << K(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << ""
                              << "saved as other.z80";
     QTest::newRow("Save & Compile") << K(Qt::CTRL | Qt::Key_C) << ""
-                                    << "build started: zasm.bat castle in "
-                                       "~/.local/share/krv/tools";
+                                    << QStringLiteral("build started: zasm.bat castle in ") + tools;
     QTest::newRow("Insert") << K(Qt::CTRL | Qt::Key_I) << ""
                             << "level 3 inserted";
     QTest::newRow("Duplicate") << K(Qt::CTRL | Qt::Key_D) << ""
