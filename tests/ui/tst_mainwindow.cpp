@@ -290,6 +290,8 @@ void TestMainWindow::controlsInsideWindow() {
         QWidget* control = w.find(QString::fromLatin1(name));
         QVERIFY2(control && controls.contains(control), name);
     }
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
     const QStringList outside = krv::test::controlsOutside(w.client());
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
 }
@@ -297,6 +299,8 @@ void TestMainWindow::controlsInsideWindow() {
 // No control hides part of another: two controls do not meet, and a control meeting a bevel
 // stands wholly inside it.
 void TestMainWindow::controlsDoNotOverlap() {
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
     EditorWindows w;
     const QStringList overlapping = krv::test::overlappingControls(w.client());
     QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral(", "))));
@@ -343,6 +347,8 @@ void TestMainWindow::looksAsItAlwaysDid() {
 
 // Every caption can be read whole in the place the layout gives its control.
 void TestMainWindow::captionsFit() {
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
     EditorWindows w;
     const QStringList cut = krv::test::cutCaptions(w.client());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
