@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QProxyStyle>
 #include <QStringList>
+#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -77,11 +78,30 @@ public:
     }
 };
 
+/** Whether `palette` is a dark colour scheme: its text lighter than the face behind it. */
+bool isDark(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
+}
+
+/**
+ * Whether `style` draws controls from the system's visual theme whatever the palette holds:
+ * Windows' own style draws the menu bar, push buttons and text fields light, in which a dark
+ * scheme's light text cannot be read.
+ */
+bool ignoresDarkPalettes(const QStyle* style) {
+    return style->name().compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void installProgramStyle() {
+    auto* style = new ProgramStyle;
+    // Fusion draws every control in the palette's colours.
+    if (isDark(QApplication::palette()) && ignoresDarkPalettes(style->baseStyle()))
+        style->setBaseStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The application takes ownership of its style.
-    QApplication::setStyle(new ProgramStyle);
+    QApplication::setStyle(style);
 }
 
 QIcon extensionArrowIcon(Qt::Orientation orientation) {

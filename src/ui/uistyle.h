@@ -35,8 +35,11 @@ void installWindowFont();
  * Sets the application's style: the platform's own, except that the arrow a menu bar shows when
  * its menus do not fit is drawn in the palette's colour instead of read from a picture. The menu
  * bar asks for that arrow when it is made, and the style would read it in a way that loads every
- * image format plugin installed, which costs start-up time and memory. Call once, after the
- * application object is made and before the first window.
+ * image format plugin installed, which costs start-up time and memory. Where the application's
+ * palette is a dark colour scheme and the platform's style would draw controls light whatever the
+ * palette says (Windows' own), the style is Fusion's, which draws them in the palette's colours.
+ * Call after the application object is made, in the palette the style is chosen for, and before
+ * the first window.
  */
 void installProgramStyle();
 

@@ -3,8 +3,10 @@
 // command line asks for is answered, and a wrong option ends the program with exit status 1,
 // before the window system is needed.
 
+#include "consoletext.h"
 #include "nodisplay.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -14,6 +16,7 @@ class TestCommandLine : public QObject {
 private Q_SLOTS:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void qtsOptionReachesQt();
 };
 
 namespace {
@@ -32,8 +35,13 @@ Run runWithoutDisplay(const QStringList& arguments) {
     if (!process.waitForFinished(60000))
         process.kill();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+            QString::fromLocal8Bit(krv::test::consoleText(process.readAllStandardOutput())),
+            QString::fromLocal8Bit(krv::test::consoleText(process.readAllStandardError()))};
+}
+
+/** The program's name as its messages give it: the name it was started by, "krv.exe" on Windows. */
+QString programName() {
+    return QFileInfo(QStringLiteral(KRV_PROGRAM)).fileName();
 }
 
 } // namespace
@@ -47,8 +55,9 @@ void TestCommandLine::answersWithoutADisplay_data() {
     const QString version = QStringLiteral("KRV - Karvelin Level Editor " KRV_VERSION "\n");
     QTest::newRow("unknown option")
         << QStringList{QStringLiteral("--no-such-option")} << 1 << QString()
-        << QStringLiteral("krv: Unknown option 'no-such-option'.\n"
-                          "Try 'krv --help' for more information.\n");
+        << QStringLiteral("%1: Unknown option 'no-such-option'.\n"
+                          "Try '%1 --help' for more information.\n")
+               .arg(programName());
     QTest::newRow("unknown single-dash option")
         << QStringList{QStringLiteral("-x"), QStringLiteral("levels.z80")} << 1 << QString()
         << QStringLiteral("Unknown option 'x'.");
@@ -68,15 +77,16 @@ void TestCommandLine::answersWithoutADisplay_data() {
                                                                QStringLiteral("Levels"),
                                                                QStringLiteral("-v")}
                                                 << 0 << version << QString();
-    QTest::newRow("help") << QStringList{QStringLiteral("-h")} << 0
-                          << QStringLiteral("  file           A level file to open at start.\n")
-                          << QString();
+#ifdef Q_OS_WIN
+    // Qt for Windows offers "-?" for help too, as Windows programs do: its column of names is
+    // one wider.
+    const QString fileHelp = QStringLiteral("  file            A level file to open at start.\n");
+#else
+    const QString fileHelp = QStringLiteral("  file           A level file to open at start.\n");
+#endif
+    QTest::newRow("help") << QStringList{QStringLiteral("-h")} << 0 << fileHelp << QString();
     QTest::newRow("help with Qt's options") << QStringList{QStringLiteral("--help-all")} << 0
                                             << QStringLiteral("--platform") << QString();
-    // Qt's own option gets through to Qt, which then stops for want of that platform.
-    QTest::newRow("Qt's option reaches Qt")
-        << QStringList{QStringLiteral("-platform"), QStringLiteral("no-such-platform")} << -1
-        << QString() << QStringLiteral("\"no-such-platform\"");
 }
 
 void TestCommandLine::answersWithoutADisplay() {
@@ -99,6 +109,22 @@ void TestCommandLine::answersWithoutADisplay() {
         QCOMPARE(run.err, QString());
     else
         QVERIFY2(run.err.contains(err), qPrintable(run.err));
+}
+
+// Qt's own option gets through to Qt, which then stops for want of that platform.
+void TestCommandLine::qtsOptionReachesQt() {
+#ifdef Q_OS_WIN
+    // That Qt takes its options there shows in tst_startup, whose editor runs on the platform
+    // named by -platform.
+    QSKIP("Qt for Windows shows a platform it cannot load in a message box, which waits for the "
+          "user to close it, before it ends the program");
+#endif
+    const Run run =
+        runWithoutDisplay({QStringLiteral("-platform"), QStringLiteral("no-such-platform")});
+    QVERIFY2(run.exitCode == -1,
+             qPrintable(QStringLiteral("exit %1, stderr: %2").arg(run.exitCode).arg(run.err)));
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.err.contains(QStringLiteral("\"no-such-platform\"")), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "consoletext.h"
 #include "testfiles.h"
 
 #include <QByteArray>

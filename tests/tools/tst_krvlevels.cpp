@@ -9,9 +9,14 @@
 #include <QTest>
 
 #include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <QDir>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#endif
 
 using namespace krv::test;
 
@@ -48,6 +53,45 @@ private Q_SLOTS:
 
 namespace {
 
+#ifdef Q_OS_WIN
+// Windows gives a program its arguments, and names its files, in UTF-16 text: the bytes of a
+// name here are its UTF-8, given to the tool and read from the folder as text.
+
+/** Runs krv-levels in `folder` with `arguments`, the UTF-8 of each argument's text. */
+Run runToolInFolder(const QString& folder, const QList<QByteArray>& arguments) {
+    QStringList texts;
+    for (const QByteArray& argument : arguments)
+        texts.append(QString::fromUtf8(argument));
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(KRV_LEVELS_TOOL), texts);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+/** The names in `folder` as the file system holds them, in UTF-8, sorted. */
+QList<QByteArray> namesIn(const QString& folder) {
+    QList<QByteArray> names;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                      QDir::System | QDir::NoDotAndDotDot))
+        names.append(name.toUtf8());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void removeFilesIn(const QString& folder) {
+    for (const QByteArray& name : namesIn(folder))
+        QFile::remove(folder + u'/' + QString::fromUtf8(name));
+}
+
+/** Writes a new file named `name` in `folder`; false when that fails. */
+bool createFile(const QString& folder, const QByteArray& name, const QByteArray& bytes) {
+    QFile file(folder + u'/' + QString::fromUtf8(name));
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+           file.write(bytes) == bytes.size();
+}
+#else
 /**
  * Runs krv-levels in `folder` with `arguments` as bytes. QProcess would encode text arguments,
  * and the names under test are no text: the shell's printf makes each argument's bytes.
@@ -91,6 +135,16 @@ void removeFilesIn(const QString& folder) {
         ::unlink((path + '/' + name).constData());
 }
 
+/** Writes a new file of exactly the bytes `name` in `folder`; false when that fails. */
+bool createFile(const QString& folder, const QByteArray& name, const QByteArray& bytes) {
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    QFile file;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    return fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
+           file.write(bytes) == bytes.size();
+}
+#endif
+
 } // namespace
 
 void TestKrvLevels::normalizeGivesTheSavedText_data() {
@@ -131,7 +185,7 @@ void TestKrvLevels::normalizeWritesTheOutputFile() {
 void TestKrvLevels::showPrintsSettingsAndBoards() {
     const Run run = runTool({QStringLiteral("show"), dataFile("three-levels.z80")});
     QCOMPARE(run.exitCode, 0);
-    const QString text = QString::fromLatin1(run.out);
+    const QString text = QString::fromLatin1(consoleText(run.out));
     QVERIFY2(text.contains(QStringLiteral("\"Brick Road\"")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Points to new life: 6")));
     QVERIFY(text.contains(QStringLiteral("Bonus points:       3")));
@@ -170,13 +224,14 @@ void TestKrvLevels::failuresNameFileAndLine() {
         const Run run = runTool({command, path});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(QString::fromLocal8Bit(run.err), path + expectedSuffix);
+        QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)), path + expectedSuffix);
     }
 
     const QString missing = dir.filePath(QStringLiteral("missing.z80"));
     const Run run = runTool({QStringLiteral("show"), missing});
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(QString::fromLocal8Bit(run.err), missing + QStringLiteral(": File not found\n"));
+    QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)),
+             missing + QStringLiteral(": File not found\n"));
 }
 
 void TestKrvLevels::unreadableFileSaysWhatItIs_data() {
@@ -264,7 +319,7 @@ void TestKrvLevels::versionAsTheEditorGivesIt() {
     QFETCH(QStringList, arguments);
     const Run run = runTool(arguments);
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out, QByteArray("krv-levels " KRV_VERSION "\n"));
+    QCOMPARE(consoleText(run.out), QByteArray("krv-levels " KRV_VERSION "\n"));
     QCOMPARE(run.err, QByteArray());
 }
 
@@ -350,14 +405,15 @@ void TestKrvLevels::exportFailures() {
         runTool(QStringList{QStringLiteral("export"), input, QStringLiteral("-o"), path} + options);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromLocal8Bit(run.err), path + message);
+    QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)), path + message);
     QVERIFY(!QFile::exists(path));
 
     const QString missing = dir.filePath(QStringLiteral("missing.z80"));
     const Run unread = runTool({QStringLiteral("export"), missing, QStringLiteral("-o"),
                                 dir.filePath(QStringLiteral("out.83p"))});
     QCOMPARE(unread.exitCode, 1);
-    QCOMPARE(QString::fromLocal8Bit(unread.err), missing + QStringLiteral(": File not found\n"));
+    QCOMPARE(QString::fromLocal8Bit(consoleText(unread.err)),
+             missing + QStringLiteral(": File not found\n"));
 }
 
 void TestKrvLevels::everyCommandReadsCalculatorFiles_data() {
@@ -412,6 +468,10 @@ void TestKrvLevels::fileNamesByteForByte_data() {
     QTest::newRow("UTF-8") << QByteArray("\xc3\xa9t\xc3\xa9.z80") << QString();
     QTest::newRow("a control character") << QByteArray("bell\x07.z80") << QString();
     QTest::newRow("U+FFFD itself") << QByteArray("\xef\xbf\xbd.z80") << QString();
+    // Letters outside the ANSI code page of a western Windows, whose 8-bit arguments show them
+    // as "?".
+    QTest::newRow("Cyrillic") << QByteArray("\xd0\xb6.z80") << QString();
+    QTest::newRow("Chinese") << QByteArray("\xe5\x85\xb3\xe5\x8d\xa1.z80") << QString();
     QTest::newRow("a Latin-1 byte") << QByteArray("out\xff.z80") << QStringLiteral("out\\xff.z80");
     QTest::newRow("a lead byte alone")
         << QByteArray("caf\xc3.z80") << QStringLiteral("caf\\xc3.z80");
@@ -428,6 +488,13 @@ void TestKrvLevels::fileNamesByteForByte_data() {
 void TestKrvLevels::fileNamesByteForByte() {
     QFETCH(QByteArray, name);
     QFETCH(QString, refusedAs);
+#ifdef Q_OS_WIN
+    if (!refusedAs.isEmpty())
+        QSKIP("Windows names files in UTF-16 text: a name of bytes that are no UTF-8 cannot be "
+              "given there");
+    if (std::any_of(name.begin(), name.end(), [](char c) { return quint8(c) < 0x20; }))
+        QSKIP("a Windows file name cannot hold a control character");
+#endif
     const QByteArray input = readBytes(dataFile("three-levels.z80"));
     const QString refusal =
         QStringLiteral("krv-levels: ") + refusedAs +
@@ -451,19 +518,13 @@ void TestKrvLevels::fileNamesByteForByte() {
             QCOMPARE(names, expected);
         } else {
             QCOMPARE(run.exitCode, 1);
-            QCOMPARE(QString::fromUtf8(run.err), refusal);
+            QCOMPARE(QString::fromUtf8(consoleText(run.err)), refusal);
             QCOMPARE(names, ByteList{"in.z80"});
         }
     }
 
     QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
-    QFile file;
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    QVERIFY(fd >= 0);
-    QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
-    QCOMPARE(file.write(input), input.size());
-    file.close();
+    QVERIFY(createFile(dir.path(), name, input));
     const struct Cleanup {
         QString folder;
         ~Cleanup() { removeFilesIn(folder); }
@@ -475,7 +536,7 @@ void TestKrvLevels::fileNamesByteForByte() {
             QVERIFY2(run.exitCode == 0, run.err.constData());
         } else {
             QCOMPARE(run.exitCode, 1);
-            QCOMPARE(QString::fromUtf8(run.err), refusal);
+            QCOMPARE(QString::fromUtf8(consoleText(run.err)), refusal);
             QCOMPARE(run.out, QByteArray());
         }
     }

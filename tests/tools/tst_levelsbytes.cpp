@@ -86,7 +86,21 @@ private:
     QString mObjcopy;
 };
 
+/**
+ * Why the assembler cannot check the tool here; null where it can. The Windows build's tests run
+ * under Wine, which starts a Linux program without a process that could be waited for, and
+ * Windows itself has no build of these binutils.
+ */
+#ifdef Q_OS_WIN
+constexpr const char* noAssembler =
+    "GNU binutils for Z80 are a Linux program, which a Windows program cannot run and wait for";
+#else
+constexpr const char* noAssembler = nullptr;
+#endif
+
 void TestLevelsBytes::initTestCase() {
+    if (noAssembler)
+        return;
     mAssembler = QStandardPaths::findExecutable(assemblerName);
     mObjcopy = QStandardPaths::findExecutable(objcopyName);
     QVERIFY2(!mAssembler.isEmpty() && !mObjcopy.isEmpty(),
@@ -94,6 +108,8 @@ void TestLevelsBytes::initTestCase() {
 }
 
 void TestLevelsBytes::agreesWithTheAssembler_data() {
+    if (noAssembler)
+        QSKIP(noAssembler);
     QTest::addColumn<QByteArray>("levelFile");
     QTest::addColumn<QString>("toolInput");
 
@@ -149,12 +165,13 @@ void TestLevelsBytes::knownBytes() {
     // Level 1's first row, $12,$0F,$66,$9C, follows the header of "Brick Road".
     const Run run = runTool({QStringLiteral("bytes"), dataFile("three-levels.z80")});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.out.startsWith("0000: 4b 61 72 76 65 6c 69 6e 20 76 31 2e 37 20 62 79\n"
-                                "0010: 20 54 61 6d 20 52 56 0f 42 72 69 63 6b 20 52 6f\n"
-                                "0020: 61 64 00 0b 00 00 03 12 0f 66 9c 00 00 00 00 00\n"),
-             run.out.constData());
+    const QByteArray dump = consoleText(run.out);
+    QVERIFY2(dump.startsWith("0000: 4b 61 72 76 65 6c 69 6e 20 76 31 2e 37 20 62 79\n"
+                             "0010: 20 54 61 6d 20 52 56 0f 42 72 69 63 6b 20 52 6f\n"
+                             "0020: 61 64 00 0b 00 00 03 12 0f 66 9c 00 00 00 00 00\n"),
+             dump.constData());
     // 29 + N + 44 bytes a level: 171 for a ten-character name and three levels.
-    QVERIFY2(run.out.endsWith("00a0: 44 44 44 44 44 44 44 00 ff 50 00\n"), run.out.constData());
+    QVERIFY2(dump.endsWith("00a0: 44 44 44 44 44 44 44 00 ff 50 00\n"), dump.constData());
 }
 
 QTEST_GUILESS_MAIN(TestLevelsBytes)

@@ -104,7 +104,7 @@ void TestLevelsCheck::findings() {
     QString expectedOut;
     for (const QString& line : expected)
         expectedOut += path + QStringLiteral(": ") + line + u'\n';
-    QCOMPARE(QString::fromLocal8Bit(run.out), expectedOut);
+    QCOMPARE(QString::fromLocal8Bit(consoleText(run.out)), expectedOut);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, expected.isEmpty() ? 0 : 3);
 }
@@ -121,7 +121,7 @@ void TestLevelsCheck::unreadableFileFails() {
     QCOMPARE(run.exitCode, 1);
     // Nothing is listed for a file that does not read, not even the first level's findings.
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromLocal8Bit(run.err),
+    QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)),
              path + QStringLiteral(":35: The ball line of level 2 needs two commas\n"));
 }
 

@@ -146,7 +146,7 @@ void TestLevelsPicture::refusals() {
     const Run run = runWithoutDisplay(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QByteArray());
-    const QString error = QString::fromLocal8Bit(run.err);
+    const QString error = QString::fromLocal8Bit(consoleText(run.err));
     QVERIFY2(error.startsWith(message), qPrintable(error));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("OUT"))));
 }

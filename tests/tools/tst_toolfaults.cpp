@@ -62,7 +62,7 @@ void TestToolFaults::noLevelData() {
         const Run run = runTool({verb, path});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(QString::fromLocal8Bit(run.err),
+        QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)),
                  path + QStringLiteral(": routine.z80 holds no level data\n"));
     }
     QCOMPARE(readBytes(path), content);
@@ -99,7 +99,7 @@ void TestToolFaults::controlCharactersEscaped() {
     QCOMPARE(show.exitCode, 0);
     QVERIFY(!show.out.contains('\x1b'));
     QVERIFY(!show.out.contains('\x07'));
-    QVERIFY(show.out.contains("Name:              \"\\x1b]0;owned\\x07\\x1b[2J\"\n"));
+    QVERIFY(consoleText(show.out).contains("Name:              \"\\x1b]0;owned\\x07\\x1b[2J\"\n"));
 
     const Run normalize = runTool({QStringLiteral("normalize"), path});
     QCOMPARE(normalize.exitCode, 0);
@@ -124,7 +124,7 @@ void TestToolFaults::hugeNumberQuotedShort() {
 
     const Run run = runTool({QStringLiteral("show"), path});
     QCOMPARE(run.exitCode, 1);
-    const QString err = QString::fromUtf8(run.err);
+    const QString err = QString::fromUtf8(consoleText(run.err));
     QVERIFY2(err.size() < 200, qPrintable(err.left(300)));
     QVERIFY2(err.endsWith(QStringLiteral(": '") + QString(40, u'7') +
                           QStringLiteral("\u2026' is not a valid integer value\n")),
@@ -141,7 +141,7 @@ void TestToolFaults::checkNamesDigitsOfNoKind() {
 
     const Run run = runTool({QStringLiteral("check"), path});
     QCOMPARE(run.exitCode, 3);
-    const QString out = QString::fromLocal8Bit(run.out);
+    const QString out = QString::fromLocal8Bit(consoleText(run.out));
     for (const auto& [column, digit] : {std::pair{1, 'd'}, std::pair{5, 'E'}}) {
         const QString warning =
             QStringLiteral("%1: level 1: row 1, column %2: digit '%3' is no brick kind's; the "

@@ -59,6 +59,8 @@ void TestTranslatedWindow::layoutHoldsTranslated() {
     const QList<QAction*> menus = w.window.menuBar()->actions();
     QVERIFY(!menus.isEmpty());
     QCOMPARE(menus.first()->text(), QCoreApplication::translate("krv::MainMenu", "&File"));
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
 
     const QStringList inWindow = layoutProblems(w.client());
     QVERIFY2(inWindow.isEmpty(), qPrintable(inWindow.join(QStringLiteral(", "))));

@@ -4,6 +4,7 @@
 #include "boardview.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QList>
@@ -14,6 +15,18 @@
 #include <QWidget>
 
 namespace krv::test {
+
+/**
+ * Why text cannot be measured on this platform, or null where it can. Qt's offscreen platform of
+ * the Windows build finds no font at all under Wine: every caption measures nothing there, and a
+ * check of where text fits would pass whatever the layout.
+ */
+inline const char* noFontToMeasureWith() {
+    if (!QFontDatabase::families().isEmpty())
+        return nullptr;
+    return "this platform has no font to measure text with (Qt's offscreen platform under Wine); "
+           "the tst_*_layout tests measure it on Windows' own platform";
+}
 
 /** A bevel or panel: a bare frame that other controls stand in. */
 inline bool isFrame(const QWidget* control) {

@@ -22,6 +22,7 @@ class TestCaptionFit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void layoutHoldsInAnyFont_data();
     void layoutHoldsInAnyFont();
     void fittingCaptionKeepsTheFont();
@@ -90,6 +91,12 @@ QFont windowFontAt(int extraPixels) {
 }
 
 } // namespace
+
+// Every case here measures captions.
+void TestCaptionFit::initTestCase() {
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
+}
 
 void TestCaptionFit::layoutHoldsInAnyFont_data() {
     QTest::addColumn<int>("extraPixels");

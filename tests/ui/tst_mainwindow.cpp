@@ -48,6 +48,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -300,6 +301,8 @@ void TestMainWindow::controlsInsideWindow() {
         QWidget* control = w.find(QString::fromLatin1(name));
         QVERIFY2(control && controls.contains(control), name);
     }
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
     const QStringList outside = krv::test::controlsOutside(w.client());
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
 }
@@ -307,6 +310,8 @@ void TestMainWindow::controlsInsideWindow() {
 // No control hides part of another: two controls do not meet, and a control meeting a bevel
 // stands wholly inside it.
 void TestMainWindow::controlsDoNotOverlap() {
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
     EditorWindows w;
     const QStringList overlapping = krv::test::overlappingControls(w.client());
     QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral(", "))));
@@ -355,6 +360,8 @@ void TestMainWindow::looksAsItAlwaysDid() {
 
 // Every caption can be read whole in the place the layout gives its control.
 void TestMainWindow::captionsFit() {
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
     EditorWindows w;
     const QStringList cut = krv::test::cutCaptions(w.client());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
@@ -1509,8 +1516,11 @@ void TestMainWindow::contrast_data() {
 void TestMainWindow::contrast() {
     QFETCH(bool, dark);
     const QPalette before = QApplication::palette();
+    const QString styleBefore = QApplication::style()->name();
     if (dark)
         QApplication::setPalette(darkPalette());
+    // The program's style, chosen for the palette as the program chooses it at start.
+    installProgramStyle();
     {
         EditorWindows w;
         const QImage shown = w.window.grab().toImage();
@@ -1519,12 +1529,20 @@ void TestMainWindow::contrast() {
             if (qobject_cast<QLabel*>(widget) || qobject_cast<QCheckBox*>(widget) ||
                 qobject_cast<StatusBar*>(widget))
                 texts << widget;
+            // Text fields and captioned buttons that can be used; a disabled one's greyed text
+            // need not stand out.
+            const auto* button = qobject_cast<QPushButton*>(widget);
+            if ((qobject_cast<QLineEdit*>(widget) || (button && !button->text().isEmpty())) &&
+                widget->isEnabled())
+                texts << widget;
         }
         for (QWidget* widget : std::as_const(texts)) {
-            if (widget->objectName() == QLatin1String("Image1"))
+            if (widget->objectName() == QLatin1String("Image1") || !widget->isVisible())
                 continue;
-            // The colour most of the control's pixels have is its background as drawn.
-            const QRect area(widget->mapTo(&w.window, QPoint(0, 0)), widget->size());
+            // The colour most of the control's pixels have is its background as drawn; a control
+            // reaching past the window's edge is drawn up to it.
+            const QRect area =
+                QRect(widget->mapTo(&w.window, QPoint(0, 0)), widget->size()) & shown.rect();
             QHash<QRgb, int> counts;
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= area.right(); ++x)
@@ -1545,6 +1563,7 @@ void TestMainWindow::contrast() {
         }
     }
     QApplication::setPalette(before);
+    QApplication::setStyle(styleBefore);
 }
 
 // A level made with the keyboard alone, after one click on the board, is saved as the same
@@ -1629,13 +1648,21 @@ void TestMainWindow::commandsSayWhatTheyDid_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("message");
     using K = QKeySequence;
+#ifdef Q_OS_WIN
+    // The user's own folder for local data, as the system gives it (%LOCALAPPDATA%), written
+    // as Windows writes paths.
+    const QString tools = QDir::toNativeSeparators(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+        QStringLiteral("/krv/tools"));
+#else
+    const QString tools = QStringLiteral("~/.local/share/krv/tools");
+#endif
     QTest::newRow("Save") << K(Qt::CTRL | Qt::Key_S) << ""
                           << "file saved";
     QTest::newRow("Save As") << K(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << ""
                              << "saved as other.z80";
     QTest::newRow("Save & Compile") << K(Qt::CTRL | Qt::Key_C) << ""
-                                    << "build started: zasm.bat castle in "
-                                       "~/.local/share/krv/tools";
+                                    << QStringLiteral("build started: zasm.bat castle in ") + tools;
     QTest::newRow("Insert") << K(Qt::CTRL | Qt::Key_I) << ""
                             << "level 3 inserted";
     QTest::newRow("Duplicate") << K(Qt::CTRL | Qt::Key_D) << ""

@@ -118,6 +118,8 @@ void TestVersionInfo::aboutBoxLayout() {
          {"Panel1", "VersionLabel1", "VersionLabel2", "VersionLabel3", "VersionLabel4",
           "VersionLabel5", "Label1", "Label2", "Image1", "Image2", "Edit1", "Edit2", "OKButton"})
         QVERIFY2(box.findChild<QWidget*>(QString::fromLatin1(name)), name);
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
     const QStringList outside = krv::test::controlsOutside(&box);
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
     const QStringList overlapping = krv::test::overlappingControls(&box);
@@ -151,6 +153,8 @@ void TestVersionInfo::aboutBoxTexts() {
     auto* label = box.findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
     // The text fits the label: nothing of it is cut off.
     QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
              qPrintable(QStringLiteral("%1 is too narrow").arg(name)));
@@ -172,9 +176,6 @@ void TestVersionInfo::aboutBoxFrame() {
         QVERIFY(field);
         QVERIFY(field->isReadOnly());
         QVERIFY(!(field->focusPolicy() & Qt::TabFocus));
-        // The address can be read whole, without scrolling the field.
-        QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) + 8 <= field->width(),
-                 qPrintable(field->text()));
     }
     QCOMPARE(box.findChild<QLineEdit*>(QStringLiteral("Edit1"))->text(),
              VersionInfo::value(QStringLiteral("email")));
@@ -185,6 +186,15 @@ void TestVersionInfo::aboutBoxFrame() {
         QVERIFY(image);
         QVERIFY(!image->pixmap().isNull());
         QCOMPARE(image->pixmap().size(), image->size());
+    }
+
+    if (const char* reason = krv::test::noFontToMeasureWith())
+        QSKIP(reason);
+    // Each address can be read whole, without scrolling its field.
+    for (const QString& name : {QStringLiteral("Edit1"), QStringLiteral("Edit2")}) {
+        const auto* field = box.findChild<QLineEdit*>(name);
+        QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) + 8 <= field->width(),
+                 qPrintable(field->text()));
     }
 }
 
