@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A Qt plugin that the editor loads when started with "-plugin krvwindowprobe", on any platform:
-// when its first window is exposed, it writes in UTF-8 one line for each top-level widget's file
+// when its main window (frmMain) is first exposed, it writes in UTF-8 one line for each top-level
+// widget's file
 // ("file <object name> <path>") and one for each status line panel ("panel<n> <text>"), then
 // "shown", and ends the process on the spot. Qt looks for it in the "generic" folder beside the
 // program.
@@ -11,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,7 +32,15 @@ protected:
         if (event->type() != QEvent::Expose || !watched->isWindowType() ||
             !static_cast<QWindow*>(watched)->isExposed())
             return false;
+        // The progress window of a file read at start comes and goes before it.
         const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool mainWindow =
+            std::any_of(windows.begin(), windows.end(), [watched](const QWidget* widget) {
+                return widget->windowHandle() == watched &&
+                       widget->objectName() == QLatin1String("frmMain");
+            });
+        if (!mainWindow)
+            return false;
         for (const QWidget* window : windows) {
             writeLine(
                 QStringLiteral("file %1 %2").arg(window->objectName(), window->windowFilePath()));

@@ -291,7 +291,8 @@ void TestPictureCommands::failedExportIsReported() {
     const QString before = w.panel(1);
     trigger(w, "ExportPictures1");
 
-    QCOMPARE(w.prompts.errors(), QStringList{QStringLiteral("File access denied")});
+    QCOMPARE(w.prompts.errors(), QStringList{QStringLiteral("File access denied: %1 is a folder")
+                                                 .arg(QDir::toNativeSeparators(files.at(1)))});
     QVERIFY(!pictureFile(files.at(0)).isNull());
     QVERIFY(QFileInfo(files.at(1)).isDir());
     QVERIFY(!QFile::exists(files.at(2)));
