@@ -597,7 +597,8 @@ void TestSafeSave::throughQSaveFile() {
     } catch (const Error& e) {
         message = e.message();
     }
-    QCOMPARE(message, QString(error).replace(QStringLiteral("{path}"), path));
+    QCOMPARE(message,
+             QString(error).replace(QStringLiteral("{path}"), QDir::toNativeSeparators(path)));
     if (error.isEmpty()) {
         QCOMPARE(readBytes(path), bytes);
         QCOMPARE(entries(folder), QStringList{QStringLiteral("levels.z80")});

@@ -262,7 +262,7 @@ void TestKrvLevels::unreadableFileSaysWhatItIs() {
         const Run run = runTool({command, path});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(QString::fromLocal8Bit(run.err),
+        QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)),
                  path + QStringLiteral(": ") +
                      QString(message).replace(QStringLiteral("{path}"), shown) + u'\n');
     }

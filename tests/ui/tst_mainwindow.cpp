@@ -1649,11 +1649,10 @@ void TestMainWindow::commandsSayWhatTheyDid_data() {
     QTest::addColumn<QString>("message");
     using K = QKeySequence;
 #ifdef Q_OS_WIN
-    // The user's own folder for local data, as the system gives it (%LOCALAPPDATA%), written
-    // as Windows writes paths.
-    const QString tools = QDir::toNativeSeparators(
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-        QStringLiteral("/krv/tools"));
+    // In the test's home, which the editor takes from XDG_DATA_HOME on Windows too (on a user's
+    // system %LOCALAPPDATA%), written as Windows writes paths.
+    const QString tools = QDir::toNativeSeparators(qEnvironmentVariable("XDG_DATA_HOME") +
+                                                   QStringLiteral("/krv/tools"));
 #else
     const QString tools = QStringLiteral("~/.local/share/krv/tools");
 #endif
