@@ -381,7 +381,12 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
         <translation>Datei gespeichert</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
+        <source>%1 is the level file open in the editor; the export is not written over it.</source>
+        <translation>%1 ist die im Editor geöffnete Leveldatei; der Export überschreibt sie nicht.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>saved as %1</source>
         <translation>gespeichert als %1</translation>
     </message>
@@ -858,7 +863,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Bild von Level %1 nach %2 exportiert</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>File %1 exists, overwrite?</source>
         <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
     </message>

@@ -381,7 +381,12 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>fichier enregistré</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
+        <source>%1 is the level file open in the editor; the export is not written over it.</source>
+        <translation>%1 est le fichier de niveaux ouvert dans l&apos;éditeur ; l&apos;export ne l&apos;écrase pas.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>saved as %1</source>
         <translation>enregistré sous %1</translation>
     </message>
@@ -858,7 +863,7 @@ en ajouter un autre ?</translation>
         <translation>image du niveau %1 exportée vers %2</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>File %1 exists, overwrite?</source>
         <translation>Le fichier %1 existe, l&apos;écraser ?</translation>
     </message>

@@ -293,6 +293,30 @@ QString FileCommands::chooseSaveTarget(FileRequest& request) {
     return path;
 }
 
+QString FileCommands::chooseExportTarget(FileRequest& request) {
+    QString path = mPrompts.chooseSaveFile(request);
+    if (path.isEmpty())
+        return {};
+    request.initialName = path;
+    if (refuseLevelFile(path))
+        return {};
+    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion()))
+        return {};
+    return path;
+}
+
+bool FileCommands::refuseLevelFile(const QString& path) {
+    // Written over, the level file would be lost as a level file, and the editor would take the
+    // change for another program's.
+    if (!sameFile(path, mDocument.levelFile()))
+        return false;
+    mPrompts.warn(QCoreApplication::translate(
+                      "FileCommands", "%1 is the level file open in the editor; the export is "
+                                      "not written over it.")
+                      .arg(escapeForMessage(QFileInfo(path).fileName())));
+    return true;
+}
+
 void FileCommands::saveTo(const QString& path) {
     // The name changes only once the file is written: after a failed write, the level file is
     // still the one the editor knows, and a later Save does not write over a file it never saw.
@@ -436,7 +460,7 @@ void FileCommands::exportCalculatorFile() {
     const LevelSet levelSet = mDocument.levelSetToSave();
 
     mExportRequest.initialName = exportSuggestion();
-    const QString path = chooseSaveTarget(mExportRequest);
+    const QString path = chooseExportTarget(mExportRequest);
     if (path.isEmpty())
         return;
     const QString programName = calculatorProgramName(path);

@@ -116,6 +116,18 @@ public:
      */
     QString chooseSaveTarget(FileRequest& request);
 
+    /**
+     * As chooseSaveTarget, for a file that is no level file (a picture, a calculator file): the
+     * open level file is refused with a warning naming it, before any overwrite question.
+     */
+    QString chooseExportTarget(FileRequest& request);
+
+    /**
+     * Whether `path` is the open level file however it is written (through a link, say), which
+     * an export never writes over; if so, warns that it is refused, naming the file.
+     */
+    bool refuseLevelFile(const QString& path);
+
 private:
     void saveTo(const QString& path);
     /** Writes the level set to `path` and remembers the version written as the file's. */

@@ -84,7 +84,7 @@ void PictureCommands::exportPictures(bool showBall) {
         return;
     }
 
-    const QString path = mFiles.chooseSaveTarget(mRequest);
+    const QString path = mFiles.chooseExportTarget(mRequest);
     if (path.isEmpty())
         return;
     // The set as a save would write it, so that the sheet carries the name the file would.
@@ -128,6 +128,10 @@ void PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
     const LevelSet levelSet = mDocument.levelSetToSave();
     const int count = int(levelSet.levels.size());
     const QStringList names = levelFileNames(path, count);
+    for (const QString& name : names) {
+        if (mFiles.refuseLevelFile(name))
+            return;
+    }
 
     QStringList existing;
     for (const QString& name : names) {

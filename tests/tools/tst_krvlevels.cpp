@@ -5,10 +5,13 @@
 #include "toolrun.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -49,6 +52,8 @@ private Q_SLOTS:
     void fileNamesByteForByte();
     void optionsAndFiles_data();
     void optionsAndFiles();
+    void outputOverTheInputIsRefused_data();
+    void outputOverTheInputIsRefused();
 };
 
 namespace {
@@ -618,6 +623,68 @@ void TestKrvLevels::optionsAndFiles() {
         QVERIFY2(run.out.contains(output.toUtf8()), run.out.constData());
     if (exitCode == 2)
         QVERIFY2(run.err.contains("Usage: krv-levels"), run.err.constData());
+}
+
+void TestKrvLevels::outputOverTheInputIsRefused_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("output"); // as given to -o, in the input's folder
+    QTest::addColumn<QString>("link"); // "symbolic" or "hard" to make `output` a link to the input
+    QTest::addColumn<QByteArray>("written");
+    const struct {
+        const char* command;
+        const char* written;
+    } commands[] = {{"picture", "picture"},
+                    {"export", "calculator file"},
+                    {"normalize", "normalized level set"}};
+    for (const auto& [command, written] : commands) {
+        const QString verb = QString::fromLatin1(command);
+        QTest::addRow("%s, same name", command)
+            << verb << QStringLiteral("same.z80") << QString() << QByteArray(written);
+        QTest::addRow("%s, ./same name", command)
+            << verb << QStringLiteral("./same.z80") << QString() << QByteArray(written);
+        QTest::addRow("%s, symbolic link", command)
+            << verb << QStringLiteral("link.z80") << QStringLiteral("symbolic")
+            << QByteArray(written);
+        QTest::addRow("%s, hard link", command)
+            << verb << QStringLiteral("link.z80") << QStringLiteral("hard") << QByteArray(written);
+    }
+}
+
+void TestKrvLevels::outputOverTheInputIsRefused() {
+    QFETCH(QString, command);
+    QFETCH(QString, output);
+    QFETCH(QString, link);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString input = dir.filePath(QStringLiteral("same.z80"));
+    QVERIFY(QFile::copy(dataFile("hand-edited.z80"), input));
+    const QByteArray before = readBytes(input);
+
+    if (!link.isEmpty()) {
+        const std::filesystem::path target = QFileInfo(input).filesystemFilePath();
+        const std::filesystem::path linkPath = QFileInfo(dir.filePath(output)).filesystemFilePath();
+        std::error_code error;
+        if (link == u"symbolic")
+            std::filesystem::create_symlink(target, linkPath, error);
+        else
+            std::filesystem::create_hard_link(target, linkPath, error);
+        if (error)
+            QSKIP(qPrintable(QStringLiteral("no %1 link here: %2")
+                                 .arg(link, QString::fromStdString(error.message()))));
+    }
+
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(KRV_LEVELS_TOOL),
+                  {command, QStringLiteral("same.z80"), QStringLiteral("-o"), output});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = consoleText(process.readAllStandardError());
+    QVERIFY2(process.exitCode() == 1, err.constData());
+    QCOMPARE(err, "krv-levels: " + output.toUtf8() + " is the level file being read; the " +
+                      written + " is not written over it\n");
+    QCOMPARE(readBytes(input), before);
 }
 
 QTEST_GUILESS_MAIN(TestKrvLevels)

@@ -17,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <filesystem>
+#include <system_error>
+
 using namespace krv;
 using namespace krv::test;
 
@@ -35,6 +38,8 @@ private Q_SLOTS:
     void asksBeforeOverwriting_data();
     void asksBeforeOverwriting();
     void remembersTheChoicesAndCancels();
+    void refusesTheOpenLevelFile_data();
+    void refusesTheOpenLevelFile();
     void copiesTheLevelPicture_data();
     void copiesTheLevelPicture();
 };
@@ -378,6 +383,85 @@ void TestPictureCommands::remembersTheChoicesAndCancels() {
                           QStringLiteral("save: ") + dir.filePath(QStringLiteral("first.png"))}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("first.png")});
     QCOMPARE(w.window.pictures().lastOptions(), options(false, true, 1));
+}
+
+void TestPictureCommands::refusesTheOpenLevelFile_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QList<PictureOptions>>("choice"); // none for Export's calculator file
+    QTest::addColumn<QString>("levelFile");            // the name the level file has in the folder
+    QTest::addColumn<QString>("chosen");               // the name chosen in the save dialog
+    QTest::addColumn<QString>("link"); // "symbolic" or "hard": `chosen` is a link to it
+    const QList<PictureOptions> current{options(false, false, 1)};
+    const QList<PictureOptions> sheet{options(true, true, 2)};
+    const QList<PictureOptions> perLevel{options(true, false, 1)};
+    const QString same = QStringLiteral("same.z80");
+    QTest::newRow("current level, its name")
+        << "ExportPictures1" << current << same << same << QString();
+    QTest::newRow("sheet, a symbolic link to it")
+        << "ExportPictures1" << sheet << same << QStringLiteral("link.png") << "symbolic";
+    QTest::newRow("current level, a hard link to it")
+        << "ExportPictures1" << current << same << QStringLiteral("link.png") << "hard";
+    QTest::newRow("a file per level, one of them named as it")
+        << "ExportPictures1" << perLevel << QStringLiteral("set-02.png")
+        << QStringLiteral("set.png") << QString();
+    QTest::newRow("calculator file, its name")
+        << "Export1" << QList<PictureOptions>() << same << same << QString();
+}
+
+void TestPictureCommands::refusesTheOpenLevelFile() {
+    QFETCH(QString, action);
+    QFETCH(QList<PictureOptions>, choice);
+    QFETCH(QString, levelFile);
+    QFETCH(QString, chosen);
+    QFETCH(QString, link);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(levelFile);
+    QVERIFY(QFile::copy(threeLevelsFile, path));
+    const QByteArray before = readBytes(path);
+    if (!link.isEmpty()) {
+        const std::filesystem::path target = QFileInfo(path).filesystemFilePath();
+        const std::filesystem::path linkPath = QFileInfo(dir.filePath(chosen)).filesystemFilePath();
+        std::error_code error;
+        if (link == u"symbolic")
+            std::filesystem::create_symlink(target, linkPath, error);
+        else
+            std::filesystem::create_hard_link(target, linkPath, error);
+        if (error)
+            QSKIP(qPrintable(QStringLiteral("no %1 link here: %2")
+                                 .arg(link, QString::fromStdString(error.message()))));
+    }
+
+    EditorWindows w;
+    w.prompts.fileAnswers = {path};
+    trigger(w, "Load1");
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(w.window.document().levelFile(), path);
+    w.prompts.asked.clear();
+
+    for (const PictureOptions& chosenOptions : choice)
+        w.prompts.pictureAnswers.append(chosenOptions);
+    w.prompts.fileAnswers = {dir.filePath(chosen)};
+    trigger(w, action.toLatin1().constData());
+
+    // Refused before any question about overwriting, with the file named as the user chose it.
+    const QString warning =
+        QStringLiteral("warn: %1 is the level file open in the editor; the "
+                       "export is not written over it.")
+            .arg(choice.isEmpty() || !choice.first().allLevels || choice.first().sheet ? chosen
+                                                                                       : levelFile);
+    QCOMPARE(w.prompts.asked.last(), warning);
+    QVERIFY(!w.prompts.asked.join(u'\n').contains(QStringLiteral("confirm: ")));
+    QCOMPARE(readBytes(path), before);
+    // Nothing else was written beside it either.
+    QStringList expectedFiles{levelFile};
+    if (!link.isEmpty())
+        expectedFiles << chosen;
+    expectedFiles.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System, QDir::Name), expectedFiles);
+    // The editor still holds the file as it read it: no change by another program to report.
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QVERIFY(!w.window.document().isModified());
 }
 
 void TestPictureCommands::copiesTheLevelPicture_data() {

@@ -14,6 +14,7 @@
 #include "consoleoutput.h"
 #include "verbs.h"
 
+#include "commands/samefile.h"
 #include "levelfile/filename.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
@@ -295,6 +296,19 @@ int run(const QList<Argument>& arguments) {
             output = exactFileName(parsed.output->text, parsed.output->native);
     } catch (const Error& error) {
         err() << "krv-levels: " << error.message() << Qt::endl;
+        return exitFailure;
+    }
+    // The output would replace the input before a second look at it: a typo in -o, or a link to
+    // the level file, loses the levels.
+    if (!output.isEmpty() && sameFile(file, output)) {
+        const QString written = isPicture ? QStringLiteral("picture")
+                                : command == QLatin1String("export")
+                                    ? QStringLiteral("calculator file")
+                                    : QStringLiteral("normalized level set");
+        err() << "krv-levels: "
+              << QStringLiteral("%1 is the level file being read; the %2 is not written over it")
+                     .arg(escapeForMessage(output), written)
+              << Qt::endl;
         return exitFailure;
     }
 
