@@ -5,9 +5,13 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QTest>
+
+#include <filesystem>
+#include <system_error>
 
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
@@ -55,6 +59,23 @@ inline QList<QByteArray> linesOf(const QByteArray& text) {
         line.chop(1);
     }
     return lines;
+}
+
+/**
+ * Makes `link` another name of the file `target`: a symbolic link when `kind` is "symbolic", a
+ * hard link otherwise. Gives why it could not (the system has no such links), else nothing.
+ */
+inline QString makeLink(QStringView kind, const QString& target, const QString& link) {
+    std::error_code error;
+    const std::filesystem::path targetPath = QFileInfo(target).filesystemFilePath();
+    const std::filesystem::path linkPath = QFileInfo(link).filesystemFilePath();
+    if (kind == u"symbolic")
+        std::filesystem::create_symlink(targetPath, linkPath, error);
+    else
+        std::filesystem::create_hard_link(targetPath, linkPath, error);
+    if (!error)
+        return QString();
+    return QStringLiteral("no %1 link here: %2").arg(kind, QString::fromStdString(error.message()));
 }
 
 } // namespace krv::test

@@ -10,8 +10,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #ifdef Q_OS_WIN
 #include <QDir>
@@ -662,16 +660,8 @@ void TestKrvLevels::outputOverTheInputIsRefused() {
     const QByteArray before = readBytes(input);
 
     if (!link.isEmpty()) {
-        const std::filesystem::path target = QFileInfo(input).filesystemFilePath();
-        const std::filesystem::path linkPath = QFileInfo(dir.filePath(output)).filesystemFilePath();
-        std::error_code error;
-        if (link == u"symbolic")
-            std::filesystem::create_symlink(target, linkPath, error);
-        else
-            std::filesystem::create_hard_link(target, linkPath, error);
-        if (error)
-            QSKIP(qPrintable(QStringLiteral("no %1 link here: %2")
-                                 .arg(link, QString::fromStdString(error.message()))));
+        if (const QString problem = makeLink(link, input, dir.filePath(output)); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
     }
 
     QProcess process;

@@ -17,9 +17,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <filesystem>
-#include <system_error>
-
 using namespace krv;
 using namespace krv::test;
 
@@ -420,16 +417,8 @@ void TestPictureCommands::refusesTheOpenLevelFile() {
     QVERIFY(QFile::copy(threeLevelsFile, path));
     const QByteArray before = readBytes(path);
     if (!link.isEmpty()) {
-        const std::filesystem::path target = QFileInfo(path).filesystemFilePath();
-        const std::filesystem::path linkPath = QFileInfo(dir.filePath(chosen)).filesystemFilePath();
-        std::error_code error;
-        if (link == u"symbolic")
-            std::filesystem::create_symlink(target, linkPath, error);
-        else
-            std::filesystem::create_hard_link(target, linkPath, error);
-        if (error)
-            QSKIP(qPrintable(QStringLiteral("no %1 link here: %2")
-                                 .arg(link, QString::fromStdString(error.message()))));
+        if (const QString problem = makeLink(link, path, dir.filePath(chosen)); !problem.isEmpty())
+            QSKIP(qPrintable(problem));
     }
 
     EditorWindows w;
