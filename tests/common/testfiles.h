@@ -4,6 +4,7 @@
 #include "model/error.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -59,6 +60,30 @@ inline QList<QByteArray> linesOf(const QByteArray& text) {
         line.chop(1);
     }
     return lines;
+}
+
+/** Why this system cannot have what `kind` names at a path (see makeUnreadable); null if it can. */
+inline const char* noUnreadableHere(QStringView kind) {
+#ifdef Q_OS_LINUX
+    Q_UNUSED(kind)
+    return nullptr;
+#else
+    return kind == u"FIFO" ? "this system has no FIFOs in its file system" : nullptr;
+#endif
+}
+
+/**
+ * Puts at `path` what `kind` names of the things a level file cannot be read from: a "folder", a
+ * "FIFO", or nothing at all ("missing"); false when that fails.
+ */
+inline bool makeUnreadable(QStringView kind, const QString& path) {
+    if (kind == u"folder")
+        return QDir().mkdir(path);
+#ifdef Q_OS_LINUX
+    if (kind == u"FIFO")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+#endif
+    return kind == u"missing";
 }
 
 /**

@@ -250,15 +250,9 @@ void TestKrvLevels::unreadableFileSaysWhatItIs() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("levels.z80"));
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(path));
-    } else if (kind == QLatin1String("FIFO")) {
-#ifdef Q_OS_WIN
-        QSKIP("SKIP: Windows has no FIFOs in its file system");
-#else
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
-    }
+    if (const char* why = noUnreadableHere(kind))
+        QSKIP(why);
+    QVERIFY(makeUnreadable(kind, path));
     const QString shown = QDir::toNativeSeparators(path);
     for (const QString& command : {QStringLiteral("show"), QStringLiteral("check"),
                                    QStringLiteral("bytes"), QStringLiteral("normalize")}) {

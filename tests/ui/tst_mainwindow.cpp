@@ -872,15 +872,9 @@ void TestMainWindow::unopenablePathSaysWhatItIs() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("levels.z80"));
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkdir(path));
-    } else if (kind == QLatin1String("FIFO")) {
-#ifdef Q_OS_WIN
-        QSKIP("SKIP: Windows has no FIFOs in its file system");
-#else
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-#endif
-    }
+    if (const char* why = krv::test::noUnreadableHere(kind))
+        QSKIP(why);
+    QVERIFY(krv::test::makeUnreadable(kind, path));
     const QString kept = dir.filePath(QStringLiteral("kept.z80"));
     UserSettings::clearRecentFiles();
     UserSettings::addRecentFile(kept);
