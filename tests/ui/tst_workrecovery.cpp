@@ -97,6 +97,18 @@ qint64 childOf(qint64 pid) {
         .value(0)
         .toLongLong();
 }
+
+/**
+ * Whether the process `pid` has ended: gone, or its main thread a zombie. The threads still in a
+ * system call the disk has not answered leave only once it has (the kernel holds them even
+ * against SIGKILL), and so does the process; what it does itself is done.
+ */
+bool hasEnded(qint64 pid) {
+    const QByteArray stat = readBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+    // The state follows the program name, which is in parentheses and may hold any character.
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    return nameEnd < 0 || stat.mid(nameEnd + 2, 1) == "Z" || stat.mid(nameEnd + 2, 1) == "X";
+}
 #endif
 
 } // namespace
@@ -112,6 +124,8 @@ private Q_SLOTS:
     void endedEditorLeavesItsWork_data();
     void endedEditorLeavesItsWork();
     void lostDisplayLeavesTheCopy();
+    void endsInTimeOnASlowDisk_data();
+    void endsInTimeOnASlowDisk();
     void twoEditorsAtOnce();
     void copiesOfferedNewestFirst_data();
     void copiesOfferedNewestFirst();
@@ -136,13 +150,14 @@ private:
         return QDir(folder()).entryList({QStringLiteral("*.recovery")}, QDir::Files, QDir::Time);
     }
     /**
-     * Starts the real editor program with `arguments`, in this test's own home, on the offscreen
-     * platform or on the X display `display`; through `wrapper` (a program and its arguments)
-     * when one is given.
+     * Starts the real editor program (or `program`) with `arguments`, in this test's own home, on
+     * the offscreen platform or on the X display `display`; through `wrapper` (a program and its
+     * arguments) when one is given.
      */
     std::unique_ptr<QProcess> startEditor(const QStringList& arguments,
                                           const QString& display = QString(),
-                                          const QStringList& wrapper = {});
+                                          const QStringList& wrapper = {},
+                                          const QString& program = QStringLiteral(KRV_EDITOR));
     /** A copy left by an editor that is gone, made at `time`; returns its path. */
     QString leaveCopy(const QString& name, const LevelSet& set, const QDateTime& time);
 
@@ -174,7 +189,8 @@ void TestWorkRecovery::cleanup() {
 
 std::unique_ptr<QProcess> TestWorkRecovery::startEditor(const QStringList& arguments,
                                                         const QString& display,
-                                                        const QStringList& wrapper) {
+                                                        const QStringList& wrapper,
+                                                        const QString& program) {
     auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (display.isEmpty()) {
@@ -188,10 +204,9 @@ std::unique_ptr<QProcess> TestWorkRecovery::startEditor(const QStringList& argum
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (wrapper.isEmpty())
-        process->start(QStringLiteral(KRV_EDITOR), arguments);
+        process->start(program, arguments);
     else
-        process->start(wrapper.first(),
-                       wrapper.mid(1) + QStringList{QStringLiteral(KRV_EDITOR)} + arguments);
+        process->start(wrapper.first(), wrapper.mid(1) + QStringList{program} + arguments);
     if (!process->waitForStarted())
         qWarning("the editor did not start");
     return process;
@@ -343,6 +358,81 @@ void TestWorkRecovery::lostDisplayLeavesTheCopy() {
     QCOMPARE(copies().size(), 1);
     QCOMPARE(parseRecoveryCopy(readBytes(folder() + u'/' + copies().value(0))).levelText,
              textAfterReading(file));
+}
+
+void TestWorkRecovery::endsInTimeOnASlowDisk_data() {
+    QTest::addColumn<bool>("exporting");
+    // How long each fsync takes, in microseconds.
+    QTest::addColumn<int>("fsyncTime");
+    QTest::newRow("copying, every fsync 10 s: ended before the copy") << false << 10'000'000;
+    QTest::newRow("exporting 255 pictures, every fsync 10 s") << true << 10'000'000;
+    QTest::newRow("copying, every fsync 0.2 s: the copy written") << false << 200'000;
+}
+
+// Asked to end, the editor ends within a few seconds whatever the disk: with the newest work
+// copied when the disk allows, else with the last whole copy (here none) and nothing half
+// written in its place.
+void TestWorkRecovery::endsInTimeOnASlowDisk() {
+    QFETCH(bool, exporting);
+    QFETCH(int, fsyncTime);
+#ifdef Q_OS_WIN
+    QSKIP("SKIP: Windows sends a program with a window no SIGTERM, and has no strace to slow "
+          "its disk with");
+#else
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        QSKIP("SKIP: strace is not installed (scripts/install-deps brings it)");
+    const QStringList slowDisk = {
+        strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+        QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=fsync"),
+        QStringLiteral("-e"), QStringLiteral("inject=fsync:delay_enter=%1").arg(fsyncTime)};
+    const QString file = path(QStringLiteral("castle.z80"));
+    QVERIFY(QFile::copy(threeLevels, file));
+    const QString pictures = path(QStringLiteral("pictures"));
+    QVERIFY(QDir().mkpath(pictures));
+    const std::unique_ptr<QProcess> wrapper =
+        exporting ? startEditor({pictures}, QString(), slowDisk,
+                                QStringLiteral(KRV_EXPORT_UNTIL_ENDED))
+                  : startEditor({file}, QString(), slowDisk);
+    // The work's copy is on its way to the disk once its lock is held; the export, once the
+    // first picture is being written.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QDir(folder()).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(folder() + u'/' + QDir(folder()).entryList(
+                                                              {QStringLiteral("*.lock")}).value(0)),
+                             20000);
+    if (exporting)
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(pictures).isEmpty(QDir::Files | QDir::Hidden), 20000);
+    const qint64 editor = childOf(wrapper->processId());
+    QVERIFY(editor > 0);
+
+    QElapsedTimer took;
+    took.start();
+    QVERIFY(::kill(pid_t(editor), SIGTERM) == 0);
+    while (!hasEnded(editor) && took.elapsed() < 60000)
+        QTest::qWait(20);
+    const qint64 ended = took.elapsed();
+    qInfo("ended %lld ms after SIGTERM", ended);
+    // The bound, with two seconds for the end itself under the sanitizers on a loaded machine.
+    QVERIFY2(ended < (TerminationSignals::endingBound + 2) * 1000,
+             qPrintable(QStringLiteral("%1 ms").arg(ended)));
+    // strace ends once the fsync in hand is over, as the program it ran did.
+    QVERIFY(wrapper->state() == QProcess::NotRunning || wrapper->waitForFinished(60000));
+    QCOMPARE(wrapper->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(wrapper->exitCode(), 128 + SIGTERM);
+
+    if (fsyncTime > 1'000'000) {
+        // The copy had not reached the disk: none is left, and nothing half written passes for
+        // one.
+        QCOMPARE(copies(), QStringList());
+        return;
+    }
+    // The disk answered in time: the work is copied, and the end was the orderly one.
+    QCOMPARE(copies().size(), 1);
+    QCOMPARE(parseRecoveryCopy(readBytes(folder() + u'/' + copies().value(0))).levelText,
+             textAfterReading(file));
+    QCOMPARE(QDir(folder()).entryList({QStringLiteral("*.lock")}, QDir::Files), QStringList());
+#endif
 }
 
 void TestWorkRecovery::twoEditorsAtOnce() {
