@@ -981,7 +981,12 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+365"/>
+        <location filename="../src/levelfile/safesave.cpp" line="+171"/>
+        <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
+        <translation>Dateizugriff verweigert: %1 ist eine symbolische Verknüpfung eines anderen Benutzers in einem Ordner, in den alle Benutzer schreiben dürfen, und wird nicht verfolgt</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>%1; the old file is kept as %2</source>
         <translation>%1; die alte Datei bleibt als %2 erhalten</translation>
     </message>

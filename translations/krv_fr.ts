@@ -981,7 +981,12 @@ en ajouter un autre ?</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+365"/>
+        <location filename="../src/levelfile/safesave.cpp" line="+171"/>
+        <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
+        <translation>Accès au fichier refusé : %1 est un lien symbolique d&apos;un autre utilisateur dans un dossier où tous les utilisateurs peuvent écrire, et il n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <location line="+218"/>
         <source>%1; the old file is kept as %2</source>
         <translation>%1 ; l&apos;ancien fichier est conservé sous %2</translation>
     </message>

@@ -143,14 +143,38 @@ QByteArray folderOf(const QByteArray& name) {
     return name.left(slash);
 }
 
+/**
+ * Whether the kernel would follow the link `name`, whose own status is `link`, for this process
+ * where it protects links in shared folders (fs.protected_symlinks): the link is the process's
+ * own, or its folder is not both sticky and writable by all, or the folder's owner made the link.
+ * Elsewhere a link planted by another user could make a save replace any file the saver may write.
+ */
+bool followedAsTheKernelWould(const QByteArray& name, const struct stat& link) {
+    if (link.st_uid == ::geteuid())
+        return true;
+    struct stat folder;
+    if (::stat(folderOf(name).constData(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || folder.st_uid == link.st_uid;
+}
+
 // The file a save to `name` writes: links are followed to their end, also to a file that does
-// not exist yet, a relative link read against the link's folder. Bytes throughout, so that the
-// name reaches the file system as it is.
+// not exist yet, a relative link read against the link's folder, each only where the kernel
+// would follow it. Bytes throughout, so that the name reaches the file system as it is.
 QByteArray finalTarget(QByteArray name) {
     for (int hops = 0; hops < maxLinkHops; ++hops) {
         struct stat info;
         if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return name;
+        if (!followedAsTheKernelWould(name, info)) {
+            throw FileError(QCoreApplication::translate(
+                                "SafeSave", "File access denied: %1 is another user's symbolic "
+                                            "link in a folder that every user may write, and is "
+                                            "not followed")
+                                .arg(pathForMessage(QFile::decodeName(name))),
+                            FileError::Stage::Open);
+        }
         QByteArray link(PATH_MAX + 1, Qt::Uninitialized);
         const ssize_t size = ::readlink(name.constData(), link.data(), size_t(link.size()));
         if (size <= 0 || size >= link.size())

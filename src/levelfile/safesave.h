@@ -32,7 +32,9 @@ enum class FileAccess {
  * backup, which interruptedSaveBackup() finds.
  *
  * A symbolic link is kept and the file it names is saved, also when that file does not exist
- * yet (a relative link is read against the link's folder). The temporary file is named
+ * yet (a relative link is read against the link's folder). A link is followed only as the kernel
+ * follows links where it protects them: another user's link in a sticky folder that every user
+ * may write (/tmp) is refused, unless the folder's owner made it. The temporary file is named
  * ".krv-<pid>-XXXXXX" and locked while it is written; each save removes the leftovers of
  * saves into the same folder whose process is gone, and never one whose writer still runs.
  *

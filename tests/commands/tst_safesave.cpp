@@ -269,6 +269,8 @@ private Q_SLOTS:
     void keepsOwnerAndGroup();
     void inPlaceWhenOwnerCannotBeKept_data();
     void inPlaceWhenOwnerCannotBeKept();
+    void linksInSharedFolders_data();
+    void linksInSharedFolders();
     void killedInPlaceSaveLeavesItsBackup();
     void leftovers_data();
     void leftovers();
@@ -818,6 +820,95 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
     QCOMPARE(after.st_gid, gid_t(4243));
     QCOMPARE(int(after.st_mode & 07777), 0664);
     QCOMPARE(entries(folder), before);
+#endif
+}
+
+void TestSafeSave::linksInSharedFolders_data() {
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<uint>("folderOwner");
+    QTest::addColumn<uint>("linkOwner");
+    // Who saves through the link: root in this test, or a second user through krv-levels.
+    QTest::addColumn<uint>("saver");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("another user's link in a sticky folder for all (/tmp), saved by root")
+        << 01777 << 0u << 4244u << 0u << false;
+    QTest::newRow("the same, saved by a third user") << 01777 << 0u << 4244u << 4242u << false;
+    QTest::newRow("the saver's own link there") << 01777 << 0u << 4242u << 4242u << true;
+    QTest::newRow("the link of the folder's owner") << 01777 << 4244u << 4244u << 0u << true;
+    QTest::newRow("another user's link, the folder for all but not sticky")
+        << 0777 << 0u << 4244u << 0u << true;
+    QTest::newRow("another user's link, a sticky folder of a group")
+        << 01775 << 0u << 4244u << 0u << true;
+}
+
+// A save follows a symbolic link only where the kernel would follow it for the saver: in a sticky
+// folder that every user may write, another user's link could otherwise make the save replace
+// any file the saver may write. Refused, the link and the file it names stay as they were.
+void TestSafeSave::linksInSharedFolders() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no sticky folders, and a save there follows no links of its own");
+#else
+    QFETCH(int, folderMode);
+    QFETCH(uint, folderOwner);
+    QFETCH(uint, linkOwner);
+    QFETCH(uint, saver);
+    QFETCH(bool, followed);
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || qEnvironmentVariableIsSet("KRV_TEST_UNSHARED") || setpriv.isEmpty())
+        QSKIP("SKIP: links of other users need root and setpriv");
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    // The file the link names, the saver's own, in a folder the saver may write.
+    const QString victims = dir.filePath(QStringLiteral("victims"));
+    QVERIFY(QDir().mkdir(victims));
+    QCOMPARE(::chmod(QFile::encodeName(victims).constData(), 0777), 0);
+    const QString victim = victims + QStringLiteral("/levels.z80");
+    QVERIFY(writeBytes(victim, mOld));
+    QCOMPARE(::chown(QFile::encodeName(victim).constData(), saver, saver), 0);
+
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(shared));
+    const QByteArray sharedName = QFile::encodeName(shared);
+    QCOMPARE(::chown(sharedName.constData(), folderOwner, folderOwner), 0);
+    QCOMPARE(::chmod(sharedName.constData(), mode_t(folderMode)), 0);
+    const QString link = shared + QStringLiteral("/castle.z80");
+    const QByteArray linkName = QFile::encodeName(link);
+    QCOMPARE(::symlink(QFile::encodeName(victim).constData(), linkName.constData()), 0);
+    QCOMPARE(::lchown(linkName.constData(), linkOwner, linkOwner), 0);
+
+    const QString source = dir.filePath(QStringLiteral("source.z80"));
+    VERIFY_NO_ERROR(saveLevelSet(bigSet(), source));
+    const QByteArray bytes = readBytes(source);
+    QString problem;
+    if (saver == 0) {
+        try {
+            saveFileSafely(bytes, link);
+        } catch (const Error& error) {
+            problem = error.text();
+        }
+    } else {
+        const Run run = runProgram(
+            setpriv, {QStringLiteral("--reuid=%1").arg(saver), QStringLiteral("--regid=%1").arg(saver),
+                      QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
+                      QStringLiteral("normalize"), source, QStringLiteral("-o"), link});
+        QCOMPARE(run.exitCode, followed ? 0 : 1);
+        problem = QString::fromLocal8Bit(run.err).trimmed();
+    }
+
+    QVERIFY(QFileInfo(link).isSymLink());
+    if (followed) {
+        QCOMPARE(problem, QString());
+        QCOMPARE(readBytes(victim), bytes);
+        return;
+    }
+    QVERIFY2(problem.endsWith(QStringLiteral("File access denied: %1 is another user's symbolic "
+                                             "link in a folder that every user may write, and "
+                                             "is not followed")
+                                  .arg(link)),
+             qPrintable(problem));
+    QCOMPARE(readBytes(victim), mOld);
+    QCOMPARE(entries(shared), QStringList{QStringLiteral("castle.z80")});
+    QCOMPARE(entries(victims), QStringList{QStringLiteral("levels.z80")});
 #endif
 }
 
