@@ -143,13 +143,18 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
 
     createParts(client);
     layOut(client);
-    mMenu =
-        new MainMenu(menuBar(), mDocument, mCommands, mLevelCommands, runner(), commandRunner(),
-                     {[this] { close(); }, [this] { showLevelOverview(); }, [this] { showGuide(); },
-                      [this] { showAbout(); }, [this](const QString& path) { openFile(path); },
-                      [this](const QString& name) { focusField(name); },
-                      [this] { mPictures.exportPictures(mBoard->isBallShown()); },
-                      [this] { mPictures.copyLevelPicture(mBoard->isBallShown()); }});
+    mMenu = new MainMenu(
+        menuBar(), mDocument, mCommands, mLevelCommands, runner(), commandRunner(),
+        {
+            .exit = [this] { close(); },
+            .showLevelOverview = [this] { showLevelOverview(); },
+            .showGuide = [this] { showGuide(); },
+            .showAbout = [this] { showAbout(); },
+            .openFile = [this](const QString& path) { openFile(path); },
+            .focusField = [this](const QString& name) { focusField(name); },
+            .exportPictures = [this] { mPictures.exportPictures(mBoard->isBallShown()); },
+            .copyLevelPicture = [this] { mPictures.copyLevelPicture(mBoard->isBallShown()); },
+        });
     mMenu->guardFields(client);
     menuBar()->setAccessibleName(tr("Menu"));
     chainTabs();
