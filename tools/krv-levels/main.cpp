@@ -13,6 +13,7 @@
 // that a script running it on many files pays for no more than reading them; pictures, which
 // need Qt Gui, are made by krv-levels-picture, which gets the run as it came.
 
+#include "commandline.h"
 #include "console.h"
 #include "pictureprogram.h"
 #include "run.h"
@@ -27,8 +28,8 @@ int main(int argc, char* argv[]) {
     // The arguments as they came, for the picture program: the application may take some out.
     const std::vector<char*> arguments(argv, argv + argc + 1);
     const QCoreApplication app(argc, argv);
-    return finishOutput(runCommandLine(
-        argc, argv, [&arguments](const QString&, const QString&, const PictureChoice&) {
-            return runPictureProgram(arguments);
-        }));
+    const CommandLine line = parseCommandLine(argc, argv);
+    if (asksForPicture(line))
+        return runPictureProgram(arguments);
+    return finishOutput(runCommandLine(line, {}));
 }

@@ -3,6 +3,7 @@
 // program of its own because pictures need Qt Gui's fonts and painting, which load in tens of
 // libraries that the other commands do without.
 
+#include "commandline.h"
 #include "console.h"
 #include "run.h"
 
@@ -21,5 +22,5 @@ int main(int argc, char* argv[]) {
             err() << "krv-levels: " << text << Qt::endl;
     });
     const QGuiApplication app(argc, argv);
-    return finishOutput(runCommandLine(argc, argv, picture));
+    return finishOutput(runCommandLine(parseCommandLine(argc, argv), picture));
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "run.h"
 
-#include "commandline.h"
 #include "console.h"
 
 #include "commands/samefile.h"
@@ -11,8 +10,12 @@
 
 namespace krv::tool {
 
-int runCommandLine(int argc, char* argv[], const PictureVerb& picture) {
-    const CommandLine line = parseCommandLine(argc, argv);
+bool asksForPicture(const CommandLine& line) {
+    return !line.help && !line.version && !line.positional.isEmpty() &&
+           line.positional.first().text == QLatin1String("picture");
+}
+
+int runCommandLine(const CommandLine& line, const PictureVerb& picture) {
     if (line.help) {
         printHelp();
         return exitOk;
@@ -61,6 +64,8 @@ int runCommandLine(int argc, char* argv[], const PictureVerb& picture) {
         return bytes(file);
     if (command == QLatin1String("normalize"))
         return normalize(file, output);
+    if (isPicture && !picture)
+        return exitFailure;
     if (isPicture)
         return picture(file, output,
                        {line.level, line.scale, line.sheet, line.eachLevel, !line.noBall});

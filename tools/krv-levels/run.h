@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "commandline.h"
 #include "verbs.h"
 
 #include <functional>
@@ -12,10 +13,16 @@ using PictureVerb =
     std::function<int(const QString& file, const QString& output, const PictureChoice& choice)>;
 
 /**
- * Runs the command line QCoreApplication was given, `argv` holding its bytes: help, version and
- * usage errors, the file names checked byte for byte and against writing over the input, then
- * the command, with pictures by `picture`. Returns the exit status.
+ * Whether the command line asks for a picture, however well: where pictures are made elsewhere,
+ * the run goes there as it came, Qt Gui's own options (-platform) and usage errors included.
  */
-int runCommandLine(int argc, char* argv[], const PictureVerb& picture);
+bool asksForPicture(const CommandLine& line);
+
+/**
+ * Runs the command line: help, version and usage errors, the file names checked byte for byte
+ * and against writing over the input, then the command, with pictures by `picture` (none in a
+ * program that hands them over first). Returns the exit status.
+ */
+int runCommandLine(const CommandLine& line, const PictureVerb& picture);
 
 } // namespace krv::tool
