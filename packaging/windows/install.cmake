@@ -2,8 +2,8 @@
 # What makes the installed Windows folder run where it lies, included by the top-level
 # CMakeLists.txt in a Windows build: the DLLs the programs import (Qt's and MinGW's runtime, found
 # from the programs' own import tables, the rest being Windows' own), Qt's plugins for the screen,
-# for pictures without a screen and for the Windows style, qt.conf pointing Qt at them, and Qt's
-# own translations of its dialogs beside the editor's.
+# for pictures without a screen, for picture formats and for the Windows style, qt.conf pointing
+# Qt at them, and Qt's own translations of its dialogs beside the editor's.
 
 # Read from the programs' import tables by MinGW's objdump, on a build machine that is not Windows.
 find_program(KRV_OBJDUMP NAMES x86_64-w64-mingw32-objdump objdump REQUIRED)
@@ -25,6 +25,9 @@ install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsIntegrationPlugin Qt6::QOffscree
         LIBRARY DESTINATION plugins/platforms RUNTIME DESTINATION plugins/platforms)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QWindowsVistaStylePlugin
         LIBRARY DESTINATION plugins/styles RUNTIME DESTINATION plugins/styles)
+# The picture formats krv-levels writes beside PNG and BMP (built into Qt Gui), as on Linux.
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::QJpegPlugin Qt6::QICOPlugin
+        LIBRARY DESTINATION plugins/imageformats RUNTIME DESTINATION plugins/imageformats)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/qt.conf DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Qt's translations are the build machine's (Debian's qt6-translations-l10n): text, the same on

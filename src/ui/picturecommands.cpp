@@ -4,6 +4,7 @@
 #include "commands/activity.h"
 #include "commands/backgroundwork.h"
 #include "commands/filecommands.h"
+#include "commands/picturefilenames.h"
 #include "levelfile/safesave.h"
 #include "model/levelsetdocument.h"
 #include "model/messagetext.h"
@@ -19,12 +20,6 @@ namespace krv {
 namespace {
 
 const QString pictureSuffix = QStringLiteral("png");
-
-/** `path` without its ".png", which the level numbers go before. */
-QString withoutPictureSuffix(const QString& path) {
-    const QString dotted = u'.' + pictureSuffix;
-    return path.endsWith(dotted, Qt::CaseInsensitive) ? path.chopped(dotted.size()) : path;
-}
 
 QString shownName(const QString& path) {
     return escapeForMessage(QFileInfo(path).fileName());
@@ -44,17 +39,7 @@ PictureCommands::PictureCommands(const LevelSetDocument& document, Prompts& prom
 }
 
 QStringList PictureCommands::levelFileNames(const QString& path, int count) {
-    // Three digits once there are more than 99 levels, so that the names sort in level order.
-    const int digits = count > 99 ? 3 : 2;
-    const QString base = withoutPictureSuffix(path);
-    QStringList names;
-    for (int level = 1; level <= count; ++level) {
-        names << QStringLiteral("%1-%2.%3")
-                     .arg(base)
-                     .arg(level, digits, 10, QLatin1Char('0'))
-                     .arg(pictureSuffix);
-    }
-    return names;
+    return levelPictureFileNames(path, count, pictureSuffix);
 }
 
 QString PictureCommands::suggestion() const {

@@ -76,6 +76,7 @@ check_install() {
   local expected=(
     usr/bin/krv
     usr/bin/krv-levels
+    usr/libexec/krv/krv-levels-picture
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     "usr/share/mime/packages/$id.xml"
@@ -158,6 +159,11 @@ check_install() {
   said=$("$root/usr/bin/krv-levels" show "$data/three-levels.z80") ||
     fail "installed krv-levels show failed"
   grep -q '^Levels: *3$' <<<"$said" || fail "installed krv-levels show printed: $said"
+  # Pictures come from the package's own picture program, found from the installed krv-levels.
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/krv-levels" picture \
+    "$data/three-levels.z80" -o - | head -c 8 | od -An -c | tr -d ' ') ||
+    fail "installed krv-levels picture failed"
+  [ "$said" = '211PNG\r\n032\n' ] || fail "installed krv-levels picture wrote no PNG: $said"
   check_guide_without_docs "$root" "$docs" "$probe"
   echo "installed ${#expected[@]} files; krv and krv-levels $version run from $root/usr/bin"
 }

@@ -52,6 +52,10 @@ private Q_SLOTS:
     void optionsAndFiles();
     void outputOverTheInputIsRefused_data();
     void outputOverTheInputIsRefused();
+    void dashIsStandardOutput_data();
+    void dashIsStandardOutput();
+    void onlyPicturesLoadQtGui_data();
+    void onlyPicturesLoadQtGui();
 };
 
 namespace {
@@ -265,6 +269,18 @@ void TestKrvLevels::unreadableFileSaysWhatItIs() {
     }
 }
 
+namespace {
+
+/** Whether `err` is a usage error as scripts see it: what is wrong, then where the help is. */
+bool isShortUsageError(const QByteArray& err) {
+    const QList<QByteArray> lines = consoleText(err).split('\n');
+    // Two lines, each ended: the split leaves an empty third.
+    return lines.size() == 3 && lines.at(0).startsWith("krv-levels: ") &&
+           lines.at(1) == "Try 'krv-levels --help' for more information." && lines.at(2).isEmpty();
+}
+
+} // namespace
+
 void TestKrvLevels::usage_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
@@ -291,6 +307,41 @@ void TestKrvLevels::usage_data() {
         << QStringList{QStringLiteral("export"), dataFile("three-levels.z80"),
                        dataFile("new-level-set.z80"), QStringLiteral("-o"), QStringLiteral("x.83p")}
         << 2;
+    const QString three = dataFile("three-levels.z80");
+    const QString picture = QStringLiteral("picture");
+    const QString o = QStringLiteral("-o");
+    QTest::newRow("unknown option")
+        << QStringList{QStringLiteral("show"), three, QStringLiteral("--frobnicate")} << 2;
+    QTest::newRow("--each-level with --sheet") << QStringList{picture,
+                                                              three,
+                                                              o,
+                                                              QStringLiteral("x.png"),
+                                                              QStringLiteral("--each-level"),
+                                                              QStringLiteral("--sheet")}
+                                               << 2;
+    QTest::newRow("--each-level with --level") << QStringList{picture,
+                                                              three,
+                                                              o,
+                                                              QStringLiteral("x.png"),
+                                                              QStringLiteral("--each-level"),
+                                                              QStringLiteral("--level"),
+                                                              QStringLiteral("2")}
+                                               << 2;
+    QTest::newRow("--each-level to standard output")
+        << QStringList{picture, three, o, QStringLiteral("-"), QStringLiteral("--each-level")} << 2;
+    QTest::newRow("--no-ball for another command")
+        << QStringList{QStringLiteral("check"), three, QStringLiteral("--no-ball")} << 2;
+    QTest::newRow("--each-level for another command")
+        << QStringList{QStringLiteral("normalize"), three, QStringLiteral("--each-level")} << 2;
+    QTest::newRow("picture, --level twice") << QStringList{picture,
+                                                           three,
+                                                           o,
+                                                           QStringLiteral("x.png"),
+                                                           QStringLiteral("--level"),
+                                                           QStringLiteral("1"),
+                                                           QStringLiteral("--level"),
+                                                           QStringLiteral("2")}
+                                            << 2;
 }
 
 void TestKrvLevels::usage() {
@@ -298,9 +349,18 @@ void TestKrvLevels::usage() {
     QFETCH(int, exitCode);
     const Run run = runTool(arguments);
     QCOMPARE(run.exitCode, exitCode);
-    // Help goes to standard output, a usage error's text to standard error.
-    const QByteArray& usageText = exitCode == 0 ? run.out : run.err;
-    QVERIFY2(usageText.contains("Usage: krv-levels"), usageText.constData());
+    if (exitCode == 0) {
+        // The help, on standard output, names every option.
+        QVERIFY2(run.out.contains("Usage: krv-levels"), run.out.constData());
+        for (const char* option : {"-o -", "--name", "--level", "--sheet", "--each-level",
+                                   "--no-ball", "--scale", "--version", "--help"})
+            QVERIFY2(run.out.contains(option), option);
+        QCOMPARE(run.err, QByteArray());
+        return;
+    }
+    // A usage error is a line on standard error and a pointer to the help, not the help.
+    QVERIFY2(isShortUsageError(run.err), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
 }
 
 void TestKrvLevels::versionAsTheEditorGivesIt_data() {
@@ -614,7 +674,7 @@ void TestKrvLevels::optionsAndFiles() {
     if (!output.isEmpty())
         QVERIFY2(run.out.contains(output.toUtf8()), run.out.constData());
     if (exitCode == 2)
-        QVERIFY2(run.err.contains("Usage: krv-levels"), run.err.constData());
+        QVERIFY2(isShortUsageError(run.err), run.err.constData());
 }
 
 void TestKrvLevels::outputOverTheInputIsRefused_data() {
@@ -669,6 +729,86 @@ void TestKrvLevels::outputOverTheInputIsRefused() {
     QCOMPARE(err, "krv-levels: " + output.toUtf8() + " is the level file being read; the " +
                       written + " is not written over it\n");
     QCOMPARE(readBytes(input), before);
+}
+
+void TestKrvLevels::dashIsStandardOutput_data() {
+    QTest::addColumn<QStringList>("arguments"); // OUT stands for the output
+    QTest::addColumn<QString>("file");          // the file given for OUT when it is not "-"
+    const auto arguments = [](const char* text) {
+        return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
+    };
+    QTest::newRow("normalize") << arguments("normalize in.z80 -o OUT") << QStringLiteral("out.z80");
+    QTest::newRow("export, named")
+        << arguments("export in.z80 -o OUT --name CASTLE") << QStringLiteral("out.83p");
+    // With no file to be named after, the program takes the level file's name.
+    QTest::newRow("export, named after the level file")
+        << arguments("export in.z80 -o OUT") << QStringLiteral("in.83p");
+    QTest::newRow("picture") << arguments("picture in.z80 -o OUT") << QStringLiteral("out.png");
+    QTest::newRow("picture, level 2 at 2x, no ball")
+        << arguments("picture in.z80 --level 2 --scale 2 --no-ball -o OUT")
+        << QStringLiteral("out.png");
+    QTest::newRow("picture, sheet")
+        << arguments("picture in.z80 --sheet -o OUT") << QStringLiteral("out.png");
+}
+
+// "-o -" gives on standard output the bytes the command writes to a file, and makes no file "-".
+void TestKrvLevels::dashIsStandardOutput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QTemporaryDir toFile;
+    QTemporaryDir toStandardOutput;
+    const QByteArray input = readBytes(dataFile("three-levels.z80"));
+    QVERIFY(writeBytes(toFile.filePath(QStringLiteral("in.z80")), input));
+    QVERIFY(writeBytes(toStandardOutput.filePath(QStringLiteral("in.z80")), input));
+    ByteList withFile;
+    ByteList withDash;
+    for (const QString& argument : arguments) {
+        withFile.append(argument == u"OUT" ? file.toUtf8() : argument.toUtf8());
+        withDash.append(argument == u"OUT" ? QByteArray("-") : argument.toUtf8());
+    }
+
+    const Run written = runToolInFolder(toFile.path(), withFile);
+    QVERIFY2(written.exitCode == 0, written.err.constData());
+    const Run run = runToolInFolder(toStandardOutput.path(), withDash);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.err, QByteArray());
+    const QByteArray expected = readBytes(toFile.filePath(file));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(run.out, expected);
+    QCOMPARE(namesIn(toStandardOutput.path()), ByteList{"in.z80"});
+}
+
+void TestKrvLevels::onlyPicturesLoadQtGui_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("loadsGui");
+    const QString three = dataFile("three-levels.z80");
+    const QString dash = QStringLiteral("-");
+    const QString o = QStringLiteral("-o");
+    QTest::newRow("check") << QStringList{QStringLiteral("check"), three} << false;
+    QTest::newRow("show") << QStringList{QStringLiteral("show"), three} << false;
+    QTest::newRow("bytes") << QStringList{QStringLiteral("bytes"), three} << false;
+    QTest::newRow("normalize") << QStringList{QStringLiteral("normalize"), three} << false;
+    QTest::newRow("export") << QStringList{QStringLiteral("export"), three, o, dash} << false;
+    QTest::newRow("a usage error") << QStringList{QStringLiteral("frobnicate")} << false;
+    QTest::newRow("picture") << QStringList{QStringLiteral("picture"), three, o, dash} << true;
+}
+
+// Qt Gui and the tens of libraries it brings load for pictures alone: the other commands start as
+// fast as a program on Qt Core. The dynamic loader names every library it loads.
+void TestKrvLevels::onlyPicturesLoadQtGui() {
+#ifdef Q_OS_WIN
+    QSKIP("the libraries loaded are told by the GNU dynamic loader (LD_DEBUG)");
+#else
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, loadsGui);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    const Run run = runProgram(QStringLiteral(KRV_LEVELS_TOOL), arguments, environment);
+    QVERIFY2(run.exitCode >= 0, run.err.constData());
+    // The loader's trace holds the libraries Qt Core needs in any case: it is the trace looked at.
+    QVERIFY2(run.err.contains("libQt6Core.so"), run.err.left(2000).constData());
+    QCOMPARE(run.err.contains("libQt6Gui.so"), loadsGui);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestKrvLevels)

@@ -2,13 +2,17 @@
 // `krv-levels picture` run as a user would, with no display: its pictures against the render
 // library's, and its refusals.
 
+#include "commands/picturefilenames.h"
 #include "levelfile/levelfilereader.h"
 #include "nodisplay.h"
 #include "render/levelpictures.h"
 #include "testfiles.h"
 #include "toolrun.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +28,10 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void replacesAnOlderFile();
+    void eachLevelAsTheEditorNamesThem_data();
+    void eachLevelAsTheEditorNamesThem();
+    void formatFromTheSuffix_data();
+    void formatFromTheSuffix();
 };
 
 namespace {
@@ -43,20 +51,27 @@ void TestLevelsPicture::picturesAsTheLibraryMakes_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<int>("level"); // from 1; 0 for the sheet
     QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("showBall");
     const auto options = [](const char* text) {
         return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
     };
-    QTest::newRow("level 1 at 1x unless told") << options("") << 1 << 1;
-    QTest::newRow("level 3 at 2x") << options("--level 3 --scale 2") << 3 << 2;
-    QTest::newRow("level 2 at 4x, options first") << options("--scale 4 --level 2") << 2 << 4;
-    QTest::newRow("sheet at 1x") << options("--sheet") << 0 << 1;
-    QTest::newRow("sheet at 2x") << options("--sheet --scale 2") << 0 << 2;
+    QTest::newRow("level 1 at 1x unless told") << options("") << 1 << 1 << true;
+    QTest::newRow("level 3 at 2x") << options("--level 3 --scale 2") << 3 << 2 << true;
+    QTest::newRow("level 2 at 4x, options first")
+        << options("--scale 4 --level 2") << 2 << 4 << true;
+    QTest::newRow("sheet at 1x") << options("--sheet") << 0 << 1 << true;
+    QTest::newRow("sheet at 2x") << options("--sheet --scale 2") << 0 << 2 << true;
+    QTest::newRow("level 1 without the ball") << options("--no-ball") << 1 << 1 << false;
+    QTest::newRow("level 1 at 4x without the ball")
+        << options("--level 1 --no-ball --scale 4") << 1 << 4 << false;
+    QTest::newRow("sheet without the ball") << options("--no-ball --sheet") << 0 << 1 << false;
 }
 
 void TestLevelsPicture::picturesAsTheLibraryMakes() {
     QFETCH(QStringList, options);
     QFETCH(int, level);
     QFETCH(int, scale);
+    QFETCH(bool, showBall);
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("out.png"));
     const Run run =
@@ -69,8 +84,11 @@ void TestLevelsPicture::picturesAsTheLibraryMakes() {
     QCOMPARE(run.err, QByteArray());
 
     const LevelSet set = threeLevels();
-    const QImage expected = level == 0 ? levelSheet(set.levels, set.name, scale, true)
-                                       : levelPicture(set.levels.at(level - 1), scale, true);
+    const QImage expected = level == 0 ? levelSheet(set.levels, set.name, scale, showBall)
+                                       : levelPicture(set.levels.at(level - 1), scale, showBall);
+    // Without the ball the picture is another: the option is no mere name.
+    if (level != 0 && !showBall)
+        QVERIFY(expected != levelPicture(set.levels.at(level - 1), scale, true));
     const QImage written(output, "png");
     QVERIFY(!written.isNull());
     QCOMPARE(written.convertToFormat(expected.format()), expected);
@@ -161,6 +179,115 @@ void TestLevelsPicture::replacesAnOlderFile() {
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(readBytes(output),
              pictureFileBytes(levelPicture(threeLevels().levels.at(0), 1, true)));
+}
+
+void TestLevelsPicture::eachLevelAsTheEditorNamesThem_data() {
+    QTest::addColumn<QString>("output"); // as given to -o, in a folder of its own
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("names"); // the files written, in level order
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("showBall");
+    const QStringList pngNames{QStringLiteral("out-01.png"), QStringLiteral("out-02.png"),
+                               QStringLiteral("out-03.png")};
+    QTest::newRow("png") << QStringLiteral("out.png") << QStringList{} << pngNames << 1 << true;
+    QTest::newRow("png at 2x, no ball")
+        << QStringLiteral("out.png") << QStringList{QStringLiteral("--no-ball")} << pngNames << 2
+        << false;
+    QTest::newRow("capital suffix")
+        << QStringLiteral("out.PNG") << QStringList{} << pngNames << 1 << true;
+    QTest::newRow("no suffix") << QStringLiteral("out") << QStringList{} << pngNames << 4 << true;
+    QTest::newRow("bmp") << QStringLiteral("out.bmp") << QStringList{}
+                         << QStringList{QStringLiteral("out-01.bmp"), QStringLiteral("out-02.bmp"),
+                                        QStringLiteral("out-03.bmp")}
+                         << 1 << true;
+}
+
+// --each-level writes a file for each level under the names the editor's Export Pictures gives
+// them, each with the pixels of the editor's picture of that level.
+void TestLevelsPicture::eachLevelAsTheEditorNamesThem() {
+    QFETCH(QString, output);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, names);
+    QFETCH(int, scale);
+    QFETCH(bool, showBall);
+    if (scale != 1)
+        options << QStringLiteral("--scale") << QString::number(scale);
+    QTemporaryDir dir;
+    const QString suffix = QFileInfo(names.first()).suffix();
+    QCOMPARE(levelPictureFileNames(dir.filePath(output), 3, suffix),
+             QStringList({dir.filePath(names.at(0)), dir.filePath(names.at(1)),
+                          dir.filePath(names.at(2))}));
+
+    const Run run = runWithoutDisplay(
+        QStringList{QStringLiteral("picture"), dataFile("three-levels.z80"), QStringLiteral("-o"),
+                    dir.filePath(output), QStringLiteral("--each-level")} +
+        options);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray());
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), sorted);
+
+    const LevelSet set = threeLevels();
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QImage expected = levelPicture(set.levels.at(i), scale, showBall);
+        const QImage written(dir.filePath(names.at(i)), suffix.toLatin1());
+        QVERIFY2(!written.isNull(), qPrintable(names.at(i)));
+        QCOMPARE(written.convertToFormat(expected.format()), expected);
+    }
+}
+
+void TestLevelsPicture::formatFromTheSuffix_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QByteArray>("magic");  // the file's first bytes; empty: nothing is written
+    QTest::addColumn<QByteArray>("format"); // the image format Qt needs for it
+    QTest::newRow("png") << QStringLiteral("x.png") << QByteArray("\x89PNG\r\n\x1a\n")
+                         << QByteArray("png");
+    QTest::newRow("no suffix is png")
+        << QStringLiteral("x") << QByteArray("\x89PNG\r\n\x1a\n") << QByteArray("png");
+    QTest::newRow("jpg") << QStringLiteral("x.jpg") << QByteArray("\xff\xd8\xff")
+                         << QByteArray("jpg");
+    QTest::newRow("JPEG") << QStringLiteral("x.JPEG") << QByteArray("\xff\xd8\xff")
+                          << QByteArray("jpeg");
+    QTest::newRow("bmp") << QStringLiteral("x.bmp") << QByteArray("BM") << QByteArray("bmp");
+    QTest::newRow("webp") << QStringLiteral("x.webp") << QByteArray("RIFF") << QByteArray("webp");
+    QTest::newRow("unknown suffix") << QStringLiteral("x.xyz") << QByteArray() << QByteArray();
+    QTest::newRow("png under another suffix")
+        << QStringLiteral("x.png.txt") << QByteArray() << QByteArray();
+}
+
+// The suffix of -o tells the format, which Qt writes or the tool refuses: never a PNG under another
+// name.
+void TestLevelsPicture::formatFromTheSuffix() {
+    QFETCH(QString, output);
+    QFETCH(QByteArray, magic);
+    QFETCH(QByteArray, format);
+    if (!format.isEmpty() && !QImageWriter::supportedImageFormats().contains(format))
+        QSKIP(qPrintable(
+            QStringLiteral("Qt has no writer for %1 here").arg(QString::fromLatin1(format))));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(output);
+    const Run run = runWithoutDisplay({QStringLiteral("picture"), dataFile("three-levels.z80"),
+                                       QStringLiteral("-o"), path, QStringLiteral("--scale"),
+                                       QStringLiteral("2")});
+    QCOMPARE(run.out, QByteArray());
+    if (magic.isEmpty()) {
+        QCOMPARE(run.exitCode, 1);
+        const QString error = QString::fromLocal8Bit(consoleText(run.err));
+        const QString said = path + QStringLiteral(": no picture format is written as .") +
+                             QFileInfo(output).suffix() + QStringLiteral("; the formats are ");
+        QVERIFY2(error.startsWith(said) && error.contains(QLatin1String(".png")),
+                 qPrintable(error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        return;
+    }
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.err, QByteArray());
+    const QByteArray bytes = readBytes(path);
+    QVERIFY2(bytes.startsWith(magic), bytes.left(16).toHex().constData());
+    const QImage written(path, format);
+    QCOMPARE(written.size(), levelPicture(threeLevels().levels.at(0), 2, true).size());
 }
 
 QTEST_MAIN(TestLevelsPicture)

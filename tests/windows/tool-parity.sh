@@ -161,6 +161,9 @@ check "no command" text --
 check "unknown command" text -- frobnicate "${inputs[0]}"
 check "missing file" text -- show missing.z80
 check "normalize of a missing file to standard output" bytes -- normalize missing.z80
+check "a usage error" text -- show
+check "an unknown option" text -- show --frobnicate "${inputs[0]}"
+check "a picture format that cannot be written" text out.xyz -- picture "${inputs[0]}" -o out.xyz
 
 for input in "${inputs[@]}"; do
     stem=${input%.*}-${input##*.}
@@ -170,7 +173,14 @@ for input in "${inputs[@]}"; do
     check "normalize $input to standard output" bytes -- normalize "$input"
     check "normalize $input -o a file" text "out-$stem.z80" -- normalize "$input" -o "out-$stem.z80"
     check "export $input" text "out-$stem.83p" -- export "$input" -o "out-$stem.83p"
+    check "normalize $input -o -" bytes -- normalize "$input" -o -
+    check "export $input -o -" bytes -- export "$input" -o -
     check "picture $input" text "out-$stem.png" -- picture "$input" -o "out-$stem.png"
+    check "picture $input -o -" bytes -- picture "$input" --scale 2 -o -
+    check "picture $input --no-ball as BMP" text "out-$stem.bmp" -- \
+        picture "$input" --no-ball -o "out-$stem.bmp"
+    check "picture $input --each-level" text "out-$stem-01.png" "out-$stem-02.png" \
+        "out-$stem-03.png" -- picture "$input" --each-level -o "out-$stem.png"
     check "picture $input --level 3 --scale 2" text "out-$stem-3.png" -- \
         picture "$input" --level 3 --scale 2 -o "out-$stem-3.png"
     check "picture $input --sheet" text "out-$stem-sheet.png" -- \

@@ -41,6 +41,13 @@ int failure(const QString& file, const Error& error) {
     return exitFailure;
 }
 
+void writeFileToStandardOutput(const QByteArray& bytes) {
+    setStandardOutputBinary();
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        throw Error(QStringLiteral("Cannot write to standard output"));
+}
+
 int finishOutput(int status) {
     out().flush();
     const bool streamFailed = out().status() != QTextStream::Ok;

@@ -23,6 +23,12 @@ QTextStream& err();
 int failure(const QString& file, const Error& error);
 
 /**
+ * Writes a file's content to standard output, byte for byte as the file would hold it; throws
+ * Error when it does not all arrive.
+ */
+void writeFileToStandardOutput(const QByteArray& bytes);
+
+/**
  * Flushes and closes standard output, checking that everything written arrived. Returns
  * `status`, or exitFailure after saying so on standard error when the output was lost (a full
  * disk, a closed pipe, /dev/full).

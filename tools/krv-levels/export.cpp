@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "commandline.h"
 #include "console.h"
 #include "verbs.h"
 
@@ -16,7 +17,11 @@ int exportCalculatorFile(const QString& file, const QString& output, const QStri
         return failure(file, error);
     }
     try {
-        saveCalculatorFile(levelSet, output, calculatorProgramName(nameSource));
+        const QString programName = calculatorProgramName(nameSource);
+        if (isStandardOutput(output))
+            writeFileToStandardOutput(calculatorFileBytes(levelSet, programName));
+        else
+            saveCalculatorFile(levelSet, output, programName);
     } catch (const Error& error) {
         return failure(output, error);
     }

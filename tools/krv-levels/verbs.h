@@ -7,6 +7,15 @@
 
 namespace krv::tool {
 
+/** Prints the level set for a person to read. */
+int show(const QString& file);
+
+/**
+ * Reads the file as the editor loads it and writes it as the editor saves it, to `output`, or to
+ * standard output when `output` is empty or "-".
+ */
+int normalize(const QString& file, const QString& output);
+
 /** Lists what a level designer should know before a build; exits 0, 3 (warnings) or 1. */
 int check(const QString& file);
 
@@ -14,22 +23,25 @@ int check(const QString& file);
 int bytes(const QString& file);
 
 /**
- * Writes the level set as the calculator file `output`; the program name is made of `nameSource`
- * (the name given, or else `output`) by the program-name rule.
+ * Writes the level set as the calculator file `output` ("-": standard output); the program name
+ * is made of `nameSource` by the program-name rule.
  */
 int exportCalculatorFile(const QString& file, const QString& output, const QString& nameSource);
 
-/** What `picture` was asked for: the level and scale as given, if given, and --sheet. */
+/** What `picture` was asked for: the level and scale as given, if given, and what to write. */
 struct PictureChoice {
     std::optional<QString> level;
     std::optional<QString> scale;
     bool sheet = false;
+    bool eachLevel = false;
+    bool showBall = true;
 };
 
 /**
- * Writes a PNG picture of one level of the set, or a sheet of all of them, as the editor's Export
- * Pictures does; exits 1 for a level the set does not have, a scale other than 1, 2 or 4, and a
- * file that cannot be read or written.
+ * Writes a picture of one level of the set, a sheet of all of them, or a file for each level, as
+ * the editor's Export Pictures does, in the format `output`'s suffix names ("-": PNG on standard
+ * output); exits 1 for a level the set does not have, a scale other than 1, 2 or 4, a format Qt
+ * cannot write, and a file that cannot be read or written.
  */
 int picture(const QString& file, const QString& output, const PictureChoice& choice);
 
