@@ -319,10 +319,10 @@ void TestLevelMenu::pasteRefusesOtherText_data() {
                           "line");
     QTest::newRow("three values in a row")
         << QStringLiteral(".db $00,$00,$00\n") + rows
-        << QStringLiteral("The clipboard holds no level: Line 1: row 0 of the level holds 3 "
+        << QStringLiteral("The clipboard holds no level: Line 1: row 1 of the level holds 3 "
                           "values; a row has 4");
     QTest::newRow("no byte") << QStringLiteral("lvl:\n.db $00,$100,$00,$00\n") + rows
-                             << QStringLiteral("The clipboard holds no level: Line 2: row 0 holds "
+                             << QStringLiteral("The clipboard holds no level: Line 2: row 1 holds "
                                                "\"$100\", which is no byte value from $00 to "
                                                "$FF");
     QTest::newRow("bad ball") << QStringLiteral("level1:\n") + rows + QStringLiteral(".db x1, 2\n")

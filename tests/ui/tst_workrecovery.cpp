@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "englishplurals.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "lockprobe.h"
@@ -169,6 +170,8 @@ void TestWorkRecovery::initTestCase() {
     // The editors started here find their copies through the real locations, which each test
     // points into a folder of its own; the test looks where they do.
     QStandardPaths::setTestModeEnabled(false);
+    // The question counts the levels as the user reads it: "with 1 level".
+    QVERIFY(krv::test::installEnglishPlurals());
 }
 
 void TestWorkRecovery::init() {
@@ -382,25 +385,30 @@ void TestWorkRecovery::endsInTimeOnASlowDisk() {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         QSKIP("SKIP: strace is not installed (scripts/install-deps brings it)");
-    const QStringList slowDisk = {
-        strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
-        QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=fsync"),
-        QStringLiteral("-e"), QStringLiteral("inject=fsync:delay_enter=%1").arg(fsyncTime)};
+    const QStringList slowDisk = {strace,
+                                  QStringLiteral("-f"),
+                                  QStringLiteral("-qq"),
+                                  QStringLiteral("-o"),
+                                  QStringLiteral("/dev/null"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("trace=fsync"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("inject=fsync:delay_enter=%1").arg(fsyncTime)};
     const QString file = path(QStringLiteral("castle.z80"));
     QVERIFY(QFile::copy(threeLevels, file));
     const QString pictures = path(QStringLiteral("pictures"));
     QVERIFY(QDir().mkpath(pictures));
     const std::unique_ptr<QProcess> wrapper =
-        exporting ? startEditor({pictures}, QString(), slowDisk,
-                                QStringLiteral(KRV_EXPORT_UNTIL_ENDED))
-                  : startEditor({file}, QString(), slowDisk);
+        exporting
+            ? startEditor({pictures}, QString(), slowDisk, QStringLiteral(KRV_EXPORT_UNTIL_ENDED))
+            : startEditor({file}, QString(), slowDisk);
     // The work's copy is on its way to the disk once its lock is held; the export, once the
     // first picture is being written.
     QTRY_COMPARE_WITH_TIMEOUT(
         QDir(folder()).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 1, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(folder() + u'/' + QDir(folder()).entryList(
-                                                              {QStringLiteral("*.lock")}).value(0)),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        lockIsHeld(folder() + u'/' + QDir(folder()).entryList({QStringLiteral("*.lock")}).value(0)),
+        20000);
     if (exporting)
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(pictures).isEmpty(QDir::Files | QDir::Hidden), 20000);
     const qint64 editor = childOf(wrapper->processId());
