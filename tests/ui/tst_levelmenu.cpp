@@ -309,10 +309,10 @@ void TestLevelMenu::pasteRefusesOtherText_data() {
     QTest::newRow("prose") << QStringLiteral("Hello, world")
                            << QStringLiteral(
                                   "The clipboard holds no level: Line 1: \"Hello, world\" "
-                                  "is no line of \".db\" and the values of row 0");
+                                  "is no line of \".db\" and the values of row 1");
     QTest::newRow("empty") << QString()
                            << QStringLiteral("The clipboard holds no level: Line 1: the text ends "
-                                             "before row 0");
+                                             "before row 1");
     QTest::newRow("no ball line")
         << QStringLiteral("level1:\n") + rows
         << QStringLiteral("The clipboard holds no level: Line 11: the text ends before the ball "
