@@ -6,7 +6,13 @@
 #include "translators.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 class TestEnglishPlurals : public QObject {
     Q_OBJECT
@@ -15,8 +21,41 @@ private Q_SLOTS:
     void initTestCase();
     void countsReadInEnglish_data();
     void countsReadInEnglish();
+    void holdsEveryCountingText();
     void ownLanguageComesFirst();
 };
+
+namespace {
+
+/**
+ * The "context|source" of each message of the .ts file at `path`; `unfinished` gets those whose
+ * translation is still to be done. Empty when the file cannot be read.
+ */
+QSet<QString> messagesOf(const QString& path, QSet<QString>* unfinished = nullptr) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QSet<QString> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            source = context + u'|' + xml.readElementText();
+            messages << source;
+        } else if (xml.name() == u"translation" && unfinished &&
+                   xml.attributes().value(QLatin1String("type")) == u"unfinished") {
+            *unfinished << source;
+        }
+    }
+    return messages;
+}
+
+} // namespace
 
 void TestEnglishPlurals::initTestCase() {
     QCOMPARE(krv::installTranslators({QStringLiteral(KRV_QM_DIR)}), QString());
@@ -87,6 +126,38 @@ void TestEnglishPlurals::countsReadInEnglish() {
     QCOMPARE(QCoreApplication::translate(context.toLatin1().constData(),
                                          source.toLatin1().constData(), nullptr, count),
              text);
+}
+
+// krv_en.ts holds the texts that count, as lupdate finds them in the sources, each given its
+// forms, and no other text.
+void TestEnglishPlurals::holdsEveryCountingText() {
+#ifndef KRV_LUPDATE
+    QSKIP("lupdate is the build machine's: the Windows build has none");
+#else
+    QStringList sources;
+    for (QDirIterator it(QStringLiteral(KRV_SOURCE_DIR "/src"),
+                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        sources << it.next();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString fresh = folder.filePath(QStringLiteral("krv_en.ts"));
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(KRV_LUPDATE),
+                  sources + QStringList{QStringLiteral("-silent"), QStringLiteral("-pluralonly"),
+                                        QStringLiteral("-ts"), fresh});
+    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+
+    const QSet<QString> counting = messagesOf(fresh);
+    QVERIFY(counting.size() >= 10);
+    QSet<QString> unfinished;
+    const QSet<QString> held =
+        messagesOf(QStringLiteral(KRV_SOURCE_DIR "/translations/krv_en.ts"), &unfinished);
+    QCOMPARE(held, counting);
+    QCOMPARE(unfinished, QSet<QString>());
+#endif
 }
 
 // Installed after the English forms, as installTranslators() does when the language has a file.
