@@ -9,7 +9,7 @@
         <translation>Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <source>Column %1</source>
         <translation>Spalte %1</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Das Programm ist %1 Byte lang; eine Taschenrechnerdatei fasst höchstens %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>The file is not a TI-83 file: it does not begin with &quot;**TI83**&quot;</source>
         <translation>Die Datei ist keine TI-83-Datei: Sie beginnt nicht mit &quot;**TI83**&quot;</translation>
     </message>
@@ -52,12 +52,36 @@
         <translation>Die Taschenrechnerdatei ist %1 Byte lang, nach ihrer Datenbereichslänge von %2 wären es aber %3 Byte</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>The calculator file is damaged: its checksum is %1, but its data adds up to %2</source>
         <translation>Die Taschenrechnerdatei ist beschädigt: Ihre Prüfsumme ist %1, die Summe ihrer Daten aber %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="+17"/>
+        <source>The calculator file&apos;s variable header is %n bytes long; a TI-83 file has %1</source>
+        <translation>
+            <numerusform>Der Variablen-Header der Taschenrechnerdatei ist %n Byte lang; eine TI-83-Datei hat %1</numerusform>
+            <numerusform>Der Variablen-Header der Taschenrechnerdatei ist %n Byte lang; eine TI-83-Datei hat %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>The calculator file&apos;s variable is %n bytes long, but its data section holds %1; the file must hold one variable alone</source>
+        <translation>
+            <numerusform>Die Variable der Taschenrechnerdatei ist %n Byte lang, ihr Datenbereich enthält aber %1; die Datei darf nur eine einzige Variable enthalten</numerusform>
+            <numerusform>Die Variable der Taschenrechnerdatei ist %n Byte lang, ihr Datenbereich enthält aber %1; die Datei darf nur eine einzige Variable enthalten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>The program %1 says it is %n bytes long, but its variable holds %2</source>
+        <translation>
+            <numerusform>Das Programm %1 gibt eine Länge von %n Byte an, seine Variable enthält aber %2</numerusform>
+            <numerusform>Das Programm %1 gibt eine Länge von %n Byte an, seine Variable enthält aber %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-80"/>
         <source>The calculator file ends within its header: it is %n bytes long</source>
         <translation>
             <numerusform>Die Taschenrechnerdatei endet innerhalb ihres Headers: Sie ist %n Byte lang</numerusform>
@@ -65,7 +89,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+31"/>
         <source>The calculator file&apos;s data section is %n bytes long, too short for a program</source>
         <translation>
             <numerusform>Der Datenbereich der Taschenrechnerdatei ist %n Byte lang, zu kurz für ein Programm</numerusform>
@@ -73,29 +97,14 @@
         </translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>The calculator file&apos;s variable header is %1 bytes long; a TI-83 file has %2</source>
-        <translation>Der Variablen-Header der Taschenrechnerdatei ist %1 Byte lang; eine TI-83-Datei hat %2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>The calculator file&apos;s two variable lengths differ: %1 and %2</source>
         <translation>Die beiden Variablenlängen der Taschenrechnerdatei weichen voneinander ab: %1 und %2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The calculator file&apos;s variable is %1 bytes long, but its data section holds %2; the file must hold one variable alone</source>
-        <translation>Die Variable der Taschenrechnerdatei ist %1 Byte lang, ihr Datenbereich enthält aber %2; die Datei darf nur eine einzige Variable enthalten</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>The calculator file holds a variable of type %1, not a program (type 05 or 06)</source>
         <translation>Die Taschenrechnerdatei enthält eine Variable vom Typ %1, kein Programm (Typ 05 oder 06)</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>The program %1 says it is %2 bytes long, but its variable holds %3</source>
-        <translation>Das Programm %1 gibt eine Länge von %2 Byte an, seine Variable enthält aber %3</translation>
     </message>
 </context>
 <context>
@@ -525,14 +534,17 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>Der Namensblock des Programms %1 ist beschädigt: Sein Längenbyte ist %2, kleiner als 5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The levels of program %1 end within the level set&apos;s name</source>
         <translation>Die Levels des Programms %1 enden innerhalb des Levelset-Namens</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>The name block of program %1 is damaged: the name of %2 bytes must be followed by 0, %3, 0, 0</source>
-        <translation>Der Namensblock des Programms %1 ist beschädigt: Auf den Namen aus %2 Byte muss 0, %3, 0, 0 folgen</translation>
+        <source>The name block of program %1 is damaged: the name of %n bytes must be followed by 0, %2, 0, 0</source>
+        <translation>
+            <numerusform>Der Namensblock des Programms %1 ist beschädigt: Auf den Namen aus %n Byte muss 0, %2, 0, 0 folgen</numerusform>
+            <numerusform>Der Namensblock des Programms %1 ist beschädigt: Auf den Namen aus %n Byte muss 0, %2, 0, 0 folgen</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+9"/>
@@ -653,15 +665,13 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
         <translation>Der Wiederherstellungsordner %1 ist nicht lesbar: Arbeit, die ein unerwartet beendeter Editor dort hinterlassen hat, kann nicht angeboten werden</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+40"/>
-        <source>1 level</source>
-        <translation>1 Level</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 levels</source>
-        <translation>%1 Levels</translation>
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n Level</numerusform>
+            <numerusform>%n Levels</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -740,7 +750,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Der Levelset-Name ist %1 Zeichen lang; höchstens %2 passen hinein</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <location line="+7"/>
         <source>the level count</source>
         <translation>der Levelanzahl</translation>
@@ -751,22 +761,25 @@ ein weiteres hinzufügen?</translation>
         <translation>Die Datei gibt %1 Levels an; ein Levelset umfasst höchstens %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>the label &quot;%1&quot;</source>
         <translation>dem Label &quot;%1&quot;</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+9"/>
-        <source>Row %1 of level %2 is %3 characters long; a row line has %4</source>
-        <translation>Zeile %1 von Level %2 ist %3 Zeichen lang; eine Zeile des Spielfelds hat %4</translation>
+        <source>Row %1 of level %2 is %n characters long; a row line has %3</source>
+        <translation>
+            <numerusform>Zeile %1 von Level %2 ist %n Zeichen lang; eine Zeile des Spielfelds hat %3</numerusform>
+            <numerusform>Zeile %1 von Level %2 ist %n Zeichen lang; eine Zeile des Spielfelds hat %3</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>row %1 of level %2</source>
         <translation>Zeile %1 von Level %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>the ball line of level %1</source>
         <translation>der Ballzeile von Level %1</translation>
     </message>
@@ -789,7 +802,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Ein Gesamtbild von %1 Levels im Maßstab %2 wäre %3 x %4 Pixel groß, zu groß für ein Bild; wählen Sie einen kleineren Maßstab oder eine Datei pro Level</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>Cannot make the picture: %1</source>
         <translation>Das Bild kann nicht erstellt werden: %1</translation>
     </message>
@@ -802,7 +815,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Der Levelset-Name ist %1 Zeichen lang; höchstens %2 passen hinein</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The level set name may not contain a double quote</source>
         <translation>Der Levelset-Name darf keine doppelten Anführungszeichen enthalten</translation>
     </message>
@@ -853,17 +866,17 @@ ein weiteres hinzufügen?</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+60"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>Gesamtbild aller Levels nach %1 exportiert</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>exported the picture of level %1 to %2</source>
         <translation>Bild von Level %1 nach %2 exportiert</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>File %1 exists, overwrite?</source>
         <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
     </message>
@@ -873,7 +886,7 @@ ein weiteres hinzufügen?</translation>
         <translation>%1 Dateien dieser Bilder existieren bereits, darunter %2. Überschreiben?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>Bilder aller Levels nach %1 bis %2 exportiert</translation>
     </message>
@@ -1038,7 +1051,7 @@ ein weiteres hinzufügen?</translation>
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
         <translation>Zeile %2 enthält &quot;%1&quot;, was kein Bytewert von $00 bis $FF ist</translation>
     </message>
@@ -1086,7 +1099,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>VersionInfo</name>
     <message>
-        <location filename="../src/ui/versioninfo.cpp" line="+34"/>
+        <location filename="../src/ui/versioninfo.cpp" line="+36"/>
         <source>Debug Build</source>
         <translation>Debug-Build</translation>
     </message>
@@ -1246,7 +1259,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Level: </translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>level %1 of %2</source>
         <translation>Level %1 von %2</translation>
     </message>
@@ -1318,7 +1331,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Unverändert</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>undone: %1</source>
         <translation>rückgängig gemacht: %1</translation>
     </message>
@@ -1338,28 +1351,28 @@ ein weiteres hinzufügen?</translation>
         <translation>Ball Y</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 of level %2: &apos;%3&apos; is not a valid integer value</source>
         <translation>%1 von Level %2: &apos;%3&apos; ist keine gültige Ganzzahl</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>%1 %2 is stored as %3</source>
         <translation>%1 %2 wird als %3 gespeichert</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>There is no cell %1 on the board</source>
         <translation>Auf dem Spielfeld gibt es kein Feld %1</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+150"/>
+        <location line="+151"/>
         <source>level added</source>
         <translation>Level hinzugefügt</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-143"/>
         <source>Can&apos;t delete; not enough levels!</source>
         <translation>Löschen nicht möglich; zu wenige Levels!</translation>
     </message>
@@ -1384,7 +1397,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Level %1 eingefügt</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>level %1 moved to %2</source>
         <translation>Level %1 an Position %2 verschoben</translation>
     </message>
@@ -1727,7 +1740,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+126"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+127"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Ungespeicherte Arbeit kann nicht kopiert werden (%1)</translation>
     </message>
@@ -1737,7 +1750,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Ungespeicherte Arbeit kann nicht in den Wiederherstellungsordner %1 kopiert werden (%2)</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-189"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
@@ -1747,17 +1760,17 @@ ein weiteres hinzufügen?</translation>
         <translation>%1 ist nicht beschreibbar</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-200"/>
         <source>File access denied</source>
         <translation>Dateizugriff verweigert</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+203"/>
         <source>its lock %1 cannot be made</source>
         <translation>seine Sperrdatei %1 kann nicht erstellt werden</translation>
     </message>

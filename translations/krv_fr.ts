@@ -9,7 +9,7 @@
         <translation>Ligne %1, colonne %2 : %3</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+112"/>
         <source>Column %1</source>
         <translation>Colonne %1</translation>
     </message>
@@ -37,7 +37,7 @@
         <translation>Le programme fait %1 octets ; un fichier de calculatrice en contient au plus %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>The file is not a TI-83 file: it does not begin with &quot;**TI83**&quot;</source>
         <translation>Le fichier n&apos;est pas un fichier TI-83 : il ne commence pas par « **TI83** »</translation>
     </message>
@@ -52,12 +52,36 @@
         <translation>Le fichier de calculatrice fait %1 octets, mais la longueur de sa section de données, %2, lui en donne %3</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>The calculator file is damaged: its checksum is %1, but its data adds up to %2</source>
         <translation>Le fichier de calculatrice est endommagé : sa somme de contrôle vaut %1, mais la somme de ses données vaut %2</translation>
     </message>
     <message numerus="yes">
-        <location line="-24"/>
+        <location line="+17"/>
+        <source>The calculator file&apos;s variable header is %n bytes long; a TI-83 file has %1</source>
+        <translation>
+            <numerusform>L&apos;en-tête de variable du fichier de calculatrice fait %n octet ; celui d&apos;un fichier TI-83 en fait %1</numerusform>
+            <numerusform>L&apos;en-tête de variable du fichier de calculatrice fait %n octets ; celui d&apos;un fichier TI-83 en fait %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>The calculator file&apos;s variable is %n bytes long, but its data section holds %1; the file must hold one variable alone</source>
+        <translation>
+            <numerusform>La variable du fichier de calculatrice fait %n octet, mais sa section de données en contient %1 ; le fichier doit contenir une seule variable</numerusform>
+            <numerusform>La variable du fichier de calculatrice fait %n octets, mais sa section de données en contient %1 ; le fichier doit contenir une seule variable</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>The program %1 says it is %n bytes long, but its variable holds %2</source>
+        <translation>
+            <numerusform>Le programme %1 indique une longueur de %n octet, mais sa variable en contient %2</numerusform>
+            <numerusform>Le programme %1 indique une longueur de %n octets, mais sa variable en contient %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-80"/>
         <source>The calculator file ends within its header: it is %n bytes long</source>
         <translation>
             <numerusform>Le fichier de calculatrice s&apos;arrête dans son en-tête : il fait %n octet</numerusform>
@@ -65,7 +89,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+33"/>
+        <location line="+31"/>
         <source>The calculator file&apos;s data section is %n bytes long, too short for a program</source>
         <translation>
             <numerusform>La section de données du fichier de calculatrice fait %n octet, trop peu pour un programme</numerusform>
@@ -73,29 +97,14 @@
         </translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>The calculator file&apos;s variable header is %1 bytes long; a TI-83 file has %2</source>
-        <translation>L&apos;en-tête de variable du fichier de calculatrice fait %1 octets ; celui d&apos;un fichier TI-83 en fait %2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+19"/>
         <source>The calculator file&apos;s two variable lengths differ: %1 and %2</source>
         <translation>Les deux longueurs de variable du fichier de calculatrice diffèrent : %1 et %2</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The calculator file&apos;s variable is %1 bytes long, but its data section holds %2; the file must hold one variable alone</source>
-        <translation>La variable du fichier de calculatrice fait %1 octets, mais sa section de données en contient %2 ; le fichier doit contenir une seule variable</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>The calculator file holds a variable of type %1, not a program (type 05 or 06)</source>
         <translation>Le fichier de calculatrice contient une variable de type %1, pas un programme (type 05 ou 06)</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>The program %1 says it is %2 bytes long, but its variable holds %3</source>
-        <translation>Le programme %1 indique une longueur de %2 octets, mais sa variable en contient %3</translation>
     </message>
 </context>
 <context>
@@ -525,14 +534,17 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>Le bloc du nom du programme %1 est endommagé : son octet de longueur vaut %2, moins de 5</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>The levels of program %1 end within the level set&apos;s name</source>
         <translation>Les niveaux du programme %1 s&apos;arrêtent au milieu du nom du jeu de niveaux</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>The name block of program %1 is damaged: the name of %2 bytes must be followed by 0, %3, 0, 0</source>
-        <translation>Le bloc du nom du programme %1 est endommagé : le nom de %2 octets doit être suivi de 0, %3, 0, 0</translation>
+        <source>The name block of program %1 is damaged: the name of %n bytes must be followed by 0, %2, 0, 0</source>
+        <translation>
+            <numerusform>Le bloc du nom du programme %1 est endommagé : le nom de %n octet doit être suivi de 0, %2, 0, 0</numerusform>
+            <numerusform>Le bloc du nom du programme %1 est endommagé : le nom de %n octets doit être suivi de 0, %2, 0, 0</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+9"/>
@@ -653,15 +665,13 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
         <translation>Le dossier de récupération %1 n&apos;est pas accessible en lecture : le travail qu&apos;un éditeur y a laissé en se terminant de façon inattendue ne peut pas être proposé</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+40"/>
-        <source>1 level</source>
-        <translation>1 niveau</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 levels</source>
-        <translation>%1 niveaux</translation>
+        <source>%n levels</source>
+        <translation>
+            <numerusform>%n niveau</numerusform>
+            <numerusform>%n niveaux</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -740,7 +750,7 @@ en ajouter un autre ?</translation>
         <translation>Le nom du jeu de niveaux fait %1 caractères ; il en tient au plus %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <location line="+7"/>
         <source>the level count</source>
         <translation>le nombre de niveaux</translation>
@@ -751,22 +761,25 @@ en ajouter un autre ?</translation>
         <translation>Le fichier annonce %1 niveaux ; un jeu de niveaux en contient au plus %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>the label &quot;%1&quot;</source>
         <translation>l&apos;étiquette « %1 »</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+9"/>
-        <source>Row %1 of level %2 is %3 characters long; a row line has %4</source>
-        <translation>La ligne %1 du niveau %2 fait %3 caractères ; la ligne d&apos;une rangée en a %4</translation>
+        <source>Row %1 of level %2 is %n characters long; a row line has %3</source>
+        <translation>
+            <numerusform>La ligne %1 du niveau %2 fait %n caractère ; la ligne d&apos;une rangée en a %3</numerusform>
+            <numerusform>La ligne %1 du niveau %2 fait %n caractères ; la ligne d&apos;une rangée en a %3</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>row %1 of level %2</source>
         <translation>la ligne %1 du niveau %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>the ball line of level %1</source>
         <translation>la ligne de la balle du niveau %1</translation>
     </message>
@@ -789,7 +802,7 @@ en ajouter un autre ?</translation>
         <translation>Une planche de %1 niveaux à l&apos;échelle %2 ferait %3 x %4 pixels, trop grande pour une seule image ; choisissez une échelle plus petite ou un fichier par niveau</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+49"/>
         <source>Cannot make the picture: %1</source>
         <translation>Impossible de créer l&apos;image : %1</translation>
     </message>
@@ -802,7 +815,7 @@ en ajouter un autre ?</translation>
         <translation>Le nom du jeu de niveaux fait %1 caractères ; il en tient au plus %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The level set name may not contain a double quote</source>
         <translation>Le nom du jeu de niveaux ne peut pas contenir de guillemet double</translation>
     </message>
@@ -853,17 +866,17 @@ en ajouter un autre ?</translation>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+60"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>planche de tous les niveaux exportée vers %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>exported the picture of level %1 to %2</source>
         <translation>image du niveau %1 exportée vers %2</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>File %1 exists, overwrite?</source>
         <translation>Le fichier %1 existe, l&apos;écraser ?</translation>
     </message>
@@ -873,7 +886,7 @@ en ajouter un autre ?</translation>
         <translation>%1 fichiers de ces images existent déjà, dont %2 : les écraser ?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>images de tous les niveaux exportées de %1 à %2</translation>
     </message>
@@ -1038,7 +1051,7 @@ en ajouter un autre ?</translation>
         </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
         <translation>la ligne %2 contient « %1 », qui n&apos;est pas une valeur d&apos;octet de $00 à $FF</translation>
     </message>
@@ -1086,7 +1099,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>VersionInfo</name>
     <message>
-        <location filename="../src/ui/versioninfo.cpp" line="+34"/>
+        <location filename="../src/ui/versioninfo.cpp" line="+36"/>
         <source>Debug Build</source>
         <translation>Version de débogage</translation>
     </message>
@@ -1246,7 +1259,7 @@ en ajouter un autre ?</translation>
         <translation>niv. : </translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>level %1 of %2</source>
         <translation>niveau %1 sur %2</translation>
     </message>
@@ -1318,7 +1331,7 @@ en ajouter un autre ?</translation>
         <translation>À jour</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>undone: %1</source>
         <translation>annulé : %1</translation>
     </message>
@@ -1338,28 +1351,28 @@ en ajouter un autre ?</translation>
         <translation>Balle Y</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 of level %2: &apos;%3&apos; is not a valid integer value</source>
         <translation>%1 du niveau %2 : « %3 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
         <source>%1 %2 is stored as %3</source>
         <translation>%1 : %2 est enregistré comme %3</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>There is no cell %1 on the board</source>
         <translation>Il n&apos;y a pas de case %1 sur le plateau</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+150"/>
+        <location line="+151"/>
         <source>level added</source>
         <translation>niveau ajouté</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-143"/>
         <source>Can&apos;t delete; not enough levels!</source>
         <translation>Suppression impossible : pas assez de niveaux !</translation>
     </message>
@@ -1384,7 +1397,7 @@ en ajouter un autre ?</translation>
         <translation>niveau %1 inséré</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>level %1 moved to %2</source>
         <translation>niveau %1 déplacé en %2</translation>
     </message>
@@ -1727,7 +1740,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+126"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+127"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Le travail non enregistré ne peut pas être copié (%1)</translation>
     </message>
@@ -1737,7 +1750,7 @@ en ajouter un autre ?</translation>
         <translation>Le travail non enregistré ne peut pas être copié dans le dossier de récupération %1 (%2)</translation>
     </message>
     <message>
-        <location line="-188"/>
+        <location line="-189"/>
         <source>%1 is not a folder</source>
         <translation>%1 n&apos;est pas un dossier</translation>
     </message>
@@ -1747,17 +1760,17 @@ en ajouter un autre ?</translation>
         <translation>%1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+199"/>
         <source>the folder cannot be made</source>
         <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="-199"/>
+        <location line="-200"/>
         <source>File access denied</source>
         <translation>Accès au fichier refusé</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+203"/>
         <source>its lock %1 cannot be made</source>
         <translation>son verrou %1 ne peut pas être créé</translation>
     </message>

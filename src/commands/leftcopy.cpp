@@ -123,9 +123,8 @@ namespace {
  */
 QString workDescription(const RecoveryContents& contents, const LevelSet& levelSet) {
     const qsizetype count = levelSet.levels.size();
-    const QString levels = count == 1
-                               ? QCoreApplication::translate("LeftCopy", "1 level")
-                               : QCoreApplication::translate("LeftCopy", "%1 levels").arg(count);
+    const QString levels =
+        QCoreApplication::translate("LeftCopy", "%n levels", nullptr, int(count));
     const QString name = quoteForMessage(savedLevelSetName(levelSet.name));
     if (contents.levelFile.isEmpty())
         return QCoreApplication::translate("LeftCopy", "a new level set \"%1\" with %2")

@@ -4,6 +4,7 @@
 namespace krv {
 
 QStringList levelPictureFileNames(const QString& path, int count, const QString& suffix) {
+    // Three digits once there are more than 99 levels, so that the names sort in level order.
     const int digits = count > 99 ? 3 : 2;
     const QString dotted = u'.' + suffix;
     const QString base =
@@ -11,9 +12,7 @@ QStringList levelPictureFileNames(const QString& path, int count, const QString&
     QStringList names;
     for (int level = 1; level <= count; ++level) {
         names << QStringLiteral("%1-%2.%3")
-                     .arg(base)
-                     .arg(level, digits, 10, QLatin1Char('0'))
-                     .arg(suffix);
+                     .arg(base, QString::number(level).rightJustified(digits, u'0'), suffix);
     }
     return names;
 }

@@ -51,9 +51,10 @@ QString folderRefusal(const QString& folder) {
 
 /** A name no other editor's copy has: the process and a random part, for reused process ids. */
 QString newCopyName() {
-    return QStringLiteral("%1-%2")
-        .arg(QCoreApplication::applicationPid())
-        .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    return QStringLiteral("%1-%2").arg(
+        QString::number(QCoreApplication::applicationPid()),
+        QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                 QLatin1Char('0')));
 }
 
 } // namespace

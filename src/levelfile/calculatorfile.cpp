@@ -116,8 +116,7 @@ QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& 
         fail(QCoreApplication::translate(
                  "CalculatorFile",
                  "The program is %1 bytes long; a calculator file holds at most %2")
-                 .arg(program.size())
-                 .arg(maxProgramSize));
+                 .arg(QString::number(program.size()), QString::number(maxProgramSize)));
     }
 
     const qsizetype variableSize = program.size() + programSizeWordSize;
@@ -171,9 +170,8 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
                  "CalculatorFile",
                  "The calculator file is %1 bytes long, but its data-section length "
                  "of %2 makes it %3 bytes")
-                 .arg(bytes.size())
-                 .arg(dataSize)
-                 .arg(expectedSize));
+                 .arg(QString::number(bytes.size()), QString::number(dataSize),
+                      QString::number(expectedSize)));
     }
     const int storedSum = wordAt(bytes, dataSectionStart + dataSize);
     const int sum = checksum(bytes.constData() + dataSectionStart, dataSize);
@@ -182,8 +180,7 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
                  "CalculatorFile",
                  "The calculator file is damaged: its checksum is %1, but its data "
                  "adds up to %2")
-                 .arg(storedSum)
-                 .arg(sum));
+                 .arg(QString::number(storedSum), QString::number(sum)));
     }
 
     if (dataSize < dataSectionOverhead) {
@@ -198,26 +195,26 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     if (headerSize != entryHeaderSize) {
         fail(QCoreApplication::translate(
                  "CalculatorFile",
-                 "The calculator file's variable header is %1 bytes long; a TI-83 "
-                 "file has %2")
-                 .arg(headerSize)
-                 .arg(entryHeaderSize));
+                 "The calculator file's variable header is %n bytes long; a TI-83 "
+                 "file has %1",
+                 nullptr, headerSize)
+                 .arg(QString::number(entryHeaderSize)));
     }
     const int variableSize = wordAt(bytes, entry + variableSizeAt);
     const int variableSizeAgain = wordAt(bytes, entry + variableSizeAgainAt);
     if (variableSize != variableSizeAgain) {
         fail(QCoreApplication::translate(
                  "CalculatorFile", "The calculator file's two variable lengths differ: %1 and %2")
-                 .arg(variableSize)
-                 .arg(variableSizeAgain));
+                 .arg(QString::number(variableSize), QString::number(variableSizeAgain)));
     }
     const qsizetype variableStart = entry + programSizeAt;
     if (variableStart + variableSize != dataSectionStart + dataSize) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile", "The calculator file's variable is %1 bytes long, but its data "
-                                   "section holds %2; the file must hold one variable alone")
-                 .arg(variableSize)
-                 .arg(dataSectionStart + dataSize - variableStart));
+                 "CalculatorFile",
+                 "The calculator file's variable is %n bytes long, but its data section holds "
+                 "%1; the file must hold one variable alone",
+                 nullptr, variableSize)
+                 .arg(QString::number(dataSectionStart + dataSize - variableStart)));
     }
     const int type = byteAt(bytes, entry + typeAt);
     if (type != programType && type != protectedProgramType) {
@@ -238,10 +235,9 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     if (programSize != variableSize - programSizeWordSize) {
         fail(QCoreApplication::translate(
                  "CalculatorFile",
-                 "The program %1 says it is %2 bytes long, but its variable holds %3")
-                 .arg(programName)
-                 .arg(programSize)
-                 .arg(variableSize - programSizeWordSize));
+                 "The program %1 says it is %n bytes long, but its variable holds %2", nullptr,
+                 programSize)
+                 .arg(programName, QString::number(variableSize - programSizeWordSize)));
     }
 
     LevelFileContents contents;

@@ -107,8 +107,7 @@ LevelSet parseGameData(std::string_view data, const QString& programName) {
         fail(QCoreApplication::translate(
                  "GameData", "The name block of program %1 is damaged: its length byte is %2, "
                              "below 5")
-                 .arg(programName)
-                 .arg(nameBlock));
+                 .arg(programName, QString::number(nameBlock)));
     }
     const size_t n = size_t(nameBlock - nameBlockLengthByte(0));
     if (data.size() < nameStart + n + afterName) {
@@ -120,11 +119,11 @@ LevelSet parseGameData(std::string_view data, const QString& programName) {
     if (at(end) != 0 || at(end + 1) != nameEndLengthByte(int(n)) || at(end + 2) != 0 ||
         at(end + 3) != 0) {
         fail(QCoreApplication::translate(
-                 "GameData", "The name block of program %1 is damaged: the name of %2 bytes must "
-                             "be followed by 0, %3, 0, 0")
-                 .arg(programName)
-                 .arg(n)
-                 .arg(nameEndLengthByte(int(n))));
+                 "GameData",
+                 "The name block of program %1 is damaged: the name of %n bytes must be "
+                 "followed by 0, %2, 0, 0",
+                 nullptr, int(n))
+                 .arg(programName, QString::number(nameEndLengthByte(int(n)))));
     }
     const int count = at(end + 4);
     if (count < 1)
@@ -137,9 +136,7 @@ LevelSet parseGameData(std::string_view data, const QString& programName) {
                  "GameData",
                  "The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels",
                  nullptr, count)
-                 .arg(programName)
-                 .arg(levelRecordSize)
-                 .arg(levelBytes));
+                 .arg(programName, QString::number(levelRecordSize), QString::number(levelBytes)));
     }
 
     LevelSet set;

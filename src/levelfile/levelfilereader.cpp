@@ -146,8 +146,7 @@ private:
         if (name.size() > size_t(LevelSet::maxNameLength)) {
             fail(QCoreApplication::translate(
                      "LevelFileReader", "The level set name is %1 characters long; at most %2 fit")
-                     .arg(name.size())
-                     .arg(LevelSet::maxNameLength));
+                     .arg(QString::number(name.size()), QString::number(LevelSet::maxNameLength)));
         }
         mContents.levels.name = latin1(name);
         mContents.nameLineFound = true;
@@ -173,8 +172,7 @@ private:
             fail(
                 QCoreApplication::translate(
                     "LevelFileReader", "The file announces %1 levels; a level set holds at most %2")
-                    .arg(count)
-                    .arg(LevelSet::maxLevels));
+                    .arg(QString::number(count), QString::number(LevelSet::maxLevels)));
         }
         return count;
     }
@@ -198,11 +196,10 @@ private:
         if (mLine.size() < size_t(minRowLineLength)) {
             fail(QCoreApplication::translate(
                      "LevelFileReader",
-                     "Row %1 of level %2 is %3 characters long; a row line has %4")
-                     .arg(row)
-                     .arg(n)
-                     .arg(mLine.size())
-                     .arg(minRowLineLength));
+                     "Row %1 of level %2 is %n characters long; a row line has %3", nullptr,
+                     int(mLine.size()))
+                     .arg(QString::number(row + 1), QString::number(n),
+                          QString::number(minRowLineLength)));
         }
         for (int column = 0; column < boardColumns; ++column) {
             const char digit = mLine[rowDigitPositions[column]];
@@ -218,8 +215,7 @@ private:
         for (int row = 0; row < boardRows; ++row) {
             nextLine([&] {
                 return QCoreApplication::translate("LevelFileReader", "row %1 of level %2")
-                    .arg(row)
-                    .arg(n);
+                    .arg(QString::number(row + 1), QString::number(n));
             });
             readRow(level, n, row);
         }

@@ -64,8 +64,7 @@ public:
                 fail(QCoreApplication::translate(
                          "TypedLevel", "row %1 of the level holds %n values; a row has %2", nullptr,
                          int(values.size()))
-                         .arg(row)
-                         .arg(rowValues));
+                         .arg(QString::number(row + 1), QString::number(rowValues)));
             }
             for (int i = 0; i < rowValues; ++i) {
                 const std::optional<qint64> byte = readValue(values.at(i));
@@ -73,8 +72,8 @@ public:
                     fail(QCoreApplication::translate(
                              "TypedLevel",
                              "row %2 holds \"%1\", which is no byte value from $00 to $FF")
-                             .arg(quoteForMessage(values.at(i).trimmed()))
-                             .arg(row));
+                             .arg(quoteForMessage(values.at(i).trimmed()),
+                                  QString::number(row + 1)));
                 }
                 const int cell = row * boardColumns + i * 2;
                 level.cells[cell] = nibbleToCell(int(*byte >> 4));
@@ -127,7 +126,7 @@ private:
     }
 
     static QString what(int row) {
-        return row < boardRows ? QCoreApplication::translate("TypedLevel", "row %1").arg(row)
+        return row < boardRows ? QCoreApplication::translate("TypedLevel", "row %1").arg(row + 1)
                                : QCoreApplication::translate("TypedLevel", "the ball line");
     }
 

@@ -9,8 +9,7 @@ QString levelSetNameProblem(const QString& name) {
     if (name.size() > LevelSet::maxNameLength) {
         return QCoreApplication::translate(
                    "LevelSet", "The level set name is %1 characters long; at most %2 fit")
-            .arg(name.size())
-            .arg(LevelSet::maxNameLength);
+            .arg(QString::number(name.size()), QString::number(LevelSet::maxNameLength));
     }
     for (const QChar c : name) {
         if (c == u'"')
@@ -50,8 +49,7 @@ QString levelSetProblem(const LevelSet& levelSet) {
     const qsizetype levelCount = levelSet.levels.size();
     if (levelCount < 1 || levelCount > LevelSet::maxLevels) {
         return QCoreApplication::translate("LevelSet", "A level set holds 1 to %1 levels, not %2")
-            .arg(LevelSet::maxLevels)
-            .arg(levelCount);
+            .arg(QString::number(LevelSet::maxLevels), QString::number(levelCount));
     }
     return QString();
 }

@@ -46,7 +46,8 @@ QString LevelSetDocument::modifiedText() const {
 }
 
 QString LevelSetDocument::levelCounter() const {
-    return QStringLiteral("%1/%2").arg(currentLevelIndex() + 1).arg(levelCount());
+    return QStringLiteral("%1/%2").arg(QString::number(currentLevelIndex() + 1),
+                                       QString::number(levelCount()));
 }
 
 QString LevelSetDocument::undoName() const {
@@ -137,14 +138,13 @@ void LevelSetDocument::finishBallText(EditKind kind) {
 
     const QString field = across ? tr("Ball X") : tr("Ball Y");
     if (!integer) {
-        throw Error(tr("%1 of level %2: '%3' is not a valid integer value")
-                        .arg(field)
-                        .arg(after.currentLevelIndex + 1)
-                        .arg(quoteForMessage(text)));
+        throw Error(
+            tr("%1 of level %2: '%3' is not a valid integer value")
+                .arg(field, QString::number(after.currentLevelIndex + 1), quoteForMessage(text)));
     }
     if (value != qint32(stored)) {
-        Q_EMIT message(
-            tr("%1 %2 is stored as %3").arg(field, quoteForMessage(text.trimmed())).arg(stored));
+        Q_EMIT message(tr("%1 %2 is stored as %3")
+                           .arg(field, quoteForMessage(text.trimmed()), QString::number(stored)));
     }
 }
 
@@ -253,7 +253,7 @@ void LevelSetDocument::insertLevel(int index, const Level& level, EditKind editK
     const QString number = QString::number(index + 1);
     switch (editKind) {
     case EditKind::DuplicateLevel:
-        Q_EMIT message(tr("level %1 duplicated as level %2").arg(index).arg(number));
+        Q_EMIT message(tr("level %1 duplicated as level %2").arg(QString::number(index), number));
         break;
     case EditKind::PasteLevel:
         Q_EMIT message(tr("level pasted as level %1").arg(number));
@@ -274,7 +274,8 @@ void LevelSetDocument::moveLevel(int index) {
     const int from = mState.currentLevelIndex;
     after.currentLevelIndex = index;
     commit(EditKind::MoveLevel, after);
-    Q_EMIT message(tr("level %1 moved to %2").arg(from + 1).arg(index + 1));
+    Q_EMIT message(
+        tr("level %1 moved to %2").arg(QString::number(from + 1), QString::number(index + 1)));
 }
 
 void LevelSetDocument::replaceLevel(const Level& level, EditKind editKind) {
@@ -351,8 +352,8 @@ void LevelSetDocument::newLevelSet() {
 void LevelSetDocument::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
     if (levelSet.levels.isEmpty() || levelSet.levels.size() > LevelSet::maxLevels)
         throw Error(tr("A level set holds 1 to %1 levels, not %2")
-                        .arg(LevelSet::maxLevels)
-                        .arg(levelSet.levels.size()));
+                        .arg(QString::number(LevelSet::maxLevels),
+                             QString::number(levelSet.levels.size())));
     DocumentState state;
     state.levelSet = levelSet;
     showStoredBall(state);
@@ -454,7 +455,8 @@ void LevelSetDocument::reset(const DocumentState& state) {
 
 void LevelSetDocument::checkLevelIndex(int index) const {
     if (index < 0 || index >= levelCount())
-        throw Error(tr("There is no level %1; the set holds %2").arg(index + 1).arg(levelCount()));
+        throw Error(tr("There is no level %1; the set holds %2")
+                        .arg(QString::number(index + 1), QString::number(levelCount())));
 }
 
 void LevelSetDocument::checkRoomForLevel() const {

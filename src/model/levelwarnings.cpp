@@ -17,10 +17,8 @@ QStringList levelWarnings(const Level& level) {
                         "LevelWarnings",
                         "ball starts at column %1, row %2, outside the playing area "
                         "(columns 0 to %3, rows 0 to %4)")
-                        .arg(level.ballX)
-                        .arg(level.ballY)
-                        .arg(maxBallColumn)
-                        .arg(maxBallRow);
+                        .arg(QString::number(level.ballX), QString::number(level.ballY),
+                             QString::number(maxBallColumn), QString::number(maxBallRow));
     }
     return warnings;
 }

@@ -88,10 +88,9 @@ QImage levelSheet(const QList<Level>& levels, const QString& name, int scale, bo
                         "LevelPictures",
                         "A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for "
                         "one picture; choose a smaller scale or one file per level")
-                        .arg(count)
-                        .arg(scale)
-                        .arg(grid.size.width())
-                        .arg(grid.size.height()));
+                        .arg(QString::number(count), QString::number(scale),
+                             QString::number(grid.size.width()),
+                             QString::number(grid.size.height())));
     }
 
     QImage sheet(grid.size, QImage::Format_RGB32);

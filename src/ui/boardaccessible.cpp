@@ -36,9 +36,8 @@ public:
             return QString();
         const CellKind kind = mView->document().board()[mIndex];
         return QCoreApplication::translate("BoardAccessible", "Row %1, column %2: %3")
-            .arg(rowIndex() + 1)
-            .arg(columnIndex() + 1)
-            .arg(cellKindDisplayName(kind));
+            .arg(QString::number(rowIndex() + 1), QString::number(columnIndex() + 1),
+                 cellKindDisplayName(kind));
     }
     void setText(QAccessible::Text, const QString&) override {}
 

@@ -68,8 +68,9 @@ void LevelBar::showEditorState() {
     mCounter->setText(mDocument.levelCounter());
     // The counter's text grows with the level count; its place does not.
     fitCaption(mCounter);
-    mCounter->setAccessibleName(
-        tr("level %1 of %2").arg(mDocument.currentLevelIndex() + 1).arg(mDocument.levelCount()));
+    mCounter->setAccessibleName(tr("level %1 of %2")
+                                    .arg(QString::number(mDocument.currentLevelIndex() + 1),
+                                         QString::number(mDocument.levelCount())));
 }
 
 } // namespace krv

@@ -264,7 +264,7 @@ void MainMenu::fillRecentMenu() {
         const QString& path = files.at(i);
         // "&1" to "&8": the number picks the file from the keyboard.
         QAction* action = mRecent->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+            QStringLiteral("&%1 %2").arg(QString::number(i + 1), QDir::toNativeSeparators(path)));
         action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
         connect(action, &QAction::triggered, this, [this, path] { mWindow.openFile(path); });
     }

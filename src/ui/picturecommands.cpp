@@ -95,8 +95,8 @@ void PictureCommands::exportPictures(bool showBall) {
             pictureFileBytes(levelPicture(levelSet.levels.at(current), mOptions.scale, showBall)),
             path);
     }
-    activity.announce(
-        tr("exported the picture of level %1 to %2").arg(current + 1).arg(shownName(path)));
+    activity.announce(tr("exported the picture of level %1 to %2")
+                          .arg(QString::number(current + 1), shownName(path)));
 }
 
 bool PictureCommands::writeInBackground(const BackgroundWork::Work& work) {
@@ -131,8 +131,7 @@ void PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
     if (existing.size() > 1 &&
         !mPrompts.confirm(tr("%1 files of the pictures exist already, %2 among them: overwrite "
                              "them?")
-                              .arg(existing.size())
-                              .arg(shownName(existing.first()))))
+                              .arg(QString::number(existing.size()), shownName(existing.first()))))
         return;
 
     const int scale = mOptions.scale;

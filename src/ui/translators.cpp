@@ -36,6 +36,10 @@ bool installTranslator(const QString& language, const QStringList& folders) {
 }
 
 QString installTranslators(const QStringList& folders) {
+    // The English file holds only the plural forms ("1 level", "2 levels") of the source texts.
+    // Installed first, it is searched last: a language's own file speaks before it, and a
+    // language without one, or English itself, falls back to it.
+    install(QStringLiteral("krv_en"), folders);
     for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
         const QLocale locale(uiLanguage);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)

@@ -19,7 +19,9 @@ QString VersionInfo::value(const QString& name) {
 
 QString VersionInfo::fileVersion() {
     const auto& v = versiondata::fileVersion;
-    return QStringLiteral("%1.%2.%3.%4").arg(v[0]).arg(v[1]).arg(v[2]).arg(v[3]);
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(QString::number(v[0]), QString::number(v[1]), QString::number(v[2]),
+             QString::number(v[3]));
 }
 
 unsigned VersionInfo::fileFlags() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/recoverycopy.h"
 #include "commandsetup.h"
+#include "englishplurals.h"
 #include "levelfile/levelfilewriter.h"
 #include "lockprobe.h"
 #include "model/error.h"
@@ -108,6 +109,7 @@ public:
     }
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -148,6 +150,11 @@ private:
     CommandSetup mSetup;
     std::unique_ptr<RecoveryCopy> mCopy;
 };
+
+// The question counts the levels as the user reads it: "with 1 level".
+void TestRecoveryCopy::initTestCase() {
+    QVERIFY(krv::test::installEnglishPlurals());
+}
 
 void TestRecoveryCopy::init() {
     mDir = std::make_unique<QTemporaryDir>();
@@ -245,7 +252,7 @@ void TestRecoveryCopy::damagedCopyIsSetAside_data() {
         << header + levels.left(levels.size() / 2) << "The file ends before";
     QTest::newRow("a row too short")
         << header + QByteArray(levels).replace("\t.db\t\t$00,$00,$00,$00", "\t.db\t$0")
-        << "Line 14: Row 1 of level 1 is";
+        << "Line 14: Row 2 of level 1 is";
 }
 
 void TestRecoveryCopy::damagedCopyIsSetAside() {

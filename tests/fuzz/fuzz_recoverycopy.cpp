@@ -5,6 +5,7 @@
 // the run with the input saved.
 
 #include "commands/recoverycopyfile.h"
+#include "errorproperties.h"
 #include "fuzzinput.h"
 #include "model/error.h"
 
@@ -39,7 +40,8 @@ QString differences(const krv::RecoveryContents& first, const krv::RecoveryConte
 }
 
 /**
- * What the reader must do with any input: throw krv::Error with a message and a line from 1 to
+ * What the reader must do with any input: throw krv::Error with a message, every placeholder of
+ * it filled, and a line from 1 to
  * the input's last, or give contents that survive being written and read again. The time is
  * written in UTC, so what it was read with (an offset, local time) is not kept: equal contents
  * compare the time as an instant, to the millisecond, and the copy written from what was read
@@ -50,16 +52,7 @@ QString recoveryReaderPropertyViolation(const QByteArray& input) {
     try {
         first = krv::parseRecoveryCopy(input);
     } catch (const krv::Error& error) {
-        if (error.message().isEmpty())
-            return QStringLiteral("an error without a message");
-        const qsizetype lines = input.count('\n') + 1;
-        if (error.line() < 1 || error.line() > lines) {
-            return QStringLiteral("an error naming line %1 of %2: %3")
-                .arg(error.line())
-                .arg(lines)
-                .arg(error.message());
-        }
-        return {};
+        return krv::test::errorViolation(error, input, 1, int(input.count('\n') + 1));
     } catch (const std::exception& other) {
         return QStringLiteral("a failure that is no krv::Error: %1")
             .arg(QString::fromLocal8Bit(other.what()));

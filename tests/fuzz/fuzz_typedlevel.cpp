@@ -31,7 +31,8 @@ QString levelText(const krv::Level& level) {
 }
 
 /**
- * What the reader must do with any input: throw krv::Error with a message and a line from 1 to
+ * What the reader must do with any input: throw krv::Error with a message, every placeholder of
+ * it filled, and a line from 1 to
  * the input's last (lines end as in a level file, and Ctrl+Z ends the text), or give a level that
  * Copy Level's text brings back unchanged. The label's number is not read, so the level is
  * written as level 1 and as level 255 alike. Returns an empty text when that holds, else what
@@ -42,16 +43,7 @@ QString typedLevelPropertyViolation(const QByteArray& input) {
     try {
         level = krv::parseTypedLevel(input);
     } catch (const krv::Error& error) {
-        if (error.message().isEmpty())
-            return QStringLiteral("an error without a message");
-        const int lines = qMax(krv::test::lineCount(input), 1);
-        if (error.line() < 1 || error.line() > lines) {
-            return QStringLiteral("an error naming line %1 of %2: %3")
-                .arg(error.line())
-                .arg(lines)
-                .arg(error.message());
-        }
-        return {};
+        return krv::test::errorViolation(error, input, 1, qMax(krv::test::lineCount(input), 1));
     } catch (const std::exception& other) {
         return QStringLiteral("a failure that is no krv::Error: %1")
             .arg(QString::fromLocal8Bit(other.what()));

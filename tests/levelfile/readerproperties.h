@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "errorproperties.h"
 #include "levelsetcheck.h"
 
 #include "levelfile/calculatorfile.h"
@@ -36,9 +37,9 @@ inline int lineCount(const QByteArray& text) {
 
 /**
  * What the reader must do with any input whatever: either give a level set that the editor can
- * hold and that survives being written and read again, or throw krv::Error with a message and a
- * line of the input. Progress runs level by level up to the count announced, at most 255.
- * Returns an empty text when that holds, else what went wrong.
+ * hold and that survives being written and read again, or throw krv::Error with a message, every
+ * placeholder of it filled, and a line of the input. Progress runs level by level up to the count
+ * announced, at most 255. Returns an empty text when that holds, else what went wrong.
  */
 inline QString readerPropertyViolation(const QByteArray& input) {
     int expectedLevel = 1;
@@ -47,9 +48,8 @@ inline QString readerPropertyViolation(const QByteArray& input) {
         if (progressProblem.isEmpty() &&
             (level != expectedLevel || count < level || count > LevelSet::maxLevels)) {
             progressProblem = QStringLiteral("progress %1 of %2 where level %3 was due")
-                                  .arg(level)
-                                  .arg(count)
-                                  .arg(expectedLevel);
+                                  .arg(QString::number(level), QString::number(count),
+                                       QString::number(expectedLevel));
         }
         ++expectedLevel;
     };
@@ -58,16 +58,8 @@ inline QString readerPropertyViolation(const QByteArray& input) {
     try {
         contents = parseLevelFile(input, progress);
     } catch (const Error& error) {
-        if (error.message().isEmpty())
-            return QStringLiteral("an error without a message");
-        const int lines = qMax(lineCount(input), 1);
-        if (error.line() < 1 || error.line() > lines) {
-            return QStringLiteral("an error naming line %1 of %2: %3")
-                .arg(error.line())
-                .arg(lines)
-                .arg(error.message());
-        }
-        return progressProblem;
+        const QString violation = errorViolation(error, input, 1, qMax(lineCount(input), 1));
+        return violation.isEmpty() ? progressProblem : violation;
     } catch (const std::exception& other) {
         return QStringLiteral("a failure that is no krv::Error: %1")
             .arg(QString::fromLocal8Bit(other.what()));
@@ -93,21 +85,15 @@ inline QString readerPropertyViolation(const QByteArray& input) {
 /**
  * What the calculator file reader must do with any input whatever: either give a level set that
  * the editor can hold and that survives being exported and read again, or throw krv::Error with
- * a message and no line (a calculator file has none). Returns an empty text when that holds,
- * else what went wrong.
+ * a message, every placeholder of it filled, and no line (a calculator file has none). Returns an
+ * empty text when that holds, else what went wrong.
  */
 inline QString calculatorReaderPropertyViolation(const QByteArray& input) {
     LevelFileContents contents;
     try {
         contents = parseCalculatorFile(input);
     } catch (const Error& error) {
-        if (error.message().isEmpty())
-            return QStringLiteral("an error without a message");
-        if (error.line() != 0)
-            return QStringLiteral("an error naming line %1: %2")
-                .arg(error.line())
-                .arg(error.message());
-        return {};
+        return errorViolation(error, input, 0, 0);
     } catch (const std::exception& other) {
         return QStringLiteral("a failure that is no krv::Error: %1")
             .arg(QString::fromLocal8Bit(other.what()));

@@ -4,6 +4,7 @@
 // every kind of damage.
 
 #include "calculatorbytes.h"
+#include "englishplurals.h"
 #include "levelsetcheck.h"
 #include "randomlevels.h"
 #include "smalltmpfs.h"
@@ -79,6 +80,7 @@ class TestCalculatorFile : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void wrapsAProgram();
     void levelSetFileLayout();
     void programName_data();
@@ -95,6 +97,11 @@ private Q_SLOTS:
     void unsavableSetsAreRefused();
     void fullDiskKeepsTheOldFile();
 };
+
+// The messages that count read as the user sees them: "1 level", not "1 levels".
+void TestCalculatorFile::initTestCase() {
+    QVERIFY(krv::test::installEnglishPlurals());
+}
 
 void TestCalculatorFile::wrapsAProgram() {
     const QByteArray file =
@@ -403,7 +410,7 @@ void TestCalculatorFile::damagedFilesAreRefused_data() {
         << QStringLiteral("announces 3 levels of 44 bytes, but holds 88 bytes of levels");
     QTest::newRow("count below the levels")
         << withProgram([](QByteArray& program) { program[countByte] = '\x01'; })
-        << QStringLiteral("announces 1 levels of 44 bytes, but holds 88 bytes of levels");
+        << QStringLiteral("announces 1 level of 44 bytes, but holds 88 bytes of levels");
     QTest::newRow("a level cut short")
         << withProgram([](QByteArray& program) { program.chop(1); })
         << QStringLiteral("announces 2 levels of 44 bytes, but holds 87 bytes of levels");

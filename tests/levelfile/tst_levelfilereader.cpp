@@ -293,7 +293,7 @@ void TestLevelFileReader::malformedFilesFail_data() {
         << crlf(header("x", "2") + good.mid(11)) << 23
         << QStringLiteral("The file ends before the label \"level2:\"");
     QTest::newRow("ends inside a block")
-        << crlf(good.mid(0, 16)) << 16 << QStringLiteral("The file ends before row 4 of level 1");
+        << crlf(good.mid(0, 16)) << 16 << QStringLiteral("The file ends before row 5 of level 1");
     QTest::newRow("ends before the ball line")
         << crlf(good.mid(0, 22)) << 22
         << QStringLiteral("The file ends before the ball line of level 1");
@@ -302,7 +302,7 @@ void TestLevelFileReader::malformedFilesFail_data() {
     shortRow[14] = "\t.db\t\t$00,$00,$00,$0";
     QTest::newRow("short row line")
         << crlf(shortRow) << 15
-        << QStringLiteral("Row 2 of level 1 is 20 characters long; a row line has 21");
+        << QStringLiteral("Row 3 of level 1 is 20 characters long; a row line has 21");
 
     QList<QByteArray> oneComma = good;
     oneComma[22] = "\t.db\t\t5,5";

@@ -89,6 +89,7 @@ check_install() {
     usr/share/doc/krv/file-format.md
     usr/share/doc/krv/screenshot.png
     usr/share/krv/translations/krv_de.qm
+    usr/share/krv/translations/krv_en.qm
     usr/share/krv/translations/krv_fr.qm
   )
   local size picture

@@ -213,7 +213,7 @@ void TestKrvLevels::failuresNameFileAndLine_data() {
         << QStringLiteral(":6: '2 ; levels' is not a valid integer value\n");
     QTest::newRow("file ends early")
         << QByteArray("%0000001\r\n\"x\"\r\n0\r\n1\r\n0,0\r\n1\r\nlevel1:\r\n")
-        << QStringLiteral(":7: The file ends before row 0 of level 1\n");
+        << QStringLiteral(":7: The file ends before row 1 of level 1\n");
 }
 
 void TestKrvLevels::failuresNameFileAndLine() {

@@ -110,7 +110,36 @@ void TestLevelsPicture::refusals_data() {
         << QStringLiteral("krv-levels: no level '0': levels are numbered from 1\n");
     QTest::newRow("level no number")
         << QStringList{picture, three, o, out, QStringLiteral("--level"), QStringLiteral("two")}
-        << 1 << QStringLiteral("krv-levels: no level 'two': levels are numbered from 1\n");
+        << 1 << QStringLiteral("krv-levels: the level must be a whole number, not 'two'\n");
+    QTest::newRow("level in hexadecimal")
+        << QStringList{picture, three, o, out, QStringLiteral("--level"), QStringLiteral("$10")}
+        << 1 << QStringLiteral("krv-levels: the level must be a whole number, not '$10'\n");
+    QTest::newRow("level past the int range")
+        << QStringList{picture,
+                       three,
+                       o,
+                       out,
+                       QStringLiteral("--level"),
+                       QStringLiteral("2147483648")}
+        << 1 << three + QStringLiteral(": there is no level 2147483648; the set has 3 levels\n");
+    QTest::newRow("level of fourteen digits")
+        << QStringList{picture,
+                       three,
+                       o,
+                       out,
+                       QStringLiteral("--level"),
+                       QStringLiteral("99999999999999")}
+        << 1
+        << three + QStringLiteral(": there is no level 99999999999999; the set has 3 levels\n");
+    QTest::newRow("level below the int range")
+        << QStringList{picture,
+                       three,
+                       o,
+                       out,
+                       QStringLiteral("--level"),
+                       QStringLiteral("-99999999999999")}
+        << 1
+        << QStringLiteral("krv-levels: no level '-99999999999999': levels are numbered from 1\n");
     QTest::newRow("scale 3")
         << QStringList{picture, three, o, out, QStringLiteral("--scale"), QStringLiteral("3")} << 1
         << QStringLiteral("krv-levels: the scale must be 1, 2 or 4, not '3'\n");

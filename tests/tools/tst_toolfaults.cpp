@@ -134,7 +134,7 @@ void TestToolFaults::hugeNumberQuotedShort() {
 void TestToolFaults::checkNamesDigitsOfNoKind() {
     const QString path = mDir.filePath(QStringLiteral("digits.z80"));
     QByteArray content = threeLevels();
-    // Row 0 of level 1 is "$12,$0F,$66,$9C"; row 1 becomes one with digits of no kind.
+    // Row 1 of level 1 is "$12,$0F,$66,$9C"; row 2 becomes one with digits of no kind.
     const qsizetype row1 = content.indexOf("\t.db\t\t$00,$00,$00,$00", content.indexOf("level1:"));
     content.replace(row1, 21, "\t.db\t\t$0d,$00,$bE,$00");
     QVERIFY(writeBytes(path, content));
@@ -142,13 +142,11 @@ void TestToolFaults::checkNamesDigitsOfNoKind() {
     const Run run = runTool({QStringLiteral("check"), path});
     QCOMPARE(run.exitCode, 3);
     const QString out = QString::fromLocal8Bit(consoleText(run.out));
-    for (const auto& [column, digit] : {std::pair{1, 'd'}, std::pair{5, 'E'}}) {
+    for (const auto& [column, digit] : {std::pair{2, 'd'}, std::pair{6, 'E'}}) {
         const QString warning =
-            QStringLiteral("%1: level 1: row 1, column %2: digit '%3' is no brick kind's; the "
+            QStringLiteral("%1: level 1: row 2, column %2: digit '%3' is no brick kind's; the "
                            "editor reads it as ChSlash and saving writes '9'\n")
-                .arg(path)
-                .arg(column)
-                .arg(QLatin1Char(digit));
+                .arg(path, QString::number(column), QString(QLatin1Char(digit)));
         QVERIFY2(out.contains(warning), qPrintable(out));
     }
     // "b" is a lock, as the assembler reads it.

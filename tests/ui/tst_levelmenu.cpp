@@ -309,20 +309,20 @@ void TestLevelMenu::pasteRefusesOtherText_data() {
     QTest::newRow("prose") << QStringLiteral("Hello, world")
                            << QStringLiteral(
                                   "The clipboard holds no level: Line 1: \"Hello, world\" "
-                                  "is no line of \".db\" and the values of row 0");
+                                  "is no line of \".db\" and the values of row 1");
     QTest::newRow("empty") << QString()
                            << QStringLiteral("The clipboard holds no level: Line 1: the text ends "
-                                             "before row 0");
+                                             "before row 1");
     QTest::newRow("no ball line")
         << QStringLiteral("level1:\n") + rows
         << QStringLiteral("The clipboard holds no level: Line 11: the text ends before the ball "
                           "line");
     QTest::newRow("three values in a row")
         << QStringLiteral(".db $00,$00,$00\n") + rows
-        << QStringLiteral("The clipboard holds no level: Line 1: row 0 of the level holds 3 "
+        << QStringLiteral("The clipboard holds no level: Line 1: row 1 of the level holds 3 "
                           "values; a row has 4");
     QTest::newRow("no byte") << QStringLiteral("lvl:\n.db $00,$100,$00,$00\n") + rows
-                             << QStringLiteral("The clipboard holds no level: Line 2: row 0 holds "
+                             << QStringLiteral("The clipboard holds no level: Line 2: row 1 holds "
                                                "\"$100\", which is no byte value from $00 to "
                                                "$FF");
     QTest::newRow("bad ball") << QStringLiteral("level1:\n") + rows + QStringLiteral(".db x1, 2\n")

@@ -151,6 +151,12 @@ void TestPictureCommands::exportsAFilePerLevel_data() {
     QTest::newRow("100 levels, three digits") << 100 << "set.PNG"
                                               << "set-001.png"
                                               << "set-100.png";
+    QTest::newRow("a name holding %1") << 3 << "a%1b.png"
+                                       << "a%1b-01.png"
+                                       << "a%1b-03.png";
+    QTest::newRow("a name holding %2%1, three digits") << 100 << "%2%1.png"
+                                                       << "%2%1-001.png"
+                                                       << "%2%1-100.png";
 }
 
 void TestPictureCommands::exportsAFilePerLevel() {

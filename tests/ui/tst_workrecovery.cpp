@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "englishplurals.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "lockprobe.h"
@@ -169,6 +170,8 @@ void TestWorkRecovery::initTestCase() {
     // The editors started here find their copies through the real locations, which each test
     // points into a folder of its own; the test looks where they do.
     QStandardPaths::setTestModeEnabled(false);
+    // The question counts the levels as the user reads it: "with 1 level".
+    QVERIFY(krv::test::installEnglishPlurals());
 }
 
 void TestWorkRecovery::init() {

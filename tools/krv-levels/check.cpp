@@ -31,8 +31,8 @@ int check(const QString& file) {
     // The editor reads such a digit as a change-slash brick and saves it as one, so a save
     // changes what the assembler would have made of the level.
     for (const LevelFileContents::UnknownDigit& cell : contents.unknownDigits) {
-        out() << shownFile << ": level " << cell.level << ": row " << cell.row << ", column "
-              << cell.column << ": digit '" << quoteForMessage(QByteArrayView(&cell.digit, 1))
+        out() << shownFile << ": level " << cell.level << ": row " << cell.row + 1 << ", column "
+              << cell.column + 1 << ": digit '" << quoteForMessage(QByteArrayView(&cell.digit, 1))
               << "' is no brick kind's; the editor reads it as " << cellKindName(CellKind::ChSlash)
               << " and saving writes '" << cellToHex(CellKind::ChSlash) << "'\n";
         warned = true;

@@ -16,17 +16,26 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
+#include <limits>
+
 namespace krv::tool {
 
 namespace {
 
-/** `text` as a whole decimal number, or nothing. */
+/**
+ * `text` as a whole decimal number, or nothing; a number beyond int is clamped to its ends, so
+ * that it is still told apart from a text that is no number.
+ */
 std::optional<int> wholeNumber(const QString& text) {
     int value = 0;
     // A character beyond Latin-1 becomes '?', which is no digit either.
     const QByteArray digits = text.toLatin1();
-    if (readWholeNumber(std::string_view(digits.constData(), size_t(digits.size())), &value) !=
-        std::errc())
+    const std::errc read =
+        readWholeNumber(std::string_view(digits.constData(), size_t(digits.size())), &value);
+    if (read == std::errc::result_out_of_range)
+        return digits.startsWith('-') ? std::numeric_limits<int>::min()
+                                      : std::numeric_limits<int>::max();
+    if (read != std::errc())
         return std::nullopt;
     return value;
 }
@@ -107,7 +116,12 @@ int picture(const QString& file, const QString& output, const PictureChoice& cho
         return exitFailure;
     }
     const std::optional<int> level = choice.level ? wholeNumber(*choice.level) : 1;
-    if (!level || *level < 1) {
+    if (!level) {
+        err() << "krv-levels: the level must be a whole number, not '"
+              << escapeForMessage(choice.level.value_or(QString())) << "'" << Qt::endl;
+        return exitFailure;
+    }
+    if (*level < 1) {
         err() << "krv-levels: no level '" << escapeForMessage(choice.level.value_or(QString()))
               << "': levels are numbered from 1" << Qt::endl;
         return exitFailure;
@@ -131,7 +145,11 @@ int picture(const QString& file, const QString& output, const PictureChoice& cho
         return writeEachLevel(file, levelSet, output, *suffix, *scale, choice.showBall);
     const int count = int(levelSet.levels.size());
     if (!choice.sheet && *level > count) {
-        err() << escapeForMessage(file) << ": there is no level " << *level << "; the set has "
+        // A number beyond int is shown as it was given.
+        const QString shown = *level == std::numeric_limits<int>::max()
+                                  ? escapeForMessage(choice.level.value_or(QString()))
+                                  : QString::number(*level);
+        err() << escapeForMessage(file) << ": there is no level " << shown << "; the set has "
               << count << (count == 1 ? " level" : " levels") << Qt::endl;
         return exitFailure;
     }
