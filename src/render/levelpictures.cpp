@@ -9,7 +9,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QHash>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -70,45 +69,15 @@ int squarestColumns(int levelCount) {
     return best;
 }
 
-/**
- * The colours of `picture`, when it has at most 256 of them: a palette that holds every pixel
- * exactly.
- */
-std::optional<QList<QRgb>> exactColourTable(const QImage& picture) {
-    QList<QRgb> colours;
-    QHash<QRgb, int> seen;
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        QRgb last = 0;
-        bool any = false;
-        for (int x = 0; x < picture.width(); ++x) {
-            // Boards are long runs of one colour: most pixels are their left neighbour's.
-            if (any && line[x] == last)
-                continue;
-            last = line[x];
-            any = true;
-            if (seen.contains(last))
-                continue;
-            if (colours.size() == 256)
-                return std::nullopt;
-            seen.insert(last, int(colours.size()));
-            colours.append(last);
-        }
-    }
-    return colours;
-}
-
 /** `picture` with a palette, pixel for pixel the same; nothing where a palette cannot hold it. */
 std::optional<QImage> withPalette(const QImage& picture) {
     const QImage source = picture.format() == QImage::Format_RGB32
                               ? picture
                               : picture.convertToFormat(QImage::Format_ARGB32);
-    const std::optional<QList<QRgb>> colours = exactColourTable(source);
-    if (!colours)
-        return std::nullopt;
-    // Every pixel's colour is in the table, so the nearest entry is its own, never a dither.
-    QImage indexed = source.convertToFormat(QImage::Format_Indexed8, *colours,
-                                            Qt::ThresholdDither | Qt::AvoidDither);
+    // Qt keeps the colours of a picture of at most 256 exactly; beyond, it reduces them to a
+    // fixed palette, which the comparison finds.
+    const QImage indexed =
+        source.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
     if (indexed.convertToFormat(source.format()) != source)
         return std::nullopt;
     return indexed;
