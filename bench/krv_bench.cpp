@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // krv-bench: the speed users feel. Reading and writing the largest level set (255 levels, a
 // 250-character name), in memory and through files, each beside the same bytes read and written
-// raw; and the editor's start-up to its window shown and its peak memory until then, beside an
-// empty Qt main window and one showing a line of text.
+// raw; the pictures of its 255 levels at 2x, one file each, as Export Pictures writes them, beside
+// the same pictures encoded in 32 bits; and the editor's start-up to its window shown and its
+// peak memory until then, beside an empty Qt main window and one showing a line of text.
 
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
+#include "levelfile/safesave.h"
 #include "model/error.h"
 #include "randomlevels.h"
+#include "render/levelpictures.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -36,6 +41,7 @@ constexpr double startUpTarget = 1.5;
 /** The editor against a window showing one line of text, in time and in memory. */
 constexpr double textWindowTarget = 1.15;
 constexpr int startUpRuns = 31;
+constexpr int pictureRuns = 5;
 
 QTextStream& out() {
     static QTextStream stream(stdout);
@@ -220,6 +226,47 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+/** `picture` as a PNG in 32 bits a pixel, as Qt writes an RGB32 image. */
+QByteArray fullColourPng(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
+        fail(QStringLiteral("cannot encode a picture"));
+    return bytes;
+}
+
+/** Milliseconds to paint, encode and safely save a picture of each of `levels` at 2x. */
+double exportMilliseconds(const QList<Level>& levels, const QString& folder,
+                          const std::function<QByteArray(const QImage&)>& encode) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int index = 0; index < int(levels.size()); ++index) {
+        saveFileSafely(
+            encode(levelPicture(levels.at(index), 2, true)),
+            QStringLiteral("%1/set-%2.png").arg(folder).arg(index + 1, 3, 10, QLatin1Char('0')));
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void benchPictures() {
+    const QList<Level> levels = largestLevelSet().levels;
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        fail(QStringLiteral("no temporary folder"));
+    std::vector<double> palette;
+    std::vector<double> full;
+    for (int run = 0; run < pictureRuns; ++run) {
+        palette.push_back(exportMilliseconds(levels, dir.path(), pictureFileBytes));
+        full.push_back(exportMilliseconds(levels, dir.path(), fullColourPng));
+    }
+    out() << "\nExport Pictures, " << levels.size()
+          << " files at 2x painted, encoded and saved, median of " << pictureRuns
+          << " runs: palette PNG against 32-bit PNG\n";
+    row(QStringLiteral("palette / 32-bit"), median(palette), median(full), 0, QStringLiteral("ms"));
+}
+
 void benchStartUp() {
     const QString krv = QStringLiteral(KRV_PROGRAM);
     const QString empty = QStringLiteral(KRV_EMPTY_WINDOW);
@@ -271,6 +318,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     try {
         benchFiles();
+        benchPictures();
     } catch (const Error& error) {
         fail(error.text());
     }

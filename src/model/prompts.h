@@ -75,10 +75,12 @@ public:
      */
     virtual RecoveryAnswer askRecover(const QString& question) = 0;
     /**
-     * What Export Pictures is to write, offering `offered` (the last choices); nothing when the
-     * user cancelled.
+     * What Export Pictures is to write of a set of `levelCount` levels, offering `offered` (the
+     * last choices); nothing when the user cancelled. A sheet too large for one picture is not
+     * taken.
      */
-    virtual std::optional<PictureOptions> choosePictureOptions(const PictureOptions& offered) = 0;
+    virtual std::optional<PictureOptions> choosePictureOptions(const PictureOptions& offered,
+                                                               int levelCount) = 0;
 };
 
 } // namespace krv

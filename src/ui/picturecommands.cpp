@@ -6,6 +6,7 @@
 #include "commands/filecommands.h"
 #include "commands/picturefilenames.h"
 #include "levelfile/safesave.h"
+#include "model/error.h"
 #include "model/levelsetdocument.h"
 #include "model/messagetext.h"
 #include "render/levelpictures.h"
@@ -51,11 +52,19 @@ QString PictureCommands::suggestion() const {
 }
 
 void PictureCommands::exportPictures(bool showBall) {
-    const std::optional<PictureOptions> chosen = mPrompts.choosePictureOptions(mOptions);
+    const int levelCount = mDocument.levelCount();
+    const std::optional<PictureOptions> chosen =
+        mPrompts.choosePictureOptions(mOptions, levelCount);
     if (!chosen)
         return;
     mOptions = *chosen;
     Q_ASSERT(isPictureScale(mOptions.scale));
+    // A sheet too large for one picture is refused before a file is asked for.
+    if (mOptions.allLevels && mOptions.sheet) {
+        const SheetGrid grid = sheetGrid(levelCount, mOptions.scale);
+        if (!grid.fits())
+            throw Error(grid.tooLargeMessage());
+    }
 
     mRequest.initialName = suggestion();
     if (mOptions.allLevels && !mOptions.sheet) {

@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -31,13 +32,16 @@ QGroupBox* choiceOfTwo(const QString& title, QRadioButton* first, QRadioButton* 
 
 } // namespace
 
-PictureOptionsDialog::PictureOptionsDialog(const PictureOptions& offered, QWidget* parent)
+PictureOptionsDialog::PictureOptionsDialog(const PictureOptions& offered, int levelCount,
+                                           QWidget* parent)
     : QDialog(parent)
+    , mLevelCount(levelCount)
     , mCurrentLevel(new QRadioButton(tr("&Current level"), this))
     , mAllLevels(new QRadioButton(tr("&All levels"), this))
     , mSeparateFiles(new QRadioButton(tr("One &file per level"), this))
     , mOneSheet(new QRadioButton(tr("One &sheet with every level"), this))
     , mScale(new QComboBox(this))
+    , mRefusal(new QLabel(this))
     , mButtons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("pictureOptions"));
     setWindowTitle(tr("Export Pictures"));
@@ -47,6 +51,8 @@ PictureOptionsDialog::PictureOptionsDialog(const PictureOptions& offered, QWidge
     mOneSheet->setObjectName(QStringLiteral("rbOneSheet"));
     mScale->setObjectName(QStringLiteral("cbScale"));
     mButtons->setObjectName(QStringLiteral("buttons"));
+    mRefusal->setObjectName(QStringLiteral("lblSheetTooLarge"));
+    mRefusal->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     QGroupBox* levels = choiceOfTwo(tr("Levels"), mCurrentLevel, mAllLevels, this);
@@ -64,6 +70,7 @@ PictureOptionsDialog::PictureOptionsDialog(const PictureOptions& offered, QWidge
     mScale->setAccessibleName(tr("Scale"));
     scaleRow->addRow(scaleLabel, mScale);
     layout->addLayout(scaleRow);
+    layout->addWidget(mRefusal);
     layout->addWidget(mButtons);
 
     (offered.allLevels ? mAllLevels : mCurrentLevel)->setChecked(true);
@@ -71,8 +78,12 @@ PictureOptionsDialog::PictureOptionsDialog(const PictureOptions& offered, QWidge
     const int scaleIndex = mScale->findData(offered.scale);
     mScale->setCurrentIndex(scaleIndex < 0 ? 0 : scaleIndex);
     showFileChoice();
+    checkSheetSize();
 
     connect(mAllLevels, &QRadioButton::toggled, this, &PictureOptionsDialog::showFileChoice);
+    connect(mAllLevels, &QRadioButton::toggled, this, &PictureOptionsDialog::checkSheetSize);
+    connect(mOneSheet, &QRadioButton::toggled, this, &PictureOptionsDialog::checkSheetSize);
+    connect(mScale, &QComboBox::currentIndexChanged, this, &PictureOptionsDialog::checkSheetSize);
     connect(mButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(mButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // The first choice takes the focus, so that the dialog is worked from the keyboard at once.
@@ -89,6 +100,19 @@ PictureOptions PictureOptionsDialog::options() const {
 
 void PictureOptionsDialog::showFileChoice() {
     mSeparateFiles->parentWidget()->setEnabled(mAllLevels->isChecked());
+}
+
+void PictureOptionsDialog::checkSheetSize() {
+    const PictureOptions chosen = options();
+    QString refusal;
+    if (chosen.allLevels && chosen.sheet) {
+        const SheetGrid grid = sheetGrid(mLevelCount, chosen.scale);
+        if (!grid.fits())
+            refusal = grid.tooLargeMessage();
+    }
+    mRefusal->setText(refusal);
+    mRefusal->setVisible(!refusal.isEmpty());
+    mButtons->button(QDialogButtonBox::Ok)->setEnabled(refusal.isEmpty());
 }
 
 } // namespace krv

@@ -173,8 +173,9 @@ int QtPrompts::chooseLevel(int current, int count) {
     return ok ? level : 0;
 }
 
-std::optional<PictureOptions> QtPrompts::choosePictureOptions(const PictureOptions& offered) {
-    PictureOptionsDialog dialog(offered, mParent);
+std::optional<PictureOptions> QtPrompts::choosePictureOptions(const PictureOptions& offered,
+                                                              int levelCount) {
+    PictureOptionsDialog dialog(offered, levelCount, mParent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.options();

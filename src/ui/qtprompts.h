@@ -39,7 +39,8 @@ public:
     /** "Recover Unsaved Work", question mark, "&Recover" (Enter) and "&Discard"; Esc keeps. */
     RecoveryAnswer askRecover(const QString& question) override;
     /** The PictureOptionsDialog: OK (Enter) and Cancel (Esc). */
-    std::optional<PictureOptions> choosePictureOptions(const PictureOptions& offered) override;
+    std::optional<PictureOptions> choosePictureOptions(const PictureOptions& offered,
+                                                       int levelCount) override;
 
 private:
     QPointer<QWidget> mParent;

@@ -99,11 +99,14 @@ public:
 
     /**
      * Asked as "pictures: <offered>" (see pictureText), answered from `pictureAnswers` (nothing
-     * cancels).
+     * cancels); `pictureLevelCount` hears the set's size.
      */
     QList<std::optional<PictureOptions>> pictureAnswers;
-    std::optional<PictureOptions> choosePictureOptions(const PictureOptions& offered) override {
+    int pictureLevelCount = 0;
+    std::optional<PictureOptions> choosePictureOptions(const PictureOptions& offered,
+                                                       int levelCount) override {
         asked << QStringLiteral("pictures: ") + pictureText(offered);
+        pictureLevelCount = levelCount;
         if (pictureAnswers.isEmpty())
             throw std::logic_error("unexpected picture options");
         return pictureAnswers.takeFirst();

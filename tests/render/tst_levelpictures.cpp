@@ -7,12 +7,15 @@
 #include "model/ballscale.h"
 #include "model/error.h"
 #include "randomlevels.h"
+#include "render/boardcolors.h"
 #include "render/boardgeometry.h"
+#include "render/boardrenderer.h"
 #include "render/levelpictures.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImageReader>
+#include <QPainter>
 #include <QTest>
 
 using namespace krv;
@@ -28,13 +31,20 @@ private Q_SLOTS:
     void oneCellChangesItsRectangleAlone_data();
     void oneCellChangesItsRectangleAlone();
     void ballMarkerFollowsShowBall();
+    void ringWholeAtTheEdges_data();
+    void ringWholeAtTheEdges();
     void sheetLooksAsItAlwaysDid_data();
     void sheetLooksAsItAlwaysDid();
     void sheetHoldsEveryLevelWhereItsGridSays_data();
     void sheetHoldsEveryLevelWhereItsGridSays();
+    void sheetIsAboutSquare_data();
+    void sheetIsAboutSquare();
+    void sheetTakesTheColumnsAskedFor();
     void fullSheetIsQuick();
     void sheetTooLargeIsRefused();
     void fileBytesArePng();
+    void paletteKeepsEveryPixel_data();
+    void paletteKeepsEveryPixel();
 };
 
 namespace {
@@ -74,6 +84,28 @@ bool hasInk(const QImage& image) {
 
 QRect scaled(const QRect& rect, int scale) {
     return QRect(rect.topLeft() * scale, rect.size() * scale);
+}
+
+/** Whether `pixel` is nearer to the marker's colour than to the board's. */
+bool isRing(QRgb pixel) {
+    const auto distance = [pixel](const QColor& colour) {
+        return std::abs(qRed(pixel) - colour.red()) + std::abs(qGreen(pixel) - colour.green()) +
+               std::abs(qBlue(pixel) - colour.blue());
+    };
+    return distance(markerColor()) < distance(formColor());
+}
+
+/** The PNG header's bit depth and colour type of `bytes`. */
+QPair<int, int> pngDepthAndColourType(const QByteArray& bytes) {
+    // The signature, then IHDR: length, type, width, height, and the two bytes.
+    return {int(quint8(bytes.at(24))), int(quint8(bytes.at(25)))};
+}
+
+/** The picture the PNG `bytes` hold, read back by Qt. */
+QImage readPng(QByteArray bytes) {
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "png");
+    return reader.read();
 }
 
 } // namespace
@@ -168,6 +200,65 @@ void TestLevelPictures::ballMarkerFollowsShowBall() {
     QCOMPARE(levelPicture(level, 1, true), levelPicture(level, 1, false));
 }
 
+void TestLevelPictures::ringWholeAtTheEdges_data() {
+    QTest::addColumn<int>("ballX");
+    QTest::addColumn<int>("ballY");
+    QTest::addColumn<QSize>("size"); // in board pixels
+    QTest::newRow("inside") << 40 << 30 << QSize(boardWidth, boardHeight);
+    QTest::newRow("at the top-left corner") << 0 << 0 << QSize(boardWidth, boardHeight);
+    // 62 x 2.33 rounds to 144: the ring's lower half lies below the board.
+    QTest::newRow("at the bottom edge") << 10 << 62 << QSize(boardWidth, 154);
+    QTest::newRow("at the right edge") << 83 << 20 << QSize(251, boardHeight);
+    QTest::newRow("at the bottom-right corner") << 83 << 65 << QSize(251, 161);
+    QTest::newRow("at the bottom-left corner") << 0 << 65 << QSize(boardWidth, 161);
+}
+
+// The picture holds the whole ring, as the board view shows it: the renderer painting onto a
+// canvas with room right and below the board, as the view's widget has, makes the same pixels.
+void TestLevelPictures::ringWholeAtTheEdges() {
+    QFETCH(int, ballX);
+    QFETCH(int, ballY);
+    QFETCH(QSize, size);
+    Level level = threeLevels().at(1);
+    level.ballX = std::uint8_t(ballX);
+    level.ballY = std::uint8_t(ballY);
+    const QRect marker(*ballMarkerCorner(ballX, ballY), QSize(ballMarkerSize, ballMarkerSize));
+    for (const int scale : pictureScales) {
+        const QImage picture = levelPicture(level, scale, true);
+        QCOMPARE(picture.size(), size * scale);
+        QCOMPARE(levelPictureSize(level, true), size);
+        // Without the ball the picture is the board alone.
+        QCOMPARE(levelPicture(level, scale, false).size(), QSize(boardWidth, boardHeight) * scale);
+
+        const auto viewPainting = [scale, &level](bool withBall) {
+            QImage view(QSize(boardWidth + ballMarkerSize, boardHeight + ballMarkerSize) * scale,
+                        QImage::Format_RGB32);
+            view.fill(formColor());
+            QPainter painter(&view);
+            painter.scale(scale, scale);
+            paintBoard(painter, QPoint(0, 0), level.cells,
+                       withBall ? ballMarkerCorner(level.ballX, level.ballY) : std::nullopt);
+            return view;
+        };
+        QCOMPARE(picture, viewPainting(true).copy(QRect(QPoint(0, 0), picture.size())));
+
+        // The ring reaches every side of its square: the middle of each edge is ring.
+        const QRect square = scaled(marker, scale);
+        const QPoint middle = square.center();
+        QVERIFY(isRing(picture.pixel(square.left(), middle.y())));
+        QVERIFY(isRing(picture.pixel(square.right(), middle.y())));
+        QVERIFY(isRing(picture.pixel(middle.x(), square.top())));
+        QVERIFY(isRing(picture.pixel(middle.x(), square.bottom())));
+        // Inside the ring, the board shows through.
+        QCOMPARE(picture.pixel(middle), viewPainting(false).pixel(middle));
+
+        // On a sheet, the level's board and the room beside it hold the same picture.
+        const QImage sheet = levelSheet({level}, QStringLiteral("Edges"), scale, true);
+        const QRect board = sheetGrid(1, scale).boardRect(0);
+        QCOMPARE(sheet.copy(QRect(board.topLeft(), picture.size())), picture);
+    }
+}
+
 void TestLevelPictures::sheetLooksAsItAlwaysDid_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("name");
@@ -208,10 +299,10 @@ void TestLevelPictures::sheetHoldsEveryLevelWhereItsGridSays_data() {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
     QTest::newRow("one level") << 1 << 1 << 1 << 1;
-    QTest::newRow("three at 2x") << 3 << 2 << 3 << 1;
-    QTest::newRow("a full row at 4x") << 4 << 4 << 4 << 1;
-    QTest::newRow("one on a second row") << 5 << 1 << 4 << 2;
-    QTest::newRow("twelve at 2x") << 12 << 2 << 4 << 3;
+    QTest::newRow("three at 2x") << 3 << 2 << 2 << 2;
+    QTest::newRow("four at 4x") << 4 << 4 << 2 << 2;
+    QTest::newRow("one on a third row") << 5 << 1 << 2 << 3;
+    QTest::newRow("twelve at 2x") << 12 << 2 << 3 << 4;
 }
 
 void TestLevelPictures::sheetHoldsEveryLevelWhereItsGridSays() {
@@ -240,11 +331,79 @@ void TestLevelPictures::sheetHoldsEveryLevelWhereItsGridSays() {
             QVERIFY(!board.intersects(grid.boardRect(other)));
     }
     QVERIFY(hasInk(sheet.copy(grid.titleRect)));
-    // The last board reaches the margin of the last row and column.
+    // The last board and the room for its marker reach the margin of the last row and column.
     const QRect last = grid.boardRect(count - 1);
-    QCOMPARE(grid.boardRect(columns - 1).right() + 1 + SheetGrid::margin * scale,
-             grid.size.width());
-    QCOMPARE(last.bottom() + 1 + SheetGrid::margin * scale, grid.size.height());
+    const int room = (SheetGrid::markerReach + SheetGrid::margin) * scale;
+    QCOMPARE(grid.boardRect(columns - 1).right() + 1 + room, grid.size.width());
+    QCOMPARE(last.bottom() + 1 + room, grid.size.height());
+}
+
+void TestLevelPictures::sheetIsAboutSquare_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("fits");
+    for (const int count : {1, 3, 10, LevelSet::maxLevels}) {
+        for (const int scale : pictureScales) {
+            // A full set at 4x would take over 256 MiB however it is laid out.
+            QTest::addRow("%d at %dx", count, scale)
+                << count << scale << !(count == LevelSet::maxLevels && scale == 4);
+        }
+    }
+}
+
+// The grid chooses its columns so that the sheet is about as wide as tall: a column more or less
+// would make it no squarer, and it stays within what common picture tools open.
+void TestLevelPictures::sheetIsAboutSquare() {
+    QFETCH(int, count);
+    QFETCH(int, scale);
+    QFETCH(bool, fits);
+    const SheetGrid grid = sheetGrid(count, scale);
+    QCOMPARE(grid.levelCount, count);
+    QVERIFY(grid.columns >= 1 && grid.columns <= count);
+    QCOMPARE(grid.rows, (count + grid.columns - 1) / grid.columns);
+    const auto squareness = [](const QSize& size) {
+        return double(std::max(size.width(), size.height())) /
+               std::min(size.width(), size.height());
+    };
+    const double ratio = squareness(grid.size);
+    QVERIFY2(ratio < 1.35, qPrintable(QStringLiteral("%1 x %2 in %3 columns")
+                                          .arg(grid.size.width())
+                                          .arg(grid.size.height())
+                                          .arg(grid.columns)));
+    for (const int columns : {grid.columns - 1, grid.columns + 1}) {
+        if (columns >= 1 && columns <= count)
+            QVERIFY(squareness(sheetGrid(count, scale, columns).size) >= ratio);
+    }
+    QCOMPARE(grid.fits(), fits);
+    if (fits) {
+        QVERIFY(grid.size.width() <= maxSheetSide);
+        QVERIFY(grid.size.height() <= maxSheetSide);
+        QVERIFY(qint64(grid.size.width()) * grid.size.height() * 4 <= maxSheetBytes);
+    } else {
+        QVERIFY(!grid.tooLargeMessage().isEmpty());
+    }
+}
+
+void TestLevelPictures::sheetTakesTheColumnsAskedFor() {
+    const QList<Level> levels = someLevels(10, 11);
+    for (const int columns : {1, 4, 10}) {
+        const SheetGrid grid = sheetGrid(10, 1, columns);
+        QCOMPARE(grid.columns, columns);
+        QCOMPARE(grid.rows, (10 + columns - 1) / columns);
+        const QImage sheet = levelSheet(levels, QStringLiteral("Columns"), 1, true, {}, columns);
+        QCOMPARE(sheet.size(), grid.size);
+        const QRect last(grid.boardRect(9).topLeft(), levelPictureSize(levels.at(9), true));
+        QCOMPARE(sheet.copy(last), levelPicture(levels.at(9), 1, true));
+    }
+    // More columns than levels leave none empty.
+    QCOMPARE(sheetGrid(3, 1, 8).columns, 3);
+    // A single row of a full set is wider than picture tools open: refused.
+    const SheetGrid row = sheetGrid(LevelSet::maxLevels, 1, LevelSet::maxLevels);
+    QVERIFY(row.size.width() > maxSheetSide);
+    QVERIFY(!row.fits());
+    QVERIFY_THROWS_EXCEPTION(Error,
+                             levelSheet(someLevels(LevelSet::maxLevels, 2), QStringLiteral("Row"),
+                                        1, true, {}, LevelSet::maxLevels));
 }
 
 // A full set, on a sheet at its smallest scale: quick enough to wait for, even with the
@@ -258,15 +417,16 @@ void TestLevelPictures::fullSheetIsQuick() {
     QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     const SheetGrid grid = sheetGrid(LevelSet::maxLevels, 1);
     QCOMPARE(sheet.size(), grid.size);
-    QCOMPARE(grid.rows,
-             (LevelSet::maxLevels + SheetGrid::sheetColumns - 1) / SheetGrid::sheetColumns);
-    QCOMPARE(sheet.copy(grid.boardRect(254)), levelPicture(levels.at(254), 1, true));
+    const QRect last = grid.boardRect(254);
+    QCOMPARE(sheet.copy(QRect(last.topLeft(), levelPictureSize(levels.at(254), true))),
+             levelPicture(levels.at(254), 1, true));
 }
 
 void TestLevelPictures::sheetTooLargeIsRefused() {
     const QList<Level> levels = someLevels(LevelSet::maxLevels, 5);
     const SheetGrid grid = sheetGrid(LevelSet::maxLevels, 4);
     QVERIFY(qint64(grid.size.width()) * grid.size.height() * 4 > maxSheetBytes);
+    QVERIFY(!grid.fits());
     try {
         (void)levelSheet(levels, QStringLiteral("Full"), 4, true);
         QFAIL("a sheet beyond the limit was made");
@@ -283,6 +443,42 @@ void TestLevelPictures::fileBytesArePng() {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer, "png");
     QCOMPARE(reader.read().convertToFormat(picture.format()), picture);
+}
+
+void TestLevelPictures::paletteKeepsEveryPixel_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<int>("colourType"); // PNG's: 3 a palette, 2 RGB
+    for (const int scale : pictureScales) {
+        QTest::addRow("a level at %dx", scale)
+            << levelPicture(threeLevels().at(2), scale, true) << 3;
+    }
+    QTest::newRow("a sheet at 2x")
+        << levelSheet(threeLevels(), QStringLiteral("Brick Road"), 2, true) << 3;
+    // 257 greys: one more than a palette holds.
+    QImage greys(257, 2, QImage::Format_RGB32);
+    for (int x = 0; x < greys.width(); ++x) {
+        greys.setPixel(x, 0, qRgb(x * 255 / 256, x % 256, 0));
+        greys.setPixel(x, 1, qRgb(0, 0, 0));
+    }
+    QTest::newRow("257 colours") << greys << 2;
+    QImage exactly(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x)
+            exactly.setPixel(x, y, qRgb(x * 16, y * 16, (x + y) % 7));
+    }
+    QTest::newRow("256 colours") << exactly << 3;
+}
+
+// A picture of few colours is written with a palette of 8 bits a pixel, and reads back the same
+// to the pixel; one of more colours than a palette holds is written whole, in 24 bits.
+void TestLevelPictures::paletteKeepsEveryPixel() {
+    QFETCH(QImage, picture);
+    QFETCH(int, colourType);
+    const QByteArray bytes = pictureFileBytes(picture);
+    QCOMPARE(pngDepthAndColourType(bytes), qMakePair(8, colourType));
+    const QImage back = readPng(bytes);
+    QCOMPARE(back.format() == QImage::Format_Indexed8, colourType == 3);
+    QCOMPARE(back.convertToFormat(QImage::Format_RGB32), picture);
 }
 
 QTEST_MAIN(TestLevelPictures)

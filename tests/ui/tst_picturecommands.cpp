@@ -29,6 +29,7 @@ private Q_SLOTS:
     void exportsAFilePerLevel_data();
     void exportsAFilePerLevel();
     void exportsASheet();
+    void refusesASheetTooLarge();
     void longExportKeepsTheWindowTurning_data();
     void longExportKeepsTheWindowTurning();
     void failedExportIsReported();
@@ -207,6 +208,22 @@ void TestPictureCommands::exportsASheet() {
     QCOMPARE(pictureFile(path), levelSheet(set.levels, set.name, 2, false));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.png")});
     QCOMPARE(w.panel(1), QStringLiteral("exported the sheet of all levels to sheet.png"));
+}
+
+// A sheet too large for one picture, answered past the dialog, is refused before a file is asked
+// for.
+void TestPictureCommands::refusesASheetTooLarge() {
+    EditorWindows w;
+    w.window.document().adoptLevelSet(manyLevels(LevelSet::maxLevels), true);
+    w.prompts.pictureAnswers = {options(true, true, 4)};
+    trigger(w, "ExportPictures1");
+
+    QCOMPARE(w.prompts.pictureLevelCount, LevelSet::maxLevels);
+    const SheetGrid grid = sheetGrid(LevelSet::maxLevels, 4);
+    QCOMPARE(w.prompts.errors(), QStringList{grid.tooLargeMessage()});
+    QCOMPARE(w.prompts.asked.size(), 2);
+    QCOMPARE(w.prompts.asked.first(), QStringLiteral("pictures: current files x1"));
+    QVERIFY(w.prompts.requests.isEmpty());
 }
 
 void TestPictureCommands::longExportKeepsTheWindowTurning_data() {

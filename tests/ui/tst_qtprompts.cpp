@@ -4,12 +4,16 @@
 #include "modalboxes.h"
 #include "model/error.h"
 #include "qtprompts.h"
+#include "render/levelpictures.h"
 #include "uistyle.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,6 +82,36 @@ void checkFilter(QFileDialog* dialog) {
     QCOMPARE(files->nameFilters(), (QStringList{QStringLiteral("*.asm"), QStringLiteral("*.z80")}));
 }
 
+/** Options as FakePrompts::pictureText writes them, e.g. "all sheet x2". */
+PictureOptions pictureOptions(const QString& text) {
+    const QStringList parts = text.split(u' ');
+    PictureOptions options;
+    options.allLevels = parts.at(0) == u"all";
+    options.sheet = parts.at(1) == u"sheet";
+    options.scale = parts.at(2).mid(1).toInt();
+    return options;
+}
+
+/** Types `keys` (such as "Alt+A Space Down Enter") into the focused widget, else `dialog`. */
+void typeKeys(const QString& keys, QWidget* dialog) {
+    for (const QString& key : keys.split(u' ', Qt::SkipEmptyParts)) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+        if (key.startsWith(QLatin1String("Alt+")))
+            QTest::keyClick(target, Qt::Key(Qt::Key_A + (key.back().unicode() - u'A')),
+                            Qt::AltModifier);
+        else if (key == u"Enter")
+            QTest::keyClick(target, Qt::Key_Return);
+        else if (key == u"Esc")
+            QTest::keyClick(target, Qt::Key_Escape);
+        else if (key == u"Space")
+            QTest::keyClick(target, Qt::Key_Space);
+        else if (key == u"Down")
+            QTest::keyClick(target, Qt::Key_Down);
+        else if (key == u"Up")
+            QTest::keyClick(target, Qt::Key_Up);
+    }
+}
+
 } // namespace
 
 class TestQtPrompts : public QObject {
@@ -86,6 +120,8 @@ class TestQtPrompts : public QObject {
 private Q_SLOTS:
     void choosePictureOptions_data();
     void choosePictureOptions();
+    void refusesASheetTooLarge_data();
+    void refusesASheetTooLarge();
     void confirm_data();
     void confirm();
     void askSave_data();
@@ -221,11 +257,7 @@ void TestQtPrompts::choosePictureOptions() {
     QFETCH(QString, offered);
     QFETCH(QString, keys);
     QFETCH(QString, chosen);
-    const QStringList parts = offered.split(u' ');
-    PictureOptions options;
-    options.allLevels = parts.at(0) == u"all";
-    options.sheet = parts.at(1) == u"sheet";
-    options.scale = parts.at(2).mid(1).toInt();
+    const PictureOptions options = pictureOptions(offered);
 
     ModalBoxes boxes;
     QStringList names;
@@ -235,28 +267,75 @@ void TestQtPrompts::choosePictureOptions() {
             if (dialog->findChild<QWidget*>(QString::fromLatin1(name)))
                 names << QString::fromLatin1(name);
         }
-        for (const QString& key : keys.split(u' ')) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
-            if (key.startsWith(QLatin1String("Alt+")))
-                QTest::keyClick(target, Qt::Key(Qt::Key_A + (key.back().unicode() - u'A')),
-                                Qt::AltModifier);
-            else if (key == u"Enter")
-                QTest::keyClick(target, Qt::Key_Return);
-            else if (key == u"Esc")
-                QTest::keyClick(target, Qt::Key_Escape);
-            else if (key == u"Space")
-                QTest::keyClick(target, Qt::Key_Space);
-            else if (key == u"Down")
-                QTest::keyClick(target, Qt::Key_Down);
-            else if (key == u"Up")
-                QTest::keyClick(target, Qt::Key_Up);
-        }
+        typeKeys(keys, dialog);
     };
     QtPrompts prompts;
-    const std::optional<PictureOptions> answer = prompts.choosePictureOptions(options);
+    const std::optional<PictureOptions> answer = prompts.choosePictureOptions(options, 3);
     QCOMPARE(boxes.unexpected, 0);
     QCOMPARE(boxes.seen, QStringList{QStringLiteral("Export Pictures")});
     QCOMPARE(names.size(), 6);
+    QCOMPARE(answer ? krv::test::FakePrompts::pictureText(*answer) : QString(), chosen);
+}
+
+void TestQtPrompts::refusesASheetTooLarge_data() {
+    QTest::addColumn<int>("levelCount");
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("refused");   // after the keys
+    QTest::addColumn<QString>("chosen"); // by Enter, then Esc; empty for cancelled
+    QTest::newRow("255 levels on a sheet at 4x") << 255 << "all sheet x4"
+                                                 << "" << true << "";
+    QTest::newRow("then 2x") << 255 << "all sheet x4"
+                             << "Alt+L Up" << false << "all sheet x2";
+    QTest::newRow("4x chosen for 255 levels on a sheet") << 255 << "all sheet x1"
+                                                         << "Alt+L Down Down" << true << "";
+    QTest::newRow("a file per level at 4x") << 255 << "all sheet x4"
+                                            << "Alt+F Space" << false << "all files x4";
+    QTest::newRow("the current level at 4x") << 255 << "all sheet x4"
+                                             << "Alt+C Space" << false << "current sheet x4";
+    QTest::newRow("three levels on a sheet at 4x") << 3 << "all sheet x4"
+                                                   << "" << false << "all sheet x4";
+}
+
+// A sheet too large for one picture cannot be taken in the dialog itself: OK is disabled, Enter
+// does nothing, and a line says why, until another choice makes a picture that fits.
+void TestQtPrompts::refusesASheetTooLarge() {
+    QFETCH(int, levelCount);
+    QFETCH(QString, offered);
+    QFETCH(QString, keys);
+    QFETCH(bool, refused);
+    QFETCH(QString, chosen);
+
+    ModalBoxes boxes;
+    bool okEnabled = false;
+    bool lineShown = false;
+    QString line;
+    bool stillOpen = false;
+    boxes.handlers << [&](QWidget* dialog) {
+        typeKeys(keys, dialog);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttons"));
+        auto* refusal = dialog->findChild<QLabel*>(QStringLiteral("lblSheetTooLarge"));
+        QVERIFY(buttons && refusal);
+        okEnabled = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+        lineShown = refusal->isVisible();
+        line = refusal->text();
+        typeKeys(QStringLiteral("Enter"), dialog);
+        stillOpen = dialog->isVisible();
+        if (stillOpen)
+            typeKeys(QStringLiteral("Esc"), dialog);
+    };
+    QtPrompts prompts;
+    const std::optional<PictureOptions> answer =
+        prompts.choosePictureOptions(pictureOptions(offered), levelCount);
+    QCOMPARE(boxes.unexpected, 0);
+    QCOMPARE(okEnabled, !refused);
+    QCOMPARE(lineShown, refused);
+    QCOMPARE(stillOpen, refused);
+    const PictureOptions shown = pictureOptions(refused ? QStringLiteral("all sheet x4") : chosen);
+    const SheetGrid grid = sheetGrid(levelCount, shown.scale);
+    QCOMPARE(line, refused ? grid.tooLargeMessage() : QString());
+    if (refused)
+        QVERIFY(line.contains(QStringLiteral("one file per level")));
     QCOMPARE(answer ? krv::test::FakePrompts::pictureText(*answer) : QString(), chosen);
 }
 
