@@ -52,19 +52,23 @@ void TestLevelsPicture::picturesAsTheLibraryMakes_data() {
     QTest::addColumn<int>("level"); // from 1; 0 for the sheet
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("showBall");
+    QTest::addColumn<int>("columns"); // of the sheet; 0 for the tool's choice
     const auto options = [](const char* text) {
         return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
     };
-    QTest::newRow("level 1 at 1x unless told") << options("") << 1 << 1 << true;
-    QTest::newRow("level 3 at 2x") << options("--level 3 --scale 2") << 3 << 2 << true;
+    QTest::newRow("level 1 at 1x unless told") << options("") << 1 << 1 << true << 0;
+    QTest::newRow("level 3 at 2x") << options("--level 3 --scale 2") << 3 << 2 << true << 0;
     QTest::newRow("level 2 at 4x, options first")
-        << options("--scale 4 --level 2") << 2 << 4 << true;
-    QTest::newRow("sheet at 1x") << options("--sheet") << 0 << 1 << true;
-    QTest::newRow("sheet at 2x") << options("--sheet --scale 2") << 0 << 2 << true;
-    QTest::newRow("level 1 without the ball") << options("--no-ball") << 1 << 1 << false;
+        << options("--scale 4 --level 2") << 2 << 4 << true << 0;
+    QTest::newRow("sheet at 1x") << options("--sheet") << 0 << 1 << true << 0;
+    QTest::newRow("sheet at 2x") << options("--sheet --scale 2") << 0 << 2 << true << 0;
+    QTest::newRow("level 1 without the ball") << options("--no-ball") << 1 << 1 << false << 0;
     QTest::newRow("level 1 at 4x without the ball")
-        << options("--level 1 --no-ball --scale 4") << 1 << 4 << false;
-    QTest::newRow("sheet without the ball") << options("--no-ball --sheet") << 0 << 1 << false;
+        << options("--level 1 --no-ball --scale 4") << 1 << 4 << false << 0;
+    QTest::newRow("sheet without the ball") << options("--no-ball --sheet") << 0 << 1 << false << 0;
+    QTest::newRow("sheet in 3 columns") << options("--sheet --columns 3") << 0 << 1 << true << 3;
+    QTest::newRow("sheet in 1 column at 2x")
+        << options("--columns 1 --scale 2 --sheet") << 0 << 2 << true << 1;
 }
 
 void TestLevelsPicture::picturesAsTheLibraryMakes() {
@@ -72,6 +76,7 @@ void TestLevelsPicture::picturesAsTheLibraryMakes() {
     QFETCH(int, level);
     QFETCH(int, scale);
     QFETCH(bool, showBall);
+    QFETCH(int, columns);
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("out.png"));
     const Run run =
@@ -84,8 +89,12 @@ void TestLevelsPicture::picturesAsTheLibraryMakes() {
     QCOMPARE(run.err, QByteArray());
 
     const LevelSet set = threeLevels();
-    const QImage expected = level == 0 ? levelSheet(set.levels, set.name, scale, showBall)
-                                       : levelPicture(set.levels.at(level - 1), scale, showBall);
+    const QImage expected = level == 0
+                                ? levelSheet(set.levels, set.name, scale, showBall, {}, columns)
+                                : levelPicture(set.levels.at(level - 1), scale, showBall);
+    // The columns asked for are another layout than the one chosen.
+    if (columns != 0)
+        QVERIFY(expected.size() != levelSheet(set.levels, set.name, scale, showBall).size());
     // Without the ball the picture is another: the option is no mere name.
     if (level != 0 && !showBall)
         QVERIFY(expected != levelPicture(set.levels.at(level - 1), scale, true));
@@ -167,6 +176,18 @@ void TestLevelsPicture::refusals_data() {
     QTest::newRow("--scale without a number")
         << QStringList{picture, three, o, out, QStringLiteral("--scale")} << 2
         << QStringLiteral("krv-levels: --scale needs a number\n");
+    QTest::newRow("--columns 0")
+        << QStringList{picture,
+                       three,
+                       o,
+                       out,
+                       QStringLiteral("--sheet"),
+                       QStringLiteral("--columns"),
+                       QStringLiteral("0")}
+        << 1 << QStringLiteral("krv-levels: the columns must be a whole number from 1, not '0'\n");
+    QTest::newRow("--columns without --sheet")
+        << QStringList{picture, three, o, out, QStringLiteral("--columns"), QStringLiteral("2")}
+        << 2 << QStringLiteral("krv-levels: --columns lays out a --sheet: give --sheet too\n");
     QTest::newRow("--sheet for another command")
         << QStringList{QStringLiteral("show"), three, QStringLiteral("--sheet")} << 2
         << QStringLiteral("krv-levels: show takes no --sheet\n");

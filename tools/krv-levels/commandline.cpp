@@ -35,11 +35,12 @@ const char usageText[] =
     "                           CASTLE), or after NAME by the same rule: capitals, letters\n"
     "                           A-Z and digits only, no leading digits, at most 8; with\n"
     "                           -o - after FILE unless NAME is given\n"
-    "  picture FILE -o OUT.png [--level N | --sheet | --each-level] [--no-ball]\n"
-    "          [--scale K]\n"
+    "  picture FILE -o OUT.png [--level N | --sheet [--columns C] | --each-level]\n"
+    "          [--no-ball] [--scale K]\n"
     "                           write a picture of level N (1 unless given) as the editor's\n"
     "                           board shows it with its ball, or with --sheet one of every\n"
-    "                           level in a grid under the set's name, or with --each-level\n"
+    "                           level in a grid under the set's name (about as wide as\n"
+    "                           tall, or C columns), or with --each-level\n"
     "                           one file for each level, named as the editor names them:\n"
     "                           OUT-01.png, OUT-02.png... (three digits past 99 levels).\n"
     "                           --no-ball leaves the ball out. K device pixels to a board\n"
@@ -124,11 +125,13 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     const QCommandLineOption level(QStringLiteral("level"), QString(), QStringLiteral("N"));
     const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("K"));
     const QCommandLineOption sheet(QStringLiteral("sheet"));
+    const QCommandLineOption columns(QStringLiteral("columns"), QString(), QStringLiteral("C"));
     const QCommandLineOption eachLevel(QStringLiteral("each-level"));
     const QCommandLineOption noBall(QStringLiteral("no-ball"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({output, name, level, scale, sheet, eachLevel, noBall, help, version});
+    parser.addOptions(
+        {output, name, level, scale, sheet, columns, eachLevel, noBall, help, version});
 
     QStringList texts{QCoreApplication::arguments().value(0)};
     for (const Argument& argument : arguments)
@@ -172,6 +175,7 @@ CommandLine parseCommandLine(int argc, char* argv[]) {
     line.name = single(name);
     line.level = single(level);
     line.scale = single(scale);
+    line.columns = single(columns);
     return line;
 }
 
@@ -200,6 +204,7 @@ QString usageProblem(const CommandLine& line) {
         const char* const pictureOption = line.level       ? "--level"
                                           : line.scale     ? "--scale"
                                           : line.sheet     ? "--sheet"
+                                          : line.columns   ? "--columns"
                                           : line.eachLevel ? "--each-level"
                                           : line.noBall    ? "--no-ball"
                                                            : nullptr;
@@ -211,6 +216,8 @@ QString usageProblem(const CommandLine& line) {
         return QStringLiteral("picture needs -o OUT.png");
     if (line.level && line.sheet)
         return QStringLiteral("picture takes --level or --sheet, not both");
+    if (line.columns && !line.sheet)
+        return QStringLiteral("--columns lays out a --sheet: give --sheet too");
     if (line.eachLevel && (line.level || line.sheet))
         return QStringLiteral("picture takes --each-level alone, without %1")
             .arg(line.level ? QStringLiteral("--level") : QStringLiteral("--sheet"));

@@ -22,6 +22,7 @@ struct CommandLine {
     std::optional<QString> name;
     std::optional<QString> level;
     std::optional<QString> scale;
+    std::optional<QString> columns;
     bool sheet = false;
     bool eachLevel = false;
     bool noBall = false;
@@ -32,8 +33,8 @@ struct CommandLine {
 
 /**
  * Takes apart the arguments QCoreApplication decoded, each with its bytes from `argv`.
- * -o, --name, --level and --scale take the next argument as their value, whatever it looks like,
- * and after "--" every argument is a file: `-o --version` names a file "--version", and
+ * -o, --name, --level, --scale and --columns take the next argument as their value, whatever it
+ * looks like, and after "--" every argument is a file: `-o --version` names a file "--version", and
  * `-- -x.z80` the file "-x.z80". -h, --help, -v and --version count only where they stand as
  * options (-v is --version, as it is for krv).
  */

@@ -126,6 +126,12 @@ int picture(const QString& file, const QString& output, const PictureChoice& cho
               << "': levels are numbered from 1" << Qt::endl;
         return exitFailure;
     }
+    const std::optional<int> columns = choice.columns ? wholeNumber(*choice.columns) : 0;
+    if (!columns || *columns < 0 || (choice.columns && *columns == 0)) {
+        err() << "krv-levels: the columns must be a whole number from 1, not '"
+              << escapeForMessage(choice.columns.value_or(QString())) << "'" << Qt::endl;
+        return exitFailure;
+    }
     const std::optional<QString> suffix = pictureSuffix(output);
     if (!suffix) {
         err() << escapeForMessage(output) << ": no picture format is written as ."
@@ -156,8 +162,9 @@ int picture(const QString& file, const QString& output, const PictureChoice& cho
 
     try {
         const QImage image =
-            choice.sheet ? levelSheet(levelSet.levels, levelSet.name, *scale, choice.showBall)
-                         : levelPicture(levelSet.levels.at(*level - 1), *scale, choice.showBall);
+            choice.sheet
+                ? levelSheet(levelSet.levels, levelSet.name, *scale, choice.showBall, {}, *columns)
+                : levelPicture(levelSet.levels.at(*level - 1), *scale, choice.showBall);
         writePicture(image, *suffix, output);
     } catch (const Error& error) {
         return failure(isStandardOutput(output) ? QStringLiteral("-") : output, error);

@@ -67,8 +67,9 @@ int runCommandLine(const CommandLine& line, const PictureVerb& picture) {
     if (isPicture && !picture)
         return exitFailure;
     if (isPicture)
-        return picture(file, output,
-                       {line.level, line.scale, line.sheet, line.eachLevel, !line.noBall});
+        return picture(
+            file, output,
+            {line.level, line.scale, line.sheet, line.eachLevel, !line.noBall, line.columns});
     // On standard output the program has no file to be named after: it takes the level file's.
     const QString nameSource = line.name ? *line.name : isStandardOutput(output) ? file : output;
     return exportCalculatorFile(file, output, nameSource);

@@ -35,6 +35,8 @@ struct PictureChoice {
     bool sheet = false;
     bool eachLevel = false;
     bool showBall = true;
+    /** The sheet's columns as given; without, chosen so that the sheet is about square. */
+    std::optional<QString> columns;
 };
 
 /**
