@@ -3,7 +3,11 @@
 #include "levelfile/levelfilereader.h"
 #include "model/ballscale.h"
 #include "testfiles.h"
+#include "uistyle.h"
 #include "windowfixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,6 +17,8 @@
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace krv;
 using krv::test::EditorWindows;
@@ -35,15 +41,40 @@ void pasteInto(EditorWindows& w, const QString& name, const QString& text) {
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-/** A click on the up or down arrow of a spin field. */
-void clickSpinArrow(EditorWindows& w, const QString& name, QStyle::SubControl arrow) {
+/** The centre of the up or down arrow of a spin field, in the client area's coordinates. */
+QPoint spinArrowCentre(EditorWindows& w, const QString& name, QStyle::SubControl arrow) {
     auto* spin = w.find<QSpinBox>(name);
     QStyleOptionSpinBox option;
     option.initFrom(spin);
     option.subControls = QStyle::SC_All;
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     const QRect rect = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin);
-    clickAt(w, spin->mapTo(w.client(), rect.center()));
+    return spin->mapTo(w.client(), rect.center());
+}
+
+/** A click on the up or down arrow of a spin field. */
+void clickSpinArrow(EditorWindows& w, const QString& name, QStyle::SubControl arrow) {
+    clickAt(w, spinArrowCentre(w, name, arrow));
+}
+
+/**
+ * When each step of a spin field's arrow held down for `held` ms came, in ms after the press:
+ * the press's own step first.
+ */
+QList<qint64> heldArrowSteps(EditorWindows& w, const QString& name, QStyle::SubControl arrow,
+                             int held) {
+    auto* spin = w.find<QSpinBox>(name);
+    QElapsedTimer clock;
+    QList<qint64> steps;
+    const QMetaObject::Connection counting =
+        QObject::connect(spin, &QSpinBox::valueChanged, [&] { steps << clock.elapsed(); });
+    const QPoint at = w.client()->mapTo(&w.window, spinArrowCentre(w, name, arrow));
+    clock.start();
+    QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(held);
+    QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, at);
+    QObject::disconnect(counting);
+    return steps;
 }
 
 /** Types `text` key by key, characters beyond ASCII included. */
@@ -75,6 +106,8 @@ private Q_SLOTS:
     void settingEdits();
     void spinFieldsKeepTheirRanges_data();
     void spinFieldsKeepTheirRanges();
+    void heldSpinArrowRepeats_data();
+    void heldSpinArrowRepeats();
     void nameFieldTakesWhatAFileHolds();
     void refusedNameKeySaysWhy_data();
     void refusedNameKeySaysWhy();
@@ -361,6 +394,57 @@ void TestBallControls::spinFieldsKeepTheirRanges() {
     QCOMPARE(spin->value(), minimum);
     QCOMPARE(control == QLatin1String("spnNewLife") ? document.newLife() : document.bonus(),
              minimum);
+}
+
+void TestBallControls::heldSpinArrowRepeats_data() {
+    QTest::addColumn<bool>("up");
+    QTest::newRow("up arrow") << true;
+    QTest::newRow("down arrow") << false;
+}
+
+// Held down, a spin field's arrow steps at once, again after 400 ms and then every 100 ms, in the
+// style the program runs in. A loaded machine delivers the steps late, never early: the pace is
+// taken from the best of a few holds, and the intervals by their median.
+void TestBallControls::heldSpinArrowRepeats() {
+    QFETCH(bool, up);
+    const QString styleBefore = QApplication::style()->name();
+    installProgramStyle();
+    {
+        EditorWindows w;
+        const QString name = QStringLiteral("spnNewLife");
+        auto* spin = w.find<QSpinBox>(name);
+        QCOMPARE(
+            spin->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, spin),
+            400);
+        QCOMPARE(spin->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, spin),
+                 100);
+        const QStyle::SubControl arrow = up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+        QString seen;
+        bool onTime = false;
+        for (int attempt = 0; attempt < 3 && !onTime; ++attempt) {
+            // From one end of 1..8 to the other: the press and six repetitions, 900 ms.
+            spin->setValue(up ? 1 : 8);
+            const QList<qint64> steps = heldArrowSteps(w, name, arrow, 1300);
+            QCOMPARE(spin->value(), up ? 8 : 1);
+            QCOMPARE(steps.size(), 7);
+            QList<qint64> intervals;
+            for (qsizetype i = 2; i < steps.size(); ++i)
+                intervals << steps.at(i) - steps.at(i - 1);
+            std::sort(intervals.begin(), intervals.end());
+            const qint64 median = intervals.at(intervals.size() / 2);
+            const qint64 delay = steps.at(1) - steps.at(0);
+            // Qt's own pace, 500 ms and then 150 ms, lies beyond both bounds even with the 5 %
+            // by which a timer may come early.
+            onTime =
+                steps.at(0) < 50 && delay >= 375 && delay < 470 && median >= 90 && median < 135;
+            seen += QStringLiteral(" [first %1 ms, then %2 ms, median %3 ms]")
+                        .arg(steps.at(0))
+                        .arg(delay)
+                        .arg(median);
+        }
+        QVERIFY2(onTime, qPrintable(seen));
+    }
+    QApplication::setStyle(styleBefore);
 }
 
 // Typing 300 stores 44; leaving the field shows it and says so, and the marker goes there.
