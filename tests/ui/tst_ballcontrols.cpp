@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void typedTextIsWhatASaveWrites();
     void settingTakesOnlyWholeNumbers_data();
     void settingTakesOnlyWholeNumbers();
+    void refusedKeysLeaveTheText();
     void newLevelSetResetsControls();
     void textFieldsSkippedByTab();
 };
@@ -497,9 +499,22 @@ void TestBallControls::typedSettingIsClampedOnLeaving_data() {
                                << "123" << 4;
     QTest::newRow("bonus -3") << "spnBonus"
                               << "-3" << 1;
+    // Not an integer: the minimum.
+    const QString separator = QLocale().decimalPoint();
+    QTest::newRow("bonus 2.5") << "spnBonus" << QStringLiteral("2%15").arg(separator) << 1;
+    QTest::newRow("new life 7.") << "spnNewLife" << QStringLiteral("7%1").arg(separator) << 1;
+    QTest::newRow("new life 1-2") << "spnNewLife"
+                                  << "1-2" << 1;
+    QTest::newRow("new life +-") << "spnNewLife"
+                                 << "+-" << 1;
+    QTest::newRow("bonus beyond any integer") << "spnBonus"
+                                              << "99999999999" << 1;
+    QTest::newRow("bonus +3") << "spnBonus"
+                              << "+3" << 3;
 }
 
-// The nearest allowed value when the field is left, as the guide says, not a refused key.
+// The nearest allowed value when the field is left, or the minimum for a text that is not an
+// integer, as the guide says, not a refused key.
 void TestBallControls::typedSettingIsClampedOnLeaving() {
     QFETCH(QString, control);
     QFETCH(QString, typed);
@@ -516,8 +531,15 @@ void TestBallControls::typedSettingIsClampedOnLeaving() {
     spin->selectAll();
     QTest::keyClicks(w.window.focusWidget(), typed);
     QCOMPARE(spin->text(), typed);
-    if (value != typed.toInt())
-        QCOMPARE(setting(), before);
+    // While typing, the setting is the last integer within the range that the text held.
+    int whileTyping = before;
+    for (qsizetype length = 1; length <= typed.size(); ++length) {
+        bool integer = false;
+        const int held = typed.first(length).toInt(&integer);
+        if (integer && held >= spin->minimum() && held <= spin->maximum())
+            whileTyping = held;
+    }
+    QCOMPARE(setting(), whileTyping);
     clickControl(w, QStringLiteral("edtLevelName"));
     QCOMPARE(spin->value(), value);
     QCOMPARE(spin->text(), QString::number(value));
@@ -600,22 +622,27 @@ void TestBallControls::settingTakesOnlyWholeNumbers_data() {
     const int invalid = QValidator::Invalid;
     const int intermediate = QValidator::Intermediate;
     const int acceptable = QValidator::Acceptable;
+    const QString separator = QLocale().decimalPoint();
     QTest::newRow("in range") << "5" << acceptable;
-    QTest::newRow("signed, spaces around") << " +5\t" << acceptable;
+    QTest::newRow("signed") << "+5" << acceptable;
     QTest::newRow("beyond the range") << "123" << intermediate;
     QTest::newRow("below the range") << "-3" << intermediate;
     QTest::newRow("empty") << "" << intermediate;
     QTest::newRow("a sign alone") << "-" << intermediate;
+    QTest::newRow("two signs") << "+-5" << intermediate;
+    QTest::newRow("a sign after digits") << "5-" << intermediate;
+    QTest::newRow("a decimal separator") << QStringLiteral("2%15").arg(separator) << intermediate;
+    QTest::newRow("beyond any integer") << "99999999999" << intermediate;
     QTest::newRow("a letter") << "5a" << invalid;
-    QTest::newRow("two signs") << "+-5" << invalid;
+    QTest::newRow("a space before") << " 5" << invalid;
     QTest::newRow("a space inside") << "1 2" << invalid;
-    QTest::newRow("a decimal point") << "2.5" << invalid;
+    QTest::newRow("hexadecimal") << "$5" << invalid;
     QTest::newRow("another script's digit") << "\u0665" << invalid;
     QTest::newRow("a no-break space") << "5\u00a0" << invalid;
 }
 
-// While typing, a sign and digits, with spaces around, or what may grow into them; anything
-// else is refused as it is typed.
+// While typing, every text of digits, signs and decimal separators stands, an integer within the
+// range being taken at once; any other character is refused as it is typed.
 void TestBallControls::settingTakesOnlyWholeNumbers() {
     QFETCH(QString, text);
     QFETCH(int, state);
@@ -623,6 +650,25 @@ void TestBallControls::settingTakesOnlyWholeNumbers() {
     spin.setRange(1, 8);
     int position = int(text.size());
     QCOMPARE(int(spin.validate(text, position)), state);
+}
+
+// A refused key, and Enter, leave the typed text as it stands: it is taken when the field is left.
+void TestBallControls::refusedKeysLeaveTheText() {
+    EditorWindows w;
+    auto* spin = w.find<QSpinBox>(QStringLiteral("spnBonus"));
+    clickAt(w, spin->geometry().topLeft() + QPoint(6, spin->height() / 2));
+    spin->selectAll();
+    QWidget* focus = w.window.focusWidget();
+    QTest::keyClicks(focus, QStringLiteral("7a $"));
+    QCOMPARE(spin->text(), QStringLiteral("7"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Enter);
+    QCOMPARE(w.window.focusWidget(), focus);
+    QCOMPARE(spin->text(), QStringLiteral("7"));
+    QCOMPARE(w.window.document().bonus(), 1);
+    clickControl(w, QStringLiteral("edtLevelName"));
+    QCOMPARE(spin->text(), QStringLiteral("4"));
+    QCOMPARE(w.window.document().bonus(), 4);
 }
 
 // What cannot stand in a level file's name line cannot be typed: a double quote, or a character
