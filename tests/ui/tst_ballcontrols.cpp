@@ -107,6 +107,8 @@ private Q_SLOTS:
     void settingEdits();
     void spinFieldsKeepTheirRanges_data();
     void spinFieldsKeepTheirRanges();
+    void ballFieldsOnButtonFace_data();
+    void ballFieldsOnButtonFace();
     void heldSpinArrowRepeats_data();
     void heldSpinArrowRepeats();
     void nameFieldTakesWhatAFileHolds();
@@ -396,6 +398,58 @@ void TestBallControls::spinFieldsKeepTheirRanges() {
     QCOMPARE(spin->value(), minimum);
     QCOMPARE(control == QLatin1String("spnNewLife") ? document.newLife() : document.bonus(),
              minimum);
+}
+
+void TestBallControls::ballFieldsOnButtonFace_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("changedLater");
+    QTest::newRow("default palette") << false << false;
+    QTest::newRow("dark palette") << true << false;
+    QTest::newRow("dark palette chosen with the window open") << true << true;
+}
+
+// The ball fields are drawn in the button face, the name field in the white (or dark) of text
+// fields, as the program's style draws them, also when the colour scheme changes.
+void TestBallControls::ballFieldsOnButtonFace() {
+    QFETCH(bool, dark);
+    QFETCH(bool, changedLater);
+    const QPalette before = QApplication::palette();
+    const QString styleBefore = QApplication::style()->name();
+    QPalette scheme = QApplication::style()->standardPalette();
+    if (dark) {
+        scheme.setColor(QPalette::Window, QColor(45, 45, 45));
+        scheme.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        scheme.setColor(QPalette::Base, QColor(30, 30, 30));
+        scheme.setColor(QPalette::Text, QColor(230, 230, 230));
+        scheme.setColor(QPalette::Button, QColor(60, 60, 60));
+        scheme.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    }
+    if (!changedLater)
+        QApplication::setPalette(scheme);
+    installProgramStyle();
+    {
+        EditorWindows w;
+        if (changedLater) {
+            QApplication::setPalette(scheme);
+            QCoreApplication::processEvents();
+        }
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        const QColor base = QApplication::palette().color(QPalette::Base);
+        QVERIFY(face != base);
+        // Right of the text, within the frame.
+        const auto inside = [&](const QString& name) {
+            QWidget* field = w.find(name);
+            return QColor(field->grab().toImage().pixel(field->width() - 6, field->height() / 2));
+        };
+        for (const char* name : {"edtBallX", "edtBallY"}) {
+            QCOMPARE(inside(QString::fromLatin1(name)), face);
+            QCOMPARE(w.find(QString::fromLatin1(name))->palette().color(QPalette::Text),
+                     QApplication::palette().color(QPalette::ButtonText));
+        }
+        QCOMPARE(inside(QStringLiteral("edtLevelName")), base);
+    }
+    QApplication::setPalette(before);
+    QApplication::setStyle(styleBefore);
 }
 
 void TestBallControls::heldSpinArrowRepeats_data() {
