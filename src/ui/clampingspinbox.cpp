@@ -23,7 +23,8 @@ QValidator::State ClampingSpinBox::validate(QString& input, int& /*pos*/) const 
         if (!typable)
             return QValidator::Invalid;
     }
-    // Whatever else can be typed stands, and is read when the field is left.
+    // Any text of those characters may stand while typing; an integer within the range is taken
+    // at once, anything else when the field is left.
     qint32 value = 0;
     return tryStrToInt(input, &value) && value >= minimum() && value <= maximum()
                ? QValidator::Acceptable
@@ -36,7 +37,7 @@ void ClampingSpinBox::fixup(QString& input) const {
 
 void ClampingSpinBox::showValue(int value) {
     qint32 shown = 0;
-    if (!tryStrToInt(text(), &shown) || shown != value)
+    if (this->value() != value || !tryStrToInt(text(), &shown) || shown != value)
         setValue(value);
 }
 
