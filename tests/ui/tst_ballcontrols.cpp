@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
+#include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
 
@@ -403,16 +404,25 @@ void TestBallControls::spinFieldsKeepTheirRanges() {
 void TestBallControls::ballFieldsOnButtonFace_data() {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("changedLater");
-    QTest::newRow("default palette") << false << false;
-    QTest::newRow("dark palette") << true << false;
-    QTest::newRow("dark palette chosen with the window open") << true << true;
+    QTest::addColumn<QString>("style");
+    // No style named: the program's, chosen for the palette as the program chooses it at start.
+    QTest::newRow("default palette") << false << false << QString();
+    QTest::newRow("dark palette") << true << false << QString();
+    QTest::newRow("dark palette chosen with the window open") << true << true << QString();
+    QTest::newRow("Fusion") << false << false << "Fusion";
+    QTest::newRow("Windows' style") << false << false << "windowsvista";
+    QTest::newRow("Windows' style, dark palette chosen with the window open")
+        << true << true << "windowsvista";
 }
 
 // The ball fields are drawn in the button face, the name field in the white (or dark) of text
-// fields, as the program's style draws them, also when the colour scheme changes.
+// fields, in each style the program runs in, also when the colour scheme changes.
 void TestBallControls::ballFieldsOnButtonFace() {
     QFETCH(bool, dark);
     QFETCH(bool, changedLater);
+    QFETCH(QString, style);
+    if (!style.isEmpty() && !QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP("This Qt has not that style: Windows' own comes with Qt for Windows only");
     const QPalette before = QApplication::palette();
     const QString styleBefore = QApplication::style()->name();
     QPalette scheme = QApplication::style()->standardPalette();
@@ -426,7 +436,10 @@ void TestBallControls::ballFieldsOnButtonFace() {
     }
     if (!changedLater)
         QApplication::setPalette(scheme);
-    installProgramStyle();
+    if (style.isEmpty())
+        installProgramStyle();
+    else
+        QApplication::setStyle(style);
     {
         EditorWindows w;
         if (changedLater) {
@@ -446,7 +459,13 @@ void TestBallControls::ballFieldsOnButtonFace() {
             QCOMPARE(w.find(QString::fromLatin1(name))->palette().color(QPalette::Text),
                      QApplication::palette().color(QPalette::ButtonText));
         }
-        QCOMPARE(inside(QStringLiteral("edtLevelName")), base);
+        const QColor name = inside(QStringLiteral("edtLevelName"));
+        QVERIFY(name != face);
+        // Windows' style draws text fields light whatever the palette says (the reason a dark
+        // scheme gets Fusion at start); elsewhere the name field is the palette's base.
+        if (!dark || QApplication::style()->name().compare(QLatin1String("windowsvista"),
+                                                           Qt::CaseInsensitive) != 0)
+            QCOMPARE(name, base);
     }
     QApplication::setPalette(before);
     QApplication::setStyle(styleBefore);
