@@ -18,7 +18,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -107,6 +109,59 @@ void writeOut(FILE* stream, const QString& text) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
+/** Whether `name` (an argument without its dashes and any "=value") names an option. */
+bool isKnownOption(const QString& name) {
+    QCommandLineParser probe;
+    probe.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    describeOptions(probe);
+    describeQtOptions(probe, false);
+    probe.parse({QStringLiteral("krv"), QStringLiteral("--") + name});
+    return probe.unknownOptionNames().isEmpty();
+}
+
+bool takesValue(const QString& name) {
+    return std::any_of(std::begin(qtOptions), std::end(qtOptions), [&](const QtOption& option) {
+        return name == QLatin1String(option.name) && option.takesValue;
+    });
+}
+
+/**
+ * The arguments with the options first and the file names after a "--": a word that begins with a
+ * dash but is no option of the editor's or of Qt's ("-x.z80") names a file, as does every word
+ * after a "--". Qt's options keep the value that follows them.
+ */
+QStringList withFilesLast(const QStringList& arguments) {
+    QStringList options = arguments.mid(0, 1);
+    QStringList files;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--")) {
+            files += arguments.mid(i + 1);
+            break;
+        }
+        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-'))) {
+            files << argument;
+            continue;
+        }
+        const QString name =
+            argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(u'=', 0, 0);
+        if (!isKnownOption(name)) {
+            files << argument;
+            continue;
+        }
+        options << argument;
+        if (takesValue(name) && !argument.contains(QLatin1Char('='))) {
+            // The last word, left without its value, is said to be so.
+            if (i + 1 == arguments.size())
+                return options;
+            options << arguments.at(++i);
+        }
+    }
+    if (!files.isEmpty())
+        options << QStringLiteral("--") << files;
+    return options;
+}
+
 /** What the command line asks for: the exit status when it is answered without the editor. */
 struct CommandLine {
     std::optional<int> exitStatus;
@@ -115,9 +170,9 @@ struct CommandLine {
     bool openAsLoad = false;
 };
 
-// Reads the command line before the window system is reached, so that --help, --version and a
-// wrong option are answered without a display (QApplication aborts the program when it finds
-// none). Qt's own options are single-dash words, so every single-dash word is read as one option.
+// Reads the command line before the window system is reached, so that --help, --version and an
+// option without its value are answered without a display (QApplication aborts the program when it
+// finds none). Qt's own options are single-dash words, so a single-dash word is read as one option.
 CommandLine readCommandLine(int argc, char* argv[]) {
     // A core application reaches no window system. Its arguments are the file names as the
     // system has them: on Windows from the UTF-16 command line, of which argv holds only the
@@ -129,7 +184,7 @@ CommandLine readCommandLine(int argc, char* argv[]) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     describeOptions(parser);
     describeQtOptions(parser, false);
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withFilesLast(arguments))) {
         // The message is translated (Qt's part by qtbase_xx.qm).
         installTranslators();
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("krv"))).fileName();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "ballpanel.h"
 
+#include "buttonfacefield.h"
 #include "model/levelsetdocument.h"
 #include "statusbar.h"
 
@@ -17,13 +18,11 @@ namespace {
 
 QLineEdit* addBallField(QWidget* client, const QString& name, const QString& labelName,
                         const QString& caption) {
-    auto* field = new QLineEdit(client);
+    // The ball fields stand on the face of the window rather than on a white field.
+    auto* field = new ButtonFaceField(client);
     field->setObjectName(name);
     // The text fields are reached by the mouse only; Tab passes them by.
     field->setFocusPolicy(Qt::ClickFocus);
-    // The ball fields stand on the face of the window rather than on a white field.
-    field->setBackgroundRole(QPalette::Button);
-    field->setForegroundRole(QPalette::ButtonText);
     auto* label = new QLabel(caption, client);
     label->setObjectName(labelName);
     label->setBuddy(field);

@@ -3,67 +3,61 @@
 
 #include "model/strtoint.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 
-#include <string_view>
-
 namespace krv {
-
-namespace {
-
-/**
- * The text without the ASCII spaces around it, as 8-bit text: a character beyond Latin-1 becomes
- * "?", which no number holds, and a no-break space stays and refuses the text.
- */
-QByteArray withoutSpaces(QStringView text) {
-    const auto isSpace = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && isSpace(text[first]))
-        ++first;
-    while (last > first && isSpace(text[last - 1]))
-        --last;
-    return text.sliced(first, last - first).toLatin1();
-}
-
-/** How `text` reads as a whole number: read into `value`, beyond any integer, or not at all. */
-std::errc readTyped(const QString& text, qlonglong* value) {
-    const QByteArray digits = withoutSpaces(text);
-    return readWholeNumber(std::string_view(digits.constData(), size_t(digits.size())), value);
-}
-
-} // namespace
 
 ClampingSpinBox::ClampingSpinBox(QWidget* parent)
     : QSpinBox(parent) {
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ClampingSpinBox::typed);
+    connect(lineEdit(), &QLineEdit::inputRejected, this, [] { QApplication::beep(); });
 }
 
-QValidator::State ClampingSpinBox::validate(QString& input, int& pos) const {
-    qlonglong value = 0;
-    const std::errc read = readTyped(input, &value);
-    if (read == std::errc())
-        return value >= minimum() && value <= maximum() ? QSpinBox::validate(input, pos)
-                                                        : QValidator::Intermediate;
-    if (read == std::errc::result_out_of_range)
-        return QValidator::Intermediate;
-    // Nothing yet, or a sign alone, may still grow into a number.
-    const QByteArray typed = withoutSpaces(input);
-    return typed.isEmpty() || typed == "+" || typed == "-" ? QValidator::Intermediate
-                                                           : QValidator::Invalid;
+QValidator::State ClampingSpinBox::validate(QString& input, int& /*pos*/) const {
+    const QString separator = locale().decimalPoint();
+    for (const QChar c : std::as_const(input)) {
+        const bool typable = (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator == c;
+        if (!typable)
+            return QValidator::Invalid;
+    }
+    // Any text of those characters may stand while typing; an integer within the range is taken
+    // at once, anything else when the field is left.
+    qint32 value = 0;
+    return tryStrToInt(input, &value) && value >= minimum() && value <= maximum()
+               ? QValidator::Acceptable
+               : QValidator::Intermediate;
 }
 
 void ClampingSpinBox::fixup(QString& input) const {
-    qlonglong value = 0;
-    const std::errc read = readTyped(input, &value);
-    int clamped = minimum();
-    if (read == std::errc())
-        clamped = int(qBound(qlonglong(minimum()), value, qlonglong(maximum())));
-    // Digits beyond any integer still lie on one side of the range.
-    else if (read == std::errc::result_out_of_range && !withoutSpaces(input).startsWith('-'))
-        clamped = maximum();
-    input = textFromValue(clamped);
+    input = textFromValue(qBound(minimum(), readValue(input), maximum()));
+}
+
+void ClampingSpinBox::showValue(int value) {
+    qint32 shown = 0;
+    if (this->value() != value || !tryStrToInt(text(), &shown) || shown != value)
+        setValue(value);
+}
+
+int ClampingSpinBox::valueFromText(const QString& text) const {
+    return readValue(text);
+}
+
+int ClampingSpinBox::readValue(const QString& text) const {
+    qint32 value = 0;
+    return tryStrToInt(text, &value) ? value : minimum();
+}
+
+void ClampingSpinBox::keyPressEvent(QKeyEvent* event) {
+    // Enter takes nothing: what is typed stands until the field is left.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QSpinBox::keyPressEvent(event);
 }
 
 } // namespace krv

@@ -134,8 +134,8 @@ QList<QWidget*> SettingsPanel::tabChain() const {
 
 void SettingsPanel::showEditorState() {
     const QSignalBlocker b1(mNewLife), b2(mBonus), b3(mLoopLevels), b4(mFlipBreak);
-    mNewLife->setValue(mDocument.newLife());
-    mBonus->setValue(mDocument.bonus());
+    mNewLife->showValue(mDocument.newLife());
+    mBonus->showValue(mDocument.bonus());
     mLoopLevels->setChecked(mDocument.loopLevels());
     mFlipBreak->setChecked(mDocument.flipBreak());
     if (mName->text() != mDocument.name())

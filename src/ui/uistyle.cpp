@@ -2,6 +2,7 @@
 #include "uistyle.h"
 
 #include "guidewindow.h"
+#include "spinbutton.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -65,9 +66,21 @@ private:
     Qt::Orientation mOrientation;
 };
 
-/** The platform's style, with the menu bar's extension arrow drawn rather than read. */
+/**
+ * The platform's style, with the menu bar's extension arrow drawn rather than read, and the
+ * arrows of spin fields repeating at the pace of the level arrows.
+ */
 class ProgramStyle : public QProxyStyle {
 public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_SpinBox_ClickAutoRepeatThreshold)
+            return SpinButton::repeatDelay;
+        if (hint == SH_SpinBox_ClickAutoRepeatRate)
+            return SpinButton::repeatInterval;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
                        const QWidget* widget) const override {
         if (standardIcon == SP_ToolBarHorizontalExtensionButton)

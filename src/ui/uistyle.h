@@ -38,6 +38,8 @@ void installWindowFont();
  * image format plugin installed, which costs start-up time and memory. Where the application's
  * palette is a dark colour scheme and the platform's style would draw controls light whatever the
  * palette says (Windows' own), the style is Fusion's, which draws them in the palette's colours.
+ * In every style, a spin field's arrow held down repeats as the level arrows do, first after
+ * 400 ms and then every 100 ms.
  * Call after the application object is made, in the palette the style is chosen for, and before
  * the first window.
  */

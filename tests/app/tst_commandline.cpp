@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Runs the editor program with no display at all, as from a terminal without a desktop: what the
-// command line asks for is answered, and a wrong option ends the program with exit status 1,
-// before the window system is needed.
+// Runs the editor program as from a terminal: with no display at all, what the command line asks
+// for is answered, and an option without its value ends the program with exit status 1, before
+// the window system is needed; a word that is no option names the file to open.
 
 #include "consoletext.h"
 #include "nodisplay.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestCommandLine : public QObject {
@@ -17,6 +19,8 @@ private Q_SLOTS:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
     void qtsOptionReachesQt();
+    void wordThatIsNoOptionIsAFile_data();
+    void wordThatIsNoOptionIsAFile();
 };
 
 namespace {
@@ -53,20 +57,14 @@ void TestCommandLine::answersWithoutADisplay_data() {
     QTest::addColumn<QString>("err");
 
     const QString version = QStringLiteral("KRV - Karvelin Level Editor " KRV_VERSION "\n");
-    QTest::newRow("unknown option")
-        << QStringList{QStringLiteral("--no-such-option")} << 1 << QString()
-        << QStringLiteral("%1: Unknown option 'no-such-option'.\n"
-                          "Try '%1 --help' for more information.\n")
-               .arg(programName());
-    QTest::newRow("unknown single-dash option")
-        << QStringList{QStringLiteral("-x"), QStringLiteral("levels.z80")} << 1 << QString()
-        << QStringLiteral("Unknown option 'x'.");
-    QTest::newRow("unknown option after a file")
-        << QStringList{QStringLiteral("levels.z80"), QStringLiteral("--nosuch")} << 1 << QString()
-        << QStringLiteral("Unknown option 'nosuch'.");
     QTest::newRow("Qt's option without its value")
         << QStringList{QStringLiteral("-platform")} << 1 << QString()
-        << QStringLiteral("Missing value after '-platform'.");
+        << QStringLiteral("%1: Missing value after '-platform'.\n"
+                          "Try '%1 --help' for more information.\n")
+               .arg(programName());
+    QTest::newRow("Qt's option without its value, after a file")
+        << QStringList{QStringLiteral("-x.z80"), QStringLiteral("-style")} << 1 << QString()
+        << QStringLiteral("Missing value after '-style'.");
     QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << version
                              << QString();
     QTest::newRow("version after Qt's options") << QStringList{QStringLiteral("-platform"),
@@ -85,6 +83,9 @@ void TestCommandLine::answersWithoutADisplay_data() {
     const QString fileHelp = QStringLiteral("  file           A level file to open at start.\n");
 #endif
     QTest::newRow("help") << QStringList{QStringLiteral("-h")} << 0 << fileHelp << QString();
+    QTest::newRow("help after a file")
+        << QStringList{QStringLiteral("-x.z80"), QStringLiteral("--help")} << 0 << fileHelp
+        << QString();
     QTest::newRow("help with Qt's options") << QStringList{QStringLiteral("--help-all")} << 0
                                             << QStringLiteral("--platform") << QString();
 }
@@ -125,6 +126,64 @@ void TestCommandLine::qtsOptionReachesQt() {
              qPrintable(QStringLiteral("exit %1, stderr: %2").arg(run.exitCode).arg(run.err)));
     QCOMPARE(run.out, QString());
     QVERIFY2(run.err.contains(QStringLiteral("\"no-such-platform\"")), qPrintable(run.err));
+}
+
+void TestCommandLine::wordThatIsNoOptionIsAFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("modified");
+    QTest::addColumn<QString>("message");
+    // Read as a new, unsaved level set, or with --open opened as File, Load opens it.
+    const QString unsaved = QStringLiteral("Modified");
+    const QString opened = QStringLiteral("Up To Date");
+    QTest::newRow("a name with one dash")
+        << QStringList{QStringLiteral("-x.z80")} << "-x.z80" << unsaved << "level added";
+    QTest::newRow("a name with two dashes")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("--x.z80")} << "--x.z80" << opened
+        << "Level --x.z80 loaded";
+    QTest::newRow("a name with one dash before an option")
+        << QStringList{QStringLiteral("-x.z80"), QStringLiteral("--open")} << "-x.z80" << opened
+        << "Level -x.z80 loaded";
+    QTest::newRow("an option's name after --")
+        << QStringList{QStringLiteral("--open"), QStringLiteral("--"), QStringLiteral("--version")}
+        << "--version" << opened << "Level --version loaded";
+    QTest::newRow("a dash word after --")
+        << QStringList{QStringLiteral("--"), QStringLiteral("-x.z80")} << "-x.z80" << unsaved
+        << "level added";
+}
+
+// A word that begins with a dash but is no option, or any word after "--", is the file to open,
+// and the editor's window shows it; Qt's options before it are still taken as options.
+void TestCommandLine::wordThatIsNoOptionIsAFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, file);
+    QFETCH(QString, modified);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY2(dir.isValid(), qPrintable(dir.errorString()));
+    QVERIFY(QFile::copy(QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), dir.filePath(file)));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No settings, recent files or recovery copies of the user's: the main window comes first.
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QString::fromLatin1(name), dir.filePath(QString::fromLatin1(name)));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    // The window probe reports what the window shows when it first appears, then ends the editor.
+    process.start(QStringLiteral(KRV_PROGRAM),
+                  QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                              QStringLiteral("-plugin"), QStringLiteral("krvwindowprobe")} +
+                      arguments);
+    if (!process.waitForFinished(120000))
+        process.kill();
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput())
+                                  .remove(QLatin1Char('\r'))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.contains(QStringLiteral("shown")),
+             qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+    QVERIFY2(lines.contains(QStringLiteral("panel0 ") + modified), qPrintable(lines.join(u'|')));
+    QVERIFY2(lines.contains(QStringLiteral("panel1 ") + message), qPrintable(lines.join(u'|')));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

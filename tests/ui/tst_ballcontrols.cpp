@@ -3,16 +3,24 @@
 #include "levelfile/levelfilereader.h"
 #include "model/ballscale.h"
 #include "testfiles.h"
+#include "uistyle.h"
 #include "windowfixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
+#include <QStyleFactory>
 #include <QStyleOptionSpinBox>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace krv;
 using krv::test::EditorWindows;
@@ -35,15 +43,40 @@ void pasteInto(EditorWindows& w, const QString& name, const QString& text) {
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
-/** A click on the up or down arrow of a spin field. */
-void clickSpinArrow(EditorWindows& w, const QString& name, QStyle::SubControl arrow) {
+/** The centre of the up or down arrow of a spin field, in the client area's coordinates. */
+QPoint spinArrowCentre(EditorWindows& w, const QString& name, QStyle::SubControl arrow) {
     auto* spin = w.find<QSpinBox>(name);
     QStyleOptionSpinBox option;
     option.initFrom(spin);
     option.subControls = QStyle::SC_All;
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     const QRect rect = spin->style()->subControlRect(QStyle::CC_SpinBox, &option, arrow, spin);
-    clickAt(w, spin->mapTo(w.client(), rect.center()));
+    return spin->mapTo(w.client(), rect.center());
+}
+
+/** A click on the up or down arrow of a spin field. */
+void clickSpinArrow(EditorWindows& w, const QString& name, QStyle::SubControl arrow) {
+    clickAt(w, spinArrowCentre(w, name, arrow));
+}
+
+/**
+ * When each step of a spin field's arrow held down for `held` ms came, in ms after the press:
+ * the press's own step first.
+ */
+QList<qint64> heldArrowSteps(EditorWindows& w, const QString& name, QStyle::SubControl arrow,
+                             int held) {
+    auto* spin = w.find<QSpinBox>(name);
+    QElapsedTimer clock;
+    QList<qint64> steps;
+    const QMetaObject::Connection counting =
+        QObject::connect(spin, &QSpinBox::valueChanged, [&] { steps << clock.elapsed(); });
+    const QPoint at = w.client()->mapTo(&w.window, spinArrowCentre(w, name, arrow));
+    clock.start();
+    QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, at);
+    QTest::qWait(held);
+    QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, at);
+    QObject::disconnect(counting);
+    return steps;
 }
 
 /** Types `text` key by key, characters beyond ASCII included. */
@@ -75,6 +108,10 @@ private Q_SLOTS:
     void settingEdits();
     void spinFieldsKeepTheirRanges_data();
     void spinFieldsKeepTheirRanges();
+    void ballFieldsOnButtonFace_data();
+    void ballFieldsOnButtonFace();
+    void heldSpinArrowRepeats_data();
+    void heldSpinArrowRepeats();
     void nameFieldTakesWhatAFileHolds();
     void refusedNameKeySaysWhy_data();
     void refusedNameKeySaysWhy();
@@ -86,6 +123,7 @@ private Q_SLOTS:
     void typedTextIsWhatASaveWrites();
     void settingTakesOnlyWholeNumbers_data();
     void settingTakesOnlyWholeNumbers();
+    void refusedKeysLeaveTheText();
     void newLevelSetResetsControls();
     void textFieldsSkippedByTab();
 };
@@ -363,6 +401,127 @@ void TestBallControls::spinFieldsKeepTheirRanges() {
              minimum);
 }
 
+void TestBallControls::ballFieldsOnButtonFace_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("changedLater");
+    QTest::addColumn<QString>("style");
+    // No style named: the program's, chosen for the palette as the program chooses it at start.
+    QTest::newRow("default palette") << false << false << QString();
+    QTest::newRow("dark palette") << true << false << QString();
+    QTest::newRow("dark palette chosen with the window open") << true << true << QString();
+    QTest::newRow("Fusion") << false << false << "Fusion";
+    QTest::newRow("Windows' style") << false << false << "windowsvista";
+    QTest::newRow("Windows' style, dark palette chosen with the window open")
+        << true << true << "windowsvista";
+}
+
+// The ball fields are drawn in the button face, the name field in the white (or dark) of text
+// fields, in each style the program runs in, also when the colour scheme changes.
+void TestBallControls::ballFieldsOnButtonFace() {
+    QFETCH(bool, dark);
+    QFETCH(bool, changedLater);
+    QFETCH(QString, style);
+    if (!style.isEmpty() && !QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP("This Qt has not that style: Windows' own comes with Qt for Windows only");
+    const QPalette before = QApplication::palette();
+    const QString styleBefore = QApplication::style()->name();
+    QPalette scheme = QApplication::style()->standardPalette();
+    if (dark) {
+        scheme.setColor(QPalette::Window, QColor(45, 45, 45));
+        scheme.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        scheme.setColor(QPalette::Base, QColor(30, 30, 30));
+        scheme.setColor(QPalette::Text, QColor(230, 230, 230));
+        scheme.setColor(QPalette::Button, QColor(60, 60, 60));
+        scheme.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    }
+    if (!changedLater)
+        QApplication::setPalette(scheme);
+    if (style.isEmpty())
+        installProgramStyle();
+    else
+        QApplication::setStyle(style);
+    {
+        EditorWindows w;
+        if (changedLater) {
+            QApplication::setPalette(scheme);
+            QCoreApplication::processEvents();
+        }
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        const QColor base = QApplication::palette().color(QPalette::Base);
+        QVERIFY(face != base);
+        // Right of the text, within the frame.
+        const auto inside = [&](const QString& name) {
+            QWidget* field = w.find(name);
+            return QColor(field->grab().toImage().pixel(field->width() - 6, field->height() / 2));
+        };
+        for (const char* name : {"edtBallX", "edtBallY"}) {
+            QCOMPARE(inside(QString::fromLatin1(name)), face);
+            QCOMPARE(w.find(QString::fromLatin1(name))->palette().color(QPalette::Text),
+                     QApplication::palette().color(QPalette::ButtonText));
+        }
+        const QColor name = inside(QStringLiteral("edtLevelName"));
+        QVERIFY(name != face);
+        // Windows' style draws text fields light whatever the palette says (the reason a dark
+        // scheme gets Fusion at start); elsewhere the name field is the palette's base.
+        if (!dark || QApplication::style()->name().compare(QLatin1String("windowsvista"),
+                                                           Qt::CaseInsensitive) != 0)
+            QCOMPARE(name, base);
+    }
+    QApplication::setPalette(before);
+    QApplication::setStyle(styleBefore);
+}
+
+void TestBallControls::heldSpinArrowRepeats_data() {
+    QTest::addColumn<bool>("up");
+    QTest::newRow("up arrow") << true;
+    QTest::newRow("down arrow") << false;
+}
+
+// Held down, a spin field's arrow steps at once, again after 400 ms and then every 100 ms, in the
+// style the program runs in. A loaded machine delivers the steps late, never early: the pace is
+// taken from the best of a few holds, and the intervals by their median.
+void TestBallControls::heldSpinArrowRepeats() {
+    QFETCH(bool, up);
+    const QString styleBefore = QApplication::style()->name();
+    installProgramStyle();
+    {
+        EditorWindows w;
+        const QString name = QStringLiteral("spnNewLife");
+        auto* spin = w.find<QSpinBox>(name);
+        QCOMPARE(
+            spin->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr, spin),
+            400);
+        QCOMPARE(spin->style()->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, spin),
+                 100);
+        const QStyle::SubControl arrow = up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown;
+        QString seen;
+        bool onTime = false;
+        for (int attempt = 0; attempt < 3 && !onTime; ++attempt) {
+            // From one end of 1..8 to the other: the press and six repetitions, 900 ms.
+            spin->setValue(up ? 1 : 8);
+            const QList<qint64> steps = heldArrowSteps(w, name, arrow, 1300);
+            QCOMPARE(spin->value(), up ? 8 : 1);
+            QCOMPARE(steps.size(), 7);
+            QList<qint64> intervals;
+            for (qsizetype i = 2; i < steps.size(); ++i)
+                intervals << steps.at(i) - steps.at(i - 1);
+            std::sort(intervals.begin(), intervals.end());
+            const qint64 median = intervals.at(intervals.size() / 2);
+            const qint64 delay = steps.at(1) - steps.at(0);
+            // Qt's own pace, 500 ms and then 150 ms, lies beyond both bounds even with the 5 %
+            // by which a timer may come early.
+            onTime =
+                steps.at(0) < 50 && delay >= 375 && delay < 470 && median >= 90 && median < 135;
+            seen += QStringLiteral(" [first %1 ms, then %2 ms, median %3 ms]")
+                        .arg(steps.at(0))
+                        .arg(delay)
+                        .arg(median);
+        }
+        QVERIFY2(onTime, qPrintable(seen));
+    }
+    QApplication::setStyle(styleBefore);
+}
+
 // Typing 300 stores 44; leaving the field shows it and says so, and the marker goes there.
 void TestBallControls::leftBallFieldShowsTheStoredValue() {
     EditorWindows w;
@@ -413,9 +572,22 @@ void TestBallControls::typedSettingIsClampedOnLeaving_data() {
                                << "123" << 4;
     QTest::newRow("bonus -3") << "spnBonus"
                               << "-3" << 1;
+    // Not an integer: the minimum.
+    const QString separator = QLocale().decimalPoint();
+    QTest::newRow("bonus 2.5") << "spnBonus" << QStringLiteral("2%15").arg(separator) << 1;
+    QTest::newRow("new life 7.") << "spnNewLife" << QStringLiteral("7%1").arg(separator) << 1;
+    QTest::newRow("new life 1-2") << "spnNewLife"
+                                  << "1-2" << 1;
+    QTest::newRow("new life +-") << "spnNewLife"
+                                 << "+-" << 1;
+    QTest::newRow("bonus beyond any integer") << "spnBonus"
+                                              << "99999999999" << 1;
+    QTest::newRow("bonus +3") << "spnBonus"
+                              << "+3" << 3;
 }
 
-// The nearest allowed value when the field is left, as the guide says, not a refused key.
+// The nearest allowed value when the field is left, or the minimum for a text that is not an
+// integer, as the guide says, not a refused key.
 void TestBallControls::typedSettingIsClampedOnLeaving() {
     QFETCH(QString, control);
     QFETCH(QString, typed);
@@ -432,8 +604,15 @@ void TestBallControls::typedSettingIsClampedOnLeaving() {
     spin->selectAll();
     QTest::keyClicks(w.window.focusWidget(), typed);
     QCOMPARE(spin->text(), typed);
-    if (value != typed.toInt())
-        QCOMPARE(setting(), before);
+    // While typing, the setting is the last integer within the range that the text held.
+    int whileTyping = before;
+    for (qsizetype length = 1; length <= typed.size(); ++length) {
+        bool integer = false;
+        const int held = typed.first(length).toInt(&integer);
+        if (integer && held >= spin->minimum() && held <= spin->maximum())
+            whileTyping = held;
+    }
+    QCOMPARE(setting(), whileTyping);
     clickControl(w, QStringLiteral("edtLevelName"));
     QCOMPARE(spin->value(), value);
     QCOMPARE(spin->text(), QString::number(value));
@@ -516,22 +695,27 @@ void TestBallControls::settingTakesOnlyWholeNumbers_data() {
     const int invalid = QValidator::Invalid;
     const int intermediate = QValidator::Intermediate;
     const int acceptable = QValidator::Acceptable;
+    const QString separator = QLocale().decimalPoint();
     QTest::newRow("in range") << "5" << acceptable;
-    QTest::newRow("signed, spaces around") << " +5\t" << acceptable;
+    QTest::newRow("signed") << "+5" << acceptable;
     QTest::newRow("beyond the range") << "123" << intermediate;
     QTest::newRow("below the range") << "-3" << intermediate;
     QTest::newRow("empty") << "" << intermediate;
     QTest::newRow("a sign alone") << "-" << intermediate;
+    QTest::newRow("two signs") << "+-5" << intermediate;
+    QTest::newRow("a sign after digits") << "5-" << intermediate;
+    QTest::newRow("a decimal separator") << QStringLiteral("2%15").arg(separator) << intermediate;
+    QTest::newRow("beyond any integer") << "99999999999" << intermediate;
     QTest::newRow("a letter") << "5a" << invalid;
-    QTest::newRow("two signs") << "+-5" << invalid;
+    QTest::newRow("a space before") << " 5" << invalid;
     QTest::newRow("a space inside") << "1 2" << invalid;
-    QTest::newRow("a decimal point") << "2.5" << invalid;
+    QTest::newRow("hexadecimal") << "$5" << invalid;
     QTest::newRow("another script's digit") << "\u0665" << invalid;
     QTest::newRow("a no-break space") << "5\u00a0" << invalid;
 }
 
-// While typing, a sign and digits, with spaces around, or what may grow into them; anything
-// else is refused as it is typed.
+// While typing, every text of digits, signs and decimal separators stands, an integer within the
+// range being taken at once; any other character is refused as it is typed.
 void TestBallControls::settingTakesOnlyWholeNumbers() {
     QFETCH(QString, text);
     QFETCH(int, state);
@@ -539,6 +723,25 @@ void TestBallControls::settingTakesOnlyWholeNumbers() {
     spin.setRange(1, 8);
     int position = int(text.size());
     QCOMPARE(int(spin.validate(text, position)), state);
+}
+
+// A refused key, and Enter, leave the typed text as it stands: it is taken when the field is left.
+void TestBallControls::refusedKeysLeaveTheText() {
+    EditorWindows w;
+    auto* spin = w.find<QSpinBox>(QStringLiteral("spnBonus"));
+    clickAt(w, spin->geometry().topLeft() + QPoint(6, spin->height() / 2));
+    spin->selectAll();
+    QWidget* focus = w.window.focusWidget();
+    QTest::keyClicks(focus, QStringLiteral("7a $"));
+    QCOMPARE(spin->text(), QStringLiteral("7"));
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_Enter);
+    QCOMPARE(w.window.focusWidget(), focus);
+    QCOMPARE(spin->text(), QStringLiteral("7"));
+    QCOMPARE(w.window.document().bonus(), 1);
+    clickControl(w, QStringLiteral("edtLevelName"));
+    QCOMPARE(spin->text(), QStringLiteral("4"));
+    QCOMPARE(w.window.document().bonus(), 4);
 }
 
 // What cannot stand in a level file's name line cannot be typed: a double quote, or a character
