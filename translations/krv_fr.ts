@@ -24,12 +24,12 @@
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
-        <translation>&quot;%1&quot; ne donne aucun nom de programme pour la calculatrice : un nom de programme est formé des lettres A à Z et des chiffres du nom de fichier placés avant son premier point, et doit commencer par une lettre</translation>
+        <translation>« %1 » ne donne aucun nom de programme pour la calculatrice : un nom de programme est formé des lettres A à Z et des chiffres du nom de fichier placés avant son premier point, et doit commencer par une lettre</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a calculator program name: it takes 1 to 8 of the letters A to Z and the digits, beginning with a letter</source>
-        <translation>« %1 » n&apos;est pas un nom de programme pour la calculatrice : il compte 1 à 8 lettres de A à Z et chiffres, et commence par une lettre</translation>
+        <translation>« %1 » n&apos;est pas un nom de programme pour la calculatrice : il compte 1 à 8 lettres de A à Z et chiffres, et commence par une lettre</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -39,12 +39,12 @@
     <message>
         <location line="+38"/>
         <source>The file is not a TI-83 file: it does not begin with &quot;**TI83**&quot;</source>
-        <translation>Le fichier n&apos;est pas un fichier TI-83 : il ne commence pas par « **TI83** »</translation>
+        <translation>Le fichier n&apos;est pas un fichier TI-83 : il ne commence pas par « **TI83** »</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The calculator file&apos;s signature is damaged: &quot;**TI83**&quot; must be followed by 1A 0A 00</source>
-        <translation>La signature du fichier de calculatrice est endommagée : « **TI83** » doit être suivi de 1A 0A 00</translation>
+        <translation>La signature du fichier de calculatrice est endommagée : « **TI83** » doit être suivi de 1A 0A 00</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -103,7 +103,7 @@
     <message>
         <location filename="../src/model/cellkind.cpp" line="+20"/>
         <source>None</source>
-        <translation>Aucune</translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -176,7 +176,7 @@
     <message>
         <location filename="../src/app/main.cpp" line="+41"/>
         <source>Level editor for the TI-83 game &quot;Karvelin&quot;.</source>
-        <translation>Éditeur de niveaux pour le jeu TI-83 « Karvelin ».</translation>
+        <translation>Éditeur de niveaux pour le jeu TI-83 « Karvelin ».</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -185,6 +185,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A level file to open at start.</source>
         <translation>Un fichier de niveaux à ouvrir au démarrage.</translation>
     </message>
@@ -209,7 +214,7 @@
 Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>%1 : %2
-Essayez « %1 --help » pour plus d&apos;informations.
+Essayez « %1 --help » pour plus d&apos;informations.
 </translation>
     </message>
 </context>
@@ -263,7 +268,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     <message>
         <location filename="../src/commands/filecommands.cpp" line="+26"/>
         <source>File has been modified, do you want to save?</source>
-        <translation>Le fichier a été modifié, voulez-vous l&apos;enregistrer ?</translation>
+        <translation>Le fichier a été modifié. Voulez-vous l&apos;enregistrer ?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -303,22 +308,22 @@ Essayez « %1 --help » pour plus d&apos;informations.
     <message>
         <location line="+18"/>
         <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
-        <translation>Impossible de compiler &quot;%1&quot; : %2 ; la compilation assemblerait &quot;%3&quot;. Enregistrez le jeu de niveaux sous un nom comme &quot;levels.z80&quot;.</translation>
+        <translation>Impossible de compiler « %1 » : %2 ; la compilation assemblerait « %3 ». Enregistrez le jeu de niveaux sous un nom comme « levels.z80 ».</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
-        <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
+        <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
-        <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
+        <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
-        <translation>le nom commence par « - », que les outils prennent pour une option</translation>
+        <translation>le nom commence par « - », que les outils prennent pour une option</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -363,7 +368,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     <message>
         <location line="+17"/>
         <source>recent files cleared</source>
-        <translation>fichiers récents effacés</translation>
+        <translation>liste des fichiers récents vidée</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -402,7 +407,7 @@ if you need DevPac83 you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
         <translation>DevPac83 introuvable dans %1<byte value="xd"/>
-si vous avez besoin de DevPac83, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+Si vous avez besoin de DevPac83, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <byte value="xd"/>
 %3</translation>
     </message>
@@ -413,7 +418,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
         <translation>Tasm introuvable dans %1<byte value="xd"/>
-si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <byte value="xd"/>
 %3</translation>
     </message>
@@ -512,7 +517,7 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     <message>
         <location filename="../src/levelfile/gamedata.cpp" line="+94"/>
         <source>The program %1 does not hold Karvelin levels: it does not begin with &quot;%2&quot;</source>
-        <translation>Le programme %1 ne contient pas de niveaux Karvelin : il ne commence pas par « %2 »</translation>
+        <translation>Le programme %1 ne contient pas de niveaux Karvelin : il ne commence pas par « %2 »</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -603,7 +608,7 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Clear Level</source>
-        <translation>Effacement du niveau</translation>
+        <translation>Vidage du niveau</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -685,7 +690,7 @@ Les récupérer ?</translation>
     <message>
         <location line="+17"/>
         <source>it holds no level data</source>
-        <translation>il ne contient aucune donnée de niveau</translation>
+        <translation>elle ne contient aucune donnée de niveau</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -737,7 +742,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+21"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation>Le nom du jeu de niveaux fait %1 caractères ; il en tient au plus %2</translation>
+        <translation>Le nom du jeu de niveaux fait %1 caractères ; il ne peut pas en dépasser %2</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -753,12 +758,12 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+16"/>
         <source>the label &quot;%1&quot;</source>
-        <translation>l&apos;étiquette « %1 »</translation>
+        <translation>l&apos;étiquette « %1 »</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Row %1 of level %2 is %3 characters long; a row line has %4</source>
-        <translation>La ligne %1 du niveau %2 fait %3 caractères ; la ligne d&apos;une rangée en a %4</translation>
+        <translation>La ligne %1 du niveau %2 s&apos;écrit en %3 caractères ; il en faut %4</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -799,7 +804,7 @@ en ajouter un autre ?</translation>
     <message>
         <location filename="../src/model/levelset.cpp" line="+10"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation>Le nom du jeu de niveaux fait %1 caractères ; il en tient au plus %2</translation>
+        <translation>Le nom du jeu de niveaux fait %1 caractères ; il ne peut pas en dépasser %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -819,7 +824,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+3"/>
         <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
-        <translation>Le nom du jeu de niveaux ne peut pas contenir « %1 » : seuls les caractères Latin-1 tiennent dans un fichier de niveaux</translation>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir « %1 » : seuls les caractères Latin-1 tiennent dans un fichier de niveaux</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -960,7 +965,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+10"/>
         <source>&quot;%1:&quot; expected</source>
-        <translation>« %1: » attendu</translation>
+        <translation>« %1: » attendu</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1001,7 +1006,7 @@ en ajouter un autre ?</translation>
     <message>
         <location filename="../src/model/strtoint.cpp" line="+20"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -1009,12 +1014,12 @@ en ajouter un autre ?</translation>
     <message>
         <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
-        <translation>Impossible de lancer zasm pour &quot;%1&quot; : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
+        <translation>Impossible de lancer zasm pour « %1 » : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
     </message>
     <message>
         <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
-        <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
+        <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1040,12 +1045,12 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+9"/>
         <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
-        <translation>la ligne %2 contient « %1 », qui n&apos;est pas une valeur d&apos;octet de $00 à $FF</translation>
+        <translation>la ligne %2 contient « %1 », qui n&apos;est pas une valeur d&apos;octet de $00 à $FF</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the ball line needs the ball&apos;s column and row</source>
-        <translation>la ligne de la balle doit donner la colonne et la ligne de la balle</translation>
+        <translation>la ligne de la balle doit donner sa colonne et sa ligne</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1060,7 +1065,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+30"/>
         <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
-        <translation>« %1 » n&apos;est pas une ligne « .db » suivie des valeurs de %2</translation>
+        <translation>« %1 » n&apos;est pas une ligne « .db » suivie des valeurs de %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1080,7 +1085,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+6"/>
         <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
-        <translation>la %1 « %2 » de la balle n&apos;est pas un nombre entier valide</translation>
+        <translation>la %1 « %2 » de la balle n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1126,7 @@ en ajouter un autre ?</translation>
     <message>
         <location filename="../src/ui/aboutdialog.cpp" line="+60"/>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de KRV</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1174,7 +1179,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+1"/>
         <source>move ball</source>
-        <translation>placer la balle</translation>
+        <translation>Placer la balle</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1184,7 +1189,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+63"/>
         <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
-        <translation>Cliquez sur l&apos;« écran » à l&apos;endroit où placer la balle</translation>
+        <translation>Cliquez sur l&apos;« écran » à l&apos;endroit où placer la balle</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1248,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+4"/>
         <source>level: </source>
-        <translation>niv. : </translation>
+        <translation>Niveau : </translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1340,7 +1345,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+2"/>
         <source>%1 of level %2: &apos;%3&apos; is not a valid integer value</source>
-        <translation>%1 du niveau %2 : « %3 » n&apos;est pas un nombre entier valide</translation>
+        <translation>%1 du niveau %2 : « %3 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1396,7 +1401,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+1"/>
         <source>level %1 cleared</source>
-        <translation>niveau %1 effacé</translation>
+        <translation>niveau %1 vidé</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1499,38 +1504,41 @@ en ajouter un autre ?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+108"/>
+        <location line="-107"/>
+        <location line="+109"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-104"/>
         <source>Copy Level &amp;Picture</source>
         <translation>Copier l&apos;&amp;image du niveau</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+1"/>
         <source>Level Set &amp;Name</source>
-        <translation>&amp;Nom du jeu de niveaux</translation>
+        <translation>Nom du &amp;jeu de niveaux</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+1"/>
         <source>Ball &amp;X</source>
         <translation>Balle &amp;X</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+1"/>
         <source>Ball &amp;Y</source>
         <translation>Balle &amp;Y</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Next Level</source>
         <translation>Niveau &amp;suivant</translation>
     </message>
@@ -1582,7 +1590,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+3"/>
         <source>Clea&amp;r Level</source>
-        <translation>Effac&amp;er le niveau</translation>
+        <translation>Vid&amp;er le niveau</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1597,7 +1605,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de KRV</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1617,13 +1625,13 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+16"/>
         <source>&amp;Clear Recent Files</source>
-        <translation>&amp;Effacer les fichiers récents</translation>
+        <translation>&amp;Vider la liste des fichiers récents</translation>
     </message>
 </context>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+124"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+126"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Éditeur de niveaux Karvelin pour TI-83</translation>
     </message>
@@ -1645,7 +1653,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+9"/>
         <source>Status Line</source>
-        <translation>Ligne d&apos;état</translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -1662,8 +1670,8 @@ en ajouter un autre ?</translation>
     <name>krv::PictureOptionsDialog</name>
     <message>
         <location filename="../src/ui/pictureoptionsdialog.cpp" line="+36"/>
-        <source>&amp;Current level</source>
-        <translation>Niveau &amp;actuel</translation>
+        <source>C&amp;urrent level</source>
+        <translation>Niveau act&amp;uel</translation>
     </message>
     <message>
         <location line="+1"/>
