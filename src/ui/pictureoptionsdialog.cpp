@@ -33,7 +33,7 @@ QGroupBox* choiceOfTwo(const QString& title, QRadioButton* first, QRadioButton* 
 
 PictureOptionsDialog::PictureOptionsDialog(const PictureOptions& offered, QWidget* parent)
     : QDialog(parent)
-    , mCurrentLevel(new QRadioButton(tr("&Current level"), this))
+    , mCurrentLevel(new QRadioButton(tr("C&urrent level"), this))
     , mAllLevels(new QRadioButton(tr("&All levels"), this))
     , mSeparateFiles(new QRadioButton(tr("One &file per level"), this))
     , mOneSheet(new QRadioButton(tr("One &sheet with every level"), this))
