@@ -1711,7 +1711,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+2"/>
         <source>Sca&amp;le:</source>
-        <translation>É&amp;chelle :</translation>
+        <translation>Éc&amp;helle :</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -2,9 +2,9 @@
 // The Alt+letter keys of every window in every language: with the language's translations loaded
 // (the program's and Qt's own), no two controls of one window answer the same Alt+letter, nor two
 // items of one menu. In the main window the menu titles, the controls and the Alt shortcuts of the
-// menu items all count; in a dialog its controls and its standard buttons, with both the text the
-// button shows here and the one a GNOME desktop gives it ("&Cancel"), which is the stricter. A
-// message box holds its buttons in a button box too.
+// menu items all count; in a dialog its controls and its standard buttons with every letter they
+// may show: their text here, and the one a GNOME desktop gives them ("&Cancel"), translated or,
+// where Qt's translation is not installed, in English.
 
 #include "aboutdialog.h"
 #include "modalboxes.h"
@@ -18,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
@@ -80,11 +81,12 @@ bool isAltLetter(const QKeySequence& key) {
            ((letter >= Qt::Key_A && letter <= Qt::Key_Z) || (letter > 0xbf && letter <= 0xff));
 }
 
-/** The visible controls of `window` whose caption carries an Alt+letter. */
-void addControls(KeyUse& use, QWidget* window) {
+/** The visible controls of `window` whose caption carries an Alt+letter, but those `counted`. */
+void addControls(KeyUse& use, QWidget* window, const QSet<QAbstractButton*>& counted = {}) {
     const QList<QWidget*> widgets = window->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (!widget->isVisibleTo(window))
+        if (!widget->isVisibleTo(window) ||
+            counted.contains(qobject_cast<QAbstractButton*>(widget)))
             continue;
         const QString name = widget->objectName().isEmpty()
                                  ? QString::fromLatin1(widget->metaObject()->className())
@@ -97,46 +99,53 @@ void addControls(KeyUse& use, QWidget* window) {
     }
 }
 
-/** The mnemonic texts that GNOME's platform theme gives the standard buttons. */
-QString gnomeText(QDialogButtonBox::StandardButton button) {
+/** The mnemonic text that GNOME's platform theme gives a standard button, in English. */
+const char* gnomeText(QDialogButtonBox::StandardButton button) {
     switch (button) {
     case QDialogButtonBox::Ok:
-        return QCoreApplication::translate("QGnomeTheme", "&OK");
+        return "&OK";
     case QDialogButtonBox::Save:
-        return QCoreApplication::translate("QGnomeTheme", "&Save");
+        return "&Save";
     case QDialogButtonBox::Cancel:
-        return QCoreApplication::translate("QGnomeTheme", "&Cancel");
+        return "&Cancel";
     case QDialogButtonBox::Close:
-        return QCoreApplication::translate("QGnomeTheme", "&Close");
+        return "&Close";
     default:
-        return {};
+        return nullptr;
     }
 }
 
-/** The controls of a dialog, its standard buttons once more in their GNOME texts. */
-QStringList dialogClashes(QWidget* dialog, int* keys = nullptr) {
-    KeyUse shown;
-    addControls(shown, dialog);
-    KeyUse gnome;
-    addControls(gnome, dialog);
+/**
+ * The controls of a dialog; a standard button with every letter it may show: its text here, and
+ * GNOME's text translated by Qt's translation and untranslated, as it stays where that translation
+ * is not installed.
+ */
+QStringList dialogClashes(QWidget* dialog, int* keys) {
+    KeyUse use;
+    QSet<QAbstractButton*> standard;
     const QList<QDialogButtonBox*> boxes = dialog->findChildren<QDialogButtonBox*>();
     for (QDialogButtonBox* box : boxes) {
         const QList<QAbstractButton*> buttons = box->buttons();
         for (QAbstractButton* button : buttons) {
-            // A standard button's own text is counted already; GNOME's is what it would show.
-            const QString text = gnomeText(box->standardButton(button));
-            if (!text.isEmpty())
-                gnome.addMnemonic(text, QStringLiteral("GNOME's \"%1\"").arg(text));
+            const char* gnome = gnomeText(box->standardButton(button));
+            if (!gnome || !button->isVisibleTo(dialog))
+                continue;
+            standard << button;
+            QSet<QKeySequence> letters;
+            for (const QString& text :
+                 {button->text(), QCoreApplication::translate("QGnomeTheme", gnome),
+                  QString::fromLatin1(gnome)})
+                letters << QKeySequence::mnemonic(text);
+            letters.remove(QKeySequence());
+            for (const QKeySequence& letter : std::as_const(letters))
+                use.add(letter, QStringLiteral("button \"%1\" (GNOME: \"%2\")")
+                                    .arg(button->text(),
+                                         QCoreApplication::translate("QGnomeTheme", gnome)));
         }
     }
-    if (keys)
-        *keys = gnome.count();
-    QStringList found = shown.clashes();
-    for (const QString& clash : gnome.clashes()) {
-        if (!found.contains(clash))
-            found << clash;
-    }
-    return found;
+    addControls(use, dialog, standard);
+    *keys = use.count();
+    return use.clashes();
 }
 
 void addLanguages() {
@@ -266,7 +275,7 @@ void TestAccessKeys::dialogs() {
         krv::PictureOptionsDialog dialog(krv::PictureOptions{});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        // Four choices, the scale, and GNOME's OK and Cancel.
+        // Four choices, the scale, and the letters of OK and Cancel.
         look(&dialog, QStringLiteral("Export Pictures"), 7);
     }
     {
