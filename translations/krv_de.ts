@@ -24,12 +24,12 @@
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
-        <translation>&quot;%1&quot; ergibt keinen Programmnamen für den Taschenrechner: Ein Programmname besteht aus den Buchstaben A bis Z und den Ziffern im Dateinamen vor dessen erstem Punkt und muss mit einem Buchstaben beginnen</translation>
+        <translation>„%1“ ergibt keinen Programmnamen für den Taschenrechner: Ein Programmname besteht aus den Buchstaben A bis Z und den Ziffern im Dateinamen vor dessen erstem Punkt und muss mit einem Buchstaben beginnen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a calculator program name: it takes 1 to 8 of the letters A to Z and the digits, beginning with a letter</source>
-        <translation>&quot;%1&quot; ist kein Programmname für den Taschenrechner: Er besteht aus 1 bis 8 der Buchstaben A bis Z und der Ziffern und beginnt mit einem Buchstaben</translation>
+        <translation>„%1“ ist kein Programmname für den Taschenrechner: Er besteht aus 1 bis 8 der Buchstaben A bis Z und der Ziffern und beginnt mit einem Buchstaben</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -39,12 +39,12 @@
     <message>
         <location line="+37"/>
         <source>The file is not a TI-83 file: it does not begin with &quot;**TI83**&quot;</source>
-        <translation>Die Datei ist keine TI-83-Datei: Sie beginnt nicht mit &quot;**TI83**&quot;</translation>
+        <translation>Die Datei ist keine TI-83-Datei: Sie beginnt nicht mit „**TI83**“</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The calculator file&apos;s signature is damaged: &quot;**TI83**&quot; must be followed by 1A 0A 00</source>
-        <translation>Die Signatur der Taschenrechnerdatei ist beschädigt: Auf &quot;**TI83**&quot; muss 1A 0A 00 folgen</translation>
+        <translation>Die Signatur der Taschenrechnerdatei ist beschädigt: Auf „**TI83**“ muss 1A 0A 00 folgen</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -147,7 +147,7 @@
     <message>
         <location line="+1"/>
         <source>Blank</source>
-        <translation>Blanko</translation>
+        <translation>Glatter Stein</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -183,7 +183,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+41"/>
+        <location filename="../src/app/main.cpp" line="+43"/>
         <source>Level editor for the TI-83 game &quot;Karvelin&quot;.</source>
         <translation>Leveleditor für das TI-83-Spiel „Karvelin“.</translation>
     </message>
@@ -194,6 +194,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A level file to open at start.</source>
         <translation>Eine Leveldatei, die beim Start geöffnet wird.</translation>
     </message>
@@ -213,12 +218,12 @@
         <translation>Wert</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+91"/>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>%1: %2
-Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
+Weitere Informationen erhalten Sie mit „%1 --help“.
 </translation>
     </message>
 </context>
@@ -312,22 +317,22 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
     <message>
         <location line="+18"/>
         <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
-        <translation>&quot;%1&quot; kann nicht gebaut werden: %2; der Build würde &quot;%3&quot; assemblieren. Speichern Sie das Levelset unter einem Namen wie &quot;levels.z80&quot;.</translation>
+        <translation>„%1“ kann nicht kompiliert werden: %2; die Kompilierung würde „%3“ assemblieren. Speichern Sie das Levelset unter einem Namen wie „levels.z80“.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
-        <translation>der Name enthält &quot;%1&quot;, was die DOS-Build-Tools nicht verarbeiten können</translation>
+        <translation>der Name enthält „%1“, und das können die DOS-Kompilierwerkzeuge nicht verarbeiten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
-        <translation>der Name enthält &quot;%1&quot;, was zasm.bat in seiner Befehlszeile nicht verarbeiten kann</translation>
+        <translation>der Name enthält „%1“, und das kann zasm.bat in seiner Befehlszeile nicht verarbeiten</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
-        <translation>der Name beginnt mit &quot;-&quot;, was die Tools für eine Option halten</translation>
+        <translation>der Name beginnt mit „-“, und die Werkzeuge halten ihn deshalb für eine Option</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -352,7 +357,7 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
     <message>
         <location line="+2"/>
         <source>Save Level To...</source>
-        <translation>Level speichern unter...</translation>
+        <translation>Levelset speichern unter...</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -382,7 +387,7 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
     <message>
         <location line="+28"/>
         <source>Level %1 loaded</source>
-        <translation>Level %1 geladen</translation>
+        <translation>Leveldatei %1 geladen</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -397,12 +402,12 @@ Weitere Informationen erhalten Sie mit &apos;%1 --help&apos;.
     <message>
         <location line="+25"/>
         <source>saved as %1</source>
-        <translation>gespeichert als %1</translation>
+        <translation>Gespeichert als %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
-        <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei &gt; Build-Tools-Ordner öffnen öffnet ihn.</translation>
+        <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei &gt; Ordner der Kompilierwerkzeuge öffnen öffnet ihn.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -429,27 +434,27 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     <message>
         <location line="+20"/>
         <source>build started: zasm.bat %1 in %2</source>
-        <translation>Build gestartet: zasm.bat %1 in %2</translation>
+        <translation>Kompilierung gestartet: zasm.bat %1 in %2</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cannot copy %1 into the build tools folder %2: %3</source>
-        <translation>%1 kann nicht in den Build-Tools-Ordner %2 kopiert werden: %3</translation>
+        <translation>%1 kann nicht in den Ordner der Kompilierwerkzeuge %2 kopiert werden: %3</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Cannot create the build tools folder %1</source>
-        <translation>Der Build-Tools-Ordner %1 kann nicht erstellt werden</translation>
+        <translation>Der Ordner der Kompilierwerkzeuge %1 kann nicht erstellt werden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Build Tools Folder</source>
-        <translation>Build-Tools-Ordner</translation>
+        <translation>Ordner der Kompilierwerkzeuge</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>build tools folder: %1</source>
-        <translation>Build-Tools-Ordner: %1</translation>
+        <translation>Ordner der Kompilierwerkzeuge: %1</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -521,7 +526,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     <message>
         <location filename="../src/levelfile/gamedata.cpp" line="+94"/>
         <source>The program %1 does not hold Karvelin levels: it does not begin with &quot;%2&quot;</source>
-        <translation>Das Programm %1 enthält keine Karvelin-Levels: Es beginnt nicht mit &quot;%2&quot;</translation>
+        <translation>Das Programm %1 enthält keine Karvelin-Levels: Es beginnt nicht mit „%2“</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -590,7 +595,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Insert Level</source>
-        <translation>Neues Level einfügen</translation>
+        <translation>Leeres Level einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -605,7 +610,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Paste Level</source>
-        <translation>Level einfügen</translation>
+        <translation>Level aus Zwischenablage einfügen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -719,7 +724,7 @@ Die Kopie stammt von einem Editor auf %1, der sie seit einem Tag nicht mehr geä
     <message>
         <location line="+21"/>
         <source>unsaved work recovered</source>
-        <translation>ungespeicherte Arbeit wiederhergestellt</translation>
+        <translation>Ungespeicherte Arbeit wiederhergestellt</translation>
     </message>
 </context>
 <context>
@@ -763,7 +768,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+15"/>
         <source>the label &quot;%1&quot;</source>
-        <translation>dem Label &quot;%1&quot;</translation>
+        <translation>dem Label „%1“</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
@@ -797,12 +802,12 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>LevelPictures</name>
     <message>
-        <location filename="../src/render/levelpictures.cpp" line="+87"/>
+        <location filename="../src/render/levelpictures.cpp" line="+131"/>
         <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
-        <translation>Ein Gesamtbild von %1 Levels im Maßstab %2 wäre %3 x %4 Pixel groß, zu groß für ein Bild; wählen Sie einen kleineren Maßstab oder eine Datei pro Level</translation>
+        <translation>Ein Gesamtbild von %1 Levels in %2-facher Vergrößerung wäre %3 x %4 Pixel groß, zu groß für ein Bild; wählen Sie eine kleinere Vergrößerung oder eine Datei pro Level</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>Cannot make the picture: %1</source>
         <translation>Das Bild kann nicht erstellt werden: %1</translation>
     </message>
@@ -827,12 +832,12 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+3"/>
         <source>The level set name may not contain Ctrl+Z</source>
-        <translation>Der Levelset-Name darf kein Ctrl+Z enthalten</translation>
+        <translation>Der Levelset-Name darf kein Strg+Z enthalten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
-        <translation>Der Levelset-Name darf &apos;%1&apos; nicht enthalten: In eine Leveldatei passen nur Latin-1-Zeichen</translation>
+        <translation>Der Levelset-Name darf „%1“ nicht enthalten: In eine Leveldatei passen nur Latin-1-Zeichen</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -856,7 +861,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+40"/>
+        <location filename="../src/ui/picturecommands.cpp" line="+36"/>
         <source>Export Pictures</source>
         <translation>Bilder exportieren</translation>
     </message>
@@ -973,7 +978,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+10"/>
         <source>&quot;%1:&quot; expected</source>
-        <translation>&quot;%1:&quot; erwartet</translation>
+        <translation>„%1:“ erwartet</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1014,7 +1019,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location filename="../src/model/strtoint.cpp" line="+20"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; ist keine gültige Ganzzahl</translation>
+        <translation>„%1“ ist keine gültige Ganzzahl</translation>
     </message>
 </context>
 <context>
@@ -1022,12 +1027,12 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
-        <translation>zasm kann für &quot;%1&quot; nicht gestartet werden: zasm.bat verarbeitet keinen Namen, der &quot;%2&quot; enthält; benennen Sie die Leveldatei um</translation>
+        <translation>zasm kann für „%1“ nicht gestartet werden: zasm.bat verarbeitet keinen Namen, der „%2“ enthält; benennen Sie die Leveldatei um</translation>
     </message>
     <message>
         <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
-        <translation>zasm.bat kann nicht gestartet werden: Wine ist auf diesem System nicht installiert (kein Programm &quot;wine&quot; im PATH), und die DevPac83-Tools brauchen es zum Laufen</translation>
+        <translation>zasm.bat kann nicht gestartet werden: Wine ist auf diesem System nicht installiert (kein Programm „wine“ im PATH), und die DevPac83-Werkzeuge brauchen es zum Laufen</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1053,7 +1058,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+8"/>
         <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
-        <translation>Zeile %2 enthält &quot;%1&quot;, was kein Bytewert von $00 bis $FF ist</translation>
+        <translation>Zeile %2 enthält „%1“, aber das ist kein Bytewert von $00 bis $FF</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1073,7 +1078,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+30"/>
         <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
-        <translation>&quot;%1&quot; ist keine Zeile aus &quot;.db&quot; und den Werten von %2</translation>
+        <translation>„%1“ ist keine Zeile aus „.db“ und den Werten von %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1093,7 +1098,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+6"/>
         <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
-        <translation>der Wert &quot;%2&quot; für die %1 des Balls ist keine gültige Ganzzahl</translation>
+        <translation>der Wert „%2“ für die %1 des Balls ist keine gültige Ganzzahl</translation>
     </message>
 </context>
 <context>
@@ -1170,7 +1175,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::BallPanel</name>
     <message>
-        <location filename="../src/ui/ballpanel.cpp" line="+41"/>
+        <location filename="../src/ui/ballpanel.cpp" line="+40"/>
         <source>Ball X</source>
         <translation>Ball X</translation>
     </message>
@@ -1231,7 +1236,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location filename="../src/ui/levelbar.cpp" line="+31"/>
         <source>Add Level</source>
-        <translation>Neues Level</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1269,7 +1274,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location filename="../src/commands/filewatch.cpp" line="+88"/>
         <source>%1 is no longer where it was loaded or saved: its folder %2 is now on another disk, which happens when the disk is not mounted. Save it there anyway?</source>
-        <translation>%1 befindet sich nicht mehr dort, wo die Datei geladen oder gespeichert wurde: Ihr Ordner %2 liegt jetzt auf einem anderen Datenträger; das geschieht, wenn der Datenträger nicht eingehängt ist. Trotzdem dort speichern?</translation>
+        <translation>%1 befindet sich nicht mehr dort, wo die Datei geladen oder gespeichert wurde: Der Ordner %2 liegt jetzt auf einem anderen Datenträger; das geschieht, wenn der Datenträger nicht eingehängt ist. Trotzdem dort speichern?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1284,7 +1289,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+20"/>
         <source>Level %1 loaded</source>
-        <translation>Level %1 geladen</translation>
+        <translation>Leveldatei %1 geladen</translation>
     </message>
 </context>
 <context>
@@ -1328,17 +1333,17 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+0"/>
         <source>Up To Date</source>
-        <translation>Unverändert</translation>
+        <translation>Gespeichert</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>undone: %1</source>
-        <translation>rückgängig gemacht: %1</translation>
+        <translation>Rückgängig gemacht: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>redone: %1</source>
-        <translation>wiederhergestellt: %1</translation>
+        <translation>Wiederhergestellt: %1</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -1353,7 +1358,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+3"/>
         <source>%1 of level %2: &apos;%3&apos; is not a valid integer value</source>
-        <translation>%1 von Level %2: &apos;%3&apos; ist keine gültige Ganzzahl</translation>
+        <translation>%1 von Level %2: „%3“ ist keine gültige Ganzzahl</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1389,7 +1394,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+3"/>
         <source>level pasted as level %1</source>
-        <translation>Level als Level %1 eingefügt</translation>
+        <translation>Level aus Zwischenablage als Level %1 eingefügt</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1415,7 +1420,7 @@ ein weiteres hinzufügen?</translation>
         <location line="+61"/>
         <location line="+20"/>
         <source>new level file created</source>
-        <translation>neue Leveldatei erstellt</translation>
+        <translation>Neue Leveldatei erstellt</translation>
     </message>
     <message>
         <location line="-15"/>
@@ -1498,12 +1503,12 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+4"/>
         <source>&amp;Build Tools Folder...</source>
-        <translation>Build-Tools-Ordner &amp;wählen...</translation>
+        <translation>Ordner der Kompilierwerkzeuge &amp;wählen...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Open Build Tools Folder</source>
-        <translation>Build-Tools-&amp;Ordner öffnen</translation>
+        <translation>&amp;Ordner der Kompilierwerkzeuge öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1512,38 +1517,41 @@ ein weiteres hinzufügen?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+108"/>
+        <location line="-107"/>
+        <location line="+109"/>
         <source>&amp;Redo</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-104"/>
         <source>Copy Level &amp;Picture</source>
         <translation>Level&amp;bild kopieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+1"/>
         <source>Level Set &amp;Name</source>
         <translation>Levelset-&amp;Name</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+1"/>
         <source>Ball &amp;X</source>
         <translation>Ball &amp;X</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+1"/>
         <source>Ball &amp;Y</source>
         <translation>Ball &amp;Y</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Next Level</source>
         <translation>&amp;Nächstes Level</translation>
     </message>
@@ -1560,7 +1568,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+5"/>
         <source>&amp;Insert Level</source>
-        <translation>Neues &amp;Level einfügen</translation>
+        <translation>&amp;Leeres Level einfügen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1585,7 +1593,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+9"/>
         <source>P&amp;aste Level</source>
-        <translation>Level &amp;einfügen</translation>
+        <translation>Level aus Zwischenablage &amp;einfügen</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1615,7 +1623,7 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+7"/>
         <source>Cannot open the build tools folder %1: no file manager took it</source>
-        <translation>Der Build-Tools-Ordner %1 kann nicht geöffnet werden: Kein Dateimanager hat ihn übernommen</translation>
+        <translation>Der Ordner der Kompilierwerkzeuge %1 kann nicht geöffnet werden: Kein Dateimanager hat ihn übernommen</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1636,7 +1644,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+124"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+126"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Karvelin-Leveleditor für den TI-83</translation>
     </message>
@@ -1646,7 +1654,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Leveleditor</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
@@ -1674,9 +1682,9 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::PictureOptionsDialog</name>
     <message>
-        <location filename="../src/ui/pictureoptionsdialog.cpp" line="+36"/>
-        <source>&amp;Current level</source>
-        <translation>&amp;Aktuelles Level</translation>
+        <location filename="../src/ui/pictureoptionsdialog.cpp" line="+39"/>
+        <source>C&amp;urrent level</source>
+        <translation>Ak&amp;tuelles Level</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1694,12 +1702,12 @@ ein weiteres hinzufügen?</translation>
         <translation>Ein &amp;Gesamtbild mit allen Levels</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Export Pictures</source>
         <translation>Bilder exportieren</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Levels</source>
         <translation>Levels</translation>
     </message>
@@ -1716,12 +1724,12 @@ ein weiteres hinzufügen?</translation>
     <message>
         <location line="+2"/>
         <source>Sca&amp;le:</source>
-        <translation>&amp;Maßstab:</translation>
+        <translation>&amp;Vergrößerung:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Scale</source>
-        <translation>Maßstab</translation>
+        <translation>Vergrößerung</translation>
     </message>
 </context>
 <context>

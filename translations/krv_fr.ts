@@ -24,12 +24,12 @@
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
-        <translation>&quot;%1&quot; ne donne aucun nom de programme pour la calculatrice : un nom de programme est formé des lettres A à Z et des chiffres du nom de fichier placés avant son premier point, et doit commencer par une lettre</translation>
+        <translation>« %1 » ne donne aucun nom de programme pour la calculatrice : un nom de programme est formé des lettres A à Z et des chiffres du nom de fichier placés avant son premier point, et doit commencer par une lettre</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>&quot;%1&quot; is not a calculator program name: it takes 1 to 8 of the letters A to Z and the digits, beginning with a letter</source>
-        <translation>« %1 » n&apos;est pas un nom de programme pour la calculatrice : il compte 1 à 8 lettres de A à Z et chiffres, et commence par une lettre</translation>
+        <translation>« %1 » n&apos;est pas un nom de programme pour la calculatrice : il compte 1 à 8 lettres de A à Z et chiffres, et commence par une lettre</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -39,12 +39,12 @@
     <message>
         <location line="+37"/>
         <source>The file is not a TI-83 file: it does not begin with &quot;**TI83**&quot;</source>
-        <translation>Le fichier n&apos;est pas un fichier TI-83 : il ne commence pas par « **TI83** »</translation>
+        <translation>Le fichier n&apos;est pas un fichier TI-83 : il ne commence pas par « **TI83** »</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The calculator file&apos;s signature is damaged: &quot;**TI83**&quot; must be followed by 1A 0A 00</source>
-        <translation>La signature du fichier de calculatrice est endommagée : « **TI83** » doit être suivi de 1A 0A 00</translation>
+        <translation>La signature du fichier de calculatrice est endommagée : « **TI83** » doit être suivi de 1A 0A 00</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -112,7 +112,7 @@
     <message>
         <location filename="../src/model/cellkind.cpp" line="+20"/>
         <source>None</source>
-        <translation>Aucune</translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -183,9 +183,9 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+41"/>
+        <location filename="../src/app/main.cpp" line="+43"/>
         <source>Level editor for the TI-83 game &quot;Karvelin&quot;.</source>
-        <translation>Éditeur de niveaux pour le jeu TI-83 « Karvelin ».</translation>
+        <translation>Éditeur de niveaux pour le jeu TI-83 « Karvelin ».</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -194,6 +194,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>file</source>
+        <translation>fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>A level file to open at start.</source>
         <translation>Un fichier de niveaux à ouvrir au démarrage.</translation>
     </message>
@@ -213,12 +218,12 @@
         <translation>valeur</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+91"/>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
         <translation>%1 : %2
-Essayez « %1 --help » pour plus d&apos;informations.
+Essayez « %1 --help » pour plus d&apos;informations.
 </translation>
     </message>
 </context>
@@ -272,7 +277,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     <message>
         <location filename="../src/commands/filecommands.cpp" line="+26"/>
         <source>File has been modified, do you want to save?</source>
-        <translation>Le fichier a été modifié, voulez-vous l&apos;enregistrer ?</translation>
+        <translation>Le fichier a été modifié. Voulez-vous l&apos;enregistrer ?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -312,22 +317,22 @@ Essayez « %1 --help » pour plus d&apos;informations.
     <message>
         <location line="+18"/>
         <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
-        <translation>Impossible de compiler &quot;%1&quot; : %2 ; la compilation assemblerait &quot;%3&quot;. Enregistrez le jeu de niveaux sous un nom comme &quot;levels.z80&quot;.</translation>
+        <translation>Impossible de compiler « %1 » : %2 ; la compilation assemblerait « %3 ». Enregistrez le jeu de niveaux sous un nom comme « levels.z80 ».</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
-        <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
+        <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
-        <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
+        <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
-        <translation>le nom commence par « - », que les outils prennent pour une option</translation>
+        <translation>le nom commence par « - », que les outils prennent pour une option</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -372,7 +377,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     <message>
         <location line="+17"/>
         <source>recent files cleared</source>
-        <translation>fichiers récents effacés</translation>
+        <translation>liste des fichiers récents vidée</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -411,7 +416,7 @@ if you need DevPac83 you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
         <translation>DevPac83 introuvable dans %1<byte value="xd"/>
-si vous avez besoin de DevPac83, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+Si vous avez besoin de DevPac83, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <byte value="xd"/>
 %3</translation>
     </message>
@@ -422,7 +427,7 @@ if you need Tasm you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
 %3</source>
         <translation>Tasm introuvable dans %1<byte value="xd"/>
-si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <byte value="xd"/>
 %3</translation>
     </message>
@@ -521,7 +526,7 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     <message>
         <location filename="../src/levelfile/gamedata.cpp" line="+94"/>
         <source>The program %1 does not hold Karvelin levels: it does not begin with &quot;%2&quot;</source>
-        <translation>Le programme %1 ne contient pas de niveaux Karvelin : il ne commence pas par « %2 »</translation>
+        <translation>Le programme %1 ne contient pas de niveaux Karvelin : il ne commence pas par « %2 »</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -615,7 +620,7 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Clear Level</source>
-        <translation>Effacement du niveau</translation>
+        <translation>Vidage du niveau</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -695,7 +700,7 @@ Les récupérer ?</translation>
     <message>
         <location line="+17"/>
         <source>it holds no level data</source>
-        <translation>il ne contient aucune donnée de niveau</translation>
+        <translation>elle ne contient aucune donnée de niveau</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -747,7 +752,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+21"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation>Le nom du jeu de niveaux fait %1 caractères ; il en tient au plus %2</translation>
+        <translation>Le nom du jeu de niveaux fait %1 caractères ; il ne peut pas en dépasser %2</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -763,14 +768,14 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+15"/>
         <source>the label &quot;%1&quot;</source>
-        <translation>l&apos;étiquette « %1 »</translation>
+        <translation>l&apos;étiquette « %1 »</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Row %1 of level %2 is %n characters long; a row line has %3</source>
         <translation>
-            <numerusform>La ligne %1 du niveau %2 fait %n caractère ; la ligne d&apos;une rangée en a %3</numerusform>
-            <numerusform>La ligne %1 du niveau %2 fait %n caractères ; la ligne d&apos;une rangée en a %3</numerusform>
+            <numerusform>La ligne %1 du niveau %2 s&apos;écrit en %n caractère ; il en faut %3</numerusform>
+            <numerusform>La ligne %1 du niveau %2 s&apos;écrit en %n caractères ; il en faut %3</numerusform>
         </translation>
     </message>
     <message>
@@ -797,12 +802,12 @@ en ajouter un autre ?</translation>
 <context>
     <name>LevelPictures</name>
     <message>
-        <location filename="../src/render/levelpictures.cpp" line="+87"/>
+        <location filename="../src/render/levelpictures.cpp" line="+131"/>
         <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
         <translation>Une planche de %1 niveaux à l&apos;échelle %2 ferait %3 x %4 pixels, trop grande pour une seule image ; choisissez une échelle plus petite ou un fichier par niveau</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+72"/>
         <source>Cannot make the picture: %1</source>
         <translation>Impossible de créer l&apos;image : %1</translation>
     </message>
@@ -812,7 +817,7 @@ en ajouter un autre ?</translation>
     <message>
         <location filename="../src/model/levelset.cpp" line="+10"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation>Le nom du jeu de niveaux fait %1 caractères ; il en tient au plus %2</translation>
+        <translation>Le nom du jeu de niveaux fait %1 caractères ; il ne peut pas en dépasser %2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -832,7 +837,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+3"/>
         <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
-        <translation>Le nom du jeu de niveaux ne peut pas contenir « %1 » : seuls les caractères Latin-1 tiennent dans un fichier de niveaux</translation>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir « %1 » : seuls les caractères Latin-1 tiennent dans un fichier de niveaux</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -856,7 +861,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+40"/>
+        <location filename="../src/ui/picturecommands.cpp" line="+36"/>
         <source>Export Pictures</source>
         <translation>Exporter des images</translation>
     </message>
@@ -973,7 +978,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+10"/>
         <source>&quot;%1:&quot; expected</source>
-        <translation>« %1: » attendu</translation>
+        <translation>« %1: » attendu</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1014,7 +1019,7 @@ en ajouter un autre ?</translation>
     <message>
         <location filename="../src/model/strtoint.cpp" line="+20"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -1022,12 +1027,12 @@ en ajouter un autre ?</translation>
     <message>
         <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
-        <translation>Impossible de lancer zasm pour &quot;%1&quot; : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
+        <translation>Impossible de lancer zasm pour « %1 » : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
     </message>
     <message>
         <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
-        <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
+        <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1053,12 +1058,12 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+8"/>
         <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
-        <translation>la ligne %2 contient « %1 », qui n&apos;est pas une valeur d&apos;octet de $00 à $FF</translation>
+        <translation>la ligne %2 contient « %1 », qui n&apos;est pas une valeur d&apos;octet de $00 à $FF</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the ball line needs the ball&apos;s column and row</source>
-        <translation>la ligne de la balle doit donner la colonne et la ligne de la balle</translation>
+        <translation>la ligne de la balle doit donner sa colonne et sa ligne</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1073,7 +1078,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+30"/>
         <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
-        <translation>« %1 » n&apos;est pas une ligne « .db » suivie des valeurs de %2</translation>
+        <translation>« %1 » n&apos;est pas une ligne « .db » suivie des valeurs de %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1093,7 +1098,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+6"/>
         <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
-        <translation>la %1 « %2 » de la balle n&apos;est pas un nombre entier valide</translation>
+        <translation>la %1 « %2 » de la balle n&apos;est pas un nombre entier valide</translation>
     </message>
 </context>
 <context>
@@ -1134,7 +1139,7 @@ en ajouter un autre ?</translation>
     <message>
         <location filename="../src/ui/aboutdialog.cpp" line="+60"/>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de KRV</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1170,7 +1175,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::BallPanel</name>
     <message>
-        <location filename="../src/ui/ballpanel.cpp" line="+41"/>
+        <location filename="../src/ui/ballpanel.cpp" line="+40"/>
         <source>Ball X</source>
         <translation>Balle X</translation>
     </message>
@@ -1187,7 +1192,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+1"/>
         <source>move ball</source>
-        <translation>placer la balle</translation>
+        <translation>Placer la balle</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1197,7 +1202,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+63"/>
         <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
-        <translation>Cliquez sur l&apos;« écran » à l&apos;endroit où placer la balle</translation>
+        <translation>Cliquez sur l&apos;« écran » à l&apos;endroit où placer la balle</translation>
     </message>
 </context>
 <context>
@@ -1256,7 +1261,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+4"/>
         <source>level: </source>
-        <translation>niv. : </translation>
+        <translation>Niveau : </translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1353,7 +1358,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+3"/>
         <source>%1 of level %2: &apos;%3&apos; is not a valid integer value</source>
-        <translation>%1 du niveau %2 : « %3 » n&apos;est pas un nombre entier valide</translation>
+        <translation>%1 du niveau %2 : « %3 » n&apos;est pas un nombre entier valide</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1409,7 +1414,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+1"/>
         <source>level %1 cleared</source>
-        <translation>niveau %1 effacé</translation>
+        <translation>niveau %1 vidé</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -1512,38 +1517,41 @@ en ajouter un autre ?</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+110"/>
+        <location line="+111"/>
         <source>&amp;Undo</source>
         <translation>&amp;Annuler</translation>
     </message>
     <message>
-        <location line="-106"/>
-        <location line="+108"/>
+        <location line="-107"/>
+        <location line="+109"/>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-104"/>
         <source>Copy Level &amp;Picture</source>
         <translation>Copier l&apos;&amp;image du niveau</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <location line="+1"/>
         <source>Level Set &amp;Name</source>
-        <translation>&amp;Nom du jeu de niveaux</translation>
+        <translation>Nom du &amp;jeu de niveaux</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+1"/>
         <source>Ball &amp;X</source>
         <translation>Balle &amp;X</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+1"/>
         <source>Ball &amp;Y</source>
         <translation>Balle &amp;Y</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>&amp;Next Level</source>
         <translation>Niveau &amp;suivant</translation>
     </message>
@@ -1595,7 +1603,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+3"/>
         <source>Clea&amp;r Level</source>
-        <translation>Effac&amp;er le niveau</translation>
+        <translation>Vid&amp;er le niveau</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1610,7 +1618,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de KRV</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1630,13 +1638,13 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+16"/>
         <source>&amp;Clear Recent Files</source>
-        <translation>&amp;Effacer les fichiers récents</translation>
+        <translation>&amp;Vider la liste des fichiers récents</translation>
     </message>
 </context>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+124"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+126"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Éditeur de niveaux Karvelin pour TI-83</translation>
     </message>
@@ -1646,7 +1654,7 @@ en ajouter un autre ?</translation>
         <translation>Éditeur de niveaux</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+21"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
@@ -1658,7 +1666,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+9"/>
         <source>Status Line</source>
-        <translation>Ligne d&apos;état</translation>
+        <translation>Barre d&apos;état</translation>
     </message>
     <message>
         <location line="+110"/>
@@ -1674,9 +1682,9 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::PictureOptionsDialog</name>
     <message>
-        <location filename="../src/ui/pictureoptionsdialog.cpp" line="+36"/>
-        <source>&amp;Current level</source>
-        <translation>Niveau &amp;actuel</translation>
+        <location filename="../src/ui/pictureoptionsdialog.cpp" line="+39"/>
+        <source>C&amp;urrent level</source>
+        <translation>Niveau act&amp;uel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1694,12 +1702,12 @@ en ajouter un autre ?</translation>
         <translation>Une &amp;planche avec tous les niveaux</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Export Pictures</source>
         <translation>Exporter des images</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Levels</source>
         <translation>Niveaux</translation>
     </message>
@@ -1716,7 +1724,7 @@ en ajouter un autre ?</translation>
     <message>
         <location line="+2"/>
         <source>Sca&amp;le:</source>
-        <translation>É&amp;chelle :</translation>
+        <translation>Éc&amp;helle :</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -50,8 +50,9 @@ void describeOptions(QCommandLineParser& parser) {
             "CommandLine", "Open the file as File, Load does: saved to itself with Ctrl+S, and "
                            "listed in the recent files. Without it, the file is read as a new, "
                            "unsaved level set.")));
+    // The argument's name heads its line under "Arguments:" in the help, so it is translated too.
     parser.addPositionalArgument(
-        QStringLiteral("file"),
+        QCoreApplication::translate("CommandLine", "file"),
         QCoreApplication::translate("CommandLine", "A level file to open at start."),
         QCoreApplication::translate("CommandLine", "[file]"));
 }

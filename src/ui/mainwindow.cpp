@@ -75,7 +75,8 @@ const struct Place {
  * Keeps every caption in its place whatever font the system gives, which may be wider than the
  * one the layout was drawn for: the places stay, and a caption that runs past one is set in a
  * smaller size. Where there is room, a control follows its text instead: a check box widens
- * within its bevel, the level counter moves right after a longer caption, and the version line
+ * within its bevel, the level counter moves right after a longer caption and takes the rest of
+ * its bevel, and the version line
  * starts further left so that it ends where the bevels above it end.
  */
 void fitCaptions(QWidget* client) {
@@ -84,11 +85,12 @@ void fitCaptions(QWidget* client) {
     };
     QWidget* counterCaption = find("Label8");
     QWidget* counter = find("lblCurLevel");
+    // The caption and the counter share the bevel's width: the counter starts after the caption
+    // and reaches the bevel's inside edge, so that a caption longer than the drawn one needs no
+    // abbreviation.
+    const int counterEnd = counter->x() + roomBeside(counter);
     const int counterLeft = std::max(counter->x(), counterCaption->geometry().right() + 2);
-    counter->setGeometry(
-        counterLeft, counter->y(),
-        std::min(counter->width(), roomBeside(counter) + counter->x() - counterLeft),
-        counter->height());
+    counter->setGeometry(counterLeft, counter->y(), counterEnd - counterLeft, counter->height());
 
     for (const Place& place : places) {
         QWidget* control = find(place.name);

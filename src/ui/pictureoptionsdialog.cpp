@@ -36,7 +36,7 @@ PictureOptionsDialog::PictureOptionsDialog(const PictureOptions& offered, int le
                                            QWidget* parent)
     : QDialog(parent)
     , mLevelCount(levelCount)
-    , mCurrentLevel(new QRadioButton(tr("&Current level"), this))
+    , mCurrentLevel(new QRadioButton(tr("C&urrent level"), this))
     , mAllLevels(new QRadioButton(tr("&All levels"), this))
     , mSeparateFiles(new QRadioButton(tr("One &file per level"), this))
     , mOneSheet(new QRadioButton(tr("One &sheet with every level"), this))

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 using krv::test::ModalBoxes;
@@ -128,6 +129,11 @@ void TestFrenchDesktop::helpIsFrench() {
     QVERIFY2(
         help.contains(QCoreApplication::translate("CommandLine", "A level file to open at start.")),
         qPrintable(help));
+    // The file argument's line under "Arguments:" begins with its French name.
+    const QString argumentName = QCoreApplication::translate("CommandLine", "file");
+    QCOMPARE(argumentName, QStringLiteral("fichier"));
+    QVERIFY2(help.contains(QRegularExpression(QStringLiteral("\\n +%1 ").arg(argumentName))),
+             qPrintable(help));
 }
 
 QTEST_MAIN(TestFrenchDesktop)
