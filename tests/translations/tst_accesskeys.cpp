@@ -272,7 +272,7 @@ void TestAccessKeys::dialogs() {
     };
 
     {
-        krv::PictureOptionsDialog dialog(krv::PictureOptions{});
+        krv::PictureOptionsDialog dialog(krv::PictureOptions{}, 3);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // Four choices, the scale, and the letters of OK and Cancel.

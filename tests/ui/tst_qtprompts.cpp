@@ -292,7 +292,7 @@ void TestQtPrompts::refusesASheetTooLarge_data() {
     QTest::newRow("a file per level at 4x") << 255 << "all sheet x4"
                                             << "Alt+F Space" << false << "all files x4";
     QTest::newRow("the current level at 4x") << 255 << "all sheet x4"
-                                             << "Alt+C Space" << false << "current sheet x4";
+                                             << "Alt+U Space" << false << "current sheet x4";
     QTest::newRow("three levels on a sheet at 4x") << 3 << "all sheet x4"
                                                    << "" << false << "all sheet x4";
 }
