@@ -149,7 +149,8 @@ bench::PlainLevelSet plainLevelSet(const LevelSet& set) {
 }
 
 bool samePlainLevels(const bench::PlainLevelSet& a, const bench::PlainLevelSet& b) {
-    if (a.settings != b.settings || a.name != b.name || a.levels.size() != b.levels.size())
+    if (a.settings != b.settings || a.name != b.name || a.levels.size() != b.levels.size() ||
+        a.unknownDigits.size() != b.unknownDigits.size())
         return false;
     for (size_t k = 0; k < a.levels.size(); ++k) {
         const bench::PlainLevel& x = a.levels[k];

@@ -20,17 +20,27 @@ struct PlainLevel {
     std::uint8_t ballY = 0;
 };
 
+/** A row digit that is no kind's, read as kind 13, as the editor notes it. */
+struct PlainUnknownDigit {
+    int level;
+    int row;
+    int column;
+    char digit;
+};
+
 /** A level set as plain bytes: the settings byte, the Latin-1 name and the levels. */
 struct PlainLevelSet {
     int settings = 0;
     std::string name;
     std::vector<PlainLevel> levels;
+    std::vector<PlainUnknownDigit> unknownDigits;
 };
 
 /**
  * Reads level file text as the editor does (the markers "%", the name's quotes, the count,
- * each "levelN:" in any letter case, ten row lines and a ball line), with decimal numbers only.
- * Returns false for text the editor would refuse.
+ * each "levelN:" in any letter case, ten row lines and a ball line), noting the row digits that
+ * are no kind's; numbers in decimal or "$" hexadecimal. Returns false for text the editor would
+ * refuse.
  */
 bool readPlainLevelFile(std::string_view text, PlainLevelSet* set);
 

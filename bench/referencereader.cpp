@@ -50,9 +50,13 @@ bool readNumber(std::string_view text, int* value) {
     const size_t start = text.find_first_not_of(' ');
     if (start == std::string_view::npos)
         return false;
-    const auto [end, error] =
-        std::from_chars(text.data() + start, text.data() + text.size(), *value);
-    return error == std::errc() && end == text.data() + text.size();
+    text.remove_prefix(start);
+    const bool hex = text.starts_with('$');
+    if (hex)
+        text.remove_prefix(1);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, *value, hex ? 16 : 10);
+    return error == std::errc() && stop == end;
 }
 
 bool containsLabel(std::string_view line, std::string_view label) {
@@ -88,21 +92,25 @@ bool readPlainLevelFile(std::string_view text, PlainLevelSet* set) {
     } while (line.find('"') == std::string_view::npos);
     const size_t open = line.find('"');
     const size_t close = line.find('"', open + 1);
-    if (close == std::string_view::npos || close - open - 1 > 250)
+    const std::string_view name = close == std::string_view::npos
+                                      ? std::string_view()
+                                      : line.substr(open + 1, close - open - 1);
+    if (name.size() > 250)
         return false;
-    set->name.assign(line.substr(open + 1, close - open - 1));
-    const bool zeroOnNameLine = line.find(',', close + 1) != std::string_view::npos;
+    set->name.assign(name);
+    const bool zeroOnNameLine =
+        close != std::string_view::npos && line.find(',', close + 1) != std::string_view::npos;
     for (int skip = zeroOnNameLine ? 2 : 3; skip > 0; --skip) {
         if (!lines.next(&line))
             return false;
     }
-    size_t digit = std::string_view::npos;
+    size_t countStart = std::string_view::npos;
     do {
         if (!lines.next(&line))
             return false;
-    } while ((digit = line.find_first_of("0123456789")) == std::string_view::npos);
+    } while ((countStart = line.find_first_of("0123456789")) == std::string_view::npos);
     int count = 0;
-    if (!readNumber(line.substr(digit), &count) || count > 255)
+    if (!readNumber(line.substr(countStart), &count) || count > 255)
         return false;
 
     set->levels.assign(size_t(count < 0 ? 0 : count), PlainLevel());
@@ -119,9 +127,13 @@ bool readPlainLevelFile(std::string_view text, PlainLevelSet* set) {
         for (size_t row = 0; row < 10; ++row) {
             if (!lines.next(&line) || line.size() < 21)
                 return false;
-            for (size_t column = 0; column < 8; ++column)
-                level.cells[row * 8 + column] =
-                    kinds[static_cast<unsigned char>(line[digitPositions[column]])];
+            for (size_t column = 0; column < 8; ++column) {
+                const char digit = line[digitPositions[column]];
+                const std::uint8_t kind = kinds[static_cast<unsigned char>(digit)];
+                if (kind == 13 && digit != '9')
+                    set->unknownDigits.push_back({n, int(row), int(column), digit});
+                level.cells[row * 8 + column] = kind;
+            }
         }
         if (!lines.next(&line))
             return false;
