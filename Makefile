@@ -112,9 +112,11 @@ fuzz:
 	    -dict=tests/fuzz/typedlevel.dict -max_len=4096 $(FUZZ_LIMITS) \
 	    $(FUZZ_CORPUS)-typedlevel tests/fuzz/corpus-typedlevel
 
-# `make bench`: a Release build that times reading and writing the largest level set against the
-# same bytes raw, and the editor's start-up and peak memory against an empty Qt main window and one
-# showing a line of text, and prints the ratios.
+# `make bench`: a Release build that times reading and writing the largest level set in memory
+# against a plain reader and writer of the same format (std::string_view, std::from_chars, a char
+# buffer; built only for the benchmark) and through files against the same bytes raw, and the
+# editor's start-up and peak memory against an empty Qt main window and one showing a line of
+# text, and prints the ratios. `$(BENCH_BUILD_DIR)/bench/krv-bench --files` leaves out the start-up.
 bench: deps
 	cmake -S . -B $(BENCH_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DKRV_SANITIZE=OFF -DKRV_BENCH=ON -DKRV_BUILD_TESTS=OFF
 	cmake --build $(BENCH_BUILD_DIR) -j $(JOBS) --target krv-bench

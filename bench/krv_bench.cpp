@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // krv-bench: the speed users feel. Reading and writing the largest level set (255 levels, a
-// 250-character name), in memory and through files, each beside the same bytes read and written
-// raw; the pictures of its 255 levels at 2x, one file each, as Export Pictures writes them, beside
-// the same pictures encoded in 32 bits; and the editor's start-up to its window shown and its
-// peak memory until then, beside an empty Qt main window and one showing a line of text.
+// 250-character name): in memory beside a plain reader and writer of the same format, through
+// files beside the same bytes read and written raw; the pictures of its 255 levels at 2x, one
+// file each, as Export Pictures writes them, beside the same pictures encoded in 32 bits; and the
+// editor's start-up to its window shown and its peak memory until then, beside an empty Qt main
+// window and one showing a line of text.
 
+#include "levelfile/gamedata.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "levelfile/safesave.h"
 #include "model/error.h"
 #include "randomlevels.h"
+#include "referencelevelfile.h"
 #include "render/levelpictures.h"
 
 #include <QBuffer>
@@ -29,6 +32,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace krv;
@@ -36,6 +40,9 @@ using krv::test::randomLevels;
 
 namespace {
 
+/** The editor's reader and writer against the plain ones, in memory. */
+constexpr double readTarget = 0.8;
+constexpr double writeTarget = 1.2;
 constexpr double fileTarget = 3.0;
 constexpr double startUpTarget = 1.5;
 /** The editor against a window showing one line of text, in time and in memory. */
@@ -95,6 +102,12 @@ void row(const QString& what, double krv, double raw, double target, const QStri
     out().flush();
 }
 
+void header(const QString& yardstick) {
+    out() << QStringLiteral("").leftJustified(30) << "       KRV   " << yardstick.rightJustified(10)
+          << "   "
+          << "    ratio\n";
+}
+
 void fail(const QString& message) {
     out() << "krv-bench: " << message << Qt::endl;
     std::exit(1);
@@ -127,6 +140,69 @@ void writeRaw(const QString& path, const QByteArray& bytes, bool sync = false) {
     }
 }
 
+/** `set` as the plain reader and writer hold it. */
+bench::PlainLevelSet plainLevelSet(const LevelSet& set) {
+    bench::PlainLevelSet plain;
+    plain.settings = settingsByte(set);
+    plain.name = set.name.toLatin1().toStdString();
+    for (const Level& level : set.levels) {
+        bench::PlainLevel& p = plain.levels.emplace_back();
+        for (int i = 0; i < boardCells; ++i)
+            p.cells[size_t(i)] = std::uint8_t(cellKindIndex(level.cells[size_t(i)]));
+        p.ballX = level.ballX;
+        p.ballY = level.ballY;
+    }
+    return plain;
+}
+
+bool samePlainLevels(const bench::PlainLevelSet& a, const bench::PlainLevelSet& b) {
+    if (a.settings != b.settings || a.name != b.name || a.levels.size() != b.levels.size() ||
+        a.unknownDigits.size() != b.unknownDigits.size())
+        return false;
+    for (size_t k = 0; k < a.levels.size(); ++k) {
+        const bench::PlainLevel& x = a.levels[k];
+        const bench::PlainLevel& y = b.levels[k];
+        if (x.cells != y.cells || x.ballX != y.ballX || x.ballY != y.ballY)
+            return false;
+    }
+    return true;
+}
+
+/** Reading and writing in memory, beside the plain reader and writer of the same format. */
+void benchMemory(const LevelSet& set, const QByteArray& text) {
+    const bench::PlainLevelSet plain = plainLevelSet(set);
+    const std::string_view textView(text.constData(), size_t(text.size()));
+    // The yardsticks do the same work only if they give the same bytes and levels.
+    if (plainLevelFileText(plain) != textView)
+        fail(QStringLiteral("the plain writer gives other bytes"));
+    bench::PlainLevelSet plainRead;
+    if (!bench::readPlainLevelFile(textView, &plainRead) || !samePlainLevels(plainRead, plain))
+        fail(QStringLiteral("the plain reader reads other levels"));
+
+    header(QStringLiteral("plain"));
+    const double parse =
+        medianMicroseconds([&] { sink = sink + parseLevelFile(text).levels.levels.size(); });
+    const double plainParse = medianMicroseconds([&] {
+        bench::PlainLevelSet read;
+        bench::readPlainLevelFile(textView, &read);
+        sink = sink + qsizetype(read.levels.size());
+    });
+    const double format = medianMicroseconds([&] { sink = sink + levelFileText(set).size(); });
+    const double plainFormat =
+        medianMicroseconds([&] { sink = sink + qsizetype(plainLevelFileText(plain).size()); });
+    const double memoryRoundTrip = medianMicroseconds(
+        [&] { sink = sink + parseLevelFile(levelFileText(set)).levels.levels.size(); });
+    const double plainRoundTrip = medianMicroseconds([&] {
+        bench::PlainLevelSet read;
+        bench::readPlainLevelFile(plainLevelFileText(plain), &read);
+        sink = sink + qsizetype(read.levels.size());
+    });
+    const QString us = QStringLiteral("us");
+    row(QStringLiteral("in memory: read"), parse, plainParse, readTarget, us);
+    row(QStringLiteral("in memory: write"), format, plainFormat, writeTarget, us);
+    row(QStringLiteral("in memory: round trip"), memoryRoundTrip, plainRoundTrip, 0, us);
+}
+
 void benchFiles() {
     const LevelSet set = largestLevelSet();
     const QByteArray text = levelFileText(set);
@@ -142,30 +218,12 @@ void benchFiles() {
 
     out() << "The largest level set: " << set.levels.size() << " levels, a " << set.name.size()
           << "-character name, " << text.size() << " bytes; files in " << dir.path() << "\n\n";
-    out() << QStringLiteral("").leftJustified(30) << "       KRV"
-          << "   "
-          << "       raw"
-          << "   "
-          << "    ratio\n";
+    benchMemory(set, text);
 
-    // In memory, raw is a copy of the bytes; through files, the bytes read into memory or
-    // written out as they are.
-    const double parse =
-        medianMicroseconds([&] { sink = sink + parseLevelFile(text).levels.levels.size(); });
-    const double format = medianMicroseconds([&] { sink = sink + levelFileText(set).size(); });
-    const double copy =
-        medianMicroseconds([&] { sink = sink + QByteArray(text.constData(), text.size()).size(); });
-    const double memoryRoundTrip = medianMicroseconds(
-        [&] { sink = sink + parseLevelFile(levelFileText(set)).levels.levels.size(); });
-    const double copyTwice = medianMicroseconds([&] {
-        const QByteArray once(text.constData(), text.size());
-        sink = sink + QByteArray(once.constData(), once.size()).size();
-    });
+    // Through files, raw is the bytes read into memory or written out as they are.
+    out() << '\n';
+    header(QStringLiteral("raw"));
     const QString us = QStringLiteral("us");
-    row(QStringLiteral("in memory: read"), parse, copy, 0, us);
-    row(QStringLiteral("in memory: write"), format, copy, 0, us);
-    row(QStringLiteral("in memory: round trip"), memoryRoundTrip, copyTwice, 0, us);
-
     const double fileRead =
         medianMicroseconds([&] { sink = sink + readLevelSetFile(levelPath).levels.levels.size(); });
     const double rawRead = medianMicroseconds([&] { sink = sink + readRaw(rawPath).size(); });
@@ -322,6 +380,8 @@ int main(int argc, char* argv[]) {
     } catch (const Error& error) {
         fail(error.text());
     }
-    benchStartUp();
+    // `krv-bench --files` leaves out the start-up, which takes a while.
+    if (!QCoreApplication::arguments().contains(QStringLiteral("--files")))
+        benchStartUp();
     return 0;
 }

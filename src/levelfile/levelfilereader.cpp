@@ -201,11 +201,25 @@ private:
                      .arg(QString::number(row + 1), QString::number(n),
                           QString::number(minRowLineLength)));
         }
+        // The cells are filled in a loop that calls nothing, so that the line and the cells stay
+        // in registers; the rare row with a digit of no kind is gone through again.
+        CellKind* cells = level.cells.data() + row * boardColumns;
+        bool unknown = false;
+        for (int column = 0; column < boardColumns; ++column) {
+            const char digit = mLine[rowDigitPositions[column]];
+            cells[column] = hexToCell(digit);
+            unknown |= !isCellDigit(digit);
+        }
+        if (unknown)
+            noteUnknownDigits(n, row);
+    }
+
+    // Every digit of the row in hand that is no kind's, read as CellKind::ChSlash.
+    void noteUnknownDigits(int n, int row) {
         for (int column = 0; column < boardColumns; ++column) {
             const char digit = mLine[rowDigitPositions[column]];
             if (!isCellDigit(digit))
                 mContents.unknownDigits.append({n, row, column, digit});
-            level.cells[row * boardColumns + column] = hexToCell(digit);
         }
     }
 

@@ -7,11 +7,15 @@
 #include "safesave.h"
 
 #include <charconv>
-#include <iterator>
+#include <cstring>
+#include <string_view>
 
 namespace krv {
 
 namespace {
+
+// The most characters an int takes in decimal: a sign and ten digits.
+constexpr int maxIntDigits = 11;
 
 void appendBinary(QByteArray& out, int value, int digits) {
     for (int bit = digits - 1; bit >= 0; --bit)
@@ -27,44 +31,60 @@ QByteArray number(int value) {
     return QByteArray::number(value);
 }
 
-// std::to_chars writes into the stack, so a number costs no buffer of its own.
-void appendNumber(QByteArray& out, int value) {
-    char digits[12];
-    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    out.append(digits, qsizetype(end - digits));
+// The level blocks are written through a pointer into a buffer sized for them beforehand: a
+// QByteArray append checks for room and for aliasing at every piece, which costs more than the
+// pieces themselves at this size.
+char* put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
-// The lines go straight onto the end of `out`, so that a set of many levels is written into the
-// one buffer reserved for it.
-void appendLevelBlock(QByteArray& out, int number, const Level& level) {
-    out += "level";
-    appendNumber(out, number);
-    out += ":\r\n";
+char* putNumber(char* out, int value) {
+    return std::to_chars(out, out + maxIntDigits, value).ptr;
+}
+
+// "level<number>:", ten row lines, and the ball line with X, Y, B and L, each ended by CR LF.
+constexpr qsizetype rowLineSize = sizeof "\t.db\t\t$00,$00,$00,$00\r\n" - 1;
+constexpr qsizetype maxLevelBlockSize = (sizeof "level:\r\n" - 1) + maxIntDigits +
+                                        boardRows * rowLineSize + (sizeof "\t.db\t\t,,,\r\n" - 1) +
+                                        4 * maxIntDigits;
+
+// Writes the block of level `number` at `out`, at most maxLevelBlockSize bytes; returns its end.
+char* putLevelBlock(char* out, int number, const Level& level) {
+    out = put(out, "level");
+    out = putNumber(out, number);
+    out = put(out, ":\r\n");
     // "\t.db\t\t$12,$0F,$66,$9C": each byte of a row, two cells, as the cells' file digits, at
-    // the places the reader takes them from.
+    // the places the reader takes them from. The bricks the game counts (B and L) are counted on
+    // the way, from the cells in hand.
+    int breakables = 0;
+    int lasts = 0;
     for (int row = 0; row < boardRows; ++row) {
         char line[] = "\t.db\t\t$00,$00,$00,$00\r\n";
-        for (int column = 0; column < boardColumns; ++column)
-            line[rowDigitPositions[column]] =
-                cellToHex(level.cells[size_t(row * boardColumns + column)]);
-        out.append(line, qsizetype(sizeof line - 1));
+        for (int column = 0; column < boardColumns; ++column) {
+            const CellKind cell = level.cells[size_t(row * boardColumns + column)];
+            line[rowDigitPositions[column]] = cellToHex(cell);
+            breakables += isBrickToClear(cell) ? 1 : 0;
+            lasts += isLastBrick(cell) ? 1 : 0;
+        }
+        out = put(out, std::string_view(line, size_t(rowLineSize)));
     }
-    // BallX, BallY, B and L.
-    const LevelRecord record = levelRecord(level);
-    out += "\t.db\t\t";
-    for (int i = levelCellBytes; i < levelRecordSize; ++i) {
-        if (i > levelCellBytes)
-            out += ',';
-        appendNumber(out, record[size_t(i)]);
-    }
-    out += "\r\n";
+    out = put(out, "\t.db\t\t");
+    out = putNumber(out, level.ballX);
+    *out++ = ',';
+    out = putNumber(out, level.ballY);
+    *out++ = ',';
+    out = putNumber(out, breakables);
+    *out++ = ',';
+    out = putNumber(out, lasts);
+    return put(out, "\r\n");
 }
 
 } // namespace
 
 QByteArray levelBlockText(int number, const Level& level) {
-    QByteArray out;
-    appendLevelBlock(out, number, level);
+    QByteArray out(maxLevelBlockSize, Qt::Uninitialized);
+    out.truncate(putLevelBlock(out.data(), number, level) - out.constData());
     return out;
 }
 
@@ -77,7 +97,7 @@ QByteArray levelFileText(const LevelSet& levelSet) {
     const int nameSize = int(name.size());
 
     QByteArray out;
-    out.reserve(300 + name.size() + levelCount * 300);
+    out.reserve(300 + name.size() + levelCount * maxLevelBlockSize);
     appendLine(out, "\t.org\t\t9327h\t; Needed only to make the linker happy.");
     appendLine(out, QByteArray("\t.db\t\t\"") + gameSignature + '"');
     QByteArray settings = "\t.db\t\t%";
@@ -92,9 +112,12 @@ QByteArray levelFileText(const LevelSet& levelSet) {
     appendLine(out, "\t.db\t\t" + number(int(levelCount)));
     appendLine(out, "\t;");
 
-    for (qsizetype i = 0; i < levelCount; ++i) {
-        appendLevelBlock(out, int(i) + 1, levelSet.levels.at(i));
-    }
+    const qsizetype blocksStart = out.size();
+    out.resize(blocksStart + levelCount * maxLevelBlockSize);
+    char* end = out.data() + blocksStart;
+    for (qsizetype i = 0; i < levelCount; ++i)
+        end = putLevelBlock(end, int(i) + 1, levelSet.levels.at(i));
+    out.truncate(end - out.constData());
     appendLine(out, ".end\t; tell TASM that the file is finished");
     appendLine(out, "END");
     return out;

@@ -473,14 +473,15 @@ void BoardView::leaveMoveBall() {
 
 // --- focus and screen readers ------------------------------------------------------------------
 
+// QWidget's own handlers would repaint the whole view; only the cursor's outline shows the focus.
 void BoardView::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
+    event->accept();
     updateBoard(boardCellRect(mCursor));
     announceCursor();
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
+    event->accept();
     updateBoard(boardCellRect(mCursor));
 }
 

@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <array>
+#include <iterator>
 #include <utility>
 
 // The resources live in a static library; nothing would pull them into the program unless asked.
@@ -46,44 +48,62 @@ QPixmap logoPicture(const QColor& color) {
 
 namespace {
 
+/** A picture of the program's icon: its side in pixels and where it is compiled in. */
+struct IconPicture {
+    int side;
+    const char* path;
+};
+
+// Smallest first.
+constexpr IconPicture iconPictures[] = {{32, ":/krv/icon.png"}, {256, ":/krv/icon-256.png"}};
+constexpr int iconPictureCount = int(std::size(iconPictures));
+
 /**
- * The program's icon, its pictures read on first use: only a window system that shows window
- * icons asks for them, and reading the large one is a noticeable part of the start.
+ * The program's icon. Each picture is read only when a size it is drawn at is asked for: the
+ * smallest that is at least that size, or else the largest, so that a window's icon costs one
+ * small picture, and the large one is read only for a large size.
+ *
+ * Only the small picture's size is offered (availableSizes): the xcb platform reads and sends
+ * every size offered and sends it to the X server at each start. The desktop finds the icon in
+ * every size through the desktop entry, and Windows asks for the sizes it shows.
  */
 class ProgramIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        icon(rect.size() * scale).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().actualSize(size, mode, state);
+        return icon(size).actualSize(size, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return icon().pixmap(size, mode, state);
+        return icon(size).pixmap(size, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
         // `size` is in device pixels here.
-        return icon().pixmap(size / scale, scale, mode, state);
+        return icon(size).pixmap(size / scale, scale, mode, state);
     }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return icon().availableSizes(mode, state);
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(iconPictures[0].side, iconPictures[0].side)};
     }
     bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("krv-program-icon"); }
     QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
 
 private:
-    const QIcon& icon() {
-        if (mPictures.isNull()) {
-            mPictures.addPixmap(resourcePicture(QStringLiteral(":/krv/icon.png")));
-            mPictures.addPixmap(resourcePicture(QStringLiteral(":/krv/icon-256.png")));
-        }
-        return mPictures;
+    const QIcon& icon(const QSize& size) {
+        int k = 0;
+        while (k + 1 < iconPictureCount && iconPictures[k].side < qMax(size.width(), size.height()))
+            ++k;
+        QIcon& picture = mPictures[size_t(k)];
+        if (picture.isNull())
+            picture.addPixmap(resourcePicture(QString::fromLatin1(iconPictures[k].path)));
+        return picture;
     }
 
-    QIcon mPictures;
+    std::array<QIcon, iconPictureCount> mPictures;
 };
 
 } // namespace

@@ -25,7 +25,10 @@ QPixmap resourcePicture(const QString& path);
  */
 QPixmap logoPicture(const QColor& color);
 
-/** The program's icon, in the sizes it comes in; its pictures are read when first drawn. */
+/**
+ * The program's icon, drawn at any size from the picture nearest above it (32 or 256 pixels),
+ * each picture read when first drawn; it offers the window system its 32-pixel size alone.
+ */
 QIcon programIcon();
 
 } // namespace krv

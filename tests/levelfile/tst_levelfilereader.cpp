@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "levelfile/gamedata.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void tolerantLayouts_data();
     void tolerantLayouts();
     void rowDigits();
+    void unknownDigitsInManyRows();
     void settingsDigits_data();
     void settingsDigits();
     void withoutMarkersGivesTheNewLevelSet_data();
@@ -219,6 +221,47 @@ void TestLevelFileReader::rowDigits() {
                        .arg(cell.column)
                        .arg(QLatin1Char(cell.digit));
     QCOMPARE(unknown, QStringLiteral("1:0:3:d 1:0:4:e 1:0:6:D 1:0:7:E "));
+}
+
+void TestLevelFileReader::unknownDigitsInManyRows() {
+    // Row r of level 1 has a digit of no kind in column r % 8 among Change Slash's own "9"s,
+    // which are no unknown digits; the last row of level 2 has one in every column.
+    const char unknownInRow[] = "DeGz x-E\xe9!";
+    QList<QByteArray> lines = header("x", "2");
+    lines << "level1:";
+    for (int row = 0; row < boardRows; ++row) {
+        QByteArray line = "\t.db\t\t$99,$99,$99,$99";
+        line[rowDigitPositions[row % boardColumns]] = unknownInRow[row];
+        lines << line;
+    }
+    lines << "\t.db\t\t5,5,0,0"
+          << "level2:";
+    for (int row = 0; row < boardRows - 1; ++row)
+        lines << "\t.db\t\t$9B,$00,$00,$00";
+    lines << "\t.db\t\t$dE,$g ,$hZ,$::"
+          << "\t.db\t\t5,5,0,0";
+    const LevelFileContents read = parseLevelFile(crlf(lines));
+    QCOMPARE(read.levels.levels.size(), 2);
+    const Level& first = read.levels.levels.at(0);
+    const Level& second = read.levels.levels.at(1);
+    for (int i = 0; i < boardCells; ++i) {
+        QCOMPARE(first.cells[size_t(i)], CellKind::ChSlash);
+        const int column = i % boardColumns;
+        const CellKind expected = i >= boardCells - boardColumns || column == 0 ? CellKind::ChSlash
+                                  : column == 1                                 ? CellKind::Lock
+                                                                                : CellKind::None;
+        QCOMPARE(second.cells[size_t(i)], expected);
+    }
+    QString unknown;
+    for (const LevelFileContents::UnknownDigit& cell : read.unknownDigits)
+        unknown += QStringLiteral("%1:%2:%3:%4 ")
+                       .arg(cell.level)
+                       .arg(cell.row)
+                       .arg(cell.column)
+                       .arg(QLatin1Char(cell.digit));
+    QCOMPARE(unknown, QStringLiteral("1:0:0:D 1:1:1:e 1:2:2:G 1:3:3:z 1:4:4:  1:5:5:x 1:6:6:- "
+                                     "1:7:7:E 1:8:0:\u00e9 1:9:1:! 2:9:0:d 2:9:1:E 2:9:2:g "
+                                     "2:9:3:  2:9:4:h 2:9:5:Z 2:9:6:: 2:9:7:: "));
 }
 
 void TestLevelFileReader::settingsDigits_data() {

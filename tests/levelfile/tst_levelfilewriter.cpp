@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+#include "levelfile/gamedata.h"
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
+#include "randomlevels.h"
 #include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
+#include <random>
 
 using namespace krv;
 using krv::test::linesOf;
@@ -20,6 +25,9 @@ private Q_SLOTS:
     void settingsByte_data();
     void settingsByte();
     void rowBytes();
+    void levelBlocksOfTheLargestSet();
+    void levelBlockOfAnyNumber_data();
+    void levelBlockOfAnyNumber();
     void nameIsEightBit();
     void refusedLevelSets_data();
     void refusedLevelSets();
@@ -79,6 +87,64 @@ void TestLevelFileWriter::rowBytes() {
     QCOMPARE(lines.at(14), QByteArray("\t.db\t\t$12,$0F,$66,$9C"));
     // Blank, spot, flip and key are to clear; two last bricks.
     QCOMPARE(lines.at(22), QByteArray("\t.db\t\t5,5,4,2"));
+}
+
+void TestLevelFileWriter::levelBlocksOfTheLargestSet() {
+    // Every level's block is the one Copy Level gives, and its ball line carries the ball and
+    // the bricks that the game data's record counts.
+    std::mt19937 random(7);
+    LevelSet set;
+    set.levels = krv::test::randomLevels(random, LevelSet::maxLevels);
+    Level& full = set.levels.last();
+    full.cells.fill(CellKind::Lock);
+    full.ballX = 255;
+    full.ballY = 255;
+    set.levels[1].cells.fill(CellKind::Last);
+    const QByteArray text = levelFileText(set);
+    const QList<QByteArray> lines = linesOf(text);
+    QCOMPARE(lines.size(), 11 + LevelSet::maxLevels * 12 + 2);
+    qsizetype at = text.indexOf("level1:");
+    for (int k = 0; k < LevelSet::maxLevels; ++k) {
+        const Level& level = set.levels.at(k);
+        const QByteArray block = levelBlockText(k + 1, level);
+        QCOMPARE(text.mid(at, block.size()), block);
+        at += block.size();
+        const LevelRecord record = levelRecord(level);
+        const QByteArray ballLine = "\t.db\t\t" + QByteArray::number(record[levelCellBytes]) + ',' +
+                                    QByteArray::number(record[levelCellBytes + 1]) + ',' +
+                                    QByteArray::number(record[levelCellBytes + 2]) + ',' +
+                                    QByteArray::number(record[levelCellBytes + 3]);
+        QCOMPARE(lines.at(11 + k * 12 + 11), ballLine);
+    }
+    QCOMPARE(lines.at(11 + 254 * 12 + 11), QByteArray("\t.db\t\t255,255,80,0"));
+    QCOMPARE(lines.at(11 + 1 * 12 + 11).right(5), QByteArray(",0,80"));
+    QCOMPARE(text.mid(at), QByteArray(".end\t; tell TASM that the file is finished\r\nEND\r\n"));
+}
+
+void TestLevelFileWriter::levelBlockOfAnyNumber_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QByteArray>("label");
+    QTest::newRow("1") << 1 << QByteArray("level1:");
+    QTest::newRow("255") << 255 << QByteArray("level255:");
+    QTest::newRow("largest int") << std::numeric_limits<int>::max()
+                                 << QByteArray("level2147483647:");
+    QTest::newRow("smallest int") << std::numeric_limits<int>::min()
+                                  << QByteArray("level-2147483648:");
+}
+
+void TestLevelFileWriter::levelBlockOfAnyNumber() {
+    QFETCH(int, number);
+    QFETCH(QByteArray, label);
+    Level level;
+    level.cells.fill(CellKind::Slash);
+    level.ballX = 200;
+    level.ballY = 100;
+    const QList<QByteArray> lines = linesOf(levelBlockText(number, level));
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.first(), label);
+    for (int row = 1; row <= boardRows; ++row)
+        QCOMPARE(lines.at(row), QByteArray("\t.db\t\t$88,$88,$88,$88"));
+    QCOMPARE(lines.last(), QByteArray("\t.db\t\t200,100,80,0"));
 }
 
 void TestLevelFileWriter::nameIsEightBit() {

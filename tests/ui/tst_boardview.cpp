@@ -211,6 +211,8 @@ private Q_SLOTS:
     void evenCellsAtEveryScale_data();
     void evenCellsAtEveryScale();
     void editRepaintsItsCellOnly();
+    void focusRepaintsTheCursorOnly_data();
+    void focusRepaintsTheCursorOnly();
 };
 
 void TestBoardView::init() {
@@ -887,6 +889,43 @@ void TestBoardView::editRepaintsItsCellOnly() {
                             .arg(watcher.painted.boundingRect().y())
                             .arg(watcher.painted.boundingRect().width())
                             .arg(watcher.painted.boundingRect().height())));
+}
+
+void TestBoardView::focusRepaintsTheCursorOnly_data() {
+    QTest::addColumn<bool>("takesFocus");
+    QTest::newRow("focus taken") << true;
+    QTest::newRow("focus lost") << false;
+}
+
+// Only the cursor's outline comes and goes with the focus: the rest of the board stays as drawn.
+void TestBoardView::focusRepaintsTheCursorOnly() {
+    QFETCH(bool, takesFocus);
+    BoardWindow w;
+    w.view->setFocus();
+    w.key(Qt::Key_Right);
+    w.key(Qt::Key_Right);
+    w.key(Qt::Key_Down);
+    QCOMPARE(w.view->cursorCell(), cell(1, 2));
+    if (takesFocus)
+        w.before->setFocus();
+    PaintWatcher watcher;
+    w.view->installEventFilter(&watcher);
+    QCoreApplication::processEvents();
+    watcher.painted = QRegion();
+
+    if (takesFocus)
+        w.view->setFocus();
+    else
+        w.before->setFocus();
+    QCOMPARE(w.view->hasFocus(), takesFocus);
+    QTRY_VERIFY(!watcher.painted.isEmpty());
+    const QRect painted = watcher.painted.boundingRect();
+    QVERIFY2(w.view->cellRect(cell(1, 2)).adjusted(-1, -1, 1, 1).contains(painted),
+             qPrintable(QStringLiteral("painted %1,%2 %3x%4")
+                            .arg(painted.x())
+                            .arg(painted.y())
+                            .arg(painted.width())
+                            .arg(painted.height())));
 }
 
 QTEST_MAIN(TestBoardView)

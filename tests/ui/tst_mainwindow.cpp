@@ -207,19 +207,26 @@ void TestMainWindow::frame() {
 void TestMainWindow::programIcon_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("picture");
+    QTest::newRow("16") << 16 << QStringLiteral(":/krv/icon.png");
     QTest::newRow("32") << 32 << QStringLiteral(":/krv/icon.png");
+    QTest::newRow("33") << 33 << QStringLiteral(":/krv/icon-256.png");
+    QTest::newRow("64") << 64 << QStringLiteral(":/krv/icon-256.png");
     QTest::newRow("256") << 256 << QStringLiteral(":/krv/icon-256.png");
 }
 
 void TestMainWindow::programIcon() {
-    // The icon reads its pictures only when asked, then gives them as they are.
+    // Each size is drawn from the smallest picture at least as large; only the small one is
+    // offered to the window system.
     QFETCH(int, size);
     QFETCH(QString, picture);
     const QIcon icon = krv::programIcon();
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(256, 256)}));
-    const QImage expected = resourcePicture(picture).toImage();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage expected = resourcePicture(picture)
+                                .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                .toImage();
     QCOMPARE(expected.size(), QSize(size, size));
+    QCOMPARE(icon.actualSize(QSize(size, size)), QSize(size, size));
     QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(expected.format()), expected);
 }
 
