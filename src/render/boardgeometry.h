@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "model/ballscale.h"
 #include "model/level.h"
 
 #include <QList>
@@ -26,6 +27,16 @@ inline constexpr int cellsHeight = cellPitchY * (boardRows - 1) + cellHeight;
 
 /** The ball marker's square: its corner is the ball's place on the board. */
 inline constexpr int ballMarkerSize = 10;
+
+/** The board background, boardWidth x boardHeight, in board pixels. */
+inline QRect boardArea() {
+    return QRect(0, 0, boardWidth, boardHeight);
+}
+
+/** The ball marker's square in board pixels, its corner at `corner`. */
+inline QRect ballMarkerSquare(QPoint corner) {
+    return QRect(corner, QSize(ballMarkerSize, ballMarkerSize));
+}
 
 /** Cell `index`'s rectangle in board pixels. */
 QRect boardCellRect(int index);

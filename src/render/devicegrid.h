@@ -37,6 +37,14 @@ private:
 };
 
 /**
+ * The logical pixels that painting `logical` may reach: one more all round, since at fractional
+ * scales an edge rounds to the device pixel beside it.
+ */
+inline QRect roundingReach(const QRect& logical) {
+    return logical.adjusted(-1, -1, 1, 1);
+}
+
+/**
  * Makes `painter` draw in device pixels, whatever its scale, and returns the grid of its logical
  * pixels as they were before. Save the painter's state first to draw in logical pixels again.
  */

@@ -18,16 +18,10 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace krv {
-
-namespace {
-
-QRect boardArea() {
-    return QRect(0, 0, boardWidth, boardHeight);
-}
-
-} // namespace
 
 BoardView::BoardView(LevelSetDocument& document, Runner run, QWidget* parent)
     : QWidget(parent)
@@ -46,6 +40,10 @@ BoardView::BoardView(LevelSetDocument& document, Runner run, QWidget* parent)
     connect(&document, &LevelSetDocument::boardRefreshed, this, &BoardView::showBoard);
     connect(&document, &LevelSetDocument::ballXTextChanged, this, &BoardView::placeBallAcross);
     connect(&document, &LevelSetDocument::ballYTextChanged, this, &BoardView::placeBallDown);
+    connect(&mKeyboard, &KeyboardCursorTool::cursorMoved, this, &BoardView::showCursorMove);
+    connect(&mMoveBall, &MoveBallTool::ballChosen, this, &BoardView::placeBall);
+    connect(&mMoveBall, &MoveBallTool::cancelled, this, &BoardView::cancelMoveBall);
+    connect(&mMoveBall, &MoveBallTool::crossHairMoved, this, qOverload<>(&QWidget::update));
     if (placeBallAcross(mDocument.ballXText()))
         placeBallDown(mDocument.ballYText());
 }
@@ -70,7 +68,7 @@ QRect BoardView::cellRect(int index) const {
 }
 
 QRect BoardView::ballMarkerRect() const {
-    return QRect(mMarker + QPoint(margin, margin), QSize(ballMarkerSize, ballMarkerSize));
+    return ballMarkerSquare(mMarker).translated(margin, margin);
 }
 
 QPoint BoardView::boardPos(QPointF viewPos) const {
@@ -78,8 +76,7 @@ QPoint BoardView::boardPos(QPointF viewPos) const {
 }
 
 void BoardView::updateBoard(QRect rect) {
-    // A pixel more all round: at fractional scales an edge rounds to the device pixel beside it.
-    update(rect.translated(margin, margin).adjusted(-1, -1, 1, 1));
+    update(roundingReach(rect.translated(margin, margin)));
 }
 
 // --- what the editor announces ----------------------------------------------------------------
@@ -122,17 +119,17 @@ void BoardView::moveMarker(QPoint boardPos) {
     if (boardPos == mMarker)
         return;
     if (mBallShown)
-        updateBoard(QRect(mMarker, QSize(ballMarkerSize, ballMarkerSize)));
+        updateBoard(ballMarkerSquare(mMarker));
     mMarker = boardPos;
     if (mBallShown)
-        updateBoard(QRect(mMarker, QSize(ballMarkerSize, ballMarkerSize)));
+        updateBoard(ballMarkerSquare(mMarker));
 }
 
 void BoardView::setBallShown(bool shown) {
     if (shown == mBallShown)
         return;
     mBallShown = shown;
-    updateBoard(QRect(mMarker, QSize(ballMarkerSize, ballMarkerSize)));
+    updateBoard(ballMarkerSquare(mMarker));
 }
 
 // --- painting ----------------------------------------------------------------------------------
@@ -158,7 +155,7 @@ void BoardView::paintEvent(QPaintEvent* event) {
         painter.fillRect(QRect(board.left(), at.y(), board.width(), line), highlight);
         painter.fillRect(QRect(at.x(), board.top(), line, board.height()), highlight);
     } else if (hasFocus()) {
-        const QRect cell = cellRect(mCursor);
+        const QRect cell = cellRect(cursorCell());
         drawOutline(painter,
                     QRect(grid.point(cell.topLeft()),
                           QSize(grid.length(cellWidth), grid.length(cellHeight))),
@@ -194,117 +191,92 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 bool BoardView::isGestureActive() const {
-    return mStroke.isActive() || mFill.isActive();
+    return mGesture && mGesture->isActive();
+}
+
+BoardTool* BoardView::holder() const {
+    const auto active = std::find_if(mTools.begin(), mTools.end(),
+                                     [](const BoardTool* each) { return each->isActive(); });
+    return active == mTools.end() ? nullptr : *active;
 }
 
 void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
-    if (mMoveBall.isActive()) {
-        // Any button puts the ball's corner where the board was pressed.
-        if (boardArea().contains(pos))
-            placeBall(pos, MoveBallTool::ballAt(pos));
+    const BoardPress press{pos, cellAt(pos), button, modifiers,
+                           button == Qt::LeftButton ? tool() : CellKind::None};
+    if (BoardTool* active = holder()) {
+        active->press(press);
         return;
     }
-    if (isGestureActive() || (button != Qt::LeftButton && button != Qt::RightButton))
+    if (button != Qt::LeftButton && button != Qt::RightButton)
         return;
     // The marker takes the presses inside its square, so that the cells beneath are not painted
     // by accident.
-    if (mBallShown && QRect(mMarker, QSize(ballMarkerSize, ballMarkerSize)).contains(pos))
+    if (mBallShown && ballMarkerSquare(mMarker).contains(pos))
         return;
-    const int cell = cellAt(pos);
-    if (cell < 0)
+    if (press.cell < 0)
         return;
-    dropSelection();
-    setCursorCell(cell);
-    if (modifiers & Qt::ControlModifier) {
-        if (mPalette)
-            mPalette->setTool(mDocument.board()[cell]);
-        return;
+    const QRect before = fillOutline();
+    for (BoardTool* each : mTools) {
+        if (!each->press(press))
+            continue;
+        if (each->isActive()) {
+            mGesture = each;
+            mButton = button;
+        }
+        break;
     }
-    mButton = button;
-    const CellKind kind = button == Qt::LeftButton ? tool() : CellKind::None;
-    if (modifiers & Qt::ShiftModifier) {
-        mFill.begin(cell, kind);
-        updateOutline(QRect());
-        return;
-    }
-    mStroke.begin(pos, cell, kind, button == Qt::LeftButton ? EditKind::Paint : EditKind::Erase);
+    updateOutline(before);
 }
 
 void BoardView::drag(QPoint pos) {
-    if (mFill.isActive()) {
-        const QRect before = fillOutline();
-        mFill.moveTo(pos);
-        updateOutline(before);
-        return;
-    }
-    mStroke.moveTo(pos);
+    const QRect before = fillOutline();
+    mGesture->drag(pos);
+    updateOutline(before);
 }
 
 void BoardView::release(QPoint pos) {
-    if (mStroke.isActive())
-        mStroke.moveTo(pos);
-    else
-        mFill.fillTo(pos);
+    mGesture->release(pos);
     endGesture();
 }
 
 void BoardView::updateOutline(const QRect& before) {
+    const QRect after = fillOutline();
     if (!before.isNull())
-        update(before.adjusted(-1, -1, 1, 1));
-    update(fillOutline().adjusted(-1, -1, 1, 1));
+        update(roundingReach(before));
+    if (!after.isNull() && after != before)
+        update(roundingReach(after));
 }
 
 QRect BoardView::fillOutline() const {
-    int corner = -1;
-    int opposite = -1;
-    if (mFill.isActive()) {
-        corner = mFill.anchor();
-        opposite = mFill.opposite();
-    } else if (mSelectionAnchor >= 0) {
-        corner = mSelectionAnchor;
-        opposite = mCursor;
-    }
-    if (corner < 0 || opposite < 0)
+    // The rectangle of a gesture under way stands before the keyboard's.
+    std::optional<CellCorners> corners =
+        isGestureActive() ? mGesture->rectangle() : std::optional<CellCorners>();
+    for (auto each = mTools.begin(); !corners && each != mTools.end(); ++each)
+        corners = (*each)->rectangle();
+    if (!corners)
         return QRect();
-    return cellRect(corner).united(cellRect(opposite));
+    return cellRect(corners->corner).united(cellRect(corners->opposite));
 }
 
 void BoardView::endGesture() {
-    const QRect outline = fillOutline();
+    const QRect before = fillOutline();
     mButton = Qt::NoButton;
-    mStroke.end();
-    mFill.end();
-    if (!outline.isNull())
-        update(outline.adjusted(-1, -1, 1, 1));
+    std::exchange(mGesture, nullptr)->end();
+    updateOutline(before);
 }
 
 // --- the keyboard ------------------------------------------------------------------------------
 
+BoardTool* BoardView::keyTaker(const QKeyEvent& event) const {
+    if (BoardTool* active = holder(); active && active->holdsKeys())
+        return active->takesKey(event) ? active : nullptr;
+    const auto taker = std::find_if(mTools.begin(), mTools.end(),
+                                    [&](const BoardTool* each) { return each->takesKey(event); });
+    return taker == mTools.end() ? nullptr : *taker;
+}
+
 bool BoardView::handlesKey(const QKeyEvent* event) const {
-    const QString text = event->text();
-    if (!mMoveBall.isActive() && (text == QLatin1String("]") || text == QLatin1String("[")))
-        return true;
-    // With Ctrl or Alt a key belongs to the menus (Alt+Up moves the level, for one).
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return mMoveBall.isActive();
-    case Qt::Key_Escape:
-        return mMoveBall.isActive() || mSelectionAnchor >= 0;
-    case Qt::Key_Space:
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace:
-        return !mMoveBall.isActive();
-    default:
-        return false;
-    }
+    return keyTaker(*event) != nullptr;
 }
 
 bool BoardView::event(QEvent* event) {
@@ -317,114 +289,41 @@ bool BoardView::event(QEvent* event) {
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event) {
-    if (!handlesKey(event)) {
+    BoardTool* taker = keyTaker(*event);
+    if (!taker) {
         QWidget::keyPressEvent(event);
         return;
     }
     event->accept();
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const int key = event->key();
-    if (mMoveBall.isActive()) {
-        if (mMoveBall.stepForKey(key, shift))
-            update();
-        else if (key == Qt::Key_Escape)
-            cancelMoveBall();
-        else
-            placeBall(mMoveBall.crossHairOnBoard(), mMoveBall.crossHair());
-        return;
-    }
-    if (event->text() == QLatin1String("]")) {
-        stepTool(1);
-        return;
-    }
-    if (event->text() == QLatin1String("[")) {
-        stepTool(-1);
-        return;
-    }
-    switch (key) {
-    case Qt::Key_Left:
-        moveCursor(0, -1, shift);
-        break;
-    case Qt::Key_Right:
-        moveCursor(0, 1, shift);
-        break;
-    case Qt::Key_Up:
-        moveCursor(-1, 0, shift);
-        break;
-    case Qt::Key_Down:
-        moveCursor(1, 0, shift);
-        break;
-    case Qt::Key_Escape:
-        dropSelection();
-        break;
-    case Qt::Key_Space:
-        // A held key paints once: its repeats would only add steps that change nothing.
-        if (!event->isAutoRepeat())
-            paintAtCursor(tool(), EditKind::Paint);
-        break;
-    default: // Delete and Backspace
-        if (!event->isAutoRepeat())
-            paintAtCursor(CellKind::None, EditKind::Erase);
-        break;
-    }
+    const QRect before = fillOutline();
+    taker->key(*event);
+    updateOutline(before);
 }
 
-void BoardView::moveCursor(int rows, int columns, bool stretch) {
-    if (stretch && mSelectionAnchor < 0) {
-        mSelectionAnchor = mCursor;
-    } else if (!stretch) {
-        dropSelection();
-    }
-    const int row = std::clamp(mCursor / boardColumns + rows, 0, boardRows - 1);
-    const int column = std::clamp(mCursor % boardColumns + columns, 0, boardColumns - 1);
-    setCursorCell(row * boardColumns + column);
+int BoardView::cursorCell() const {
+    return mKeyboard.cell();
 }
 
 void BoardView::setCursorCell(int index) {
-    if (index < 0 || index >= boardCells || index == mCursor)
-        return;
-    const QRect selectionBefore = fillOutline();
-    updateBoard(boardCellRect(mCursor));
-    mCursor = index;
-    updateBoard(boardCellRect(mCursor));
-    if (mSelectionAnchor >= 0) {
-        update(selectionBefore.adjusted(-1, -1, 1, 1));
-        update(fillOutline().adjusted(-1, -1, 1, 1));
-    }
+    const QRect before = fillOutline();
+    mKeyboard.setCell(index);
+    updateOutline(before);
+}
+
+void BoardView::showCursorMove(int from) {
+    updateBoard(boardCellRect(from));
+    updateBoard(boardCellRect(cursorCell()));
     announceCursor();
 }
 
 QList<int> BoardView::selectedCells() const {
-    if (mSelectionAnchor < 0)
-        return {};
-    return cellRectangle(mSelectionAnchor, mCursor);
+    return mKeyboard.selectedCells();
 }
 
 void BoardView::dropSelection() {
-    if (mSelectionAnchor < 0)
-        return;
-    update(fillOutline().adjusted(-1, -1, 1, 1));
-    mSelectionAnchor = -1;
-}
-
-void BoardView::paintAtCursor(CellKind kind, EditKind editKind) {
-    if (isGestureActive())
-        return;
-    const QList<int> selection = selectedCells();
-    if (selection.isEmpty()) {
-        mRun([&] { mDocument.paintCells({mCursor}, kind, editKind); });
-    } else {
-        mRun([&] { mDocument.paintCells(selection, kind, EditKind::Fill); });
-        dropSelection();
-    }
-    mDocument.closeStep();
-}
-
-void BoardView::stepTool(int step) {
-    if (!mPalette)
-        return;
-    const int image = (cellToImage(tool()) + step + cellKindCount) % cellKindCount;
-    mPalette->setTool(imageToCell(image));
+    const QRect before = fillOutline();
+    mKeyboard.dropSelection();
+    updateOutline(before);
 }
 
 CellKind BoardView::tool() const {
@@ -476,13 +375,13 @@ void BoardView::leaveMoveBall() {
 // QWidget's own handlers would repaint the whole view; only the cursor's outline shows the focus.
 void BoardView::focusInEvent(QFocusEvent* event) {
     event->accept();
-    updateBoard(boardCellRect(mCursor));
+    updateBoard(boardCellRect(cursorCell()));
     announceCursor();
 }
 
 void BoardView::focusOutEvent(QFocusEvent* event) {
     event->accept();
-    updateBoard(boardCellRect(mCursor));
+    updateBoard(boardCellRect(cursorCell()));
 }
 
 // Only while a screen reader listens: the events would make the table's interfaces for nothing.
@@ -507,7 +406,7 @@ void BoardView::announceCursor() {
     if (!hasFocus() || !QAccessible::isActive())
         return;
     QAccessibleEvent focus(this, QAccessible::Focus);
-    focus.setChild(mCursor);
+    focus.setChild(cursorCell());
     QAccessible::updateAccessibility(&focus);
 }
 

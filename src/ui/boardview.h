@@ -6,10 +6,14 @@
 #include "model/history.h"
 #include "render/boardgeometry.h"
 #include "tools/filltool.h"
+#include "tools/keyboardcursortool.h"
 #include "tools/moveballtool.h"
+#include "tools/picktool.h"
 #include "tools/stroketool.h"
 
 #include <QWidget>
+
+#include <array>
 
 namespace krv {
 
@@ -21,8 +25,9 @@ class ToolPalette;
  * (paintBoard), and over it the view draws the outline of a rectangle being filled, the
  * cross-hair of move-ball mode and the keyboard cursor. It only shows the editor's level: every
  * gesture is an edit of the editor, one step of its history each, and what the editor announces
- * is drawn. The gestures are carried out by their tools (StrokeTool, FillTool, MoveBallTool); the
- * view hands them the pointer and the keys.
+ * is drawn. The gestures are carried out by its tools (KeyboardCursorTool, PickTool, FillTool,
+ * StrokeTool, MoveBallTool), all of one shape (BoardTool): the view hands the pointer and the keys
+ * to the tool that holds the board, or else offers them to each tool in turn.
  *
  * The mouse: the left button paints the cell pressed and every cell a drag crosses with the
  * current tool, the right button erases them; with Shift either button fills the rectangle from
@@ -95,7 +100,7 @@ public:
     QPoint crossHair() const { return mMoveBall.crossHair(); }
 
     /** The keyboard cursor's cell. */
-    int cursorCell() const { return mCursor; }
+    int cursorCell() const;
     void setCursorCell(int index);
     /** The cells of the rectangle stretched by Shift and the arrows; empty when there is none. */
     QList<int> selectedCells() const;
@@ -137,6 +142,8 @@ private:
     void drag(QPoint pos);
     void release(QPoint pos);
     bool isGestureActive() const;
+    /** The tool whose gesture or mode is under way, or null. */
+    BoardTool* holder() const;
     /** Repaints the outline of the rectangle, and where it stood `before` (null for nowhere). */
     void updateOutline(const QRect& before);
     void endGesture();
@@ -144,9 +151,9 @@ private:
     // The keyboard.
     /** Whether the view acts on `event`, so that no shortcut of the window takes it. */
     bool handlesKey(const QKeyEvent* event) const;
-    void moveCursor(int rows, int columns, bool stretch);
-    void paintAtCursor(CellKind kind, EditKind editKind);
-    void stepTool(int step);
+    /** The tool that acts on `event`, or null. */
+    BoardTool* keyTaker(const QKeyEvent& event) const;
+    void showCursorMove(int from);
     void dropSelection();
 
     // Move-ball mode.
@@ -170,14 +177,16 @@ private:
     QPoint mMarker{5, 5};
     bool mBallShown = true;
 
-    int mCursor = 0;
-    int mSelectionAnchor = -1;
-
-    /** The button that drives the stroke or fill under way. */
+    /** The tool of the gesture under way, and the button that drives it. */
+    BoardTool* mGesture = nullptr;
     Qt::MouseButton mButton = Qt::NoButton;
     StrokeTool mStroke{mDocument, mRun};
     FillTool mFill{mDocument, mRun};
     MoveBallTool mMoveBall;
+    PickTool mPick{mDocument, mPalette};
+    KeyboardCursorTool mKeyboard{mDocument, mRun, mPalette, [this] { return isGestureActive(); }};
+    /** The tools in the order a press or a key is offered to them. */
+    std::array<BoardTool*, 5> mTools{&mMoveBall, &mKeyboard, &mPick, &mFill, &mStroke};
 };
 
 } // namespace krv

@@ -188,6 +188,8 @@ private Q_SLOTS:
     void ctrlClickPicks();
     void ballMarkerTakesPresses();
     void gestureEndsWithItsLevel();
+    void strokeHoldsThePointer();
+    void fillOutlineBeforeKeyboardRectangle();
     void moveBallByMouse();
     void moveBallByKeyboard();
 
@@ -200,6 +202,7 @@ private Q_SLOTS:
     void kindStepping_data();
     void kindStepping();
     void menuKeysPassThrough();
+    void escapeIsTheWindowsWithoutARectangle();
 
     void accessibleTable();
     void accessibleNotifications();
@@ -402,6 +405,41 @@ void TestBoardView::gestureEndsWithItsLevel() {
     QVERIFY(w.view->fillOutline().isNull());
     w.release(w.centreOf(cell(4, 3)), Qt::LeftButton, Qt::ShiftModifier);
     QVERIFY(cellsHolding(w.document, CellKind::Lock).isEmpty());
+}
+
+// While a stroke is under way Space and Delete edit nothing, and the arrows still move the
+// cursor. The stroke stays one step.
+void TestBoardView::strokeHoldsThePointer() {
+    BoardWindow w;
+    w.palette.setTool(CellKind::Lock);
+    w.press(w.centreOf(cell(1, 0)));
+    w.key(Qt::Key_Down);
+    QCOMPARE(w.view->cursorCell(), cell(2, 0));
+    w.key(Qt::Key_Space);
+    w.key(Qt::Key_Delete);
+    w.move(w.centreOf(cell(1, 3)));
+    w.release(w.centreOf(cell(1, 3)));
+    QCOMPARE(cellsHolding(w.document, CellKind::Lock), range(cell(1, 0), cell(1, 3)));
+    checkOneStep(w.document, QStringLiteral("Paint"), Board{});
+    w.document.undo();
+    QVERIFY(!w.document.canUndo());
+}
+
+// A rectangle stretched with Shift and the arrows during a fill gesture waits behind it: the
+// outline is the fill's until the button goes up.
+void TestBoardView::fillOutlineBeforeKeyboardRectangle() {
+    BoardWindow w;
+    w.palette.setTool(CellKind::Spot);
+    w.press(w.centreOf(cell(4, 4)), Qt::LeftButton, Qt::ShiftModifier);
+    w.key(Qt::Key_Right, Qt::ShiftModifier);
+    w.move(w.centreOf(cell(6, 6)));
+    QCOMPARE(w.view->fillOutline(),
+             w.view->cellRect(cell(4, 4)).united(w.view->cellRect(cell(6, 6))));
+    w.release(w.centreOf(cell(6, 6)), Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(cellsHolding(w.document, CellKind::Spot), cellRectangle(cell(4, 4), cell(6, 6)));
+    QCOMPARE(w.view->selectedCells(), (QList<int>{cell(4, 4), cell(4, 5)}));
+    QCOMPARE(w.view->fillOutline(),
+             w.view->cellRect(cell(4, 4)).united(w.view->cellRect(cell(4, 5))));
 }
 
 void TestBoardView::moveBallByMouse() {
@@ -648,6 +686,34 @@ void TestBoardView::menuKeysPassThrough() {
     w.key(Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(triggered.size(), 1);
     QCOMPARE(w.view->cursorCell(), 0);
+}
+
+// Esc is the board's only while it drops a rectangle or leaves move-ball mode; otherwise the
+// window's shortcut takes it. In move-ball mode the bracket keys choose no tool.
+void TestBoardView::escapeIsTheWindowsWithoutARectangle() {
+    BoardWindow w;
+    QShortcut escape(QKeySequence(Qt::Key_Escape), &w.client);
+    QSignalSpy escaped(&escape, &QShortcut::activated);
+    QSignalSpy cancelled(w.view, &BoardView::moveBallCancelled);
+    w.view->setFocus();
+    w.key(Qt::Key_Escape);
+    QCOMPARE(escaped.size(), 1);
+    w.key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(w.view->selectedCells().size(), 2);
+    w.key(Qt::Key_Escape);
+    QCOMPARE(escaped.size(), 1);
+    QVERIFY(w.view->selectedCells().isEmpty());
+
+    w.palette.setTool(CellKind::Lock);
+    w.view->setMoveBallMode(true);
+    w.key(']');
+    QCOMPARE(w.palette.tool(), CellKind::Lock);
+    w.key('[');
+    QCOMPARE(w.palette.tool(), CellKind::Lock);
+    QVERIFY(w.view->isMoveBallMode());
+    w.key(Qt::Key_Escape);
+    QCOMPARE(cancelled.size(), 1);
+    QCOMPARE(escaped.size(), 1);
 }
 
 void TestBoardView::accessibleTable() {

@@ -11,6 +11,15 @@ FillTool::FillTool(LevelSetDocument& document, const Runner& run)
     : mDocument(document)
     , mRun(run) {}
 
+bool FillTool::press(const BoardPress& press) {
+    if (isActive())
+        return true;
+    if (!(press.modifiers & Qt::ShiftModifier))
+        return false;
+    begin(press.cell, press.kind);
+    return true;
+}
+
 void FillTool::begin(int cell, CellKind kind) {
     mKind = kind;
     mAnchor = mOpposite = cell;
@@ -26,6 +35,12 @@ void FillTool::fillTo(QPoint pos) {
         return;
     const QList<int> cells = cellRectangle(mAnchor, nearestCell(pos));
     mRun([&] { mDocument.paintCells(cells, mKind, EditKind::Fill); });
+}
+
+std::optional<CellCorners> FillTool::rectangle() const {
+    if (!isActive())
+        return std::nullopt;
+    return CellCorners{mAnchor, mOpposite};
 }
 
 void FillTool::end() {

@@ -10,6 +10,13 @@ StrokeTool::StrokeTool(LevelSetDocument& document, const Runner& run)
     : mDocument(document)
     , mRun(run) {}
 
+bool StrokeTool::press(const BoardPress& press) {
+    if (!mActive)
+        begin(press.pos, press.cell, press.kind,
+              press.button == Qt::LeftButton ? EditKind::Paint : EditKind::Erase);
+    return true;
+}
+
 void StrokeTool::begin(QPoint pos, int cell, CellKind kind, EditKind editKind) {
     mActive = true;
     mKind = kind;

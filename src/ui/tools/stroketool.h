@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "boardtool.h"
 #include "errorbox.h"
 #include "model/cellkind.h"
 #include "model/history.h"
@@ -17,13 +18,18 @@ class LevelSetDocument;
  * A drag stroke on the board: it paints the cell pressed and every cell the pointer's path
  * crosses, each once, with one kind; all of it merges into one step of the history. The pointer's
  * path is followed in straight segments between the points seen, so a fast drag leaves no gap.
+ * It takes every press on a cell: the left button paints the palette's tool, the right erases.
  */
-class StrokeTool {
+class StrokeTool : public BoardTool {
 public:
     /** Paints into `document` through `run`; both must outlive the tool. */
     StrokeTool(LevelSetDocument& document, const Runner& run);
 
-    bool isActive() const { return mActive; }
+    bool isActive() const override { return mActive; }
+
+    bool press(const BoardPress& press) override;
+    void drag(QPoint pos) override { moveTo(pos); }
+    void release(QPoint pos) override { moveTo(pos); }
 
     /**
      * Begins a stroke at board point `pos`, over cell `cell`, painting `kind` as an edit of
@@ -33,7 +39,7 @@ public:
     /** Paints the cells the path from the last point to `pos` crosses that are not painted yet. */
     void moveTo(QPoint pos);
     /** Ends the stroke: the next edit is a step of its own. */
-    void end();
+    void end() override;
 
 private:
     void paint(const QList<int>& cells);

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "picktool.h"
+
+#include "model/levelsetdocument.h"
+#include "toolpalette.h"
+
+namespace krv {
+
+PickTool::PickTool(const LevelSetDocument& document, ToolPalette* const& palette)
+    : mDocument(document)
+    , mPalette(palette) {}
+
+bool PickTool::press(const BoardPress& press) {
+    if (!(press.modifiers & Qt::ControlModifier))
+        return false;
+    if (mPalette)
+        mPalette->setTool(mDocument.board()[press.cell]);
+    return true;
+}
+
+} // namespace krv
