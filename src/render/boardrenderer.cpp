@@ -62,7 +62,7 @@ void paintBoard(QPainter& painter, QPoint origin, const Board& cells, std::optio
     const DeviceGrid grid = drawInDevicePixels(painter);
     const qreal scale = grid.scale();
     // A pixel more all round: at fractional scales an edge rounds to the device pixel beside it.
-    const QRect reach = dirty.isNull() ? QRect() : dirty.adjusted(-1, -1, 1, 1);
+    const QRect reach = dirty.isNull() ? QRect() : roundingReach(dirty);
 
     const QRect board = grid.rect(QRect(origin, QSize(boardWidth, boardHeight)));
     painter.fillRect(board, formColor());
