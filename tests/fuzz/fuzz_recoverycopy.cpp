@@ -50,16 +50,7 @@ QString recoveryReaderPropertyViolation(const QByteArray& input) {
     try {
         first = krv::parseRecoveryCopy(input);
     } catch (const krv::Error& error) {
-        if (error.message().isEmpty())
-            return QStringLiteral("an error without a message");
-        const qsizetype lines = input.count('\n') + 1;
-        if (error.line() < 1 || error.line() > lines) {
-            return QStringLiteral("an error naming line %1 of %2: %3")
-                .arg(error.line())
-                .arg(lines)
-                .arg(error.message());
-        }
-        return {};
+        return krv::test::lineErrorViolation(error, input.count('\n') + 1);
     } catch (const std::exception& other) {
         return QStringLiteral("a failure that is no krv::Error: %1")
             .arg(QString::fromLocal8Bit(other.what()));

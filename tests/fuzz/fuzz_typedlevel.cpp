@@ -42,16 +42,7 @@ QString typedLevelPropertyViolation(const QByteArray& input) {
     try {
         level = krv::parseTypedLevel(input);
     } catch (const krv::Error& error) {
-        if (error.message().isEmpty())
-            return QStringLiteral("an error without a message");
-        const int lines = qMax(krv::test::lineCount(input), 1);
-        if (error.line() < 1 || error.line() > lines) {
-            return QStringLiteral("an error naming line %1 of %2: %3")
-                .arg(error.line())
-                .arg(lines)
-                .arg(error.message());
-        }
-        return {};
+        return krv::test::lineErrorViolation(error, qMax(krv::test::lineCount(input), 1));
     } catch (const std::exception& other) {
         return QStringLiteral("a failure that is no krv::Error: %1")
             .arg(QString::fromLocal8Bit(other.what()));

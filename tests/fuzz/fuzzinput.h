@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "model/error.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,6 +11,22 @@
 #include <cstdlib>
 
 namespace krv::test {
+
+/**
+ * What a reader's failure on an input of `lines` lines breaks: it must carry a message and name
+ * one of those lines. Empty when it does.
+ */
+inline QString lineErrorViolation(const Error& error, qsizetype lines) {
+    if (error.message().isEmpty())
+        return QStringLiteral("an error without a message");
+    if (error.line() < 1 || error.line() > lines) {
+        return QStringLiteral("an error naming line %1 of %2: %3")
+            .arg(error.line())
+            .arg(lines)
+            .arg(error.message());
+    }
+    return {};
+}
 
 /**
  * What a fuzz target does with one input: `violation` says what the input breaks, or gives an
