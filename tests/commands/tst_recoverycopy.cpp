@@ -6,6 +6,7 @@
 #include "model/error.h"
 #include "model/levelsetdocument.h"
 #include "testfiles.h"
+#include "testlevelset.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -35,6 +36,7 @@
 
 using namespace krv;
 using krv::test::CommandSetup;
+using krv::test::levelSet;
 using krv::test::lockHolder;
 using krv::test::lockIsHeld;
 using krv::test::readBytes;
@@ -45,20 +47,6 @@ using krv::test::SmallTmpfs;
 using RecoveryAnswer = krv::Prompts::RecoveryAnswer;
 
 namespace {
-
-LevelSet levelSet(const QString& name, int levels) {
-    LevelSet set;
-    set.name = name;
-    set.newLife = 4;
-    set.levels.clear();
-    for (int k = 0; k < levels; ++k) {
-        Level level;
-        level.cells[k] = CellKind::Lock;
-        level.ballX = std::uint8_t(20 + k);
-        set.levels << level;
-    }
-    return set;
-}
 
 RecoveryContents readCopy(const QString& path) {
     return parseRecoveryCopy(readBytes(path));

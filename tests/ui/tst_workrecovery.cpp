@@ -8,6 +8,7 @@
 #include "workrecovery.h"
 
 #include "testfiles.h"
+#include "testlevelset.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -28,6 +29,7 @@
 
 using namespace krv;
 using krv::test::EditorWindows;
+using krv::test::levelSet;
 using krv::test::lockHolder;
 using krv::test::lockIsHeld;
 using krv::test::readBytes;
@@ -41,18 +43,6 @@ const QString threeLevels = QStringLiteral(KRV_TEST_DATA "/three-levels.z80");
 /** The level file text of what the editor holds after reading `file`, as a save writes it. */
 QByteArray textAfterReading(const QString& file) {
     return levelFileText(parseLevelFile(readBytes(file)).levels);
-}
-
-LevelSet levelSet(const QString& name, int levels) {
-    LevelSet set;
-    set.name = name;
-    set.levels.clear();
-    for (int k = 0; k < levels; ++k) {
-        Level level;
-        level.cells[k] = CellKind::Spot;
-        set.levels << level;
-    }
-    return set;
 }
 
 /** The lock that guards the recovery copy named `copy` in `folder`. */
@@ -382,25 +372,30 @@ void TestWorkRecovery::endsInTimeOnASlowDisk() {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         QSKIP("SKIP: strace is not installed (scripts/install-deps brings it)");
-    const QStringList slowDisk = {
-        strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
-        QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=fsync"),
-        QStringLiteral("-e"), QStringLiteral("inject=fsync:delay_enter=%1").arg(fsyncTime)};
+    const QStringList slowDisk = {strace,
+                                  QStringLiteral("-f"),
+                                  QStringLiteral("-qq"),
+                                  QStringLiteral("-o"),
+                                  QStringLiteral("/dev/null"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("trace=fsync"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("inject=fsync:delay_enter=%1").arg(fsyncTime)};
     const QString file = path(QStringLiteral("castle.z80"));
     QVERIFY(QFile::copy(threeLevels, file));
     const QString pictures = path(QStringLiteral("pictures"));
     QVERIFY(QDir().mkpath(pictures));
     const std::unique_ptr<QProcess> wrapper =
-        exporting ? startEditor({pictures}, QString(), slowDisk,
-                                QStringLiteral(KRV_EXPORT_UNTIL_ENDED))
-                  : startEditor({file}, QString(), slowDisk);
+        exporting
+            ? startEditor({pictures}, QString(), slowDisk, QStringLiteral(KRV_EXPORT_UNTIL_ENDED))
+            : startEditor({file}, QString(), slowDisk);
     // The work's copy is on its way to the disk once its lock is held; the export, once the
     // first picture is being written.
     QTRY_COMPARE_WITH_TIMEOUT(
         QDir(folder()).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 1, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(folder() + u'/' + QDir(folder()).entryList(
-                                                              {QStringLiteral("*.lock")}).value(0)),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        lockIsHeld(folder() + u'/' + QDir(folder()).entryList({QStringLiteral("*.lock")}).value(0)),
+        20000);
     if (exporting)
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(pictures).isEmpty(QDir::Files | QDir::Hidden), 20000);
     const qint64 editor = childOf(wrapper->processId());
