@@ -655,7 +655,6 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
         removeCause = [data] { return QFile::remove(data); };
     }
     RecoveryCopy copy(*mSetup.document, mSetup.commands->fileWatch(), recovery);
-    copy.setInterval(10);
 #ifdef Q_OS_WIN
     HANDLE keptOpen = INVALID_HANDLE_VALUE;
     const auto closeAtEnd = qScopeGuard([&keptOpen] {
@@ -690,7 +689,10 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
     QCOMPARE(copy.problem(), failed.at(0).at(0).toString());
     QCOMPARE(copy.problem(), problem);
 
+    // The next try waits for the interval's end, which the test does not sit through.
+    QVERIFY(copy.isCopyPending());
     QVERIFY(removeCause());
+    copy.copyPendingNow();
     QTRY_COMPARE(restored.size(), 1);
     QCOMPARE(failed.size(), 1);
     QCOMPARE(copy.problem(), QString());

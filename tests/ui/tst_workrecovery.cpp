@@ -727,7 +727,6 @@ void TestWorkRecovery::failedCopiesToldOnceAndShown() {
     QVERIFY(writeBytes(blocker, "a file where a folder belongs\n"));
     const QString recoveryFolder = blocker + QStringLiteral("/recovery");
     WorkRecovery recovery(w.window, w.prompts, recoveryFolder);
-    recovery.copy().setInterval(10);
     auto* status = w.window.findChild<StatusBar*>(QStringLiteral("stat"));
     QCOMPARE(status->warningText(), QString());
 
@@ -740,13 +739,18 @@ void TestWorkRecovery::failedCopiesToldOnceAndShown() {
                  .arg(QDir::toNativeSeparators(recoveryFolder), QDir::toNativeSeparators(blocker)));
     QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
     // More edits, and the tries every interval, say nothing more.
+    // Each failed try is taken in, and the next one set for the interval's end, which the
+    // test does not sit through.
     clickControl(w, QStringLiteral("btnAddLevel"));
     QVERIFY(!recovery.copy().writeNow());
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(recovery.copy().isCopyPending());
+    recovery.copy().copyPendingNow();
+    QTRY_VERIFY(recovery.copy().isCopyPending());
     QCOMPARE(w.prompts.asked.size(), 1);
     QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
 
     QVERIFY(QFile::remove(blocker));
+    recovery.copy().copyPendingNow();
     QTRY_COMPARE(status->warningText(), QString());
     QCOMPARE(parseRecoveryCopy(readBytes(recovery.copy().path())).levelText,
              levelFileText(w.window.document().levelSet()));
