@@ -887,10 +887,11 @@ void TestSafeSave::linksInSharedFolders() {
             problem = error.text();
         }
     } else {
-        const Run run = runProgram(
-            setpriv, {QStringLiteral("--reuid=%1").arg(saver), QStringLiteral("--regid=%1").arg(saver),
-                      QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
-                      QStringLiteral("normalize"), source, QStringLiteral("-o"), link});
+        const Run run =
+            runProgram(setpriv, {QStringLiteral("--reuid=%1").arg(saver),
+                                 QStringLiteral("--regid=%1").arg(saver),
+                                 QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
+                                 QStringLiteral("normalize"), source, QStringLiteral("-o"), link});
         QCOMPARE(run.exitCode, followed ? 0 : 1);
         problem = QString::fromLocal8Bit(run.err).trimmed();
     }
