@@ -52,8 +52,8 @@ test: build-test
 	         "(about 15 minutes on two cores)."; \
 	fi
 
-# A small build of its own with ThreadSanitizer: only the libraries below the window and the tests
-# labelled `threads`. A race it reports fails the test. `make test` runs the same steps itself, so
+# A small build of its own with ThreadSanitizer: only the tests labelled `threads` and what they
+# need (the editor program itself, for the recovery test). A race it reports fails the test. `make test` runs the same steps itself, so
 # that the dependencies are installed once.
 define thread_tests
 	cmake -S . -B $(TSAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRV_SANITIZE=OFF -DKRV_TSAN=ON \
