@@ -363,12 +363,12 @@ void TestWorkRecovery::endsInTimeOnASlowDisk_data() {
 // copied when the disk allows, else with the last whole copy (here none) and nothing half
 // written in its place.
 void TestWorkRecovery::endsInTimeOnASlowDisk() {
-    QFETCH(bool, exporting);
-    QFETCH(int, fsyncTime);
 #ifdef Q_OS_WIN
     QSKIP("SKIP: Windows sends a program with a window no SIGTERM, and has no strace to slow "
           "its disk with");
 #else
+    QFETCH(bool, exporting);
+    QFETCH(int, fsyncTime);
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         QSKIP("SKIP: strace is not installed (scripts/install-deps brings it)");
