@@ -43,7 +43,7 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
-	$(MAKE) test-threads
+	$(thread_tests)
 	@if [ -n "$(CI)" ] || [ -f "$(WINDOWS_QT)/.krv-complete" ]; then \
 	    $(MAKE) test-windows; \
 	else \
@@ -52,13 +52,18 @@ test: build-test
 	         "(about 15 minutes on two cores)."; \
 	fi
 
-# A small build of its own with ThreadSanitizer: only the libraries below the window and the tests
-# labelled `threads`. A race it reports fails the test.
-test-threads: deps
+# A small build of its own with ThreadSanitizer: only the tests labelled `threads` and what they
+# need (the editor program itself, for the recovery test). A race it reports fails the test. `make test` runs the same steps itself, so
+# that the dependencies are installed once.
+define thread_tests
 	cmake -S . -B $(TSAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug -DKRV_SANITIZE=OFF -DKRV_TSAN=ON \
 	    -DKRV_WERROR=ON -DKRV_CLANG_TIDY=OFF
 	cmake --build $(TSAN_BUILD_DIR) -j $(JOBS) --target krv-thread-tests
 	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L threads
+endef
+
+test-threads: deps
+	$(thread_tests)
 
 # `make package`: a Release build and its Debian package, dist/krv_<version>_<arch>.deb, checked by
 # lintian (no error, no warning; over a minute, so not part of `make test`); install it with `sudo apt-get install ./dist/krv_<version>_<arch>.deb`.

@@ -139,6 +139,13 @@ void RecoveryCopy::copyNow() {
     submit({false, *bytes}, false);
 }
 
+void RecoveryCopy::copyPendingNow() {
+    if (!mTimer.isActive())
+        return;
+    mTimer.stop();
+    copyNow();
+}
+
 bool RecoveryCopy::writeNow() {
     mTimer.stop();
     if (!mDocument.isModified())

@@ -75,6 +75,12 @@ public:
     void waitForDisk();
     /** Whether a change is waiting to be copied. */
     bool isCopyPending() const { return mTimer.isActive(); }
+    /**
+     * Makes the waiting copy now, as the end of its interval would, handing it to the disk
+     * without waiting for it; nothing when no copy is waiting. For tests, which need not sit
+     * through the interval.
+     */
+    void copyPendingNow();
 
     /**
      * Claims the copies in the folder whose editors are gone (their lock is free), newest first.

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Damaged level files through the editor's Load: every prefix of a valid three-level file, and
-// single-byte changes at every character the reader looks at. Each file either reads or fails
-// with a message naming a line; nothing hangs; and after a failure the editor holds exactly what
-// it held before, unsaved edits included.
+// Damaged level files read into the editor: every prefix of a valid three-level file through
+// Load, and single-byte changes at every character the reader looks at through the reading that
+// Load does. Each file either reads or fails with a message naming a line; nothing hangs; and
+// after a failure the editor holds exactly what it held before, unsaved edits included.
+//
+// The single-byte changes are some ten thousand files: their function takes a slice of them,
+// `singleByteChanges:1of2` the first of two, so that the slices run side by side.
 
+#include "commands/documentfiles.h"
 #include "commandsetup.h"
 #include "readerproperties.h"
 #include "testfiles.h"
@@ -84,6 +88,9 @@ QList<qsizetype> lookedAt(const QByteArray& text) {
     return offsets;
 }
 
+/** The slices the single-byte changes are cut into, each a test row of its own. */
+constexpr int sliceCount = 2;
+
 int lineOf(const QByteArray& text, qsizetype offset) {
     return int(text.left(offset).count('\n')) + 1;
 }
@@ -95,8 +102,8 @@ class TestDamaged : public QObject {
 
 public:
     // Every successful Load puts its file at the top of the recent files, and the settings file
-    // is synced to the disk each time it is written: thousands of loads would wait on the disk
-    // for minutes. Their home, and so the settings, lies in memory where the machine has it.
+    // is synced to the disk each time it is written: the prefixes' loads would wait on the disk.
+    // Their home, and so the settings, lies in memory where the machine has it.
     static void initMain() {
         static QTemporaryDir home(QStringLiteral("/dev/shm/tst_damaged-XXXXXX"));
         if (home.isValid())
@@ -106,12 +113,20 @@ public:
 private Q_SLOTS:
     void initTestCase();
     void prefixes();
+    void singleByteChanges_data();
     void singleByteChanges();
 
 private:
     /** How Load went: the error, or nothing when the file was read. */
     std::optional<Error> load(const QByteArray& content);
+    /**
+     * How reading the file into the editor went, as Load reads it, without what Load does
+     * around it (the recent files, the file's watch, its name and Modified).
+     */
+    std::optional<Error> readIntoEditor(const QByteArray& content);
     void setUpEditor();
+    /** The editor of setUpEditor() again, with the file it held read as Load reads it. */
+    void setUpEditorAgain();
 
     QTemporaryDir mDir;
     QString mPath;
@@ -132,17 +147,44 @@ void TestDamaged::initTestCase() {
     setUpEditor();
 }
 
+const QString handEdited = QStringLiteral(KRV_TEST_DATA "/hand-edited.z80");
+
 // An editor that holds another set, on its second level, with edits not yet stored or saved:
 // what a failed Load must not lose.
 void TestDamaged::setUpEditor() {
     mSetup.make(QString{});
-    mSetup.prompts.fileAnswers = {QStringLiteral(KRV_TEST_DATA "/hand-edited.z80")};
+    mSetup.prompts.fileAnswers = {handEdited};
     mSetup.commands->load();
     mSetup.document->nextLevel();
     mSetup.document->paintCells({79}, CellKind::Key, EditKind::Paint);
     mSetup.document->setBallXText(QStringLiteral("77"));
     mBefore = stateOf(*mSetup.document, mSetup.status.text);
     QVERIFY(mBefore.modified);
+}
+
+void TestDamaged::setUpEditorAgain() {
+    readLevelFile(*mSetup.document, handEdited, &mSetup.commands->activity());
+    mSetup.document->setLevelFile(handEdited);
+    mSetup.document->setModified(false);
+    mSetup.document->nextLevel();
+    mSetup.document->paintCells({79}, CellKind::Key, EditKind::Paint);
+    mSetup.document->setBallXText(QStringLiteral("77"));
+    mBefore = stateOf(*mSetup.document, mSetup.status.text);
+    QVERIFY(mBefore.modified);
+}
+
+std::optional<Error> TestDamaged::readIntoEditor(const QByteArray& content) {
+    if (!writeBytes(mPath, content))
+        return Error(QStringLiteral("test: cannot write ") + mPath);
+    mWatchdog.start(content);
+    std::optional<Error> failure;
+    try {
+        readLevelFile(*mSetup.document, mPath, &mSetup.commands->activity());
+    } catch (const Error& error) {
+        failure = error;
+    }
+    mWatchdog.stop();
+    return failure;
 }
 
 std::optional<Error> TestDamaged::load(const QByteArray& content) {
@@ -222,12 +264,22 @@ void TestDamaged::prefixes() {
     }
 }
 
+void TestDamaged::singleByteChanges_data() {
+    QTest::addColumn<int>("slice");
+    for (int slice = 0; slice < sliceCount; ++slice)
+        QTest::addRow("%dof%d", slice + 1, sliceCount) << slice;
+}
+
 void TestDamaged::singleByteChanges() {
+    QFETCH(int, slice);
     const QList<qsizetype> offsets = lookedAt(mOriginal);
     QVERIFY(offsets.size() > 400);
     int read = 0;
     int failed = 0;
-    for (const qsizetype offset : offsets) {
+    // Every slice takes offsets from the whole file, so each meets files that read and files
+    // that fail.
+    for (qsizetype index = slice; index < offsets.size(); index += sliceCount) {
+        const qsizetype offset = offsets.at(index);
         for (const char replacement : replacements) {
             if (mOriginal.at(offset) == replacement)
                 continue;
@@ -238,7 +290,7 @@ void TestDamaged::singleByteChanges() {
                                       .arg(lineOf(mOriginal, offset))
                                       .arg(quint8(mOriginal.at(offset)), 2, 16, QChar(u'0'))
                                       .arg(quint8(replacement), 2, 16, QChar(u'0'));
-            const std::optional<Error> failure = load(damaged);
+            const std::optional<Error> failure = readIntoEditor(damaged);
             // A Ctrl+Z ends the text where it stands.
             const qsizetype end = damaged.indexOf('\x1a');
             if (failure && !(end < 0 ? damaged : damaged.left(end)).contains('%')) {
@@ -265,9 +317,7 @@ void TestDamaged::singleByteChanges() {
                 QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
                 QCOMPARE(mSetup.document->currentLevelIndex(), 0);
                 QCOMPARE(mSetup.document->board(), mSetup.document->levels().at(0).cells);
-                QCOMPARE(mSetup.document->levelFile(), mPath);
-                QVERIFY(!mSetup.document->isModified());
-                setUpEditor();
+                setUpEditorAgain();
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "levelfile/levelfilewriter.h"
 #include "model/levelsetdocument.h"
 #include "testfiles.h"
+#include "testlevelset.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 
 using namespace krv;
 using krv::test::CommandSetup;
+using krv::test::levelSet;
 using krv::test::readBytes;
 using krv::test::writeBytes;
 #ifndef Q_OS_WIN
@@ -27,18 +29,6 @@ using krv::test::SmallTmpfs;
 namespace {
 
 /** A level set of `levels` levels, each told apart by a cell, under `name`. */
-LevelSet levelSet(const QString& name, int levels) {
-    LevelSet set;
-    set.name = name;
-    set.levels.clear();
-    for (int k = 0; k < levels; ++k) {
-        Level level;
-        level.cells[k] = CellKind::Key;
-        set.levels << level;
-    }
-    return set;
-}
-
 /**
  * Another program puts `bytes` into `path`: `cp` (cmd's `copy` on Windows) writing into the file
  * as it is, or `mv` (`move`) putting a new file in its place, as editors that save by renaming do.

@@ -7,6 +7,7 @@
 #include "model/error.h"
 #include "model/levelsetdocument.h"
 #include "testfiles.h"
+#include "testlevelset.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +37,7 @@
 
 using namespace krv;
 using krv::test::CommandSetup;
+using krv::test::levelSet;
 using krv::test::lockHolder;
 using krv::test::lockIsHeld;
 using krv::test::readBytes;
@@ -46,20 +48,6 @@ using krv::test::SmallTmpfs;
 using RecoveryAnswer = krv::Prompts::RecoveryAnswer;
 
 namespace {
-
-LevelSet levelSet(const QString& name, int levels) {
-    LevelSet set;
-    set.name = name;
-    set.newLife = 4;
-    set.levels.clear();
-    for (int k = 0; k < levels; ++k) {
-        Level level;
-        level.cells[k] = CellKind::Lock;
-        level.ballX = std::uint8_t(20 + k);
-        set.levels << level;
-    }
-    return set;
-}
 
 RecoveryContents readCopy(const QString& path) {
     return parseRecoveryCopy(readBytes(path));
@@ -674,7 +662,6 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
         removeCause = [data] { return QFile::remove(data); };
     }
     RecoveryCopy copy(*mSetup.document, mSetup.commands->fileWatch(), recovery);
-    copy.setInterval(10);
 #ifdef Q_OS_WIN
     HANDLE keptOpen = INVALID_HANDLE_VALUE;
     const auto closeAtEnd = qScopeGuard([&keptOpen] {
@@ -709,7 +696,10 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
     QCOMPARE(copy.problem(), failed.at(0).at(0).toString());
     QCOMPARE(copy.problem(), problem);
 
+    // The next try waits for the interval's end, which the test does not sit through.
+    QVERIFY(copy.isCopyPending());
     QVERIFY(removeCause());
+    copy.copyPendingNow();
     QTRY_COMPARE(restored.size(), 1);
     QCOMPARE(failed.size(), 1);
     QCOMPARE(copy.problem(), QString());

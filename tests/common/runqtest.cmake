@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-# cmake [-DKRV_LAUNCHER=LAUNCHER] -DKRV_PROGRAM=PROGRAM -P runqtest.cmake: runs one QtTest program
-# (through LAUNCHER, such as Wine, when one is given) and judges its run for CTest.
+# cmake [-DKRV_LAUNCHER=LAUNCHER] -DKRV_PROGRAM=PROGRAM [-DKRV_ARGUMENTS=ARGUMENTS] -P runqtest.cmake:
+# runs one QtTest program (through LAUNCHER, such as Wine, when one is given), given ARGUMENTS
+# (separated by spaces), and judges its run for CTest.
 #
 # - Any exit status but 0 fails, whatever the program printed: a sanitizer's report after the
 #   totals line ends the run with its own status.
@@ -8,7 +9,8 @@
 #   skipped something, did not test anything here: it prints the line that CTest's
 #   SKIP_REGULAR_EXPRESSION (KRV_SKIPPED_LINE in tests/CMakeLists.txt) takes for a skip.
 # - Any other run passes.
-execute_process(COMMAND ${KRV_LAUNCHER} ${KRV_PROGRAM}
+separate_arguments(arguments UNIX_COMMAND "${KRV_ARGUMENTS}")
+execute_process(COMMAND ${KRV_LAUNCHER} ${KRV_PROGRAM} ${arguments}
                 RESULT_VARIABLE status
                 OUTPUT_VARIABLE output ERROR_VARIABLE output
                 ECHO_OUTPUT_VARIABLE ECHO_ERROR_VARIABLE)

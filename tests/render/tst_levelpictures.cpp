@@ -13,10 +13,11 @@
 #include "render/levelpictures.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <QPainter>
 #include <QTest>
+
+#include <ctime>
 
 using namespace krv;
 using namespace krv::test;
@@ -407,13 +408,16 @@ void TestLevelPictures::sheetTakesTheColumnsAskedFor() {
 }
 
 // A full set, on a sheet at its smallest scale: quick enough to wait for, even with the
-// sanitizers on.
+// sanitizers on. What is timed is the processor time the sheet takes, so that other programs
+// busy on the machine do not count: on Linux, clock() counts the process's processor time; on
+// Windows (MSVCRT), the time that passed, and there the tests run without sanitizers. A sheet of
+// one level is drawn first, so that the fonts' one-time loading is not counted either.
 void TestLevelPictures::fullSheetIsQuick() {
     const QList<Level> levels = someLevels(LevelSet::maxLevels, 3);
-    QElapsedTimer timer;
-    timer.start();
+    QVERIFY(!levelSheet(levels.mid(0, 1), QStringLiteral("One"), 1, true).isNull());
+    const std::clock_t started = std::clock();
     const QImage sheet = levelSheet(levels, QStringLiteral("Full"), 1, true);
-    const qint64 elapsed = timer.elapsed();
+    const auto elapsed = qint64(1000.0 * double(std::clock() - started) / CLOCKS_PER_SEC);
     QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
     const SheetGrid grid = sheetGrid(LevelSet::maxLevels, 1);
     QCOMPARE(sheet.size(), grid.size);

@@ -9,6 +9,7 @@
 #include "workrecovery.h"
 
 #include "testfiles.h"
+#include "testlevelset.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -29,6 +30,7 @@
 
 using namespace krv;
 using krv::test::EditorWindows;
+using krv::test::levelSet;
 using krv::test::lockHolder;
 using krv::test::lockIsHeld;
 using krv::test::readBytes;
@@ -42,18 +44,6 @@ const QString threeLevels = QStringLiteral(KRV_TEST_DATA "/three-levels.z80");
 /** The level file text of what the editor holds after reading `file`, as a save writes it. */
 QByteArray textAfterReading(const QString& file) {
     return levelFileText(parseLevelFile(readBytes(file)).levels);
-}
-
-LevelSet levelSet(const QString& name, int levels) {
-    LevelSet set;
-    set.name = name;
-    set.levels.clear();
-    for (int k = 0; k < levels; ++k) {
-        Level level;
-        level.cells[k] = CellKind::Spot;
-        set.levels << level;
-    }
-    return set;
 }
 
 /** The lock that guards the recovery copy named `copy` in `folder`. */
@@ -740,7 +730,6 @@ void TestWorkRecovery::failedCopiesToldOnceAndShown() {
     QVERIFY(writeBytes(blocker, "a file where a folder belongs\n"));
     const QString recoveryFolder = blocker + QStringLiteral("/recovery");
     WorkRecovery recovery(w.window, w.prompts, recoveryFolder);
-    recovery.copy().setInterval(10);
     auto* status = w.window.findChild<StatusBar*>(QStringLiteral("stat"));
     QCOMPARE(status->warningText(), QString());
 
@@ -753,13 +742,18 @@ void TestWorkRecovery::failedCopiesToldOnceAndShown() {
                  .arg(QDir::toNativeSeparators(recoveryFolder), QDir::toNativeSeparators(blocker)));
     QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
     // More edits, and the tries every interval, say nothing more.
+    // Each failed try is taken in, and the next one set for the interval's end, which the
+    // test does not sit through.
     clickControl(w, QStringLiteral("btnAddLevel"));
     QVERIFY(!recovery.copy().writeNow());
-    QCoreApplication::processEvents();
+    QTRY_VERIFY(recovery.copy().isCopyPending());
+    recovery.copy().copyPendingNow();
+    QTRY_VERIFY(recovery.copy().isCopyPending());
     QCOMPARE(w.prompts.asked.size(), 1);
     QCOMPARE(status->warningText(), QStringLiteral("no recovery copy"));
 
     QVERIFY(QFile::remove(blocker));
+    recovery.copy().copyPendingNow();
     QTRY_COMPARE(status->warningText(), QString());
     QCOMPARE(parseRecoveryCopy(readBytes(recovery.copy().path())).levelText,
              levelFileText(w.window.document().levelSet()));
