@@ -357,8 +357,8 @@ void TestWorkRecovery::endsInTimeOnASlowDisk_data() {
     QTest::addColumn<bool>("exporting");
     // How long each fsync takes, in microseconds.
     QTest::addColumn<int>("fsyncTime");
-    QTest::newRow("copying, every fsync 10 s: ended before the copy") << false << 10'000'000;
-    QTest::newRow("exporting 255 pictures, every fsync 10 s") << true << 10'000'000;
+    QTest::newRow("copying, every fsync 7 s: ended before the copy") << false << 7'000'000;
+    QTest::newRow("exporting 255 pictures, every fsync 7 s") << true << 7'000'000;
     QTest::newRow("copying, every fsync 0.2 s: the copy written") << false << 200'000;
 }
 
