@@ -382,25 +382,30 @@ void TestWorkRecovery::endsInTimeOnASlowDisk() {
     const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
     if (strace.isEmpty())
         QSKIP("SKIP: strace is not installed (scripts/install-deps brings it)");
-    const QStringList slowDisk = {
-        strace, QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
-        QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=fsync"),
-        QStringLiteral("-e"), QStringLiteral("inject=fsync:delay_enter=%1").arg(fsyncTime)};
+    const QStringList slowDisk = {strace,
+                                  QStringLiteral("-f"),
+                                  QStringLiteral("-qq"),
+                                  QStringLiteral("-o"),
+                                  QStringLiteral("/dev/null"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("trace=fsync"),
+                                  QStringLiteral("-e"),
+                                  QStringLiteral("inject=fsync:delay_enter=%1").arg(fsyncTime)};
     const QString file = path(QStringLiteral("castle.z80"));
     QVERIFY(QFile::copy(threeLevels, file));
     const QString pictures = path(QStringLiteral("pictures"));
     QVERIFY(QDir().mkpath(pictures));
     const std::unique_ptr<QProcess> wrapper =
-        exporting ? startEditor({pictures}, QString(), slowDisk,
-                                QStringLiteral(KRV_EXPORT_UNTIL_ENDED))
-                  : startEditor({file}, QString(), slowDisk);
+        exporting
+            ? startEditor({pictures}, QString(), slowDisk, QStringLiteral(KRV_EXPORT_UNTIL_ENDED))
+            : startEditor({file}, QString(), slowDisk);
     // The work's copy is on its way to the disk once its lock is held; the export, once the
     // first picture is being written.
     QTRY_COMPARE_WITH_TIMEOUT(
         QDir(folder()).entryList({QStringLiteral("*.lock")}, QDir::Files).size(), 1, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(lockIsHeld(folder() + u'/' + QDir(folder()).entryList(
-                                                              {QStringLiteral("*.lock")}).value(0)),
-                             20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        lockIsHeld(folder() + u'/' + QDir(folder()).entryList({QStringLiteral("*.lock")}).value(0)),
+        20000);
     if (exporting)
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(pictures).isEmpty(QDir::Files | QDir::Hidden), 20000);
     const qint64 editor = childOf(wrapper->processId());
@@ -420,6 +425,10 @@ void TestWorkRecovery::endsInTimeOnASlowDisk() {
     QVERIFY(wrapper->state() == QProcess::NotRunning || wrapper->waitForFinished(60000));
     QCOMPARE(wrapper->exitStatus(), QProcess::NormalExit);
     QCOMPARE(wrapper->exitCode(), 128 + SIGTERM);
+    // The new pictures go in place together once all are written, or not at all.
+    if (exporting)
+        QCOMPARE(QDir(pictures).entryList({QStringLiteral("set-*.png")}, QDir::Files),
+                 QStringList());
 
     if (fsyncTime > 1'000'000) {
         // The copy had not reached the disk: none is left, and nothing half written passes for
