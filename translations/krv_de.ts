@@ -481,12 +481,123 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>E/A-Fehler %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+9"/>
+        <source>you do not have permission</source>
+        <translation>Sie haben keine Berechtigung dazu</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+9"/>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>you do not have permission to write in the folder %1</source>
+        <translation>Sie haben keine Berechtigung, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+35"/>
+        <source>the name is not a valid file name</source>
+        <translation>der Name ist kein gültiger Dateiname</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+33"/>
+        <source>the program has too many files open</source>
+        <translation>das Programm hat zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>another program is using the file</source>
+        <translation>ein anderes Programm verwendet die Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk is write-protected</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+37"/>
+        <location line="+19"/>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>the system has too many files open</source>
+        <translation>das System hat zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is a program that is running</source>
+        <translation>die Datei ist ein laufendes Programm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>your disk quota is used up</source>
+        <translation>Ihr Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is too large for the file system</source>
+        <translation>die Datei ist zu groß für das Dateisystem</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device could not be read or written</source>
+        <translation>das Gerät konnte weder gelesen noch beschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>%1: %2 is a folder</source>
         <translation>%1: %2 ist ein Ordner</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+17"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
@@ -843,7 +954,12 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+40"/>
+        <location filename="../src/ui/picturecommands.cpp" line="+43"/>
+        <source>exporting the pictures failed</source>
+        <translation>der Export der Bilder ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Export Pictures</source>
         <translation>Bilder exportieren</translation>
     </message>
@@ -853,7 +969,7 @@ ein weiteres hinzufügen?</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>Gesamtbild aller Levels nach %1 exportiert</translation>
     </message>
@@ -873,7 +989,7 @@ ein weiteres hinzufügen?</translation>
         <translation>%1 Dateien dieser Bilder existieren bereits, darunter %2. Überschreiben?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+27"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>Bilder aller Levels nach %1 bis %2 exportiert</translation>
     </message>
@@ -981,7 +1097,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+171"/>
+        <location filename="../src/levelfile/safesave.cpp" line="+210"/>
         <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
         <translation>Dateizugriff verweigert: %1 ist eine symbolische Verknüpfung eines anderen Benutzers in einem Ordner, in den alle Benutzer schreiben dürfen, und wird nicht verfolgt</translation>
     </message>
@@ -991,7 +1107,7 @@ ein weiteres hinzufügen?</translation>
         <translation>%1; die alte Datei bleibt als %2 erhalten</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+110"/>
         <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
         <translation>%1 wurde ersetzt, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden (%2): Nach einem Stromausfall kann die alte Datei zurückkehren</translation>
     </message>
@@ -1727,7 +1843,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+126"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+127"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Ungespeicherte Arbeit kann nicht kopiert werden (%1)</translation>
     </message>

@@ -481,12 +481,123 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+9"/>
+        <source>you do not have permission</source>
+        <translation>vous n&apos;avez pas l&apos;autorisation nécessaire</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+9"/>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>you do not have permission to write in the folder %1</source>
+        <translation>vous n&apos;avez pas le droit d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+35"/>
+        <source>the name is not a valid file name</source>
+        <translation>ce nom n&apos;est pas un nom de fichier valide</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <location line="+30"/>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+33"/>
+        <source>the program has too many files open</source>
+        <translation>le programme a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>another program is using the file</source>
+        <translation>un autre programme utilise le fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk is write-protected</source>
+        <translation>le disque est protégé en écriture</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+37"/>
+        <location line="+19"/>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>the system has too many files open</source>
+        <translation>le système a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is a program that is running</source>
+        <translation>le fichier est un programme en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>your disk quota is used up</source>
+        <translation>votre quota d&apos;espace disque est épuisé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is too large for the file system</source>
+        <translation>le fichier est trop gros pour le système de fichiers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device could not be read or written</source>
+        <translation>le périphérique n&apos;a pu être ni lu ni écrit</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>%1: %2 is a folder</source>
         <translation>%1 : %2 est un dossier</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+17"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -843,7 +954,12 @@ en ajouter un autre ?</translation>
 <context>
     <name>PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+40"/>
+        <location filename="../src/ui/picturecommands.cpp" line="+43"/>
+        <source>exporting the pictures failed</source>
+        <translation>l&apos;exportation des images a échoué</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Export Pictures</source>
         <translation>Exporter des images</translation>
     </message>
@@ -853,7 +969,7 @@ en ajouter un autre ?</translation>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+65"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>planche de tous les niveaux exportée vers %1</translation>
     </message>
@@ -873,7 +989,7 @@ en ajouter un autre ?</translation>
         <translation>%1 fichiers de ces images existent déjà, dont %2 : les écraser ?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+27"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>images de tous les niveaux exportées de %1 à %2</translation>
     </message>
@@ -981,7 +1097,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+171"/>
+        <location filename="../src/levelfile/safesave.cpp" line="+210"/>
         <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
         <translation>Accès au fichier refusé : %1 est un lien symbolique d&apos;un autre utilisateur dans un dossier où tous les utilisateurs peuvent écrire, et il n&apos;est pas suivi</translation>
     </message>
@@ -991,7 +1107,7 @@ en ajouter un autre ?</translation>
         <translation>%1 ; l&apos;ancien fichier est conservé sous %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+110"/>
         <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
         <translation>%1 a été remplacé, mais son dossier n&apos;a pas pu être synchronisé sur le disque (%2) : après une coupure de courant, l&apos;ancien fichier pourrait revenir</translation>
     </message>
@@ -1727,7 +1843,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+126"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+127"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Le travail non enregistré ne peut pas être copié (%1)</translation>
     </message>
