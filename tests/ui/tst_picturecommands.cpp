@@ -231,9 +231,9 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
                                  [](const QString& file) { return QFileInfo::exists(file); }));
     };
 
-    // The pictures written beside their files, waiting to be put in place together.
-    const auto waiting = [&dir, &written] {
-        return int(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size()) - written();
+    // Every file in the folder, the pictures in place and those still waiting beside them.
+    const auto present = [&dir] {
+        return int(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size());
     };
 
     // What the window's thread sees whenever its event loop turns and the bar has moved.
@@ -241,7 +241,7 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
         int value;
         int maximum;
         int written;
-        int waiting;
+        int present;
     };
     QList<Turn> turns;
     QTimer turn;
@@ -250,7 +250,9 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
         const QProgressBar* bar = w.frmWait.bar();
         if (!w.frmWait.isVisible() || (!turns.isEmpty() && turns.last().value == bar->value()))
             return;
-        turns << Turn{bar->value(), bar->maximum(), written(), waiting()};
+        // In place first: a picture put in place since is still counted as present.
+        const int inPlace = written();
+        turns << Turn{bar->value(), bar->maximum(), inPlace, present()};
     });
     const PaintCount paints(&w.frmWait);
     turn.start();
@@ -270,15 +272,19 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
         QVERIFY(k == 0 || seen.value > turns.at(k - 1).value);
         if (seen.value > 0)
             QCOMPARE(seen.maximum, count);
-        // A file for each level: the bar says how many are written, which are put in place all
-        // at once at the end. A sheet: how many levels are painted into it, written last.
+        // A file for each level: the bar says how many are written (the work may be ahead of
+        // it), and none is put in place before all are written. A sheet: how many levels are
+        // painted into it, which is written last.
         if (sheet) {
             QCOMPARE(seen.written, 0);
-        } else if (seen.written != count) {
-            QCOMPARE(seen.written, 0);
-            QVERIFY2(seen.waiting >= seen.value,
+        } else {
+            QVERIFY2(seen.present >= seen.value,
                      qPrintable(
-                         QStringLiteral("%1 written, %2 shown").arg(seen.waiting).arg(seen.value)));
+                         QStringLiteral("%1 written, %2 shown").arg(seen.present).arg(seen.value)));
+            QVERIFY2(seen.written == 0 || seen.present == count,
+                     qPrintable(QStringLiteral("%1 in place of %2 written")
+                                    .arg(seen.written)
+                                    .arg(seen.present)));
         }
     }
     QVERIFY(!w.frmWait.isVisible());
