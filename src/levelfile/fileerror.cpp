@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <string>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #else
@@ -114,6 +116,24 @@ QString systemCause(int code) {
 #ifdef Q_OS_WIN
 constexpr int noSpaceCode = ERROR_DISK_FULL;
 
+/**
+ * Whether another program holds the file open without sharing it: Windows refuses a file in use
+ * with "access denied" as often as with a sharing violation, and only a try to open it tells.
+ */
+bool inUseElsewhere(const QFileInfo& info) {
+    if (!info.exists())
+        return false;
+    const std::wstring name = QDir::toNativeSeparators(info.absoluteFilePath()).toStdWString();
+    const HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+        return false;
+    }
+    return GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 Failure nativeFailure(const QFileInfo& info, int code) {
     switch (code) {
     case ERROR_FILE_NOT_FOUND:
@@ -129,6 +149,9 @@ Failure nativeFailure(const QFileInfo& info, int code) {
         return {tooManyOpenFiles(),
                 cause(QT_TRANSLATE_NOOP("FileError", "the program has too many files open"))};
     case ERROR_ACCESS_DENIED:
+        if (inUseElsewhere(info))
+            return {accessDenied(),
+                    cause(QT_TRANSLATE_NOOP("FileError", "another program is using the file"))};
         return {accessDenied(), permissionCause(info)};
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:

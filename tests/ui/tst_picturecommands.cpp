@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QProgressBar>
 #include <QSignalSpy>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -353,16 +352,14 @@ void TestPictureCommands::fullDiskKeepsTheOldPictures() {
         const qint64 size = pictureFileBytes(levelPicture(saved.levels.at(level), 4, true)).size();
         room += (size + page - 1) / page * page;
     }
-    const qint64 available = QStorageInfo(disk.path()).bytesAvailable();
-    if (available < room + page)
-        QSKIP(qPrintable(QStringLiteral("SKIP: the small disk has %1 bytes free, %2 are needed")
-                             .arg(available)
-                             .arg(room + page)));
+    // The disk filled, then as many pages given back as the first half takes.
+    QVERIFY(disk.fill());
     QFile filler(disk.path(QStringLiteral("filler")));
-    QVERIFY(filler.open(QIODevice::WriteOnly));
-    QCOMPARE(filler.write(QByteArray(available - room, 'f')), available - room);
-    QVERIFY(filler.flush());
-    filler.close();
+    if (filler.size() < room)
+        QSKIP(qPrintable(QStringLiteral("SKIP: the small disk had room for %1 bytes, %2 are needed")
+                             .arg(filler.size())
+                             .arg(room)));
+    QVERIFY(filler.resize(filler.size() - room));
 
     w.prompts.pictureAnswers = {options(true, false, 4)};
     w.prompts.fileAnswers = {chosen};

@@ -376,6 +376,8 @@ void TestWorkRecovery::endsInTimeOnASlowDisk() {
     QFETCH(bool, exporting);
     QFETCH(int, fsyncTime);
 #ifdef Q_OS_WIN
+    Q_UNUSED(exporting);
+    Q_UNUSED(fsyncTime);
     QSKIP("SKIP: Windows sends a program with a window no SIGTERM, and has no strace to slow "
           "its disk with");
 #else
