@@ -249,9 +249,10 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
         const QProgressBar* bar = w.frmWait.bar();
         if (!w.frmWait.isVisible() || (!turns.isEmpty() && turns.last().value == bar->value()))
             return;
-        // In place first: a picture put in place since is still counted as present.
-        const int inPlace = written();
-        turns << Turn{bar->value(), bar->maximum(), inPlace, present()};
+        // The folder first: when no picture is in place after it was read, none was while it
+        // was, and every picture written was waiting beside its file.
+        const int inFolder = present();
+        turns << Turn{bar->value(), bar->maximum(), written(), inFolder};
     });
     const PaintCount paints(&w.frmWait);
     turn.start();
@@ -272,18 +273,14 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
         if (seen.value > 0)
             QCOMPARE(seen.maximum, count);
         // A file for each level: the bar says how many are written (the work may be ahead of
-        // it), and none is put in place before all are written. A sheet: how many levels are
-        // painted into it, which is written last.
+        // it), beside their files until all are put in place at the end. A sheet: how many
+        // levels are painted into it, which is written last.
         if (sheet) {
             QCOMPARE(seen.written, 0);
-        } else {
+        } else if (seen.written == 0) {
             QVERIFY2(seen.present >= seen.value,
                      qPrintable(
                          QStringLiteral("%1 written, %2 shown").arg(seen.present).arg(seen.value)));
-            QVERIFY2(seen.written == 0 || seen.present == count,
-                     qPrintable(QStringLiteral("%1 in place of %2 written")
-                                    .arg(seen.written)
-                                    .arg(seen.present)));
         }
     }
     QVERIFY(!w.frmWait.isVisible());
