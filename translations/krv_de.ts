@@ -456,7 +456,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../src/levelfile/fileerror.cpp" line="+21"/>
+        <location filename="../src/levelfile/fileerror.cpp" line="+23"/>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -507,25 +507,26 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>Sie haben keine Berechtigung, in den Ordner %1 zu schreiben</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+35"/>
+        <location line="+39"/>
+        <location line="+38"/>
         <source>the name is not a valid file name</source>
         <translation>der Name ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+30"/>
+        <location line="-36"/>
+        <location line="+33"/>
         <source>the name is too long</source>
         <translation>der Name ist zu lang</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+33"/>
+        <location line="-30"/>
+        <location line="+36"/>
         <source>the program has too many files open</source>
         <translation>das Programm hat zu viele Dateien geöffnet</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-32"/>
+        <location line="+5"/>
         <source>another program is using the file</source>
         <translation>ein anderes Programm verwendet die Datei</translation>
     </message>

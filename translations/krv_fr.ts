@@ -456,7 +456,7 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../src/levelfile/fileerror.cpp" line="+21"/>
+        <location filename="../src/levelfile/fileerror.cpp" line="+23"/>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -507,25 +507,26 @@ si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>vous n&apos;avez pas le droit d&apos;écrire dans le dossier %1</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+35"/>
+        <location line="+39"/>
+        <location line="+38"/>
         <source>the name is not a valid file name</source>
         <translation>ce nom n&apos;est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="-33"/>
-        <location line="+30"/>
+        <location line="-36"/>
+        <location line="+33"/>
         <source>the name is too long</source>
         <translation>le nom est trop long</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+33"/>
+        <location line="-30"/>
+        <location line="+36"/>
         <source>the program has too many files open</source>
         <translation>le programme a trop de fichiers ouverts</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-32"/>
+        <location line="+5"/>
         <source>another program is using the file</source>
         <translation>un autre programme utilise le fichier</translation>
     </message>
