@@ -470,7 +470,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../src/levelfile/fileerror.cpp" line="+21"/>
+        <location filename="../src/levelfile/fileerror.cpp" line="+23"/>
         <source>File not found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -495,12 +495,124 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>E/A-Fehler %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+9"/>
+        <source>you do not have permission</source>
+        <translation>Sie haben keine Berechtigung dazu</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+9"/>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the folder %1 does not exist</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>you do not have permission to write in the folder %1</source>
+        <translation>Sie haben keine Berechtigung, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+38"/>
+        <source>the name is not a valid file name</source>
+        <translation>der Name ist kein gültiger Dateiname</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+33"/>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+36"/>
+        <source>the program has too many files open</source>
+        <translation>das Programm hat zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+5"/>
+        <source>another program is using the file</source>
+        <translation>ein anderes Programm verwendet die Datei</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk is write-protected</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+37"/>
+        <location line="+19"/>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>the system has too many files open</source>
+        <translation>das System hat zu viele Dateien geöffnet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is a program that is running</source>
+        <translation>die Datei ist ein laufendes Programm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>your disk quota is used up</source>
+        <translation>Ihr Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is too large for the file system</source>
+        <translation>die Datei ist zu groß für das Dateisystem</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device could not be read or written</source>
+        <translation>das Gerät konnte weder gelesen noch beschrieben werden</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>%1: %2 is a folder</source>
         <translation>%1: %2 ist ein Ordner</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+17"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 is not a regular file</source>
         <translation>%1 ist keine reguläre Datei</translation>
     </message>
@@ -779,7 +891,7 @@ ein weiteres hinzufügen?</translation>
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>row %1 of level %2</source>
         <translation>Zeile %1 von Level %2</translation>
     </message>
@@ -861,7 +973,12 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+36"/>
+        <location filename="../src/ui/picturecommands.cpp" line="+38"/>
+        <source>exporting the pictures failed</source>
+        <translation>Export der Bilder fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Export Pictures</source>
         <translation>Bilder exportieren</translation>
     </message>
@@ -871,7 +988,7 @@ ein weiteres hinzufügen?</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>Gesamtbild aller Levels nach %1 exportiert</translation>
     </message>
@@ -891,7 +1008,7 @@ ein weiteres hinzufügen?</translation>
         <translation>%1 Dateien dieser Bilder existieren bereits, darunter %2. Überschreiben?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+26"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>Bilder aller Levels nach %1 bis %2 exportiert</translation>
     </message>
@@ -999,7 +1116,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+171"/>
+        <location filename="../src/levelfile/safesave.cpp" line="+210"/>
         <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
         <translation>Dateizugriff verweigert: %1 ist eine symbolische Verknüpfung eines anderen Benutzers in einem Ordner, in den alle Benutzer schreiben dürfen, und wird nicht verfolgt</translation>
     </message>
@@ -1009,7 +1126,7 @@ ein weiteres hinzufügen?</translation>
         <translation>%1; die alte Datei bleibt als %2 erhalten</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+110"/>
         <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
         <translation>%1 wurde ersetzt, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden (%2): Nach einem Stromausfall kann die alte Datei zurückkehren</translation>
     </message>
@@ -1208,7 +1325,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::BoardView</name>
     <message>
-        <location filename="../src/ui/boardview.cpp" line="+38"/>
+        <location filename="../src/ui/boardview.cpp" line="+32"/>
         <source>Board</source>
         <translation>Spielfeld</translation>
     </message>
@@ -1748,17 +1865,17 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+127"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+128"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Ungespeicherte Arbeit kann nicht kopiert werden (%1)</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+114"/>
         <source>Unsaved work cannot be copied into the recovery folder %1 (%2)</source>
         <translation>Ungespeicherte Arbeit kann nicht in den Wiederherstellungsordner %1 kopiert werden (%2)</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-196"/>
         <source>%1 is not a folder</source>
         <translation>%1 ist kein Ordner</translation>
     </message>
@@ -1768,17 +1885,17 @@ ein weiteres hinzufügen?</translation>
         <translation>%1 ist nicht beschreibbar</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+206"/>
         <source>the folder cannot be made</source>
         <translation>der Ordner kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-207"/>
         <source>File access denied</source>
         <translation>Dateizugriff verweigert</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+210"/>
         <source>its lock %1 cannot be made</source>
         <translation>seine Sperrdatei %1 kann nicht erstellt werden</translation>
     </message>

@@ -470,7 +470,7 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <context>
     <name>FileError</name>
     <message>
-        <location filename="../src/levelfile/fileerror.cpp" line="+21"/>
+        <location filename="../src/levelfile/fileerror.cpp" line="+23"/>
         <source>File not found</source>
         <translation>Fichier introuvable</translation>
     </message>
@@ -495,12 +495,124 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>Erreur d&apos;E/S %1</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+9"/>
+        <source>you do not have permission</source>
+        <translation>vous n&apos;avez pas l&apos;autorisation nécessaire</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <location line="+9"/>
+        <source>%1 is not a folder</source>
+        <translation>%1 n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the folder %1 does not exist</source>
+        <translation>le dossier %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>you do not have permission to write in the folder %1</source>
+        <translation>vous n&apos;avez pas le droit d&apos;écrire dans le dossier %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+38"/>
+        <source>the name is not a valid file name</source>
+        <translation>ce nom n&apos;est pas un nom de fichier valide</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+33"/>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+36"/>
+        <source>the program has too many files open</source>
+        <translation>le programme a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+5"/>
+        <source>another program is using the file</source>
+        <translation>un autre programme utilise le fichier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk is write-protected</source>
+        <translation>le disque est protégé en écriture</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+37"/>
+        <location line="+19"/>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>the system has too many files open</source>
+        <translation>le système a trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is a program that is running</source>
+        <translation>le fichier est un programme en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>your disk quota is used up</source>
+        <translation>votre quota d&apos;espace disque est épuisé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file is too large for the file system</source>
+        <translation>le fichier est trop gros pour le système de fichiers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the device could not be read or written</source>
+        <translation>le périphérique n&apos;a pu être ni lu ni écrit</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>%1: %2 is a folder</source>
         <translation>%1 : %2 est un dossier</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+17"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 is not a regular file</source>
         <translation>%1 n&apos;est pas un fichier ordinaire</translation>
     </message>
@@ -779,7 +891,7 @@ en ajouter un autre ?</translation>
         </translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+34"/>
         <source>row %1 of level %2</source>
         <translation>la ligne %1 du niveau %2</translation>
     </message>
@@ -861,7 +973,12 @@ en ajouter un autre ?</translation>
 <context>
     <name>PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+36"/>
+        <location filename="../src/ui/picturecommands.cpp" line="+38"/>
+        <source>exporting the pictures failed</source>
+        <translation>l&apos;exportation des images a échoué</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Export Pictures</source>
         <translation>Exporter des images</translation>
     </message>
@@ -871,7 +988,7 @@ en ajouter un autre ?</translation>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>planche de tous les niveaux exportée vers %1</translation>
     </message>
@@ -891,7 +1008,7 @@ en ajouter un autre ?</translation>
         <translation>%1 fichiers de ces images existent déjà, dont %2 : les écraser ?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+26"/>
         <source>exported the pictures of all levels to %1 through %2</source>
         <translation>images de tous les niveaux exportées de %1 à %2</translation>
     </message>
@@ -999,7 +1116,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>SafeSave</name>
     <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+171"/>
+        <location filename="../src/levelfile/safesave.cpp" line="+210"/>
         <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
         <translation>Accès au fichier refusé : %1 est un lien symbolique d&apos;un autre utilisateur dans un dossier où tous les utilisateurs peuvent écrire, et il n&apos;est pas suivi</translation>
     </message>
@@ -1009,7 +1126,7 @@ en ajouter un autre ?</translation>
         <translation>%1 ; l&apos;ancien fichier est conservé sous %2</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+110"/>
         <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
         <translation>%1 a été remplacé, mais son dossier n&apos;a pas pu être synchronisé sur le disque (%2) : après une coupure de courant, l&apos;ancien fichier pourrait revenir</translation>
     </message>
@@ -1208,7 +1325,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::BoardView</name>
     <message>
-        <location filename="../src/ui/boardview.cpp" line="+38"/>
+        <location filename="../src/ui/boardview.cpp" line="+32"/>
         <source>Board</source>
         <translation>Plateau</translation>
     </message>
@@ -1748,17 +1865,17 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+127"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+128"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Le travail non enregistré ne peut pas être copié (%1)</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+114"/>
         <source>Unsaved work cannot be copied into the recovery folder %1 (%2)</source>
         <translation>Le travail non enregistré ne peut pas être copié dans le dossier de récupération %1 (%2)</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-196"/>
         <source>%1 is not a folder</source>
         <translation>%1 n&apos;est pas un dossier</translation>
     </message>
@@ -1768,17 +1885,17 @@ en ajouter un autre ?</translation>
         <translation>%1 n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
-        <location line="+199"/>
+        <location line="+206"/>
         <source>the folder cannot be made</source>
         <translation>le dossier ne peut pas être créé</translation>
     </message>
     <message>
-        <location line="-200"/>
+        <location line="-207"/>
         <source>File access denied</source>
         <translation>Accès au fichier refusé</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+210"/>
         <source>its lock %1 cannot be made</source>
         <translation>son verrou %1 ne peut pas être créé</translation>
     </message>

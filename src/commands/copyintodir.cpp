@@ -29,10 +29,10 @@ void copyIntoDir(const QString& source, const QString& destination) {
         if (error.stage() == FileError::Stage::Open)
             throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot open file %1")
                                 .arg(pathForMessage(source)),
-                            error.message());
+                            error.reason());
         throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot read file %1: %2")
-                            .arg(pathForMessage(source), error.message()),
-                        error.message());
+                            .arg(pathForMessage(source), error.reason()),
+                        error.reason());
     }
 
     // Replacing the source by its own copy would gain nothing and risk it.
@@ -46,10 +46,10 @@ void copyIntoDir(const QString& source, const QString& destination) {
         if (error.stage() == FileError::Stage::Open)
             throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot create file %1")
                                 .arg(pathForMessage(target)),
-                            error.message());
+                            error.reason());
         throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot write file %1: %2")
-                            .arg(pathForMessage(target), error.message()),
-                        error.message());
+                            .arg(pathForMessage(target), error.reason()),
+                        error.reason());
     }
 }
 

@@ -162,7 +162,7 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
         throw Error(QCoreApplication::translate(
                         "LeftCopy", "The recovery copy %1 cannot be read (%2); it is left where it "
                                     "is")
-                        .arg(name, error.text()));
+                        .arg(name, error.reason()));
     } catch (const Error& error) {
         const QString aside = copy.setAside();
         throw Error(QCoreApplication::translate(

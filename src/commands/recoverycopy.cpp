@@ -2,6 +2,7 @@
 #include "recoverycopy.h"
 
 #include "filewatch.h"
+#include "levelfile/fileerror.h"
 #include "levelfile/levelfilewriter.h"
 #include "levelfile/safesave.h"
 #include "model/error.h"
@@ -258,6 +259,9 @@ QString RecoveryCopy::store(const QByteArray& bytes) {
         return copyProblem(tr("its lock %1 cannot be made").arg(pathForMessage(mLock.path())));
     try {
         saveFileSafely(bytes, mPath, FileAccess::OwnerOnly);
+    } catch (const FileError& error) {
+        // The folder is named; the copy's own file name would tell the user nothing.
+        return copyProblem(error.reason());
     } catch (const Error& error) {
         return copyProblem(error.text());
     }

@@ -23,7 +23,7 @@ namespace {
 
 [[noreturn]] void failOpen(const QString& path, int code,
                            QFileDevice::FileError qtError = QFileDevice::OpenError) {
-    throw FileError(fileErrorMessage(path, code, qtError), FileError::Stage::Open);
+    throw FileError::of(path, code, FileError::Stage::Open, qtError);
 }
 
 [[noreturn]] void failTooLarge() {
@@ -43,8 +43,10 @@ QByteArray readFileBytes(const QString& path, qint64 maxSize) {
     if (info.exists() && !info.isFile())
         failNotRegular(path);
     QFile file(path);
+    // The system's code tells what Qt's classes do not: a file another program has open.
+    clearSystemError();
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        failOpen(path, 0, file.error());
+        failOpen(path, lastSystemError(), file.error());
     // QFileInfo does not see a pipe or a device (\\.\pipe\NAME, CON, COM1), which opens as a file
     // does, and reading one can wait for ever: the opened handle tells what it is.
     if (isPipeOrDevice(file))
@@ -53,7 +55,7 @@ QByteArray readFileBytes(const QString& path, qint64 maxSize) {
         failTooLarge();
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(fileErrorMessage(path, 0, file.error()), FileError::Stage::Transfer);
+        throw FileError::of(path, 0, FileError::Stage::Transfer, file.error());
     return bytes;
 }
 
@@ -94,7 +96,7 @@ QByteArray readFileBytes(const QString& path, qint64 maxSize) {
         failOpen(path, 0, file.error());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw FileError(fileErrorMessage(path, errno, file.error()), FileError::Stage::Transfer);
+        throw FileError::of(path, errno, FileError::Stage::Transfer, file.error());
     // The size looked at is a hint only: a file may grow while it is read.
     if (bytes.size() > maxSize)
         failTooLarge();

@@ -13,6 +13,8 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
+#include <algorithm>
+
 #ifndef Q_OS_WIN
 #include <cerrno>
 #include <charconv>
@@ -37,7 +39,7 @@ constexpr int maxBackups = 20;
 
 [[noreturn]] void fail(const QString& path, int code, FileError::Stage stage,
                        QFileDevice::FileError qtError = QFileDevice::UnspecifiedError) {
-    throw FileError(fileErrorMessage(path, code, qtError), stage);
+    throw FileError::of(path, code, stage, qtError);
 }
 
 // The file a save to `path` writes: links are followed to their end, also to a file that does
@@ -71,7 +73,14 @@ QString backupNameOf(const QString& path, int number) {
 
 } // namespace
 
-void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path, FileAccess access) {
+namespace {
+
+/**
+ * Everything of saveFileThroughQSaveFile() but the commit: the checks, and `bytes` written into
+ * the QSaveFile's temporary file, which is removed when the returned file ends uncommitted.
+ */
+std::unique_ptr<QSaveFile> writeThroughQSaveFile(const QByteArray& bytes, const QString& path,
+                                                 FileAccess access) {
     requireReachableName(path);
     const QString target = qtLinkTarget(path);
     const QFileInfo info(target);
@@ -82,30 +91,40 @@ void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path, File
     if (info.exists() && !info.isWritable())
         fail(target, 0, FileError::Stage::Open, QFileDevice::PermissionsError);
 
-    QSaveFile file(target);
+    auto file = std::make_unique<QSaveFile>(target);
     // Writing straight into the target would lose the old file on a failure.
-    file.setDirectWriteFallback(false);
+    file->setDirectWriteFallback(false);
     // Qt tells a failed write or replace by its own classes only, which on Windows say neither
     // "disk full" nor "in use": the system's code, taken right after each call, does.
     clearSystemError();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(target, lastSystemError(), FileError::Stage::Open, file.error());
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        fail(target, lastSystemError(), FileError::Stage::Open, file->error());
     clearSystemError();
-    if (file.write(bytes) != bytes.size()) {
+    if (file->write(bytes) != bytes.size()) {
         const int code = lastSystemError();
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
+        const QFileDevice::FileError error = file->error();
+        file->cancelWriting();
         fail(target, code, FileError::Stage::Transfer, error);
     }
     if (access == FileAccess::OwnerOnly &&
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
+        !file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QFileDevice::FileError error = file->error();
+        file->cancelWriting();
         fail(target, 0, FileError::Stage::Transfer, error);
     }
+    return file;
+}
+
+void commitQSaveFile(QSaveFile& file) {
     clearSystemError();
     if (!file.commit())
-        fail(target, lastSystemError(), FileError::Stage::Transfer, file.error());
+        fail(file.fileName(), lastSystemError(), FileError::Stage::Transfer, file.error());
+}
+
+} // namespace
+
+void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path, FileAccess access) {
+    commitQSaveFile(*writeThroughQSaveFile(bytes, path, access));
 }
 
 QString interruptedSaveBackup(const QString& path) {
@@ -122,6 +141,26 @@ QString interruptedSaveBackup(const QString& path) {
 
 void saveFileSafely(const QByteArray& bytes, const QString& path, FileAccess access) {
     saveFileThroughQSaveFile(bytes, path, access);
+}
+
+struct SafeSaveSet::Pending {
+    std::unique_ptr<QSaveFile> file;
+};
+
+SafeSaveSet::SafeSaveSet() = default;
+// An uncommitted QSaveFile removes its temporary file.
+SafeSaveSet::~SafeSaveSet() = default;
+
+void SafeSaveSet::add(const QByteArray& bytes, const QString& path) {
+    mPending.push_back(
+        std::make_unique<Pending>(Pending{writeThroughQSaveFile(bytes, path, FileAccess::Usual)}));
+}
+
+void SafeSaveSet::commit() {
+    const std::vector<std::unique_ptr<Pending>> pending = std::move(mPending);
+    mPending.clear();
+    for (const std::unique_ptr<Pending>& file : pending)
+        commitQSaveFile(*file->file);
 }
 
 #else
@@ -393,11 +432,31 @@ void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QSt
 
 } // namespace
 
-void saveFileSafely(const QByteArray& bytes, const QString& path, FileAccess access) {
+namespace {
+
+/** A file written in full into its temporary file, or one to be overwritten in place. */
+struct Prepared {
+    QByteArray name;
+    QString target;
+    QByteArray folder;
+    /** Empty for a file overwritten in place. */
+    QByteArray tempName;
+};
+
+/**
+ * The checks of saveFileSafely() and `bytes` written into a temporary file beside the target,
+ * synced and closed; a file whose owner or group a new file could not get has no temporary file
+ * and is left to overwriteInPlace().
+ */
+Prepared writeTemporaryFile(const QByteArray& bytes, const QString& path, FileAccess access) {
     requireReachableName(path);
-    const QByteArray name = finalTarget(QFile::encodeName(path));
-    const QString target = QFile::decodeName(name);
-    const QByteArray folder = folderOf(name);
+    Prepared prepared;
+    prepared.name = finalTarget(QFile::encodeName(path));
+    prepared.target = QFile::decodeName(prepared.name);
+    prepared.folder = folderOf(prepared.name);
+    const QByteArray& name = prepared.name;
+    const QString& target = prepared.target;
+    const QByteArray& folder = prepared.folder;
 
     bool exists = false;
     struct stat old;
@@ -447,8 +506,7 @@ void saveFileSafely(const QByteArray& bytes, const QString& path, FileAccess acc
         // Only the file itself has the owner and group; it is overwritten where it is.
         ::close(fd);
         ::unlink(tempName.constData());
-        overwriteInPlace(bytes, name, target, folder);
-        return;
+        return prepared;
     }
     // After the owner changed, which clears the set-user and set-group bits.
     if ((exists || ownerOnly) && ::fchmod(fd, ownerOnly ? 0600 : old.st_mode & 07777) != 0)
@@ -459,16 +517,90 @@ void saveFileSafely(const QByteArray& bytes, const QString& path, FileAccess acc
         abandon(errno, true);
     if (::close(fd) != 0)
         abandon(errno, false);
-    if (::rename(tempName.constData(), name.constData()) != 0)
-        abandon(errno, false);
+    prepared.tempName = tempName;
+    return prepared;
+}
 
-    if (const int code = syncFolder(folder); code != 0) {
-        throw FileError(QCoreApplication::translate(
-                            "SafeSave", "%1 has been replaced, but its folder could not be synced "
+/** Renames the temporary file onto the target; on a failure it is removed. */
+void renameIntoPlace(Prepared& prepared) {
+    if (::rename(prepared.tempName.constData(), prepared.name.constData()) != 0) {
+        const int code = errno;
+        ::unlink(prepared.tempName.constData());
+        prepared.tempName.clear();
+        fail(prepared.target, code, FileError::Stage::Transfer);
+    }
+    prepared.tempName.clear();
+}
+
+void syncReplaced(const Prepared& prepared) {
+    if (const int code = syncFolder(prepared.folder); code != 0) {
+        throw FileError(
+            QCoreApplication::translate("SafeSave",
+                                        "%1 has been replaced, but its folder could not be synced "
                                         "to the disk (%2): after a power loss the old file may "
                                         "come back")
-                            .arg(pathForMessage(target), fileErrorMessage(target, code)),
-                        FileError::Stage::Transfer);
+                .arg(pathForMessage(prepared.target), fileErrorReason(prepared.target, code)),
+            FileError::Stage::Transfer);
+    }
+}
+
+} // namespace
+
+void saveFileSafely(const QByteArray& bytes, const QString& path, FileAccess access) {
+    Prepared prepared = writeTemporaryFile(bytes, path, access);
+    if (prepared.tempName.isEmpty()) {
+        overwriteInPlace(bytes, prepared.name, prepared.target, prepared.folder);
+        return;
+    }
+    renameIntoPlace(prepared);
+    syncReplaced(prepared);
+}
+
+struct SafeSaveSet::Pending {
+    Prepared prepared;
+    /** The bytes of a file overwritten in place, which has no temporary file. */
+    QByteArray inPlaceBytes;
+
+    ~Pending() {
+        if (!prepared.tempName.isEmpty())
+            ::unlink(prepared.tempName.constData());
+    }
+};
+
+SafeSaveSet::SafeSaveSet() = default;
+SafeSaveSet::~SafeSaveSet() = default;
+
+void SafeSaveSet::add(const QByteArray& bytes, const QString& path) {
+    auto pending = std::make_unique<Pending>();
+    pending->prepared = writeTemporaryFile(bytes, path, FileAccess::Usual);
+    if (pending->prepared.tempName.isEmpty())
+        pending->inPlaceBytes = bytes;
+    mPending.push_back(std::move(pending));
+}
+
+void SafeSaveSet::commit() {
+    const std::vector<std::unique_ptr<Pending>> pending = std::move(mPending);
+    mPending.clear();
+    // The in-place ones first: each of them puts its old bytes back when it fails.
+    for (const std::unique_ptr<Pending>& file : pending) {
+        const Prepared& prepared = file->prepared;
+        if (prepared.tempName.isEmpty())
+            overwriteInPlace(file->inPlaceBytes, prepared.name, prepared.target, prepared.folder);
+    }
+    std::vector<const Prepared*> renamed;
+    for (const std::unique_ptr<Pending>& file : pending) {
+        if (!file->prepared.tempName.isEmpty()) {
+            renameIntoPlace(file->prepared);
+            renamed.push_back(&file->prepared);
+        }
+    }
+    // One sync for each folder.
+    std::vector<QByteArray> synced;
+    for (const Prepared* prepared : renamed) {
+        if (std::find(synced.begin(), synced.end(), prepared->folder) != synced.end())
+            continue;
+        synced.push_back(prepared->folder);
+        syncReplaced(*prepared);
     }
 }
 

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 namespace krv {
 
 /** Who may read and write a saved file. */
@@ -58,6 +61,38 @@ void saveFileSafely(const QByteArray& bytes, const QString& path,
  */
 void saveFileThroughQSaveFile(const QByteArray& bytes, const QString& path,
                               FileAccess access = FileAccess::Usual);
+
+/**
+ * Saves several files so that all of them are replaced or none is: add() writes each one in full
+ * into a temporary file in its target's folder, as saveFileSafely() does (checked, synced to the
+ * disk, closed), and commit() puts them all in place at the end, each by one rename, and syncs
+ * their folders. A failure in add() leaves every target as it was: the set's temporary files are
+ * removed then, as they are whenever the set ends without commit(), so a caller that stops between
+ * two files (the program is ending) only lets the set go.
+ *
+ * A file whose owner or group a new file could not get is overwritten in place (saveFileSafely()
+ * tells why); such files are written first at commit(), so that a failure there still leaves the
+ * others as they were. Only a rename failing at commit(), which the checks before it leave very
+ * unlikely, can leave part of the set replaced. Throws FileError as saveFileSafely() does.
+ */
+class SafeSaveSet {
+public:
+    SafeSaveSet();
+    ~SafeSaveSet();
+
+    SafeSaveSet(const SafeSaveSet&) = delete;
+    SafeSaveSet& operator=(const SafeSaveSet&) = delete;
+
+    /** Writes `bytes` into a temporary file beside `path`, to replace it at commit(). */
+    void add(const QByteArray& bytes, const QString& path);
+    /** Puts every added file in place; the set is empty afterwards. */
+    void commit();
+
+    struct Pending;
+
+private:
+    std::vector<std::unique_ptr<Pending>> mPending;
+};
 
 /**
  * The backup that an in-place save of `path` left when it was interrupted ("NAME.krv-backup",

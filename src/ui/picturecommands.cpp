@@ -26,6 +26,20 @@ QString shownName(const QString& path) {
     return escapeForMessage(QFileInfo(path).fileName());
 }
 
+/**
+ * Runs `write`; when it fails, the status line says so before the failure goes on to the error
+ * box, instead of keeping an earlier export's success.
+ */
+template <typename Write> void sayingFailure(Activity& activity, Write&& write) {
+    try {
+        write();
+    } catch (const Error&) {
+        activity.announce(
+            QCoreApplication::translate("PictureCommands", "exporting the pictures failed"));
+        throw;
+    }
+}
+
 } // namespace
 
 PictureCommands::PictureCommands(const LevelSetDocument& document, Prompts& prompts,
@@ -86,24 +100,27 @@ void PictureCommands::exportPictures(bool showBall) {
     Activity& activity = mFiles.activity();
     if (mOptions.allLevels) {
         const int scale = mOptions.scale;
-        const bool written = writeInBackground([&](BackgroundWork& work) {
-            const QImage sheet =
-                levelSheet(levelSet.levels, levelSet.name, scale, showBall,
-                           [&work](int level, int count) { work.progress(level, count); });
-            if (!work.stopRequested())
-                saveFileSafely(pictureFileBytes(sheet), path);
+        bool written = false;
+        sayingFailure(activity, [&] {
+            written = writeInBackground([&](BackgroundWork& work) {
+                const QImage sheet =
+                    levelSheet(levelSet.levels, levelSet.name, scale, showBall,
+                               [&work](int level, int count) { work.progress(level, count); });
+                if (!work.stopRequested())
+                    saveFileSafely(pictureFileBytes(sheet), path);
+            });
         });
         if (written)
             activity.announce(tr("exported the sheet of all levels to %1").arg(shownName(path)));
         return;
     }
     const int current = mDocument.currentLevelIndex();
-    {
+    sayingFailure(activity, [&] {
         const Activity::BusyScope busy(&activity);
         saveFileSafely(
             pictureFileBytes(levelPicture(levelSet.levels.at(current), mOptions.scale, showBall)),
             path);
-    }
+    });
     activity.announce(tr("exported the picture of level %1 to %2")
                           .arg(QString::number(current + 1), shownName(path)));
 }
@@ -144,13 +161,24 @@ void PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
         return;
 
     const int scale = mOptions.scale;
-    const bool written = writeInBackground([&](BackgroundWork& work) {
-        for (int level = 0; level < count && !work.stopRequested(); ++level) {
-            saveFileSafely(
-                pictureFileBytes(levelPicture(levelSet.levels.at(level), scale, showBall)),
-                names.at(level));
-            work.progress(level + 1, count);
-        }
+    bool written = false;
+    sayingFailure(mFiles.activity(), [&] {
+        written = writeInBackground([&](BackgroundWork& work) {
+            // Every picture is written beside its file before any is put in place: a failure, or
+            // the program ending, leaves the old pictures as they were, never half a set of new
+            // ones.
+            SafeSaveSet files;
+            for (int level = 0; level < count; ++level) {
+                if (work.stopRequested())
+                    return;
+                files.add(
+                    pictureFileBytes(levelPicture(levelSet.levels.at(level), scale, showBall)),
+                    names.at(level));
+                work.progress(level + 1, count);
+            }
+            if (!work.stopRequested())
+                files.commit();
+        });
     });
     if (written) {
         mFiles.activity().announce(tr("exported the pictures of all levels to %1 through %2")

@@ -250,7 +250,9 @@ void TestCopyIntoDir::failedReadKeepsTheOlderCopy() {
         copyIntoDir(QStringLiteral("/proc/self/mem"), path(QStringLiteral("sub")));
         QFAIL("reading unmapped memory succeeded");
     } catch (const Error& error) {
-        QCOMPARE(error.message(), QStringLiteral("Cannot read file /proc/self/mem: I/O error 5"));
+        QCOMPARE(error.message(),
+                 QStringLiteral("Cannot read file /proc/self/mem: I/O error 5: the device "
+                                "could not be read or written"));
     }
     QCOMPARE(readBytes(copy), QByteArray("an older copy"));
     QCOMPARE(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),

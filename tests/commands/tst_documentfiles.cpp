@@ -122,8 +122,9 @@ void TestDocumentFiles::failedSaveKeepsTheOldFile_data() {
                                    << QStringLiteral("'abc' is not a valid integer value");
     QTest::newRow("target is a folder") << QStringLiteral("folder") << QStringLiteral("5")
                                         << QStringLiteral("File access denied: {path} is a folder");
-    QTest::newRow("folder missing") << QStringLiteral("missing/new.z80") << QStringLiteral("5")
-                                    << QStringLiteral("Invalid filename");
+    QTest::newRow("folder missing")
+        << QStringLiteral("missing/new.z80") << QStringLiteral("5")
+        << QStringLiteral("Invalid filename ({path}): the folder {dir}/missing does not exist");
 }
 
 void TestDocumentFiles::failedSaveKeepsTheOldFile() {
@@ -149,8 +150,9 @@ void TestDocumentFiles::failedSaveKeepsTheOldFile() {
         writeLevelFile(document, dir.filePath(target), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
-        QCOMPARE(error.text(), message.replace(QStringLiteral("{path}"),
-                                               QDir::toNativeSeparators(dir.filePath(target))));
+        QCOMPARE(error.text(), QDir::toNativeSeparators(
+                                   message.replace(QStringLiteral("{path}"), dir.filePath(target))
+                                       .replace(QStringLiteral("{dir}"), dir.path())));
     }
     // A failed save leaves the document as it was: no field reads as saved.
     QVERIFY(document.isModified());
@@ -211,9 +213,10 @@ void TestDocumentFiles::failedLoadKeepsTheLevelSet_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing file") << QStringLiteral("missing.z80")
-                                  << QStringLiteral("File not found");
+                                  << QStringLiteral("File not found ({path})");
     QTest::newRow("missing folder")
-        << QStringLiteral("nowhere/missing.z80") << QStringLiteral("Invalid filename");
+        << QStringLiteral("nowhere/missing.z80")
+        << QStringLiteral("Invalid filename ({path}): the folder {dir}/nowhere does not exist");
     QTest::newRow("a folder") << QStringLiteral("folder")
                               << QStringLiteral("File access denied: {path} is a folder");
     QTest::newRow("bad ball in level 2")
@@ -247,8 +250,9 @@ void TestDocumentFiles::failedLoadKeepsTheLevelSet() {
         readLevelFile(document, dir.filePath(path), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
-        QCOMPARE(error.text(), message.replace(QStringLiteral("{path}"),
-                                               QDir::toNativeSeparators(dir.filePath(path))));
+        QCOMPARE(error.text(), QDir::toNativeSeparators(
+                                   message.replace(QStringLiteral("{path}"), dir.filePath(path))
+                                       .replace(QStringLiteral("{dir}"), dir.path())));
     }
     QCOMPARE(document.levelSet(), before);
     QCOMPARE(document.board(), board);

@@ -334,7 +334,10 @@ void TestFileCommands::failedSaveAsKeepsTheChanges() {
         mSetup.commands->saveAs();
         QFAIL("saving into a missing folder succeeded");
     } catch (const Error& error) {
-        QCOMPARE(error.message(), QStringLiteral("Invalid filename"));
+        QCOMPARE(error.message(),
+                 QStringLiteral("Invalid filename (%1): the folder %2 does not exist")
+                     .arg(QDir::toNativeSeparators(unreachable),
+                          QDir::toNativeSeparators(path(QStringLiteral("missing")))));
     }
     QVERIFY(mSetup.document->isModified());
     QCOMPARE(mSetup.document->modifiedText(), QStringLiteral("Modified"));
@@ -450,9 +453,10 @@ void TestFileCommands::failedLoadKeepsTheEditor_data() {
     QTest::addColumn<int>("line");
 
     QTest::newRow("missing file") << QStringLiteral("none.z80") << QByteArray()
-                                  << QStringLiteral("File not found") << 0;
-    QTest::newRow("missing folder") << QStringLiteral("none/castle.z80") << QByteArray()
-                                    << QStringLiteral("Invalid filename") << 0;
+                                  << QStringLiteral("File not found ({path})") << 0;
+    QTest::newRow("missing folder")
+        << QStringLiteral("none/castle.z80") << QByteArray()
+        << QStringLiteral("Invalid filename ({path}): the folder {dir}/none does not exist") << 0;
     QTest::newRow("a folder") << QStringLiteral("folder") << QByteArray()
                               << QStringLiteral("File access denied: {path} is a folder") << 0;
 
@@ -492,8 +496,9 @@ void TestFileCommands::failedLoadKeepsTheEditor() {
     } catch (const Error& error) {
         if (!message.isEmpty())
             QCOMPARE(error.message(),
-                     QString(message).replace(QStringLiteral("{path}"),
-                                              QDir::toNativeSeparators(path(name))));
+                     QDir::toNativeSeparators(QString(message)
+                                                  .replace(QStringLiteral("{path}"), path(name))
+                                                  .replace(QStringLiteral("{dir}"), mDir->path())));
         else
             QVERIFY(!error.message().isEmpty());
         QCOMPARE(error.line(), line);
@@ -705,7 +710,9 @@ void TestFileCommands::missingCommandLineFileKeepsTheEditor() {
         mSetup.commands->openCommandLineFile({path(QStringLiteral("missing.z80"))});
         QFAIL("reading a missing file succeeded");
     } catch (const Error& error) {
-        QCOMPARE(error.message(), QStringLiteral("File not found"));
+        QCOMPARE(error.message(),
+                 QStringLiteral("File not found (%1)")
+                     .arg(QDir::toNativeSeparators(path(QStringLiteral("missing.z80")))));
     }
     QVERIFY(Snapshot(*mSetup.document, mSetup.status.text) == fresh);
 }

@@ -651,7 +651,7 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
         recovery = disk.path(QStringLiteral("recovery"));
         QVERIFY(QDir().mkpath(recovery));
         QVERIFY(disk.fill());
-        expected = QStringLiteral("I/O error 28");
+        expected = QStringLiteral("I/O error 28: the disk is full");
         removeCause = [&disk] { return QFile::remove(disk.path(QStringLiteral("filler"))); };
 #endif
     } else if (cause == QLatin1String("file in the way")) {
@@ -677,7 +677,7 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
         keptOpen = ::CreateFileW(copy.path().toStdWString().c_str(), GENERIC_READ, 0, nullptr,
                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         QVERIFY(keptOpen != INVALID_HANDLE_VALUE);
-        expected = QStringLiteral("File access denied");
+        expected = QStringLiteral("File access denied: another program is using the file");
         removeCause = [&keptOpen] {
             return ::CloseHandle(std::exchange(keptOpen, INVALID_HANDLE_VALUE)) != 0;
         };
@@ -889,7 +889,8 @@ void TestRecoveryCopy::anotherUsersFiles() {
             } catch (const Error& error) {
                 QCOMPARE(error.message(),
                          QStringLiteral("The recovery copy %1 cannot be read (File access "
-                                        "denied); it is left where it is")
+                                        "denied: you do not have permission); it is left where "
+                                        "it is")
                              .arg(QDir::toNativeSeparators(claimed.front()->path())));
             }
             QCOMPARE(setup.prompts.asked, QStringList());

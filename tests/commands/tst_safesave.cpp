@@ -53,6 +53,13 @@ const QString fullDiskError = QStringLiteral("I/O error 112"); // ERROR_DISK_FUL
 #else
 const QString fullDiskError = QStringLiteral("I/O error 28"); // ENOSPC
 #endif
+const QString fullDiskReason = fullDiskError + QStringLiteral(": the disk is full");
+
+/** The message of a failed save of `path` onto a full disk. */
+QString fullDiskMessage(const QString& path) {
+    return QStringLiteral("%1 (%2): the disk is full")
+        .arg(fullDiskError, QDir::toNativeSeparators(path));
+}
 
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(
@@ -255,6 +262,8 @@ private Q_SLOTS:
     void init();
     void fullDisk_data();
     void fullDisk();
+    void savesASetTogether_data();
+    void savesASetTogether();
     void longestNames_data();
     void longestNames();
     void keepsPermissionsAndLinks();
@@ -325,7 +334,7 @@ void TestSafeSave::fullDisk() {
         const Run run = runTool({QStringLiteral("normalize"), source, QStringLiteral("-o"), old});
         QCOMPARE(run.exitCode, 1);
         message = QString::fromLocal8Bit(run.err).trimmed();
-        QCOMPARE(message, old + QStringLiteral(": ") + fullDiskError);
+        QCOMPARE(message, old + QStringLiteral(": ") + fullDiskReason);
     } else {
         try {
             if (way == QLatin1String("Save")) {
@@ -344,9 +353,11 @@ void TestSafeSave::fullDisk() {
         }
         if (way == QLatin1String("copy"))
             QCOMPARE(message, QStringLiteral("Cannot write file %1: %2")
-                                  .arg(QDir::toNativeSeparators(old), fullDiskError));
+                                  .arg(QDir::toNativeSeparators(old), fullDiskReason));
         else
-            QCOMPARE(message, fullDiskError);
+            QCOMPARE(message, fullDiskMessage(way == QLatin1String("Save")
+                                                  ? old
+                                                  : disk.path(QStringLiteral("new.z80"))));
     }
     QCOMPARE(readBytes(old), mOld);
     QCOMPARE(entries(disk.path()), before);
@@ -366,6 +377,52 @@ void TestSafeSave::fullDisk() {
         QCOMPARE(readBytes(source), levelFileText(bigSet()));
         QCOMPARE(setup.status.text, QStringLiteral("file saved"));
     }
+}
+
+void TestSafeSave::savesASetTogether_data() {
+    QTest::addColumn<QString>("end");
+    QTest::newRow("committed") << "commit";
+    QTest::newRow("let go without commit") << "let go";
+    QTest::newRow("the third file fails") << "fail";
+}
+
+// The files of a set wait beside their targets until all are written; then they replace them
+// together. A set let go, or one of whose files fails, leaves the old files and nothing else.
+void TestSafeSave::savesASetTogether() {
+    QFETCH(QString, end);
+    QTemporaryDir dir;
+    QStringList files;
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        files << dir.filePath(QString::fromLatin1(name));
+        QVERIFY(writeBytes(files.last(), "old " + QByteArray(name)));
+    }
+    if (end == QLatin1String("fail")) {
+        QVERIFY(QFile::remove(files.at(2)));
+        QVERIFY(QDir().mkdir(files.at(2)));
+    }
+    const QStringList before = entries(dir.path());
+    QString message;
+    {
+        SafeSaveSet set;
+        try {
+            for (const QString& file : files)
+                set.add("new " + QFile::encodeName(QFileInfo(file).fileName()), file);
+        } catch (const Error& error) {
+            message = error.message();
+        }
+        QCOMPARE(readBytes(files.at(0)), QByteArray("old a.png"));
+        // Each written file waits beside its target.
+        QCOMPARE(entries(dir.path()).size(), before.size() + (message.isEmpty() ? 3 : 2));
+        if (end == QLatin1String("commit"))
+            VERIFY_NO_ERROR(set.commit());
+    }
+    if (end == QLatin1String("fail"))
+        QCOMPARE(message, QStringLiteral("File access denied: %1 is a folder")
+                              .arg(QDir::toNativeSeparators(files.at(2))));
+    QCOMPARE(entries(dir.path()), before);
+    const QByteArray now = end == QLatin1String("commit") ? "new " : "old ";
+    QCOMPARE(readBytes(files.at(0)), now + "a.png");
+    QCOMPARE(readBytes(files.at(1)), now + "b.png");
 }
 
 void TestSafeSave::longestNames_data() {
@@ -405,9 +462,11 @@ void TestSafeSave::longestNames() {
     }
     // Wine reports a name longer than a file system takes as not found (ERROR_FILE_NOT_FOUND),
     // Windows as no valid name.
-    const QString refused =
-        underWine() ? QStringLiteral("File not found") : QStringLiteral("Invalid filename");
-    QCOMPARE(message, saved ? QString() : refused);
+    const QString refused = QStringLiteral("%1 (%2)").arg(
+        underWine() ? QStringLiteral("File not found") : QStringLiteral("Invalid filename"),
+        QDir::toNativeSeparators(path));
+    // Windows adds why the name is not taken.
+    QCOMPARE(message.left(saved ? 0 : refused.size()), saved ? QString() : refused);
     QCOMPARE(readBytes(path), saved ? levelFileText(set) : mOld);
     QCOMPARE(entries(dir.path()), QStringList{name});
 }
@@ -552,7 +611,7 @@ void TestSafeSave::throughQSaveFile_data() {
     QTest::addColumn<QString>("error"); // "{path}" stands for the target; empty when it saves
     QTest::newRow("a new file") << "new" << QString();
     QTest::newRow("an old file, its mode kept") << "old" << QString();
-    QTest::newRow("a full disk") << "full" << fullDiskError;
+    QTest::newRow("a full disk") << "full" << fullDiskMessage(QStringLiteral("{path}"));
     QTest::newRow("a FIFO") << "fifo" << QStringLiteral("{path} is not a regular file");
     QTest::newRow("a folder") << "folder"
                               << QStringLiteral("File access denied: {path} is a folder");
@@ -808,7 +867,7 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
     if (fullDisk) {
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(QString::fromLocal8Bit(run.err).trimmed(),
-                 path + QStringLiteral(": ") + fullDiskError);
+                 path + QStringLiteral(": ") + fullDiskReason);
     } else {
         QVERIFY2(run.exitCode == 0, run.err.constData());
     }
@@ -1210,11 +1269,17 @@ void TestSafeSave::killedSaveLeavesAWholeFile() {
 #ifdef Q_OS_WIN
 void TestSafeSave::filesWindowsRefuses_data() {
     QTest::addColumn<QString>("situation");
-    QTest::addColumn<bool>("exists"); // whether there is an old file
-    QTest::newRow("a file in use") << "in use" << true;
-    QTest::newRow("a read-only file") << "read-only" << true;
-    QTest::newRow("a folder that may not be written, a new file") << "folder" << false;
-    QTest::newRow("a folder that may not be written, an old file") << "folder" << true;
+    QTest::addColumn<bool>("exists");   // whether there is an old file
+    QTest::addColumn<QString>("cause"); // "{folder}" stands for the folder
+    QTest::newRow("a file in use")
+        << "in use" << true << QStringLiteral("another program is using the file");
+    QTest::newRow("a read-only file")
+        << "read-only" << true << QStringLiteral("the file is read-only");
+    QTest::newRow("a folder that may not be written, a new file")
+        << "folder" << false
+        << QStringLiteral("you do not have permission to write in the folder {folder}");
+    QTest::newRow("a folder that may not be written, an old file")
+        << "folder" << true << QStringLiteral("you do not have permission");
 }
 
 // What Windows refuses to write: a file that another program has open without sharing it, one
@@ -1224,6 +1289,7 @@ void TestSafeSave::filesWindowsRefuses_data() {
 void TestSafeSave::filesWindowsRefuses() {
     QFETCH(QString, situation);
     QFETCH(bool, exists);
+    QFETCH(QString, cause);
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("folder"));
     QVERIFY(QDir().mkdir(folder));
@@ -1271,9 +1337,12 @@ void TestSafeSave::filesWindowsRefuses() {
         QVERIFY(SetFileAttributesW(nativeName(native), FILE_ATTRIBUTE_NORMAL));
     }
 
-    QCOMPARE(message, QStringLiteral("File access denied"));
+    const QString expected = QStringLiteral("File access denied (%1): %2")
+                                 .arg(native, cause.replace(QStringLiteral("{folder}"),
+                                                            QDir::toNativeSeparators(folder)));
+    QCOMPARE(message, expected);
     if (situation == QLatin1String("in use"))
-        QCOMPARE(readMessage, QStringLiteral("File access denied"));
+        QCOMPARE(readMessage, expected);
     QCOMPARE(entries(folder), before);
     if (exists)
         QCOMPARE(readBytes(path), mOld);

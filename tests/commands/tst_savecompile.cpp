@@ -452,7 +452,10 @@ void TestSaveCompile::failedSaveStopsTheCommand() {
         mSetup.commands->saveAndCompile();
         QFAIL("Save & Compile went on after a failed save");
     } catch (const Error& error) {
-        QCOMPARE(error.message(), QStringLiteral("Invalid filename"));
+        QCOMPARE(error.message(),
+                 QStringLiteral("Invalid filename (%1): the folder %2 does not exist")
+                     .arg(QDir::toNativeSeparators(path(QStringLiteral("missing/castle.z80"))),
+                          QDir::toNativeSeparators(path(QStringLiteral("missing")))));
     }
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     QVERIFY(mSetup.launcher.calls.isEmpty());

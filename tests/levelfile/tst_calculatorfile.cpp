@@ -494,10 +494,13 @@ void TestCalculatorFile::fullDiskKeepsTheOldFile() {
     const LevelSet big = randomLevelSet(3, LevelSet::maxLevels, LevelSet::maxNameLength);
     const QString message = errorOf([&] { saveCalculatorFile(big, path); });
 #ifdef Q_OS_WIN
-    QCOMPARE(message, QStringLiteral("I/O error 112")); // ERROR_DISK_FULL
+    const QString fullDisk = QStringLiteral("I/O error 112"); // ERROR_DISK_FULL
 #else
-    QCOMPARE(message, QStringLiteral("I/O error 28")); // ENOSPC
+    const QString fullDisk = QStringLiteral("I/O error 28"); // ENOSPC
 #endif
+    QCOMPARE(
+        message,
+        QStringLiteral("%1 (%2): the disk is full").arg(fullDisk, QDir::toNativeSeparators(path)));
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("filler"), QStringLiteral("levels.83p")}));

@@ -448,7 +448,8 @@ void TestKrvLevels::exportFailures_data() {
                                   << noName.arg(QString());
     QTest::newRow("folder missing")
         << dataFile("three-levels.z80") << QStringLiteral("no-such-folder/good.83p")
-        << QStringList() << QStringLiteral(": Invalid filename\n");
+        << QStringList()
+        << QStringLiteral(": Invalid filename: the folder {dir}/no-such-folder does not exist\n");
 }
 
 void TestKrvLevels::exportFailures() {
@@ -462,7 +463,9 @@ void TestKrvLevels::exportFailures() {
         runTool(QStringList{QStringLiteral("export"), input, QStringLiteral("-o"), path} + options);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)), path + message);
+    QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)),
+             path + QDir::toNativeSeparators(
+                        QString(message).replace(QStringLiteral("{dir}"), dir.path())));
     QVERIFY(!QFile::exists(path));
 
     const QString missing = dir.filePath(QStringLiteral("missing.z80"));

@@ -842,7 +842,8 @@ void TestMainWindow::unopenablePathSaysWhatItIs_data() {
          QStringLiteral("File access denied: {path} is a folder")},
         {"FIFO", QStringLiteral("{path} is not a regular file."),
          QStringLiteral("{path} is not a regular file")},
-        {"missing", QStringLiteral("{path} was not found."), QStringLiteral("File not found")},
+        {"missing", QStringLiteral("{path} was not found."),
+         QStringLiteral("File not found ({path})")},
     };
     for (const auto& k : kinds) {
         const QByteArray kind(k.kind);

@@ -6,6 +6,7 @@
 #include "levelfile/levelfilereader.h"
 #include "picturecommands.h"
 #include "render/levelpictures.h"
+#include "smalltmpfs.h"
 #include "testfiles.h"
 #include "windowfixture.h"
 
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void longExportKeepsTheWindowTurning_data();
     void longExportKeepsTheWindowTurning();
     void failedExportIsReported();
+    void fullDiskKeepsTheOldPictures();
+    void endingProgramLeavesNoPictures();
     void asksBeforeOverwriting_data();
     void asksBeforeOverwriting();
     void remembersTheChoicesAndCancels();
@@ -250,11 +253,17 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
                                  [](const QString& file) { return QFileInfo::exists(file); }));
     };
 
+    // Every file in the folder, the pictures in place and those still waiting beside them.
+    const auto present = [&dir] {
+        return int(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size());
+    };
+
     // What the window's thread sees whenever its event loop turns and the bar has moved.
     struct Turn {
         int value;
         int maximum;
         int written;
+        int present;
     };
     QList<Turn> turns;
     QTimer turn;
@@ -263,7 +272,10 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
         const QProgressBar* bar = w.frmWait.bar();
         if (!w.frmWait.isVisible() || (!turns.isEmpty() && turns.last().value == bar->value()))
             return;
-        turns << Turn{bar->value(), bar->maximum(), written()};
+        // The folder first: when no picture is in place after it was read, none was while it
+        // was, and every picture written was waiting beside its file.
+        const int inFolder = present();
+        turns << Turn{bar->value(), bar->maximum(), written(), inFolder};
     });
     const PaintCount paints(&w.frmWait);
     turn.start();
@@ -283,14 +295,16 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
         QVERIFY(k == 0 || seen.value > turns.at(k - 1).value);
         if (seen.value > 0)
             QCOMPARE(seen.maximum, count);
-        // A file for each level: the bar says how many are written. A sheet: how many levels
-        // are painted into it, which is written last.
-        if (sheet)
+        // A file for each level: the bar says how many are written (the work may be ahead of
+        // it), beside their files until all are put in place at the end. A sheet: how many
+        // levels are painted into it, which is written last.
+        if (sheet) {
             QCOMPARE(seen.written, 0);
-        else
-            QVERIFY2(seen.written >= seen.value,
+        } else if (seen.written == 0) {
+            QVERIFY2(seen.present >= seen.value,
                      qPrintable(
-                         QStringLiteral("%1 written, %2 shown").arg(seen.written).arg(seen.value)));
+                         QStringLiteral("%1 written, %2 shown").arg(seen.present).arg(seen.value)));
+        }
     }
     QVERIFY(!w.frmWait.isVisible());
     QCOMPARE(w.frmWait.bar()->value(), 0);
@@ -301,8 +315,8 @@ void TestPictureCommands::longExportKeepsTheWindowTurning() {
         QCOMPARE(pictureFile(files.last()), levelPicture(saved.levels.last(), scale, true));
 }
 
-// A file that cannot be written ends the export there, in the error box; the files before it
-// stay, none after it is written, and the progress window goes.
+// A file that cannot be written ends the export in the error box, before any picture is put in
+// place; the status line says so, and the progress window goes.
 void TestPictureCommands::failedExportIsReported() {
     QTemporaryDir dir;
     EditorWindows w;
@@ -313,16 +327,112 @@ void TestPictureCommands::failedExportIsReported() {
     w.prompts.pictureAnswers = {options(true, false, 1)};
     w.prompts.fileAnswers = {dir.filePath(QStringLiteral("set.png"))};
     w.prompts.confirmAnswers = {true};
-    const QString before = w.panel(1);
     trigger(w, "ExportPictures1");
 
     QCOMPARE(w.prompts.errors(), QStringList{QStringLiteral("File access denied: %1 is a folder")
                                                  .arg(QDir::toNativeSeparators(files.at(1)))});
-    QVERIFY(!pictureFile(files.at(0)).isNull());
-    QVERIFY(QFileInfo(files.at(1)).isDir());
-    QVERIFY(!QFile::exists(files.at(2)));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(files.at(1)).fileName()});
     QVERIFY(!w.frmWait.isVisible());
-    QCOMPARE(w.panel(1), before);
+    QCOMPARE(w.panel(1), QStringLiteral("exporting the pictures failed"));
+}
+
+// The disk fills up halfway through a new set of pictures over an old one: the old pictures stay
+// byte for byte, no new or temporary file is left, and the message names the file that did not
+// fit and why.
+void TestPictureCommands::fullDiskKeepsTheOldPictures() {
+#ifdef Q_OS_WIN
+    const QString fullDisk = QStringLiteral("I/O error 112"); // ERROR_DISK_FULL
+#else
+    const QString fullDisk = QStringLiteral("I/O error 28"); // ENOSPC
+#endif
+    constexpr int count = 13;
+    constexpr qint64 page = 4096;
+    SmallTmpfs disk(512);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.problem));
+    EditorWindows w;
+    w.window.document().adoptLevelSet(manyLevels(count), true);
+    const QString chosen = disk.path(QStringLiteral("set.png"));
+    const QStringList files = PictureCommands::levelFileNames(chosen, count);
+    w.prompts.pictureAnswers = {options(true, false, 1)};
+    w.prompts.fileAnswers = {chosen};
+    trigger(w, "ExportPictures1");
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QList<QByteArray> old;
+    for (const QString& file : files)
+        old << readBytes(file);
+    const QString success = w.panel(1);
+
+    // Room for the first half of the new pictures, as the file system counts it, in pages.
+    const LevelSet saved = w.window.document().levelSetToSave();
+    const int fitting = count / 2 + 1;
+    qint64 room = 0;
+    for (int level = 0; level < fitting; ++level) {
+        const qint64 size = pictureFileBytes(levelPicture(saved.levels.at(level), 4, true)).size();
+        room += (size + page - 1) / page * page;
+    }
+    // The disk filled, then as many pages given back as the first half takes.
+    QVERIFY(disk.fill());
+    QFile filler(disk.path(QStringLiteral("filler")));
+    if (filler.size() < room)
+        QSKIP(qPrintable(QStringLiteral("SKIP: the small disk had room for %1 bytes, %2 are needed")
+                             .arg(filler.size())
+                             .arg(room)));
+    QVERIFY(filler.resize(filler.size() - room));
+
+    w.prompts.pictureAnswers = {options(true, false, 4)};
+    w.prompts.fileAnswers = {chosen};
+    w.prompts.confirmAnswers = {true};
+    trigger(w, "ExportPictures1");
+
+    QCOMPARE(w.prompts.errors(),
+             QStringList{QStringLiteral("%1 (%2): the disk is full")
+                             .arg(fullDisk, QDir::toNativeSeparators(files.at(fitting)))});
+    for (int level = 0; level < count; ++level)
+        QCOMPARE(readBytes(files.at(level)), old.at(level));
+    QStringList left = files;
+    left << QStringLiteral("filler");
+    for (QString& file : left)
+        file = QFileInfo(file).fileName();
+    std::sort(left.begin(), left.end());
+    QCOMPARE(QDir(disk.path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             left);
+    QVERIFY(!w.frmWait.isVisible());
+    QVERIFY(w.panel(1) != success);
+    QCOMPARE(w.panel(1), QStringLiteral("exporting the pictures failed"));
+}
+
+// The program told to end (a termination signal ends every event loop) while the pictures are
+// written: the export stops after the picture in hand, and puts none in place.
+void TestPictureCommands::endingProgramLeavesNoPictures() {
+    constexpr int count = 255;
+    QTemporaryDir dir;
+    EditorWindows w;
+    w.window.document().adoptLevelSet(manyLevels(count), true);
+    QTimer ending;
+    ending.setInterval(0);
+    connect(&ending, &QTimer::timeout, &w.window, [&] {
+        if (w.frmWait.isVisible() && w.frmWait.bar()->value() > 0) {
+            ending.stop();
+            QCoreApplication::exit(128 + 15);
+        }
+    });
+    ending.start();
+    w.prompts.pictureAnswers = {options(true, false, 2)};
+    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("set.png"))};
+    trigger(w, "ExportPictures1");
+    QVERIFY2(!ending.isActive(), "the export ended before the program was told to end");
+
+    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
+    QVERIFY(!w.panel(1).startsWith(QStringLiteral("exported")));
+    // Every event loop started from now on would end at once, until the application's own loop
+    // has run once. exit(), not quit(), which would ask the windows to close.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void TestPictureCommands::asksBeforeOverwriting_data() {

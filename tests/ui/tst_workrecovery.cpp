@@ -367,6 +367,8 @@ void TestWorkRecovery::endsInTimeOnASlowDisk_data() {
 // written in its place.
 void TestWorkRecovery::endsInTimeOnASlowDisk() {
 #ifdef Q_OS_WIN
+    Q_UNUSED(exporting);
+    Q_UNUSED(fsyncTime);
     QSKIP("SKIP: Windows sends a program with a window no SIGTERM, and has no strace to slow "
           "its disk with");
 #else
@@ -418,6 +420,10 @@ void TestWorkRecovery::endsInTimeOnASlowDisk() {
     QVERIFY(wrapper->state() == QProcess::NotRunning || wrapper->waitForFinished(60000));
     QCOMPARE(wrapper->exitStatus(), QProcess::NormalExit);
     QCOMPARE(wrapper->exitCode(), 128 + SIGTERM);
+    // The new pictures go in place together once all are written, or not at all.
+    if (exporting)
+        QCOMPARE(QDir(pictures).entryList({QStringLiteral("set-*.png")}, QDir::Files),
+                 QStringList());
 
     if (fsyncTime > 1'000'000) {
         // The copy had not reached the disk: none is left, and nothing half written passes for

@@ -37,7 +37,9 @@ int failure(const QString& file, const Error& error) {
     err() << escapeForMessage(file);
     if (error.line() > 0)
         err() << ':' << error.line();
-    err() << ": " << error.message() << Qt::endl;
+    // The file is named already: a file error adds only its reason.
+    const auto* fileError = dynamic_cast<const FileError*>(&error);
+    err() << ": " << (fileError ? fileError->reason() : error.message()) << Qt::endl;
     return exitFailure;
 }
 
@@ -62,7 +64,7 @@ int finishOutput(int status) {
         return status;
     err() << "krv-levels: cannot write to standard output";
     if (code != 0)
-        err() << ": " << fileErrorMessage(QStringLiteral("-"), code);
+        err() << ": " << fileErrorReason(QStringLiteral("-"), code);
     err() << Qt::endl;
     return exitFailure;
 }
