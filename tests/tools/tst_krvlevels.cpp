@@ -214,6 +214,13 @@ void TestKrvLevels::failuresNameFileAndLine_data() {
     QTest::newRow("file ends early")
         << QByteArray("%0000001\r\n\"x\"\r\n0\r\n1\r\n0,0\r\n1\r\nlevel1:\r\n")
         << QStringLiteral(":7: The file ends before row 1 of level 1\n");
+    // Counts in the English of the editor, whatever the user's language.
+    QTest::newRow("a row of one character")
+        << QByteArray("%0000001\r\n\"x\"\r\n0\r\n1\r\n0,0\r\n1\r\nlevel1:\r\nx\r\n")
+        << QStringLiteral(":8: Row 1 of level 1 is 1 character long; a row line has 21\n");
+    QTest::newRow("a row of two characters")
+        << QByteArray("%0000001\r\n\"x\"\r\n0\r\n1\r\n0,0\r\n1\r\nlevel1:\r\nxx\r\n")
+        << QStringLiteral(":8: Row 1 of level 1 is 2 characters long; a row line has 21\n");
 }
 
 void TestKrvLevels::failuresNameFileAndLine() {
@@ -226,9 +233,13 @@ void TestKrvLevels::failuresNameFileAndLine() {
     file.write(content);
     file.close();
 
-    for (const QString& command : {QStringLiteral("show"), QStringLiteral("normalize"),
-                                   QStringLiteral("check"), QStringLiteral("bytes")}) {
-        const Run run = runTool({command, path});
+    for (const QString& command :
+         {QStringLiteral("show"), QStringLiteral("normalize"), QStringLiteral("check"),
+          QStringLiteral("bytes"), QStringLiteral("picture")}) {
+        QStringList arguments{command, path};
+        if (command == QStringLiteral("picture"))
+            arguments << QStringLiteral("-o") << dir.filePath(QStringLiteral("out.png"));
+        const Run run = runTool(arguments);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)), path + expectedSuffix);

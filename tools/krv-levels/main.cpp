@@ -15,6 +15,7 @@
 
 #include "commandline.h"
 #include "console.h"
+#include "englishplurals.h"
 #include "pictureprogram.h"
 #include "run.h"
 
@@ -31,5 +32,6 @@ int main(int argc, char* argv[]) {
     const CommandLine line = parseCommandLine(argc, argv);
     if (asksForPicture(line))
         return runPictureProgram(arguments);
+    installEnglishPlurals();
     return finishOutput(runCommandLine(line, {}));
 }

@@ -5,6 +5,7 @@
 
 #include "commandline.h"
 #include "console.h"
+#include "englishplurals.h"
 #include "run.h"
 
 #include <QGuiApplication>
@@ -22,5 +23,6 @@ int main(int argc, char* argv[]) {
             err() << "krv-levels: " << text << Qt::endl;
     });
     const QGuiApplication app(argc, argv);
+    installEnglishPlurals();
     return finishOutput(runCommandLine(parseCommandLine(argc, argv), picture));
 }
