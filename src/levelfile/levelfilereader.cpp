@@ -249,9 +249,8 @@ private:
                                ? mLine.substr(ballTextStart, firstComma - ballTextStart)
                                : Line();
         const Line yText = mLine.substr(firstComma + 1, secondComma - firstComma - 1);
-        // Only the low byte is kept, as for a value typed into a ball field.
-        level.ballX = std::uint8_t(toInteger(xText) & 0xFF);
-        level.ballY = std::uint8_t(toInteger(yText) & 0xFF);
+        level.ballX = ballByte(toInteger(xText));
+        level.ballY = ballByte(toInteger(yText));
         return level;
     }
 

@@ -137,8 +137,7 @@ private:
                                              "the ball's %1 \"%2\" is not a valid integer value")
                      .arg(name, quoteForMessage(token.trimmed())));
         }
-        // Only the low byte is kept, as for a value typed into a ball field.
-        return std::uint8_t(*value & 0xFF);
+        return ballByte(*value);
     }
 
     QList<QByteArray> mLines;
