@@ -4,6 +4,7 @@
 #include "calculatorfile.h"
 #include "fileerror.h"
 #include "gamedata.h"
+#include "linereader.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 #include "model/strtoint.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -28,38 +28,6 @@ constexpr qsizetype ballTextStart = 6;
 // A level file is 8-bit text: its lines are looked at as the bytes they are, with no conversion
 // to QString, and only what is quoted in a message becomes one.
 using Line = std::string_view;
-
-/** Splits 8-bit text into lines that end at CR, CR LF or LF; Ctrl+Z ends the text. */
-class LineReader {
-public:
-    explicit LineReader(const QByteArray& text)
-        : mText(text.constData(), size_t(text.size())) {
-        mText = mText.substr(0, mText.find('\x1a'));
-    }
-
-    /** Reads the next line into `line`; false at the end of the text. */
-    bool next(Line* line) {
-        if (mPos >= mText.size())
-            return false;
-        const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
-        size_t stop = size_t(std::find_if(mText.begin() + qsizetype(mPos), mText.end(), isLineEnd) -
-                             mText.begin());
-        *line = mText.substr(mPos, stop - mPos);
-        if (stop + 1 < mText.size() && mText[stop] == '\r' && mText[stop + 1] == '\n')
-            ++stop;
-        mPos = stop + 1;
-        ++mLineNumber;
-        return true;
-    }
-
-    /** The number of the line read last, from 1; 0 before the first. */
-    int lineNumber() const { return mLineNumber; }
-
-private:
-    Line mText;
-    size_t mPos = 0;
-    int mLineNumber = 0;
-};
 
 QString latin1(Line text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
