@@ -471,8 +471,7 @@ void FileCommands::exportCalculatorFile() {
     mLastExport = path;
     const QString fileName = escapeForMessage(QFileInfo(path).fileName());
     // The name rule cuts and drops characters; a name that only changed case needs no word.
-    const QString baseName = QFileInfo(path).fileName().section(u'.', 0, 0).toUpper();
-    if (programName != baseName) {
+    if (programName != programNameSource(path)) {
         mActivity.announce(
             QCoreApplication::translate("FileCommands", "exported %1: program name %2")
                 .arg(fileName, programName));
