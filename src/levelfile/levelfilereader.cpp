@@ -111,11 +111,9 @@ private:
         const size_t open = mLine.find('"');
         const size_t close = mLine.find('"', open + 1);
         const Line name = close == Line::npos ? Line() : mLine.substr(open + 1, close - open - 1);
-        if (name.size() > size_t(LevelSet::maxNameLength)) {
-            fail(QCoreApplication::translate(
-                     "LevelFileReader", "The level set name is %1 characters long; at most %2 fit")
-                     .arg(QString::number(name.size()), QString::number(LevelSet::maxNameLength)));
-        }
+        if (const QString problem = levelSetNameLengthProblem(qsizetype(name.size()));
+            !problem.isEmpty())
+            fail(problem);
         mContents.levels.name = latin1(name);
         mContents.nameLineFound = true;
 

@@ -349,10 +349,8 @@ void LevelSetDocument::newLevelSet() {
 }
 
 void LevelSetDocument::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
-    if (levelSet.levels.isEmpty() || levelSet.levels.size() > LevelSet::maxLevels)
-        throw Error(tr("A level set holds 1 to %1 levels, not %2")
-                        .arg(QString::number(LevelSet::maxLevels),
-                             QString::number(levelSet.levels.size())));
+    if (const QString problem = levelCountProblem(levelSet.levels.size()); !problem.isEmpty())
+        throw Error(problem);
     DocumentState state;
     state.levelSet = levelSet;
     showStoredBall(state);
