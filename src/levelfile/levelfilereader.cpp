@@ -33,19 +33,8 @@ QString latin1(Line text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-bool containsIgnoringCase(Line line, Line lowerNeedle) {
-    if (line.size() < lowerNeedle.size())
-        return false;
-    // Only ASCII letters need folding: no other Latin-1 letter lowers to one.
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    for (size_t i = 0; i + lowerNeedle.size() <= line.size(); ++i) {
-        size_t k = 0;
-        while (k < lowerNeedle.size() && lower(line[i + k]) == lowerNeedle[k])
-            ++k;
-        if (k == lowerNeedle.size())
-            return true;
-    }
-    return false;
+QLatin1StringView latin1View(Line text) {
+    return QLatin1StringView(text.data(), qsizetype(text.size()));
 }
 
 class Parser {
@@ -148,8 +137,10 @@ private:
         char* end = std::to_chars(label + 5, label + sizeof label - 1, n).ptr;
         *end++ = ':';
         const Line needle(label, size_t(end - label));
-        // The line read last is tested first: a label may stand on the level count line.
-        while (!containsIgnoringCase(mLine, needle))
+        // The line read last is tested first: a label may stand on the level count line. Qt
+        // folds the Latin-1 capitals too, but none of them lowers to an ASCII letter, so only
+        // "LEVEL" in any case matches the label.
+        while (!latin1View(mLine).contains(latin1View(needle), Qt::CaseInsensitive))
             nextLine([&] {
                 return QCoreApplication::translate("LevelFileReader", "the label \"%1\"")
                     .arg(latin1(needle));
