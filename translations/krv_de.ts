@@ -22,12 +22,12 @@
 <context>
     <name>CalculatorFile</name>
     <message>
-        <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
+        <location filename="../src/levelfile/calculatorfile.cpp" line="+101"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
         <translation>„%1“ ergibt keinen Programmnamen für den Taschenrechner: Ein Programmname besteht aus den Buchstaben A bis Z und den Ziffern im Dateinamen vor dessen erstem Punkt und muss mit einem Buchstaben beginnen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>&quot;%1&quot; is not a calculator program name: it takes 1 to 8 of the letters A to Z and the digits, beginning with a letter</source>
         <translation>„%1“ ist kein Programmname für den Taschenrechner: Er besteht aus 1 bis 8 der Buchstaben A bis Z und der Ziffern und beginnt mit einem Buchstaben</translation>
     </message>
@@ -280,7 +280,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Die Datei wurde geändert. Möchten Sie sie speichern?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>File exists, overwrite?</source>
         <translation>Die Datei existiert bereits. Überschreiben?</translation>
     </message>
@@ -457,7 +457,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>Ordner der Kompilierwerkzeuge: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>exported %1: program name %2</source>
         <translation>%1 exportiert: Programmname %2</translation>
     </message>
@@ -857,17 +857,12 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>LevelFileReader</name>
     <message>
-        <location filename="../src/levelfile/levelfilereader.cpp" line="+126"/>
+        <location filename="../src/levelfile/levelfilereader.cpp" line="+83"/>
         <source>The file ends before %1</source>
         <translation>Die Datei endet vor %1</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation>Der Levelset-Name ist %1 Zeichen lang; höchstens %2 passen hinein</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+32"/>
         <location line="+7"/>
         <source>the level count</source>
         <translation>der Levelanzahl</translation>
@@ -878,7 +873,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Die Datei gibt %1 Levels an; ein Levelset umfasst höchstens %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>the label &quot;%1&quot;</source>
         <translation>dem Label „%1“</translation>
     </message>
@@ -906,7 +901,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Die Ballzeile von Level %1 braucht zwei Kommas</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>%1 holds no level data</source>
         <translation>%1 enthält keine Leveldaten</translation>
     </message>
@@ -927,12 +922,12 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>LevelSet</name>
     <message>
-        <location filename="../src/model/levelset.cpp" line="+10"/>
+        <location filename="../src/model/levelset.cpp" line="+11"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
         <translation>Der Levelset-Name ist %1 Zeichen lang; höchstens %2 passen hinein</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+17"/>
         <source>The level set name may not contain a double quote</source>
         <translation>Der Levelset-Name darf keine doppelten Anführungszeichen enthalten</translation>
     </message>
@@ -952,7 +947,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Der Levelset-Name darf „%1“ nicht enthalten: In eine Leveldatei passen nur Latin-1-Zeichen</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-19"/>
         <source>A level set holds 1 to %1 levels, not %2</source>
         <translation>Ein Levelset umfasst 1 bis %1 Levels, nicht %2</translation>
     </message>
@@ -1165,7 +1160,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>TypedLevel</name>
     <message numerus="yes">
-        <location filename="../src/levelfile/typedlevel.cpp" line="+64"/>
+        <location filename="../src/levelfile/typedlevel.cpp" line="+58"/>
         <source>row %1 of the level holds %n values; a row has %2</source>
         <translation>
             <numerusform>Zeile %1 des Levels enthält %n Wert; eine Zeile hat %2</numerusform>
@@ -1193,12 +1188,12 @@ ein weiteres hinzufügen?</translation>
         <translation>Zeile</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
         <translation>„%1“ ist keine Zeile aus „.db“ und den Werten von %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>the text ends before %1</source>
         <translation>der Text endet vor %1</translation>
     </message>
@@ -1463,7 +1458,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Wiederhergestellt: %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>Ball X</source>
         <translation>Ball X</translation>
     </message>
@@ -1489,12 +1484,12 @@ ein weiteres hinzufügen?</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+151"/>
+        <location line="+149"/>
         <source>level added</source>
         <translation>Level hinzugefügt</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-141"/>
         <source>Can&apos;t delete; not enough levels!</source>
         <translation>Löschen nicht möglich; zu wenige Levels!</translation>
     </message>
@@ -1535,17 +1530,12 @@ ein weiteres hinzufügen?</translation>
     </message>
     <message>
         <location line="+61"/>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>new level file created</source>
         <translation>Neue Leveldatei erstellt</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>A level set holds 1 to %1 levels, not %2</source>
-        <translation>Ein Levelset umfasst 1 bis %1 Levels, nicht %2</translation>
-    </message>
-    <message>
-        <location line="+104"/>
+        <location line="+89"/>
         <source>There is no level %1; the set holds %2</source>
         <translation>Es gibt kein Level %1; das Levelset umfasst %2</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CalculatorFile</name>
     <message numerus="yes">
-        <location filename="../src/levelfile/calculatorfile.cpp" line="+156"/>
+        <location filename="../src/levelfile/calculatorfile.cpp" line="+164"/>
         <source>The calculator file ends within its header: it is %n bytes long</source>
         <translation>
             <numerusform>The calculator file ends within its header: it is %n byte long</numerusform>
@@ -77,7 +77,7 @@
 <context>
     <name>LevelFileReader</name>
     <message numerus="yes">
-        <location filename="../src/levelfile/levelfilereader.cpp" line="+197"/>
+        <location filename="../src/levelfile/levelfilereader.cpp" line="+154"/>
         <source>Row %1 of level %2 is %n characters long; a row line has %3</source>
         <translation>
             <numerusform>Row %1 of level %2 is %n character long; a row line has %3</numerusform>
@@ -88,7 +88,7 @@
 <context>
     <name>TypedLevel</name>
     <message numerus="yes">
-        <location filename="../src/levelfile/typedlevel.cpp" line="+64"/>
+        <location filename="../src/levelfile/typedlevel.cpp" line="+58"/>
         <source>row %1 of the level holds %n values; a row has %2</source>
         <translation>
             <numerusform>row %1 of the level holds %n value; a row has %2</numerusform>

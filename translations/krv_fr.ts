@@ -22,12 +22,12 @@
 <context>
     <name>CalculatorFile</name>
     <message>
-        <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
+        <location filename="../src/levelfile/calculatorfile.cpp" line="+101"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
         <translation>« %1 » ne donne aucun nom de programme pour la calculatrice : un nom de programme est formé des lettres A à Z et des chiffres du nom de fichier placés avant son premier point, et doit commencer par une lettre</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>&quot;%1&quot; is not a calculator program name: it takes 1 to 8 of the letters A to Z and the digits, beginning with a letter</source>
         <translation>« %1 » n&apos;est pas un nom de programme pour la calculatrice : il compte 1 à 8 lettres de A à Z et chiffres, et commence par une lettre</translation>
     </message>
@@ -280,7 +280,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Le fichier a été modifié. Voulez-vous l&apos;enregistrer ?</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>File exists, overwrite?</source>
         <translation>Le fichier existe, l&apos;écraser ?</translation>
     </message>
@@ -457,7 +457,7 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>dossier des outils de compilation : %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>exported %1: program name %2</source>
         <translation>%1 exporté : nom de programme %2</translation>
     </message>
@@ -857,17 +857,12 @@ en ajouter un autre ?</translation>
 <context>
     <name>LevelFileReader</name>
     <message>
-        <location filename="../src/levelfile/levelfilereader.cpp" line="+126"/>
+        <location filename="../src/levelfile/levelfilereader.cpp" line="+83"/>
         <source>The file ends before %1</source>
         <translation>Le fichier s&apos;arrête avant %1</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation>Le nom du jeu de niveaux fait %1 caractères ; il ne peut pas en dépasser %2</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+32"/>
         <location line="+7"/>
         <source>the level count</source>
         <translation>le nombre de niveaux</translation>
@@ -878,7 +873,7 @@ en ajouter un autre ?</translation>
         <translation>Le fichier annonce %1 niveaux ; un jeu de niveaux en contient au plus %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>the label &quot;%1&quot;</source>
         <translation>l&apos;étiquette « %1 »</translation>
     </message>
@@ -906,7 +901,7 @@ en ajouter un autre ?</translation>
         <translation>La ligne de la balle du niveau %1 doit contenir deux virgules</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+44"/>
         <source>%1 holds no level data</source>
         <translation>%1 ne contient aucune donnée de niveau</translation>
     </message>
@@ -927,12 +922,12 @@ en ajouter un autre ?</translation>
 <context>
     <name>LevelSet</name>
     <message>
-        <location filename="../src/model/levelset.cpp" line="+10"/>
+        <location filename="../src/model/levelset.cpp" line="+11"/>
         <source>The level set name is %1 characters long; at most %2 fit</source>
         <translation>Le nom du jeu de niveaux fait %1 caractères ; il ne peut pas en dépasser %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+17"/>
         <source>The level set name may not contain a double quote</source>
         <translation>Le nom du jeu de niveaux ne peut pas contenir de guillemet double</translation>
     </message>
@@ -952,7 +947,7 @@ en ajouter un autre ?</translation>
         <translation>Le nom du jeu de niveaux ne peut pas contenir « %1 » : seuls les caractères Latin-1 tiennent dans un fichier de niveaux</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="-19"/>
         <source>A level set holds 1 to %1 levels, not %2</source>
         <translation>Un jeu de niveaux contient de 1 à %1 niveaux, pas %2</translation>
     </message>
@@ -1165,7 +1160,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>TypedLevel</name>
     <message numerus="yes">
-        <location filename="../src/levelfile/typedlevel.cpp" line="+64"/>
+        <location filename="../src/levelfile/typedlevel.cpp" line="+58"/>
         <source>row %1 of the level holds %n values; a row has %2</source>
         <translation>
             <numerusform>la ligne %1 du niveau contient %n valeur ; une ligne en a %2</numerusform>
@@ -1193,12 +1188,12 @@ en ajouter un autre ?</translation>
         <translation>ligne</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
         <translation>« %1 » n&apos;est pas une ligne « .db » suivie des valeurs de %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>the text ends before %1</source>
         <translation>le texte s&apos;arrête avant %1</translation>
     </message>
@@ -1463,7 +1458,7 @@ en ajouter un autre ?</translation>
         <translation>rétabli : %1</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>Ball X</source>
         <translation>Balle X</translation>
     </message>
@@ -1489,12 +1484,12 @@ en ajouter un autre ?</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+151"/>
+        <location line="+149"/>
         <source>level added</source>
         <translation>niveau ajouté</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-141"/>
         <source>Can&apos;t delete; not enough levels!</source>
         <translation>Suppression impossible : pas assez de niveaux !</translation>
     </message>
@@ -1535,17 +1530,12 @@ en ajouter un autre ?</translation>
     </message>
     <message>
         <location line="+61"/>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>new level file created</source>
         <translation>nouveau fichier de niveaux créé</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <source>A level set holds 1 to %1 levels, not %2</source>
-        <translation>Un jeu de niveaux contient de 1 à %1 niveaux, pas %2</translation>
-    </message>
-    <message>
-        <location line="+104"/>
+        <location line="+89"/>
         <source>There is no level %1; the set holds %2</source>
         <translation>Il n&apos;y a pas de niveau %1 ; le jeu en contient %2</translation>
     </message>

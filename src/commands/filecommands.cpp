@@ -27,8 +27,10 @@ QString modifiedQuestion() {
                                        "File has been modified, do you want to save?");
 }
 
-QString overwriteQuestion() {
-    return QCoreApplication::translate("FileCommands", "File exists, overwrite?");
+/** Whether `path` may be written: nothing is there, or the user agrees to write over it. */
+bool mayWriteOver(Prompts& prompts, const QString& path) {
+    return !QFileInfo::exists(path) ||
+           prompts.confirm(QCoreApplication::translate("FileCommands", "File exists, overwrite?"));
 }
 
 QString levelFileFilter() {
@@ -288,7 +290,7 @@ QString FileCommands::chooseSaveTarget(FileRequest& request) {
     if (path.isEmpty())
         return {};
     request.initialName = path;
-    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion()))
+    if (!mayWriteOver(mPrompts, path))
         return {};
     return path;
 }
@@ -300,7 +302,7 @@ QString FileCommands::chooseExportTarget(FileRequest& request) {
     request.initialName = path;
     if (refuseLevelFile(path))
         return {};
-    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion()))
+    if (!mayWriteOver(mPrompts, path))
         return {};
     return path;
 }
@@ -471,8 +473,7 @@ void FileCommands::exportCalculatorFile() {
     mLastExport = path;
     const QString fileName = escapeForMessage(QFileInfo(path).fileName());
     // The name rule cuts and drops characters; a name that only changed case needs no word.
-    const QString baseName = QFileInfo(path).fileName().section(u'.', 0, 0).toUpper();
-    if (programName != baseName) {
+    if (programName != programNameSource(path)) {
         mActivity.announce(
             QCoreApplication::translate("FileCommands", "exported %1: program name %2")
                 .arg(fileName, programName));

@@ -77,15 +77,24 @@ QString hexByte(int value) {
     throw Error(message);
 }
 
+// A program name takes the letters A to Z and the digits, and begins with a letter.
+bool fitsProgramName(QChar c, bool first) {
+    const bool letter = c >= u'A' && c <= u'Z';
+    const bool digit = c >= u'0' && c <= u'9';
+    return letter || (digit && !first);
+}
+
 } // namespace
 
+QString programNameSource(const QString& fileName) {
+    return QFileInfo(fileName).fileName().section(u'.', 0, 0).toUpper();
+}
+
 QString calculatorProgramName(const QString& fileName) {
-    const QString base = QFileInfo(fileName).fileName().section(u'.', 0, 0).toUpper();
+    const QString base = programNameSource(fileName);
     QString name;
     for (const QChar c : base) {
-        const bool letter = c >= u'A' && c <= u'Z';
-        const bool digit = c >= u'0' && c <= u'9';
-        if (letter || (digit && !name.isEmpty()))
+        if (fitsProgramName(c, name.isEmpty()))
             name += c;
     }
     if (name.isEmpty()) {
@@ -101,10 +110,9 @@ QString calculatorProgramName(const QString& fileName) {
 
 QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& programName,
                                       const QByteArray& comment) {
-    bool nameValid = !programName.isEmpty() && programName.size() <= programNameSize &&
-                     programName.at(0) >= u'A' && programName.at(0) <= u'Z';
-    for (const QChar c : programName)
-        nameValid = nameValid && ((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'));
+    bool nameValid = !programName.isEmpty() && programName.size() <= programNameSize;
+    for (qsizetype i = 0; i < programName.size(); ++i)
+        nameValid = nameValid && fitsProgramName(programName.at(i), i == 0);
     if (!nameValid) {
         fail(QCoreApplication::translate(
                  "CalculatorFile",

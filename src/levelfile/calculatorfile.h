@@ -31,6 +31,12 @@ namespace krv {
 QString calculatorProgramName(const QString& fileName);
 
 /**
+ * What calculatorProgramName makes the name of: the base name of `fileName` up to the first dot,
+ * in capitals. The program name differs from it where characters were dropped or cut.
+ */
+QString programNameSource(const QString& fileName);
+
+/**
  * A calculator file holding `program` as a protected program named `programName` (1 to 8 of
  * A-Z and 0-9, the first a letter), with `comment` cut to 42 bytes. Throws Error for any other
  * name or a program too long for the file's 16-bit lengths.

@@ -55,7 +55,7 @@ QString escapeFileNameBytes(QByteArrayView nativeName) {
                 continue;
             }
         }
-        text += QStringLiteral("\\x%1").arg(quint8(nativeName.at(at)), 2, 16, QLatin1Char('0'));
+        text += escapedByte(quint8(nativeName.at(at)));
         ++at;
     }
     return escapeForMessage(text);

@@ -4,6 +4,7 @@
 #include "calculatorfile.h"
 #include "fileerror.h"
 #include "gamedata.h"
+#include "linereader.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 #include "model/strtoint.h"
@@ -12,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string_view>
@@ -29,55 +29,12 @@ constexpr qsizetype ballTextStart = 6;
 // to QString, and only what is quoted in a message becomes one.
 using Line = std::string_view;
 
-/** Splits 8-bit text into lines that end at CR, CR LF or LF; Ctrl+Z ends the text. */
-class LineReader {
-public:
-    explicit LineReader(const QByteArray& text)
-        : mText(text.constData(), size_t(text.size())) {
-        mText = mText.substr(0, mText.find('\x1a'));
-    }
-
-    /** Reads the next line into `line`; false at the end of the text. */
-    bool next(Line* line) {
-        if (mPos >= mText.size())
-            return false;
-        const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
-        size_t stop = size_t(std::find_if(mText.begin() + qsizetype(mPos), mText.end(), isLineEnd) -
-                             mText.begin());
-        *line = mText.substr(mPos, stop - mPos);
-        if (stop + 1 < mText.size() && mText[stop] == '\r' && mText[stop + 1] == '\n')
-            ++stop;
-        mPos = stop + 1;
-        ++mLineNumber;
-        return true;
-    }
-
-    /** The number of the line read last, from 1; 0 before the first. */
-    int lineNumber() const { return mLineNumber; }
-
-private:
-    Line mText;
-    size_t mPos = 0;
-    int mLineNumber = 0;
-};
-
 QString latin1(Line text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-bool containsIgnoringCase(Line line, Line lowerNeedle) {
-    if (line.size() < lowerNeedle.size())
-        return false;
-    // Only ASCII letters need folding: no other Latin-1 letter lowers to one.
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    for (size_t i = 0; i + lowerNeedle.size() <= line.size(); ++i) {
-        size_t k = 0;
-        while (k < lowerNeedle.size() && lower(line[i + k]) == lowerNeedle[k])
-            ++k;
-        if (k == lowerNeedle.size())
-            return true;
-    }
-    return false;
+QLatin1StringView latin1View(Line text) {
+    return QLatin1StringView(text.data(), qsizetype(text.size()));
 }
 
 class Parser {
@@ -143,11 +100,9 @@ private:
         const size_t open = mLine.find('"');
         const size_t close = mLine.find('"', open + 1);
         const Line name = close == Line::npos ? Line() : mLine.substr(open + 1, close - open - 1);
-        if (name.size() > size_t(LevelSet::maxNameLength)) {
-            fail(QCoreApplication::translate(
-                     "LevelFileReader", "The level set name is %1 characters long; at most %2 fit")
-                     .arg(QString::number(name.size()), QString::number(LevelSet::maxNameLength)));
-        }
+        if (const QString problem = levelSetNameLengthProblem(qsizetype(name.size()));
+            !problem.isEmpty())
+            fail(problem);
         mContents.levels.name = latin1(name);
         mContents.nameLineFound = true;
 
@@ -182,8 +137,10 @@ private:
         char* end = std::to_chars(label + 5, label + sizeof label - 1, n).ptr;
         *end++ = ':';
         const Line needle(label, size_t(end - label));
-        // The line read last is tested first: a label may stand on the level count line.
-        while (!containsIgnoringCase(mLine, needle))
+        // The line read last is tested first: a label may stand on the level count line. Qt
+        // folds the Latin-1 capitals too, but none of them lowers to an ASCII letter, so only
+        // "LEVEL" in any case matches the label.
+        while (!latin1View(mLine).contains(latin1View(needle), Qt::CaseInsensitive))
             nextLine([&] {
                 return QCoreApplication::translate("LevelFileReader", "the label \"%1\"")
                     .arg(latin1(needle));
@@ -249,9 +206,8 @@ private:
                                ? mLine.substr(ballTextStart, firstComma - ballTextStart)
                                : Line();
         const Line yText = mLine.substr(firstComma + 1, secondComma - firstComma - 1);
-        // Only the low byte is kept, as for a value typed into a ball field.
-        level.ballX = std::uint8_t(toInteger(xText) & 0xFF);
-        level.ballY = std::uint8_t(toInteger(yText) & 0xFF);
+        level.ballX = ballByte(toInteger(xText));
+        level.ballY = ballByte(toInteger(yText));
         return level;
     }
 

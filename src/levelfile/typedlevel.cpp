@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "typedlevel.h"
 
+#include "linereader.h"
 #include "model/cellkind.h"
 #include "model/error.h"
 #include "model/messagetext.h"
@@ -45,14 +46,7 @@ std::optional<qint64> readValue(QByteArray token) {
 class TypedLevelReader {
 public:
     explicit TypedLevelReader(const QByteArray& text)
-        : mLines(text.left(text.indexOf('\x1a') < 0 ? text.size() : text.indexOf('\x1a'))
-                     .replace("\r\n", "\n")
-                     .replace('\r', '\n')
-                     .split('\n')) {
-        // A last line break ends the last line; it starts none.
-        if (mLines.size() > 1 && mLines.last().isEmpty())
-            mLines.removeLast();
-    }
+        : mLines(text) {}
 
     Level read() {
         Level level;
@@ -90,13 +84,15 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const QString& message) const { throw Error(message, qMax(mLine, 1)); }
+    [[noreturn]] void fail(const QString& message) const {
+        throw Error(message, qMax(mLines.lineNumber(), 1));
+    }
 
     // The values of the next ".db" line, for row `row` (boardRows for the ball line).
     QList<QByteArray> nextData(bool labelAllowed, int row) {
-        while (mNext < mLines.size()) {
-            mLine = int(++mNext);
-            QByteArray line = mLines.at(mNext - 1);
+        std::string_view text;
+        while (mLines.next(&text)) {
+            QByteArray line(text.data(), qsizetype(text.size()));
             const qsizetype comment = line.indexOf(';');
             if (comment >= 0)
                 line.truncate(comment);
@@ -121,7 +117,6 @@ private:
             }
             return line.mid(4).split(',');
         }
-        mLine = int(mLines.size());
         fail(QCoreApplication::translate("TypedLevel", "the text ends before %1").arg(what(row)));
     }
 
@@ -137,13 +132,10 @@ private:
                                              "the ball's %1 \"%2\" is not a valid integer value")
                      .arg(name, quoteForMessage(token.trimmed())));
         }
-        // Only the low byte is kept, as for a value typed into a ball field.
-        return std::uint8_t(*value & 0xFF);
+        return ballByte(*value);
     }
 
-    QList<QByteArray> mLines;
-    qsizetype mNext = 0;
-    int mLine = 0;
+    LineReader mLines;
 };
 
 } // namespace

@@ -3,7 +3,10 @@
 
 #include "cellkind.h"
 
+#include <QtGlobal>
+
 #include <array>
+#include <cstdint>
 
 namespace krv {
 
@@ -22,6 +25,14 @@ struct Level {
 
     friend bool operator==(const Level&, const Level&) = default;
 };
+
+/**
+ * What a ball coordinate stores of an integer given for it, typed or read from a file: its low
+ * byte, so that 300 is kept as 44 and -5 as 251.
+ */
+constexpr std::uint8_t ballByte(qint64 value) {
+    return std::uint8_t(value & 0xFF);
+}
 
 /** The number of cells of the board that are bricks to clear. */
 int countBreakables(const Board& board);

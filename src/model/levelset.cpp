@@ -5,12 +5,24 @@
 
 namespace krv {
 
+QString levelSetNameLengthProblem(qsizetype length) {
+    if (length <= LevelSet::maxNameLength)
+        return {};
+    return QCoreApplication::translate("LevelSet",
+                                       "The level set name is %1 characters long; at most %2 fit")
+        .arg(QString::number(length), QString::number(LevelSet::maxNameLength));
+}
+
+QString levelCountProblem(qsizetype count) {
+    if (count >= 1 && count <= LevelSet::maxLevels)
+        return {};
+    return QCoreApplication::translate("LevelSet", "A level set holds 1 to %1 levels, not %2")
+        .arg(QString::number(LevelSet::maxLevels), QString::number(count));
+}
+
 QString levelSetNameProblem(const QString& name) {
-    if (name.size() > LevelSet::maxNameLength) {
-        return QCoreApplication::translate(
-                   "LevelSet", "The level set name is %1 characters long; at most %2 fit")
-            .arg(QString::number(name.size()), QString::number(LevelSet::maxNameLength));
-    }
+    if (QString problem = levelSetNameLengthProblem(name.size()); !problem.isEmpty())
+        return problem;
     for (const QChar c : name) {
         if (c == u'"')
             return QCoreApplication::translate("LevelSet",
@@ -46,12 +58,7 @@ QString levelSetProblem(const LevelSet& levelSet) {
     QString problem = levelSetNameProblem(levelSet.name);
     if (!problem.isEmpty())
         return problem;
-    const qsizetype levelCount = levelSet.levels.size();
-    if (levelCount < 1 || levelCount > LevelSet::maxLevels) {
-        return QCoreApplication::translate("LevelSet", "A level set holds 1 to %1 levels, not %2")
-            .arg(QString::number(LevelSet::maxLevels), QString::number(levelCount));
-    }
-    return QString();
+    return levelCountProblem(levelSet.levels.size());
 }
 
 } // namespace krv

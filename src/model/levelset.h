@@ -32,6 +32,15 @@ struct LevelSet {
     friend bool operator==(const LevelSet&, const LevelSet&) = default;
 };
 
+/** Why a level set name of `length` characters does not fit, or an empty text when it does. */
+QString levelSetNameLengthProblem(qsizetype length);
+
+/**
+ * Why a level set cannot hold `count` levels, or an empty text when it can: it holds 1 to 255,
+ * since the count is one byte in the game data.
+ */
+QString levelCountProblem(qsizetype count);
+
 /**
  * Why `name` cannot be a level set name, or an empty text when it can: a level file holds at
  * most 250 characters, each one byte (Latin-1), and no double quote, which would end the name,

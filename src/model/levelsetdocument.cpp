@@ -95,10 +95,9 @@ void LevelSetDocument::setBallText(EditKind kind, const QString& text) {
     DocumentState after = mState;
     (across ? after.ballXText : after.ballYText) = text;
     qint32 value = 0;
-    // Only the low byte of what was typed is kept: 300 is stored as 44, -5 as 251.
     if (tryStrToInt(text, &value)) {
         Level& level = after.levelSet.levels[after.currentLevelIndex];
-        (across ? level.ballX : level.ballY) = std::uint8_t(value & 0xFF);
+        (across ? level.ballX : level.ballY) = ballByte(value);
     }
     commit(kind, after, burstKey(kind));
 }
@@ -110,8 +109,8 @@ void LevelSetDocument::setBall(int x, int y) {
     if (after.ballXText == mState.ballXText && after.ballYText == mState.ballYText)
         return;
     Level& level = after.levelSet.levels[after.currentLevelIndex];
-    level.ballX = std::uint8_t(x & 0xFF);
-    level.ballY = std::uint8_t(y & 0xFF);
+    level.ballX = ballByte(x);
+    level.ballY = ballByte(y);
     commit(EditKind::MoveBall, after);
 }
 
@@ -350,10 +349,8 @@ void LevelSetDocument::newLevelSet() {
 }
 
 void LevelSetDocument::adoptLevelSet(const LevelSet& levelSet, bool nameLineFound) {
-    if (levelSet.levels.isEmpty() || levelSet.levels.size() > LevelSet::maxLevels)
-        throw Error(tr("A level set holds 1 to %1 levels, not %2")
-                        .arg(QString::number(LevelSet::maxLevels),
-                             QString::number(levelSet.levels.size())));
+    if (const QString problem = levelCountProblem(levelSet.levels.size()); !problem.isEmpty())
+        throw Error(problem);
     DocumentState state;
     state.levelSet = levelSet;
     showStoredBall(state);

@@ -13,6 +13,10 @@ bool isControl(char16_t c) {
 
 } // namespace
 
+QString escapedByte(quint8 value) {
+    return QStringLiteral("\\x%1").arg(value, 2, 16, QLatin1Char('0'));
+}
+
 QString quoteForMessage(QStringView text, qsizetype maxLength) {
     const bool cut = maxLength >= 0 && text.size() > maxLength;
     const QStringView shown = cut ? text.first(maxLength) : text;
@@ -20,7 +24,7 @@ QString quoteForMessage(QStringView text, qsizetype maxLength) {
     quoted.reserve(shown.size() + 1);
     for (const QChar c : shown) {
         if (isControl(c.unicode()))
-            quoted += QStringLiteral("\\x%1").arg(int(c.unicode()), 2, 16, QLatin1Char('0'));
+            quoted += escapedByte(quint8(c.unicode()));
         else
             quoted += c;
     }

@@ -10,6 +10,10 @@ namespace krv {
 /** How many characters of a text from a file a message quotes at most. */
 inline constexpr qsizetype messageQuoteLength = 40;
 
+/** How a message writes a byte or character (below 256) that it cannot show: "\xNN", in lower case.
+ */
+QString escapedByte(quint8 value);
+
 /**
  * `text` fit to stand inside a message, a box or a terminal line: control characters (C0, DEL
  * and C1) are written as "\xNN", and a text longer than `maxLength` characters is cut there and

@@ -24,8 +24,8 @@ namespace {
 
 // A level's picture is the board at half size, beside it the texts.
 constexpr qreal pictureScale = 0.5;
-constexpr int pictureWidth = boardWidth / 2;
-constexpr int pictureHeight = boardHeight / 2;
+constexpr int pictureWidth = int(boardWidth * pictureScale);
+constexpr int pictureHeight = int(boardHeight * pictureScale);
 constexpr int margin = 4;
 constexpr int rowWidth = 300;
 constexpr int warningIconSize = 12;

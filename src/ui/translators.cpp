@@ -10,28 +10,39 @@ namespace krv {
 
 namespace {
 
-/** Loads `file` (QTranslator drops "_XX" suffixes until one is found) into a new translator. */
-bool install(const QString& file, const QStringList& folders) {
+/**
+ * A translator holding `name`_<language>.qm for the first of the locale's languages that a file
+ * is found for (QTranslator tries "fr_FR", then "fr"), looked for in `folders` in order; null when
+ * none has one.
+ */
+QTranslator* loadTranslator(const QLocale& locale, const QString& name,
+                            const QStringList& folders) {
     auto* translator = new QTranslator(QCoreApplication::instance());
     for (const QString& folder : folders) {
-        if (translator->load(file, folder)) {
-            QCoreApplication::installTranslator(translator);
-            return true;
-        }
+        if (translator->load(locale, name, QStringLiteral("_"), folder))
+            return translator;
     }
     delete translator;
-    return false;
+    return nullptr;
+}
+
+/** Installs `own`, the program's translation, and Qt's own translation for its language. */
+void installWithQt(QTranslator* own) {
+    QCoreApplication::installTranslator(own);
+    // Without Qt's own file (qt6-translations-l10n not installed) the program's texts are still
+    // translated; only Qt's standard buttons and dialogs stay English.
+    if (QTranslator* qt = loadTranslator(QLocale(own->language()), QStringLiteral("qtbase"),
+                                         {QLibraryInfo::path(QLibraryInfo::TranslationsPath)}))
+        QCoreApplication::installTranslator(qt);
 }
 
 } // namespace
 
 bool installTranslator(const QString& language, const QStringList& folders) {
-    if (!install(QStringLiteral("krv_") + language, folders))
+    QTranslator* own = loadTranslator(QLocale(language), QStringLiteral("krv"), folders);
+    if (!own)
         return false;
-    // Without Qt's own file (qt6-translations-l10n not installed) the program's texts are still
-    // translated; only Qt's standard buttons and dialogs stay English.
-    install(QStringLiteral("qtbase_") + language,
-            {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    installWithQt(own);
     return true;
 }
 
@@ -39,17 +50,20 @@ QString installTranslators(const QStringList& folders) {
     // The English file holds only the plural forms ("1 level", "2 levels") of the source texts.
     // Installed first, it is searched last: a language's own file speaks before it, and a
     // language without one, or English itself, falls back to it.
-    install(QStringLiteral("krv_en"), folders);
-    for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
-        const QLocale locale(uiLanguage);
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-            break;
-        // uiLanguages() writes "fr-FR"; the files are named "krv_fr.qm", "krv_fr_FR.qm".
-        QString language = QString(uiLanguage).replace(u'-', u'_');
-        if (installTranslator(language, folders))
-            return language;
+    if (QTranslator* english =
+            loadTranslator(QLocale(QLocale::English), QStringLiteral("krv"), folders))
+        QCoreApplication::installTranslator(english);
+    QTranslator* own = loadTranslator(QLocale::system(), QStringLiteral("krv"), folders);
+    if (!own)
+        return QString();
+    // English, met before any language the program speaks, ends the search: its file is the
+    // one installed already.
+    if (QLocale(own->language()).language() == QLocale::English) {
+        delete own;
+        return QString();
     }
-    return QString();
+    installWithQt(own);
+    return own->language();
 }
 
 } // namespace krv

@@ -155,6 +155,11 @@ void TestLevelFileReader::tolerantLayouts_data() {
     capitals[11] = "LEVEL1:";
     QTest::newRow("label in capitals") << crlf(capitals) << QStringLiteral("Name") << 1;
 
+    // Only ASCII letters match in either case: a Latin-1 capital is no "E".
+    QList<QByteArray> accented = lines;
+    accented.insert(11, "LEV\xc9L1: ; no label");
+    QTest::newRow("accented look-alike") << crlf(accented) << QStringLiteral("Name") << 1;
+
     QList<QByteArray> prefixed = lines;
     prefixed[11] = "xLevel1:  ; the first";
     QTest::newRow("label after other text") << crlf(prefixed) << QStringLiteral("Name") << 1;
