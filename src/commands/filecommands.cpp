@@ -258,7 +258,7 @@ void FileCommands::loadFile(const QString& path) {
     // The reader replaces the level set only once the whole file has been read, so a failure
     // leaves the editor, its LevelFile and its modified state as they were.
     QByteArray bytes;
-    const LevelFileContents read = readLevelFile(mDocument, path, &mActivity, &bytes);
+    const LevelFileContents read = loadDocument(mDocument, path, &mActivity, &bytes);
     const FileIdentity identity = withHashOf(before, bytes);
     // Save writes level source text, so a calculator file read is not the file to save to: the
     // first Save asks where.
@@ -325,7 +325,7 @@ void FileCommands::saveTo(const QString& path) {
 }
 
 void FileCommands::writeTo(const QString& path) {
-    const QByteArray written = writeLevelFile(mDocument, path, &mActivity);
+    const QByteArray written = saveDocument(mDocument, path, &mActivity);
     mWatch.follow(path, identityOfWrittenFile(path, written));
     UserSettings::addRecentFile(path);
 }
@@ -466,7 +466,7 @@ void FileCommands::exportCalculatorFile() {
     const QString programName = calculatorProgramName(path);
     {
         const Activity::BusyScope busy(&mActivity);
-        saveCalculatorFile(levelSet, path, programName);
+        writeCalculatorFile(levelSet, path, programName);
     }
     mLastExport = path;
     const QString fileName = escapeForMessage(QFileInfo(path).fileName());
@@ -502,7 +502,7 @@ void FileCommands::openCommandLineFile(const QStringList& arguments) {
         return;
     warnOfInterruptedSave(arguments.first(), interruptedSaveBackup(arguments.first()));
     // Unlike Load, the file does not become LevelFile: the first Save asks where to save.
-    readLevelFile(mDocument, arguments.first(), &mActivity);
+    loadDocument(mDocument, arguments.first(), &mActivity);
 }
 
 } // namespace krv

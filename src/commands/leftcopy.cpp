@@ -151,7 +151,7 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
     const QString name = pathForMessage(copy.path());
     try {
         contents = parseRecoveryCopy(readFileBytes(copy.path()));
-        levels = parseLevelFile(contents.levelText);
+        levels = parseLevelText(contents.levelText);
         if (!levels.settingsLineFound)
             throw Error(QCoreApplication::translate("LeftCopy", "it holds no level data"));
         if (const QString problem = levelSetProblem(levels.levels); !problem.isEmpty())

@@ -61,7 +61,7 @@ void LevelCommands::moveLevelLater() {
 QByteArray LevelCommands::copyLevel() const {
     // A ball text that is no integer is not in the level: refuse it as leaving the level would.
     mDocument.requireBallNumbers();
-    return levelBlockText(mDocument.currentLevelIndex() + 1, mDocument.currentLevel());
+    return formatLevelBlock(mDocument.currentLevelIndex() + 1, mDocument.currentLevel());
 }
 
 void LevelCommands::pasteLevel(const QByteArray& text) {

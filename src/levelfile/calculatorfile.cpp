@@ -99,8 +99,8 @@ QString calculatorProgramName(const QString& fileName) {
     return name.left(programNameSize);
 }
 
-QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& programName,
-                                      const QByteArray& comment) {
+QByteArray formatCalculatorProgram(const QByteArray& program, const QString& programName,
+                                   const QByteArray& comment) {
     bool nameValid = !programName.isEmpty() && programName.size() <= programNameSize &&
                      programName.at(0) >= u'A' && programName.at(0) <= u'Z';
     for (const QChar c : programName)
@@ -138,17 +138,17 @@ QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& 
     return file;
 }
 
-QByteArray calculatorFileBytes(const LevelSet& levelSet, const QString& programName) {
+QByteArray formatCalculatorBytes(const LevelSet& levelSet, const QString& programName) {
     const QByteArray data = gameDataBytes(levelSet);
     const QByteArray name = savedLevelSetName(levelSet.name).toLatin1();
-    return calculatorProgramFileBytes(data, programName, commentPrefix + name);
+    return formatCalculatorProgram(data, programName, commentPrefix + name);
 }
 
 bool isCalculatorFile(const QByteArray& head) {
     return head.startsWith(QByteArrayView(signature, 8));
 }
 
-LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
+LevelFileContents parseCalculatorBytes(const QByteArray& bytes) {
     if (!isCalculatorFile(bytes))
         fail(QCoreApplication::translate(
             "CalculatorFile", "The file is not a TI-83 file: it does not begin with \"**TI83**\""));
@@ -250,9 +250,10 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     return contents;
 }
 
-void saveCalculatorFile(const LevelSet& levelSet, const QString& path, const QString& programName) {
+void writeCalculatorFile(const LevelSet& levelSet, const QString& path,
+                         const QString& programName) {
     const QString name = programName.isEmpty() ? calculatorProgramName(path) : programName;
-    saveFileSafely(calculatorFileBytes(levelSet, name), path);
+    saveFileSafely(formatCalculatorBytes(levelSet, name), path);
 }
 
 } // namespace krv

@@ -271,20 +271,20 @@ private:
 
 } // namespace
 
-LevelFileContents parseLevelFile(const QByteArray& text, const ReadProgress& progress) {
+LevelFileContents parseLevelText(const QByteArray& text, const ReadProgress& progress) {
     return Parser(text, progress).parse();
 }
 
 LevelFileContents readLevelSetFile(const QString& path, const ReadProgress& progress) {
-    return parseLevelSetFile(readFileBytes(path), path, progress);
+    return parseLevelSet(readFileBytes(path), path, progress);
 }
 
-LevelFileContents parseLevelSetFile(const QByteArray& bytes, const QString& path,
-                                    const ReadProgress& progress) {
+LevelFileContents parseLevelSet(const QByteArray& bytes, const QString& path,
+                                const ReadProgress& progress) {
     // A calculator file is known by its first bytes, whatever its name.
     if (isCalculatorFile(bytes))
-        return parseCalculatorFile(bytes);
-    LevelFileContents contents = parseLevelFile(bytes, progress);
+        return parseCalculatorBytes(bytes);
+    LevelFileContents contents = parseLevelText(bytes, progress);
     // Taking such a file for an empty level set would let the next save replace it.
     if (!contents.settingsLineFound) {
         throw Error(QCoreApplication::translate("LevelFileReader", "%1 holds no level data")

@@ -127,7 +127,7 @@ bool makeSymbolicLink(const QString& text, const QString& link) {
 const char saveForEverOption[] = "--save-for-ever";
 
 int saveForEver(const QString& path) {
-    const QByteArray texts[] = {levelFileText(bigSet()), levelFileText(otherBigSet())};
+    const QByteArray texts[] = {formatLevelText(bigSet()), formatLevelText(otherBigSet())};
     // Bounded, so that a saver whose test is gone ends by itself.
     for (int i = 0; i < 100000; ++i) {
         try {
@@ -320,7 +320,7 @@ void TestSafeSave::fullDisk() {
     QVERIFY(writeBytes(old, mOld));
     QTemporaryDir elsewhere;
     const QString source = elsewhere.filePath(QStringLiteral("levels.z80"));
-    saveLevelSet(bigSet(), source);
+    writeLevelSetFile(bigSet(), source);
     QVERIFY(disk.fill());
     const QStringList before = entries(disk.path());
 
@@ -374,7 +374,7 @@ void TestSafeSave::fullDisk() {
         QVERIFY(writeBytes(disk.path(QStringLiteral("new.z80")), others));
         VERIFY_NO_ERROR(setup.commands->save());
         QCOMPARE(readBytes(disk.path(QStringLiteral("new.z80"))), others);
-        QCOMPARE(readBytes(source), levelFileText(bigSet()));
+        QCOMPARE(readBytes(source), formatLevelText(bigSet()));
         QCOMPARE(setup.status.text, QStringLiteral("file saved"));
     }
 }
@@ -449,14 +449,14 @@ void TestSafeSave::longestNames() {
     const QString path = dir.filePath(name);
     LevelSet set = bigSet();
     if (saved) {
-        VERIFY_NO_ERROR(saveLevelSet(set, path));
+        VERIFY_NO_ERROR(writeLevelSetFile(set, path));
     } else {
         QVERIFY(writeBytes(path, mOld));
     }
     set.name = QStringLiteral("again");
     QString message;
     try {
-        saveLevelSet(set, path);
+        writeLevelSetFile(set, path);
     } catch (const Error& error) {
         message = error.message();
     }
@@ -467,7 +467,7 @@ void TestSafeSave::longestNames() {
         QDir::toNativeSeparators(path));
     // Windows adds why the name is not taken.
     QCOMPARE(message.left(saved ? 0 : refused.size()), saved ? QString() : refused);
-    QCOMPARE(readBytes(path), saved ? levelFileText(set) : mOld);
+    QCOMPARE(readBytes(path), saved ? formatLevelText(set) : mOld);
     QCOMPARE(entries(dir.path()), QStringList{name});
 }
 
@@ -533,7 +533,7 @@ void TestSafeSave::refusesTargetsThatAreNoFiles() {
     Watchdog watchdog(std::chrono::seconds(20));
     watchdog.start(target.toUtf8());
     try {
-        saveLevelSet(bigSet(), target);
+        writeLevelSetFile(bigSet(), target);
         QFAIL("the save went ahead");
     } catch (const Error& error) {
         QCOMPARE(error.message(), target + QStringLiteral(" is not a regular file"));
@@ -650,7 +650,7 @@ void TestSafeSave::throughQSaveFile() {
     if (situation == QLatin1String("full"))
         QVERIFY(disk.fill());
     const QStringList before = entries(folder);
-    const QByteArray bytes = levelFileText(bigSet());
+    const QByteArray bytes = formatLevelText(bigSet());
 
     QString message;
     try {
@@ -839,7 +839,7 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
     QCOMPARE(::chmod(folderName.constData(), 02775), 0);
 
     const QString source = dir.filePath(QStringLiteral("source.z80"));
-    VERIFY_NO_ERROR(saveLevelSet(bigSet(), source));
+    VERIFY_NO_ERROR(writeLevelSetFile(bigSet(), source));
     const QString path = folder + QStringLiteral("/levels.z80");
     QVERIFY(writeBytes(path, mOld));
     QCOMPARE(::chown(QFile::encodeName(path).constData(), 4244, 4243), 0);
@@ -936,7 +936,7 @@ void TestSafeSave::linksInSharedFolders() {
     QCOMPARE(::lchown(linkName.constData(), linkOwner, linkOwner), 0);
 
     const QString source = dir.filePath(QStringLiteral("source.z80"));
-    VERIFY_NO_ERROR(saveLevelSet(bigSet(), source));
+    VERIFY_NO_ERROR(writeLevelSetFile(bigSet(), source));
     const QByteArray bytes = readBytes(source);
     QString problem;
     if (saver == 0) {
@@ -992,14 +992,14 @@ void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
     QCOMPARE(::chown(QFile::encodeName(folder).constData(), 0, 4243), 0);
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
     const QString path = folder + QStringLiteral("/levels.z80");
-    VERIFY_NO_ERROR(saveLevelSet(bigSet(), path));
+    VERIFY_NO_ERROR(writeLevelSetFile(bigSet(), path));
     const QByteArray old = readBytes(path);
     QCOMPARE(::chown(QFile::encodeName(path).constData(), 4244, 4243), 0);
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0660), 0);
     const QString source = dir.filePath(QStringLiteral("source.z80"));
     LevelSet small = bigSet();
     small.levels.resize(2);
-    VERIFY_NO_ERROR(saveLevelSet(small, source));
+    VERIFY_NO_ERROR(writeLevelSetFile(small, source));
     QVERIFY(readBytes(source).size() < old.size());
 
     // Killed as it cuts the file to the new length, with the new bytes written. A leak check
@@ -1237,8 +1237,8 @@ void TestSafeSave::dialogNamesThatCannotReachTheFile() {
 void TestSafeSave::killedSaveLeavesAWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("levels.z80"));
-    const QByteArray first = levelFileText(bigSet());
-    const QByteArray second = levelFileText(otherBigSet());
+    const QByteArray first = formatLevelText(bigSet());
+    const QByteArray second = formatLevelText(otherBigSet());
     QVERIFY(first != second);
     QVERIFY(writeBytes(path, first));
     for (int round = 0; round < 8; ++round) {
@@ -1318,7 +1318,7 @@ void TestSafeSave::filesWindowsRefuses() {
 
     QString message;
     try {
-        saveLevelSet(bigSet(), path);
+        writeLevelSetFile(bigSet(), path);
     } catch (const Error& error) {
         message = error.message();
     }

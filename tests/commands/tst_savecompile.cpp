@@ -193,7 +193,7 @@ void TestSaveCompile::missingTools() {
     // The save comes first and stands whatever the checks find.
     QCOMPARE(mSetup.document->levelFile(), file);
     QVERIFY(!mSetup.document->isModified());
-    QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readBytes(file), formatLevelText(mSetup.document->levelSet()));
     const bool built = warning.isEmpty();
     QCOMPARE(mSetup.launcher.calls.size(), built ? 1 : 0);
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("app/castle.z80"))), built);
@@ -228,7 +228,7 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
     VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
-    const QByteArray text = levelFileText(mSetup.document->levelSet());
+    const QByteArray text = formatLevelText(mSetup.document->levelSet());
     QCOMPARE(readBytes(file), text);
     QCOMPARE(readBytes(copy), text);
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
@@ -278,7 +278,7 @@ void TestSaveCompile::noCopyWhenInAppDir() {
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     // A copy of the file onto itself would have emptied it, or failed.
     QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))),
-             levelFileText(mSetup.document->levelSet()));
+             formatLevelText(mSetup.document->levelSet()));
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
                                          QStringLiteral("zasm.bat")}));
     QCOMPARE(mSetup.launcher.calls.size(), 1);
@@ -404,7 +404,7 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
     QCOMPARE(mSetup.launcher.calls.size(), 1);
     QCOMPARE(mSetup.launcher.calls.first().baseName, baseName);
     QCOMPARE(readBytes(path(QStringLiteral("app/") + fileName)),
-             levelFileText(mSetup.document->levelSet()));
+             formatLevelText(mSetup.document->levelSet()));
 }
 
 void TestSaveCompile::stopsQuietlyWhenNothingWasSaved_data() {

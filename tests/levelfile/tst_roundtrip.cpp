@@ -74,7 +74,7 @@ private:
 QByteArray savedText(LevelSet set) {
     if (set.name.isEmpty())
         set.name = QStringLiteral("unnamed");
-    return levelFileText(set);
+    return formatLevelText(set);
 }
 
 /** Hex of the first 16 bytes where `got` leaves `expected`, for a failure message. */
@@ -113,7 +113,7 @@ void TestRoundTrip::randomLevelSets() {
 
         // Written as Save writes it, read back as Load reads it, then written again as
         // `krv-levels normalize` does.
-        const QByteArray text = levelFileText(set);
+        const QByteArray text = formatLevelText(set);
         const QString path = dir.filePath(QStringLiteral("set%1.z80").arg(i));
         QVERIFY(writeBytes(path, text));
         LevelSet read;
@@ -126,7 +126,7 @@ void TestRoundTrip::randomLevelSets() {
         if (!difference.isEmpty())
             QFAIL(qPrintable(which + difference));
         const QByteArray expected = set.name.isEmpty() ? savedText(set) : text;
-        const QByteArray normalized = levelFileText(savedLevelSet(read));
+        const QByteArray normalized = formatLevelText(savedLevelSet(read));
         if (normalized != expected)
             QFAIL(qPrintable(which + firstDifference(expected, normalized)));
 
@@ -166,7 +166,7 @@ void TestRoundTrip::unwritableNamesAreRefused() {
 
     LevelSet set;
     set.name = name;
-    QVERIFY_THROWS_EXCEPTION(Error, levelFileText(set));
+    QVERIFY_THROWS_EXCEPTION(Error, formatLevelText(set));
 
     LevelSetDocument document;
     QVERIFY_THROWS_EXCEPTION(Error, document.setName(name));

@@ -123,15 +123,16 @@ void TestLevelsBytes::agreesWithTheAssembler_data() {
     const QString lowHalf = latin1Name(0, 0x9f);
     const QString highHalf = latin1Name(0xa0, 0xff);
     QTest::newRow("255 levels, control characters and commas in the name")
-        << levelFileText(randomLevelSet(1, 255, lowHalf)) << QString();
+        << formatLevelText(randomLevelSet(1, 255, lowHalf)) << QString();
     QTest::newRow("one level, 8-bit characters in the name")
-        << levelFileText(randomLevelSet(2, 1, highHalf)) << QString();
+        << formatLevelText(randomLevelSet(2, 1, highHalf)) << QString();
     QTest::newRow("the longest name")
-        << levelFileText(randomLevelSet(3, 17, (lowHalf + highHalf).right(LevelSet::maxNameLength)))
+        << formatLevelText(
+               randomLevelSet(3, 17, (lowHalf + highHalf).right(LevelSet::maxNameLength)))
         << QString();
     for (quint32 seed = 10; seed < 16; ++seed) {
         QTest::addRow("random settings %u", seed)
-            << levelFileText(randomLevelSet(seed, 3, QStringLiteral("Set %1").arg(seed)))
+            << formatLevelText(randomLevelSet(seed, 3, QStringLiteral("Set %1").arg(seed)))
             << QString();
     }
 }

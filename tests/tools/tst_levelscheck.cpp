@@ -29,7 +29,7 @@ QByteArray fileOf(const QList<Level>& levels) {
     LevelSet set;
     set.name = QStringLiteral("Check");
     set.levels = levels;
-    return levelFileText(set);
+    return formatLevelText(set);
 }
 
 } // namespace

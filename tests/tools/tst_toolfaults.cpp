@@ -160,7 +160,7 @@ void TestToolFaults::bytesAsTheEditorSaves() {
     set.levels = QList<Level>(2);
     set.levels[1].cells[3] = CellKind::Key;
     const QString saved = mDir.filePath(QStringLiteral("saved.z80"));
-    saveLevelSet(set, saved);
+    writeLevelSetFile(set, saved);
     QByteArray emptyName = readBytes(saved);
     emptyName.replace("\"unnamed\"", "\"\"");
     const QString empty = mDir.filePath(QStringLiteral("empty-name.z80"));

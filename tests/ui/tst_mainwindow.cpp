@@ -804,9 +804,9 @@ void TestMainWindow::droppedFileLoads() {
     const QString file = dir.filePath(calculatorFile ? QStringLiteral("dropped.83p")
                                                      : QStringLiteral("dropped.z80"));
     if (calculatorFile)
-        saveCalculatorFile(set, file);
+        writeCalculatorFile(set, file);
     else
-        QVERIFY(writeBytes(file, levelFileText(set)));
+        QVERIFY(writeBytes(file, formatLevelText(set)));
 
     EditorWindows w;
     clickControl(w, QStringLiteral("dia12"));
@@ -1200,7 +1200,7 @@ void TestMainWindow::badBallTextBlocksOnlyWhatStoresIt() {
     set.levels[0].ballX = 11;
     set.levels[1].ballX = 33;
     const QString file = dir.filePath(QStringLiteral("two.z80"));
-    QVERIFY(writeBytes(file, levelFileText(set)));
+    QVERIFY(writeBytes(file, formatLevelText(set)));
     const QString other = QStringLiteral(KRV_TEST_DATA "/three-levels.z80");
 
     UserSettings::clearRecentFiles();
@@ -1253,7 +1253,7 @@ void TestMainWindow::badBallTextBlocksOnlyWhatStoresIt() {
     QCOMPARE(x->text(), ballX);
     QCOMPARE(w.window.document().ballXText(), ballX);
     // Nothing was saved: the file is as it was written.
-    QCOMPARE(krv::test::readBytes(file), levelFileText(set));
+    QCOMPARE(krv::test::readBytes(file), formatLevelText(set));
 }
 
 void TestMainWindow::badBallTextWithTheRealBoxes_data() {
@@ -1791,7 +1791,7 @@ void TestMainWindow::openedFromTheFileManager() {
     QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(w.prompts.asked, QStringList());
     QCOMPARE(w.panel(1), QStringLiteral("file saved"));
-    QCOMPARE(krv::test::readBytes(paths.first()), levelFileText(w.window.document().levelSet()));
+    QCOMPARE(krv::test::readBytes(paths.first()), formatLevelText(w.window.document().levelSet()));
 }
 
 /** Takes the addresses that QDesktopServices would hand to the file manager. */

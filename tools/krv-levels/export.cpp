@@ -19,9 +19,9 @@ int exportCalculatorFile(const QString& file, const QString& output, const QStri
     try {
         const QString programName = calculatorProgramName(nameSource);
         if (isStandardOutput(output))
-            writeFileToStandardOutput(calculatorFileBytes(levelSet, programName));
+            writeFileToStandardOutput(formatCalculatorBytes(levelSet, programName));
         else
-            saveCalculatorFile(levelSet, output, programName);
+            writeCalculatorFile(levelSet, output, programName);
     } catch (const Error& error) {
         return failure(output, error);
     }

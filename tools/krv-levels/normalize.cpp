@@ -20,9 +20,9 @@ int normalize(const QString& file, const QString& output) {
     const bool toFile = !output.isEmpty() && !isStandardOutput(output);
     try {
         if (toFile)
-            saveLevelSet(levelSet, output);
+            writeLevelSetFile(levelSet, output);
         else
-            writeFileToStandardOutput(levelFileText(levelSet));
+            writeFileToStandardOutput(formatLevelText(levelSet));
     } catch (const Error& error) {
         return failure(toFile ? output : QStringLiteral("-"), error);
     }
