@@ -123,7 +123,7 @@ private:
     // What is missing is only put into words when the file does end: most lines are there.
     template <typename Describe> void nextLine(Describe whatIsMissing) {
         if (!mLines.next(&mLine))
-            fail(QCoreApplication::translate("LevelFileReader", "The file ends before %1")
+            fail(QCoreApplication::translate("krv::LevelFileReader", "The file ends before %1")
                      .arg(whatIsMissing()));
     }
 
@@ -145,7 +145,8 @@ private:
         const Line name = close == Line::npos ? Line() : mLine.substr(open + 1, close - open - 1);
         if (name.size() > size_t(LevelSet::maxNameLength)) {
             fail(QCoreApplication::translate(
-                     "LevelFileReader", "The level set name is %1 characters long; at most %2 fit")
+                     "krv::LevelFileReader",
+                     "The level set name is %1 characters long; at most %2 fit")
                      .arg(QString::number(name.size()), QString::number(LevelSet::maxNameLength)));
         }
         mContents.levels.name = latin1(name);
@@ -156,23 +157,25 @@ private:
         // closing quote counts, so a name may hold commas.
         const bool zeroOnNameLine = close != Line::npos && mLine.find(',', close + 1) != Line::npos;
         for (int skip = zeroOnNameLine ? 2 : 3; skip > 0; --skip)
-            nextLine(
-                [] { return QCoreApplication::translate("LevelFileReader", "the level count"); });
+            nextLine([] {
+                return QCoreApplication::translate("krv::LevelFileReader", "the level count");
+            });
     }
 
     int readLevelCount() {
         size_t digit = Line::npos;
         while (digit == Line::npos) {
-            nextLine(
-                [] { return QCoreApplication::translate("LevelFileReader", "the level count"); });
+            nextLine([] {
+                return QCoreApplication::translate("krv::LevelFileReader", "the level count");
+            });
             digit = mLine.find_first_of("0123456789");
         }
         const int count = toInteger(mLine.substr(digit));
         if (count > LevelSet::maxLevels) {
-            fail(
-                QCoreApplication::translate(
-                    "LevelFileReader", "The file announces %1 levels; a level set holds at most %2")
-                    .arg(QString::number(count), QString::number(LevelSet::maxLevels)));
+            fail(QCoreApplication::translate(
+                     "krv::LevelFileReader",
+                     "The file announces %1 levels; a level set holds at most %2")
+                     .arg(QString::number(count), QString::number(LevelSet::maxLevels)));
         }
         return count;
     }
@@ -185,7 +188,7 @@ private:
         // The line read last is tested first: a label may stand on the level count line.
         while (!containsIgnoringCase(mLine, needle))
             nextLine([&] {
-                return QCoreApplication::translate("LevelFileReader", "the label \"%1\"")
+                return QCoreApplication::translate("krv::LevelFileReader", "the label \"%1\"")
                     .arg(latin1(needle));
             });
         return readLevelBody(n);
@@ -195,7 +198,7 @@ private:
     void readRow(Level& level, int n, int row) {
         if (mLine.size() < size_t(minRowLineLength)) {
             fail(QCoreApplication::translate(
-                     "LevelFileReader",
+                     "krv::LevelFileReader",
                      "Row %1 of level %2 is %n characters long; a row line has %3", nullptr,
                      int(mLine.size()))
                      .arg(QString::number(row + 1), QString::number(n),
@@ -228,21 +231,21 @@ private:
         Level level;
         for (int row = 0; row < boardRows; ++row) {
             nextLine([&] {
-                return QCoreApplication::translate("LevelFileReader", "row %1 of level %2")
+                return QCoreApplication::translate("krv::LevelFileReader", "row %1 of level %2")
                     .arg(QString::number(row + 1), QString::number(n));
             });
             readRow(level, n, row);
         }
 
         nextLine([&] {
-            return QCoreApplication::translate("LevelFileReader", "the ball line of level %1")
+            return QCoreApplication::translate("krv::LevelFileReader", "the ball line of level %1")
                 .arg(n);
         });
         const size_t firstComma = mLine.find(',');
         const size_t secondComma =
             firstComma == Line::npos ? Line::npos : mLine.find(',', firstComma + 1);
         if (secondComma == Line::npos)
-            fail(QCoreApplication::translate("LevelFileReader",
+            fail(QCoreApplication::translate("krv::LevelFileReader",
                                              "The ball line of level %1 needs two commas")
                      .arg(n));
         const Line xText = firstComma > size_t(ballTextStart)
@@ -287,7 +290,7 @@ LevelFileContents parseLevelSet(const QByteArray& bytes, const QString& path,
     LevelFileContents contents = parseLevelText(bytes, progress);
     // Taking such a file for an empty level set would let the next save replace it.
     if (!contents.settingsLineFound) {
-        throw Error(QCoreApplication::translate("LevelFileReader", "%1 holds no level data")
+        throw Error(QCoreApplication::translate("krv::LevelFileReader", "%1 holds no level data")
                         .arg(escapeForMessage(QFileInfo(path).fileName())));
     }
     return contents;

@@ -8,24 +8,24 @@ namespace krv {
 QString levelSetNameProblem(const QString& name) {
     if (name.size() > LevelSet::maxNameLength) {
         return QCoreApplication::translate(
-                   "LevelSet", "The level set name is %1 characters long; at most %2 fit")
+                   "krv::LevelSet", "The level set name is %1 characters long; at most %2 fit")
             .arg(QString::number(name.size()), QString::number(LevelSet::maxNameLength));
     }
     for (const QChar c : name) {
         if (c == u'"')
-            return QCoreApplication::translate("LevelSet",
+            return QCoreApplication::translate("krv::LevelSet",
                                                "The level set name may not contain a double quote");
         // The reader ends a line at either and the file at Ctrl+Z, so the name would be cut.
         if (c == u'\r' || c == u'\n')
-            return QCoreApplication::translate("LevelSet",
+            return QCoreApplication::translate("krv::LevelSet",
                                                "The level set name may not contain a line break");
         if (c == u'\x1a')
-            return QCoreApplication::translate("LevelSet",
+            return QCoreApplication::translate("krv::LevelSet",
                                                "The level set name may not contain Ctrl+Z");
         if (c.unicode() > 0xFF) {
             return QCoreApplication::translate(
-                       "LevelSet", "The level set name may not contain '%1': only Latin-1 "
-                                   "characters fit in a level file")
+                       "krv::LevelSet", "The level set name may not contain '%1': only Latin-1 "
+                                        "characters fit in a level file")
                 .arg(c);
         }
     }
@@ -48,7 +48,8 @@ QString levelSetProblem(const LevelSet& levelSet) {
         return problem;
     const qsizetype levelCount = levelSet.levels.size();
     if (levelCount < 1 || levelCount > LevelSet::maxLevels) {
-        return QCoreApplication::translate("LevelSet", "A level set holds 1 to %1 levels, not %2")
+        return QCoreApplication::translate("krv::LevelSet",
+                                           "A level set holds 1 to %1 levels, not %2")
             .arg(QString::number(LevelSet::maxLevels), QString::number(levelCount));
     }
     return QString();
