@@ -13,7 +13,7 @@
 #include "leveloverview.h"
 #include "mainmenu.h"
 #include "model/messagetext.h"
-#include "pictures.h"
+#include "resourceimages.h"
 #include "screenplacement.h"
 #include "settingspanel.h"
 #include "statusbar.h"
@@ -190,7 +190,7 @@ void MainWindow::createParts(QWidget* client) {
         ->setObjectName(QStringLiteral("VersionLabel1"));
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image1"));
-    logo->setPixmap(logoPicture(palette().color(QPalette::WindowText)));
+    logo->setPixmap(logoPixmap(palette().color(QPalette::WindowText)));
     // The program's name, which the window's title already says.
     markDecorative(logo);
     mStatus = new StatusBar(client);

@@ -3,7 +3,7 @@
 
 #include "decorativewidgets.h"
 #include "render/boardcolors.h"
-#include "render/brickpictures.h"
+#include "render/brickimages.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
@@ -68,8 +68,8 @@ ToolPalette::ToolPalette(QWidget* parent)
         button->setAccessibleName(cellKindDisplayName(imageToCell(image)));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(QIcon(onBoardGround(brickPicture(image))));
-        button->setIconSize(QSize(brickPictureSize, brickPictureSize));
+        button->setIcon(QIcon(onBoardGround(brickPixmap(image))));
+        button->setIconSize(QSize(brickImageSize, brickImageSize));
         mButtons->addButton(button, image);
     }
     setTool(CellKind::None);

@@ -8,10 +8,10 @@
 #include "levelfile/levelfilewriter.h"
 #include "modalboxes.h"
 #include "model/ballscale.h"
-#include "pictures.h"
 #include "qtprompts.h"
 #include "render/boardcolors.h"
-#include "render/brickpictures.h"
+#include "render/brickimages.h"
+#include "resourceimages.h"
 #include "spinbutton.h"
 #include "temphome.h"
 #include "testfiles.h"
@@ -222,7 +222,7 @@ void TestMainWindow::programIcon() {
     const QIcon icon = krv::programIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    const QImage expected = resourcePicture(picture)
+    const QImage expected = resourcePixmap(picture)
                                 .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                 .toImage();
     QCOMPARE(expected.size(), QSize(size, size));
@@ -456,7 +456,7 @@ void TestMainWindow::paletteButton() {
     onBoard.fill(formColor());
     {
         QPainter painter(&onBoard);
-        painter.drawPixmap(0, 0, brickPicture(image));
+        painter.drawPixmap(0, 0, brickPixmap(image));
     }
     QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              onBoard);
@@ -514,7 +514,7 @@ void TestMainWindow::cellShowsItsPicture() {
     boardView(w)->clearFocus();
     const QImage shown = w.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture =
-        brickPicture(cellToImage(CellKind::Lock)).toImage().convertToFormat(QImage::Format_ARGB32);
+        brickPixmap(cellToImage(CellKind::Lock)).toImage().convertToFormat(QImage::Format_ARGB32);
     const QPoint cell = controlGeometry(w, QStringLiteral("dia34")).topLeft();
     int black = 0;
     // The strips that the neighbours overlap are left out.
