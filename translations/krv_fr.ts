@@ -104,6 +104,14 @@
     </message>
 </context>
 <context>
+    <name>krv::BrickPalette</name>
+    <message>
+        <location filename="../src/ui/brickpalette.cpp" line="+62"/>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+</context>
+<context>
     <name>krv::CalculatorFile</name>
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
@@ -1852,14 +1860,6 @@ en ajouter un autre ?</translation>
         <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
         <source>Cannot start %1 in %2: %3</source>
         <translation>Impossible de lancer %1 dans %2 : %3</translation>
-    </message>
-</context>
-<context>
-    <name>krv::ToolPalette</name>
-    <message>
-        <location filename="../src/ui/toolpalette.cpp" line="+62"/>
-        <source>Palette</source>
-        <translation>Palette</translation>
     </message>
 </context>
 <context>

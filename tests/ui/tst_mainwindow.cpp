@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aboutdialog.h"
+#include "brickpalette.h"
 #include "commands/usersettings.h"
 #include "errorbox.h"
 #include "goldenimage.h"
@@ -15,7 +16,6 @@
 #include "spinbutton.h"
 #include "temphome.h"
 #include "testfiles.h"
-#include "toolpalette.h"
 #include "uistyle.h"
 #include "windowfixture.h"
 
@@ -466,12 +466,12 @@ void TestMainWindow::paletteButton() {
     QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
                       button->mapTo(&w.window, button->rect().center()));
     QCOMPARE(pressedPaletteButtons(w), QStringList{name});
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), imageToCell(image));
+    QCOMPARE(w.find<BrickPalette>(QStringLiteral("ToolBar1"))->chosenKind(), imageToCell(image));
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
 void TestMainWindow::clickPaintsCell_data() {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("brick");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("kind");
@@ -490,12 +490,12 @@ void TestMainWindow::clickPaintsCell_data() {
 }
 
 void TestMainWindow::clickPaintsCell() {
-    QFETCH(QString, tool);
+    QFETCH(QString, brick);
     QFETCH(QString, cell);
     QFETCH(int, index);
     QFETCH(int, kind);
     EditorWindows w;
-    clickControl(w, tool);
+    clickControl(w, brick);
     clickControl(w, cell);
     const LevelSetDocument& document = w.window.document();
     QCOMPARE(int(document.board()[index]), kind);
@@ -1451,9 +1451,9 @@ void TestMainWindow::paletteByKeyboard() {
     palette->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), CellKind::None);
+    QCOMPARE(w.find<BrickPalette>(QStringLiteral("ToolBar1"))->chosenKind(), CellKind::None);
     key(Qt::Key_Space, {}, QStringLiteral(" "));
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), imageToCell(2));
+    QCOMPARE(w.find<BrickPalette>(QStringLiteral("ToolBar1"))->chosenKind(), imageToCell(2));
     QCOMPARE(pressedPaletteButtons(w), QStringList{QString::fromLatin1(paletteNames[2])});
     QCOMPARE(palette->accessibleDescription(), cellKindDisplayName(imageToCell(2)));
     // Left from the first kind wraps round to the last.
@@ -1461,7 +1461,7 @@ void TestMainWindow::paletteByKeyboard() {
     key(Qt::Key_Left);
     key(Qt::Key_Left);
     key(Qt::Key_Space, {}, QStringLiteral(" "));
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(),
+    QCOMPARE(w.find<BrickPalette>(QStringLiteral("ToolBar1"))->chosenKind(),
              imageToCell(cellKindCount - 1));
 }
 
