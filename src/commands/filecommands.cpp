@@ -86,7 +86,7 @@ QString withBackupNote(const QString& text, const QString& backup) {
         .arg(text, escapeForMessage(QFileInfo(backup).fileName()));
 }
 
-// These cannot stand in a DOS file name, and the tools take a leading "-" for an option.
+// These cannot stand in a DOS file name, and the build tools take a leading "-" for an option.
 const QString refusedCharacters = QStringLiteral("\\/:*?");
 
 /**
@@ -366,8 +366,8 @@ void FileCommands::saveAndCompile() {
             return;
     }
 
-    const QString folder = toolsFolder();
-    const QDir tools(folder);
+    const QString folder = buildToolsFolder();
+    const QDir buildTools(folder);
     const QString shownFolder = pathForMessage(folder);
     // What to put where, and the folder ready to put it in.
     const auto howToSetUp = [&] {
@@ -378,7 +378,7 @@ void FileCommands::saveAndCompile() {
                    "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
             .arg(shownFolder);
     };
-    if (!isFile(tools.filePath(QStringLiteral("zasm.bat")))) {
+    if (!isFile(buildTools.filePath(QStringLiteral("zasm.bat")))) {
         mPrompts.warn(QCoreApplication::translate("krv::FileCommands",
                                                   "DevPac83 not found in %1\r\n"
                                                   "if you need DevPac83 you can get it at "
@@ -386,7 +386,7 @@ void FileCommands::saveAndCompile() {
                           .arg(shownFolder, mDownloadPage, howToSetUp()));
         return;
     }
-    if (!isFile(tools.filePath(QStringLiteral("tasm.exe")))) {
+    if (!isFile(buildTools.filePath(QStringLiteral("tasm.exe")))) {
         mPrompts.warn(QCoreApplication::translate("krv::FileCommands",
                                                   "Tasm not found in %1\r\n"
                                                   "if you need Tasm you can get it at "
@@ -395,7 +395,7 @@ void FileCommands::saveAndCompile() {
         return;
     }
 
-    copyIntoToolsFolder(levelFile, folder);
+    copyIntoBuildToolsFolder(levelFile, folder);
 
     // A build that cannot start is something to know, not a failure of the editor: the file is
     // saved and copied.
@@ -411,9 +411,9 @@ void FileCommands::saveAndCompile() {
             .arg(escapeForMessage(baseName), escapeForMessage(homeRelative(folder))));
 }
 
-void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& folder) {
+void FileCommands::copyIntoBuildToolsFolder(const QString& levelFile, const QString& folder) {
     // The folders are compared as the file system sees them: a relative or otherwise differently
-    // written path to the tools folder must not make the file its own copy target, and on a
+    // written path to the build tools folder must not make the file its own copy target, and on a
     // case-sensitive file system two folders whose names differ only in case are two folders.
     const QFileInfo level(levelFile);
     const QString copy = QDir(folder).filePath(level.fileName());
@@ -429,22 +429,22 @@ void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& 
     }
 }
 
-QString FileCommands::userToolsFolder() {
+QString FileCommands::userBuildToolsFolder() {
     return UserSettings::dataFolder() + QStringLiteral("/tools");
 }
 
-QString FileCommands::toolsFolder() const {
-    QString folder = UserSettings::buildToolsFolder();
+QString FileCommands::buildToolsFolder() const {
+    QString folder = UserSettings::chosenBuildToolsFolder();
     if (folder.isEmpty()) {
         const QDir program(mProgramDir);
         folder = isFile(program.filePath(QStringLiteral("zasm.bat"))) ? program.path()
-                                                                      : userToolsFolder();
+                                                                      : userBuildToolsFolder();
     }
     return QDir::cleanPath(QDir::fromNativeSeparators(folder));
 }
 
-QString FileCommands::makeToolsFolder() const {
-    QString folder = toolsFolder();
+QString FileCommands::makeBuildToolsFolder() const {
+    QString folder = buildToolsFolder();
     if (!QDir().mkpath(folder)) {
         throw Error(QCoreApplication::translate("krv::FileCommands",
                                                 "Cannot create the build tools folder %1")
@@ -453,14 +453,14 @@ QString FileCommands::makeToolsFolder() const {
     return folder;
 }
 
-void FileCommands::chooseToolsFolder() {
+void FileCommands::chooseBuildToolsFolder() {
     const QString folder = mPrompts.chooseFolder(
-        QCoreApplication::translate("krv::FileCommands", "Build Tools Folder"), toolsFolder());
+        QCoreApplication::translate("krv::FileCommands", "Build Tools Folder"), buildToolsFolder());
     if (folder.isEmpty())
         return;
-    UserSettings::setBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
+    UserSettings::setChosenBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
     mActivity.announce(QCoreApplication::translate("krv::FileCommands", "build tools folder: %1")
-                           .arg(pathForMessage(toolsFolder())));
+                           .arg(pathForMessage(buildToolsFolder())));
 }
 
 void FileCommands::exportCalculatorFile() {
