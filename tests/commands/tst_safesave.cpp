@@ -331,7 +331,8 @@ void TestSafeSave::fullDisk() {
 
     QString message;
     if (way == QLatin1String("normalize")) {
-        const Run run = runTool({QStringLiteral("normalize"), source, QStringLiteral("-o"), old});
+        const Run run =
+            runKrvLevels({QStringLiteral("normalize"), source, QStringLiteral("-o"), old});
         QCOMPARE(run.exitCode, 1);
         message = QString::fromLocal8Bit(run.err).trimmed();
         QCOMPARE(message, old + QStringLiteral(": ") + fullDiskReason);
@@ -538,9 +539,9 @@ void TestSafeSave::refusesTargetsThatAreNoFiles() {
     } catch (const Error& error) {
         QCOMPARE(error.message(), target + QStringLiteral(" is not a regular file"));
     }
-    const Run run =
-        runTool({QStringLiteral("normalize"), QStringLiteral(KRV_TEST_DATA "/three-levels.z80"),
-                 QStringLiteral("-o"), target});
+    const Run run = runKrvLevels({QStringLiteral("normalize"),
+                                  QStringLiteral(KRV_TEST_DATA "/three-levels.z80"),
+                                  QStringLiteral("-o"), target});
     watchdog.stop();
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromLocal8Bit(run.err).trimmed(),
@@ -599,7 +600,7 @@ void TestSafeSave::readingRefusesAFifo() {
     }
 
     for (const char* verb : {"show", "check", "bytes", "normalize"}) {
-        const Run run = runTool({QString::fromLatin1(verb), fifo});
+        const Run run = runKrvLevels({QString::fromLatin1(verb), fifo});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(QString::fromLocal8Bit(run.err).trimmed(), fifo + QStringLiteral(": ") + refused);
     }
@@ -749,7 +750,7 @@ void TestSafeSave::foldersAreSynced() {
     process.start(strace, {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"),
                            QStringLiteral("-o"), trace, QStringLiteral("-e"),
                            QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"),
-                           QStringLiteral(KRV_LEVELS_TOOL), QStringLiteral("normalize"),
+                           QStringLiteral(KRV_LEVELS_PROGRAM), QStringLiteral("normalize"),
                            QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), QStringLiteral("-o"),
                            target});
     process.waitForFinished(60000);
@@ -860,7 +861,7 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
 
     const Run run =
         runProgram(setpriv, {QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4243"),
-                             QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
+                             QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_PROGRAM),
                              QStringLiteral("normalize"), source, QStringLiteral("-o"), path});
 
     const QByteArray expected = fullDisk ? mOld : readBytes(source);
@@ -946,11 +947,11 @@ void TestSafeSave::linksInSharedFolders() {
             problem = error.text();
         }
     } else {
-        const Run run =
-            runProgram(setpriv, {QStringLiteral("--reuid=%1").arg(saver),
-                                 QStringLiteral("--regid=%1").arg(saver),
-                                 QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
-                                 QStringLiteral("normalize"), source, QStringLiteral("-o"), link});
+        const Run run = runProgram(
+            setpriv,
+            {QStringLiteral("--reuid=%1").arg(saver), QStringLiteral("--regid=%1").arg(saver),
+             QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_PROGRAM),
+             QStringLiteral("normalize"), source, QStringLiteral("-o"), link});
         QCOMPARE(run.exitCode, followed ? 0 : 1);
         problem = QString::fromLocal8Bit(run.err).trimmed();
     }
@@ -1012,7 +1013,7 @@ void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
                             QStringLiteral("trace=ftruncate"), QStringLiteral("-e"),
                             QStringLiteral("inject=ftruncate:signal=KILL"), setpriv,
                             QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4243"),
-                            QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
+                            QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_PROGRAM),
                             QStringLiteral("normalize"), source, QStringLiteral("-o"), path});
     qputenv("ASAN_OPTIONS", sanitizer);
     QVERIFY2(run.exitCode != 0, run.err.constData());

@@ -134,7 +134,7 @@ void TestRoundTrip::randomLevelSets() {
             set.levels.size() == LevelSet::maxLevels && set.name.size() == LevelSet::maxNameLength;
         if (i % toolEvery == 0 || (extreme && !extremeNormalized)) {
             QProcess tool;
-            tool.start(QStringLiteral(KRV_LEVELS_TOOL), {QStringLiteral("normalize"), path});
+            tool.start(QStringLiteral(KRV_LEVELS_PROGRAM), {QStringLiteral("normalize"), path});
             QVERIFY(tool.waitForFinished(60000));
             QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
                      qPrintable(which + QString::fromLocal8Bit(tool.readAllStandardError())));

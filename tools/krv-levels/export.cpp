@@ -7,7 +7,7 @@
 #include "levelfile/levelfilereader.h"
 #include "model/error.h"
 
-namespace krv::tool {
+namespace krv::cli {
 
 int exportCalculatorFile(const QString& file, const QString& output, const QString& nameSource) {
     LevelSet levelSet;
@@ -28,4 +28,4 @@ int exportCalculatorFile(const QString& file, const QString& output, const QStri
     return exitOk;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

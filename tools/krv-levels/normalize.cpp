@@ -7,7 +7,7 @@
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
 
-namespace krv::tool {
+namespace krv::cli {
 
 int normalize(const QString& file, const QString& output) {
     // Read as Load reads a file, written as Save writes a document.
@@ -29,4 +29,4 @@ int normalize(const QString& file, const QString& output) {
     return exitOk;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli
