@@ -181,17 +181,17 @@ void benchMemory(const LevelSet& set, const QByteArray& text) {
 
     header(QStringLiteral("plain"));
     const double parse =
-        medianMicroseconds([&] { sink = sink + parseLevelFile(text).levels.levels.size(); });
+        medianMicroseconds([&] { sink = sink + parseLevelText(text).levels.levels.size(); });
     const double plainParse = medianMicroseconds([&] {
         bench::PlainLevelSet read;
         bench::readPlainLevelFile(textView, &read);
         sink = sink + qsizetype(read.levels.size());
     });
-    const double format = medianMicroseconds([&] { sink = sink + levelFileText(set).size(); });
+    const double format = medianMicroseconds([&] { sink = sink + formatLevelText(set).size(); });
     const double plainFormat =
         medianMicroseconds([&] { sink = sink + qsizetype(plainLevelFileText(plain).size()); });
     const double memoryRoundTrip = medianMicroseconds(
-        [&] { sink = sink + parseLevelFile(levelFileText(set)).levels.levels.size(); });
+        [&] { sink = sink + parseLevelText(formatLevelText(set)).levels.levels.size(); });
     const double plainRoundTrip = medianMicroseconds([&] {
         bench::PlainLevelSet read;
         bench::readPlainLevelFile(plainLevelFileText(plain), &read);
@@ -205,7 +205,7 @@ void benchMemory(const LevelSet& set, const QByteArray& text) {
 
 void benchFiles() {
     const LevelSet set = largestLevelSet();
-    const QByteArray text = levelFileText(set);
+    const QByteArray text = formatLevelText(set);
     QTemporaryDir dir;
     if (!dir.isValid())
         fail(QStringLiteral("no temporary folder"));
@@ -231,11 +231,11 @@ void benchFiles() {
     // the folder is synced after, so that no failure can leave a damaged file. It is measured
     // beside raw bytes synced the same way (the file, then its folder), and, for the cost of that
     // safety, beside raw bytes written without a sync.
-    const double fileWrite = medianMicroseconds([&] { saveLevelSet(set, levelPath); });
+    const double fileWrite = medianMicroseconds([&] { writeLevelSetFile(set, levelPath); });
     const double rawWrite = medianMicroseconds([&] { writeRaw(rawPath, text); });
     const double rawSyncedWrite = medianMicroseconds([&] { writeRaw(rawPath, text, true); });
-    const double fileRoundTrip =
-        medianMicroseconds([&] { saveLevelSet(readLevelSetFile(levelPath).levels, levelPath); });
+    const double fileRoundTrip = medianMicroseconds(
+        [&] { writeLevelSetFile(readLevelSetFile(levelPath).levels, levelPath); });
     const double rawRoundTrip =
         medianMicroseconds([&] { writeRaw(rawPath, readRaw(rawPath), true); });
     row(QStringLiteral("files: read"), fileRead, rawRead, fileTarget, us);

@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>BoardAccessible</name>
+    <name>krv::AboutDialog</name>
+    <message>
+        <location filename="../src/ui/aboutdialog.cpp" line="+60"/>
+        <source>About</source>
+        <translation>Über KRV</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>File Version:</source>
+        <translation>Dateiversion:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Legal Copyright:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comments:</source>
+        <translation>Kommentare:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>By %1</source>
+        <translation>Von %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For Updates:</source>
+        <translation>Updates:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>krv::BallPanel</name>
+    <message>
+        <location filename="../src/ui/ballpanel.cpp" line="+40"/>
+        <source>Ball X</source>
+        <translation>Ball X</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ball Y</source>
+        <translation>Ball Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Ball</source>
+        <translation>Ball zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>move ball</source>
+        <translation>Ball versetzen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ball moved</source>
+        <translation>Ball versetzt</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
+        <translation>Klicken Sie im „Bildschirm“ auf die Stelle, an der der Ball starten soll</translation>
+    </message>
+</context>
+<context>
+    <name>krv::BoardAccessible</name>
     <message>
         <location filename="../src/ui/boardaccessible.cpp" line="+38"/>
         <source>Row %1, column %2: %3</source>
@@ -20,7 +91,28 @@
     </message>
 </context>
 <context>
-    <name>CalculatorFile</name>
+    <name>krv::BoardView</name>
+    <message>
+        <location filename="../src/ui/boardview.cpp" line="+32"/>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrow keys move, Space paints, Delete erases, Shift with the arrows selects a rectangle, ] and [ change the brick</source>
+        <translation>Pfeiltasten bewegen, Leertaste malt, Entf radiert, Umschalt+Pfeiltasten wählen ein Rechteck aus, ] und [ wechseln den Stein</translation>
+    </message>
+</context>
+<context>
+    <name>krv::BrickPalette</name>
+    <message>
+        <location filename="../src/ui/brickpalette.cpp" line="+62"/>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+</context>
+<context>
+    <name>krv::CalculatorFile</name>
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+101"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
@@ -42,12 +134,12 @@
         <translation>Die Datei ist keine TI-83-Datei: Sie beginnt nicht mit „**TI83**“</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The calculator file&apos;s signature is damaged: &quot;**TI83**&quot; must be followed by 1A 0A 00</source>
         <translation>Die Signatur der Taschenrechnerdatei ist beschädigt: Auf „**TI83**“ muss 1A 0A 00 folgen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The calculator file is %1 bytes long, but its data-section length of %2 makes it %3 bytes</source>
         <translation>Die Taschenrechnerdatei ist %1 Byte lang, nach ihrer Datenbereichslänge von %2 wären es aber %3 Byte</translation>
     </message>
@@ -65,7 +157,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The calculator file&apos;s variable is %n bytes long, but its data section holds %1; the file must hold one variable alone</source>
         <translation>
             <numerusform>Die Variable der Taschenrechnerdatei ist %n Byte lang, ihr Datenbereich enthält aber %1; die Datei darf nur eine einzige Variable enthalten</numerusform>
@@ -73,7 +165,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The program %1 says it is %n bytes long, but its variable holds %2</source>
         <translation>
             <numerusform>Das Programm %1 gibt eine Länge von %n Byte an, seine Variable enthält aber %2</numerusform>
@@ -81,7 +173,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-80"/>
+        <location line="-84"/>
         <source>The calculator file ends within its header: it is %n bytes long</source>
         <translation>
             <numerusform>Die Taschenrechnerdatei endet innerhalb ihres Headers: Sie ist %n Byte lang</numerusform>
@@ -89,7 +181,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+31"/>
+        <location line="+33"/>
         <source>The calculator file&apos;s data section is %n bytes long, too short for a program</source>
         <translation>
             <numerusform>Der Datenbereich der Taschenrechnerdatei ist %n Byte lang, zu kurz für ein Programm</numerusform>
@@ -102,13 +194,13 @@
         <translation>Die beiden Variablenlängen der Taschenrechnerdatei weichen voneinander ab: %1 und %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The calculator file holds a variable of type %1, not a program (type 05 or 06)</source>
         <translation>Die Taschenrechnerdatei enthält eine Variable vom Typ %1, kein Programm (Typ 05 oder 06)</translation>
     </message>
 </context>
 <context>
-    <name>CellKind</name>
+    <name>krv::CellKind</name>
     <message>
         <location filename="../src/model/cellkind.cpp" line="+20"/>
         <source>None</source>
@@ -181,7 +273,7 @@
     </message>
 </context>
 <context>
-    <name>CommandLine</name>
+    <name>krv::CommandLine</name>
     <message>
         <location filename="../src/app/main.cpp" line="+43"/>
         <source>Level editor for the TI-83 game &quot;Karvelin&quot;.</source>
@@ -193,7 +285,7 @@
         <translation>Die Datei wie mit Datei &gt; Öffnen öffnen: Strg+S speichert in diese Datei, und sie erscheint unter den zuletzt geöffneten Dateien. Ohne diese Option wird die Datei als neues, ungespeichertes Levelset gelesen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
@@ -228,7 +320,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
     </message>
 </context>
 <context>
-    <name>CopyIntoDir</name>
+    <name>krv::CopyIntoDir</name>
     <message>
         <location filename="../src/commands/copyintodir.cpp" line="+30"/>
         <source>Cannot open file %1</source>
@@ -257,7 +349,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
     </message>
 </context>
 <context>
-    <name>Error</name>
+    <name>krv::Error</name>
     <message>
         <location filename="../src/model/error.cpp" line="+16"/>
         <source>Line %1: %2</source>
@@ -265,7 +357,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
     </message>
 </context>
 <context>
-    <name>ErrorBox</name>
+    <name>krv::ErrorBox</name>
     <message>
         <location filename="../src/ui/errorbox.cpp" line="+29"/>
         <source>Unknown failure</source>
@@ -273,7 +365,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
     </message>
 </context>
 <context>
-    <name>FileCommands</name>
+    <name>krv::FileCommands</name>
     <message>
         <location filename="../src/commands/filecommands.cpp" line="+26"/>
         <source>File has been modified, do you want to save?</source>
@@ -305,7 +397,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>%1 ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 was not found.</source>
         <translation>%1 wurde nicht gefunden.</translation>
     </message>
@@ -315,17 +407,17 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>%1; ein abgebrochenes Speichern hat den vorherigen Inhalt in %2 hinterlassen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
         <translation>„%1“ kann nicht kompiliert werden: %2; die Kompilierung würde „%3“ assemblieren. Speichern Sie das Levelset unter einem Namen wie „levels.z80“.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
         <translation>der Name enthält „%1“, und das können die DOS-Kompilierwerkzeuge nicht verarbeiten</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
         <translation>der Name enthält „%1“, und das kann zasm.bat in seiner Befehlszeile nicht verarbeiten</translation>
     </message>
@@ -360,7 +452,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Levelset speichern unter...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Export Calculator File</source>
         <translation>Taschenrechnerdatei exportieren</translation>
     </message>
@@ -370,7 +462,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Taschenrechnerdatei importieren</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 It has been removed from the recent files.</source>
         <translation>%1 Der Eintrag wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
@@ -385,12 +477,12 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Das Speichern von %1 wurde unterbrochen, und der vorherige Inhalt liegt daneben in %2. Die Datei ist möglicherweise unvollständig: Vergleichen Sie die beiden, bevor Sie sie speichern.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Level %1 loaded</source>
         <translation>Leveldatei %1 geladen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>file saved</source>
         <translation>Datei gespeichert</translation>
     </message>
@@ -400,7 +492,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>%1 ist die im Editor geöffnete Leveldatei; der Export überschreibt sie nicht.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
@@ -410,7 +502,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei &gt; Ordner der Kompilierwerkzeuge öffnen öffnet ihn.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>DevPac83 not found in %1<byte value="xd"/>
 if you need DevPac83 you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
@@ -442,12 +534,12 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>%1 kann nicht in den Ordner der Kompilierwerkzeuge %2 kopiert werden: %3</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Cannot create the build tools folder %1</source>
         <translation>Der Ordner der Kompilierwerkzeuge %1 kann nicht erstellt werden</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Build Tools Folder</source>
         <translation>Ordner der Kompilierwerkzeuge</translation>
     </message>
@@ -468,7 +560,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>FileError</name>
+    <name>krv::FileError</name>
     <message>
         <location filename="../src/levelfile/fileerror.cpp" line="+23"/>
         <source>File not found</source>
@@ -522,25 +614,25 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>the name is not a valid file name</source>
         <translation>der Name ist kein gültiger Dateiname</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+33"/>
+        <location line="-37"/>
+        <location line="+34"/>
         <source>the name is too long</source>
         <translation>der Name ist zu lang</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+36"/>
+        <location line="-31"/>
+        <location line="+37"/>
         <source>the program has too many files open</source>
         <translation>das Programm hat zu viele Dateien geöffnet</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+5"/>
+        <location line="-34"/>
+        <location line="+6"/>
         <source>another program is using the file</source>
         <translation>ein anderes Programm verwendet die Datei</translation>
     </message>
@@ -551,13 +643,13 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+37"/>
-        <location line="+19"/>
+        <location line="+38"/>
+        <location line="+21"/>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>the system has too many files open</source>
         <translation>das System hat zu viele Dateien geöffnet</translation>
     </message>
@@ -567,22 +659,22 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>das Dateisystem ist schreibgeschützt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the file is a program that is running</source>
         <translation>die Datei ist ein laufendes Programm</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>it is a folder</source>
         <translation>es ist ein Ordner</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>your disk quota is used up</source>
         <translation>Ihr Speicherkontingent ist aufgebraucht</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the file is too large for the file system</source>
         <translation>die Datei ist zu groß für das Dateisystem</translation>
     </message>
@@ -592,7 +684,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>das Gerät konnte weder gelesen noch beschrieben werden</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1: %2 is a folder</source>
         <translation>%1: %2 ist ein Ordner</translation>
     </message>
@@ -618,7 +710,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>FileIdentity</name>
+    <name>krv::FileIdentity</name>
     <message>
         <location filename="../src/commands/fileidentity.cpp" line="+73"/>
         <source>the identity of the file is not readable</source>
@@ -626,7 +718,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>FileName</name>
+    <name>krv::FileName</name>
     <message>
         <location filename="../src/levelfile/filename.cpp" line="+34"/>
         <source>%1: the file name is not valid in the file-name encoding; it is refused rather than used as another name</source>
@@ -634,7 +726,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>GameData</name>
+    <name>krv::GameData</name>
     <message>
         <location filename="../src/levelfile/gamedata.cpp" line="+94"/>
         <source>The program %1 does not hold Karvelin levels: it does not begin with &quot;%2&quot;</source>
@@ -678,7 +770,20 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>History</name>
+    <name>krv::GuideWindow</name>
+    <message>
+        <location filename="../src/ui/guidewindow.cpp" line="+31"/>
+        <source>KRV User Guide</source>
+        <translation>KRV-Benutzerhandbuch</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User guide</source>
+        <translation>Benutzerhandbuch</translation>
+    </message>
+</context>
+<context>
+    <name>krv::History</name>
     <message>
         <location filename="../src/model/history.cpp" line="+11"/>
         <source>Paint</source>
@@ -776,7 +881,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>LeftCopy</name>
+    <name>krv::LeftCopy</name>
     <message>
         <location filename="../src/commands/leftcopy.cpp" line="+87"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
@@ -820,12 +925,12 @@ Wiederherstellen?</translation>
         <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden (%2); sie bleibt, wo sie ist</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
         <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden (%2); sie wurde als %3 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The copy was made by an editor on %1, which has not changed it for a day; make sure it is no longer open there.</source>
@@ -837,510 +942,6 @@ Die Kopie stammt von einem Editor auf %1, der sie seit einem Tag nicht mehr geä
         <location line="+21"/>
         <source>unsaved work recovered</source>
         <translation>Ungespeicherte Arbeit wiederhergestellt</translation>
-    </message>
-</context>
-<context>
-    <name>LevelCommands</name>
-    <message>
-        <location filename="../src/commands/levelcommands.cpp" line="+25"/>
-        <source>You are at the last level, would you like to <byte value="xd"/>
-add another?</source>
-        <translation>Sie sind beim letzten Level. Möchten Sie <byte value="xd"/>
-ein weiteres hinzufügen?</translation>
-    </message>
-    <message>
-        <location line="+47"/>
-        <source>The clipboard holds no level: %1</source>
-        <translation>Die Zwischenablage enthält kein Level: %1</translation>
-    </message>
-</context>
-<context>
-    <name>LevelFileReader</name>
-    <message>
-        <location filename="../src/levelfile/levelfilereader.cpp" line="+83"/>
-        <source>The file ends before %1</source>
-        <translation>Die Datei endet vor %1</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <location line="+7"/>
-        <source>the level count</source>
-        <translation>der Levelanzahl</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The file announces %1 levels; a level set holds at most %2</source>
-        <translation>Die Datei gibt %1 Levels an; ein Levelset umfasst höchstens %2</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>the label &quot;%1&quot;</source>
-        <translation>dem Label „%1“</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+9"/>
-        <source>Row %1 of level %2 is %n characters long; a row line has %3</source>
-        <translation>
-            <numerusform>Zeile %1 von Level %2 ist %n Zeichen lang; eine Zeile des Spielfelds hat %3</numerusform>
-            <numerusform>Zeile %1 von Level %2 ist %n Zeichen lang; eine Zeile des Spielfelds hat %3</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>row %1 of level %2</source>
-        <translation>Zeile %1 von Level %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>the ball line of level %1</source>
-        <translation>der Ballzeile von Level %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The ball line of level %1 needs two commas</source>
-        <translation>Die Ballzeile von Level %1 braucht zwei Kommas</translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>%1 holds no level data</source>
-        <translation>%1 enthält keine Leveldaten</translation>
-    </message>
-</context>
-<context>
-    <name>LevelPictures</name>
-    <message>
-        <location filename="../src/render/levelpictures.cpp" line="+131"/>
-        <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
-        <translation>Ein Gesamtbild von %1 Levels in %2-facher Vergrößerung wäre %3 x %4 Pixel groß, zu groß für ein Bild; wählen Sie eine kleinere Vergrößerung oder eine Datei pro Level</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>Cannot make the picture: %1</source>
-        <translation>Das Bild kann nicht erstellt werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSet</name>
-    <message>
-        <location filename="../src/model/levelset.cpp" line="+11"/>
-        <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation>Der Levelset-Name ist %1 Zeichen lang; höchstens %2 passen hinein</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>The level set name may not contain a double quote</source>
-        <translation>Der Levelset-Name darf keine doppelten Anführungszeichen enthalten</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The level set name may not contain a line break</source>
-        <translation>Der Levelset-Name darf keinen Zeilenumbruch enthalten</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The level set name may not contain Ctrl+Z</source>
-        <translation>Der Levelset-Name darf kein Strg+Z enthalten</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
-        <translation>Der Levelset-Name darf „%1“ nicht enthalten: In eine Leveldatei passen nur Latin-1-Zeichen</translation>
-    </message>
-    <message>
-        <location line="-19"/>
-        <source>A level set holds 1 to %1 levels, not %2</source>
-        <translation>Ein Levelset umfasst 1 bis %1 Levels, nicht %2</translation>
-    </message>
-</context>
-<context>
-    <name>LevelWarnings</name>
-    <message>
-        <location filename="../src/model/levelwarnings.cpp" line="+13"/>
-        <source>no brick to clear</source>
-        <translation>kein Stein abzuräumen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>ball starts at column %1, row %2, outside the playing area (columns 0 to %3, rows 0 to %4)</source>
-        <translation>der Ball startet bei Spalte %1, Zeile %2, außerhalb des Spielfelds (Spalten 0 bis %3, Zeilen 0 bis %4)</translation>
-    </message>
-</context>
-<context>
-    <name>PictureCommands</name>
-    <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+38"/>
-        <source>exporting the pictures failed</source>
-        <translation>Export der Bilder fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Export Pictures</source>
-        <translation>Bilder exportieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PNG Pictures (*.png)</source>
-        <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>exported the sheet of all levels to %1</source>
-        <translation>Gesamtbild aller Levels nach %1 exportiert</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>exported the picture of level %1 to %2</source>
-        <translation>Bild von Level %1 nach %2 exportiert</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>File %1 exists, overwrite?</source>
-        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 files of the pictures exist already, %2 among them: overwrite them?</source>
-        <translation>%1 Dateien dieser Bilder existieren bereits, darunter %2. Überschreiben?</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>exported the pictures of all levels to %1 through %2</source>
-        <translation>Bilder aller Levels nach %1 bis %2 exportiert</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>copied the picture of level %1</source>
-        <translation>Bild von Level %1 kopiert</translation>
-    </message>
-</context>
-<context>
-    <name>QtPrompts</name>
-    <message>
-        <location filename="../src/ui/qtprompts.cpp" line="+41"/>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <location line="+11"/>
-        <source>Confirm</source>
-        <translation>Bestätigen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Recover Unsaved Work</source>
-        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Recover</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Discard</source>
-        <translation>&amp;Verwerfen</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Keep</source>
-        <translation>Behalten</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Go to Level</source>
-        <translation>Zu Level wechseln</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Level (1 to %1):</source>
-        <translation>Level (1 bis %1):</translation>
-    </message>
-</context>
-<context>
-    <name>ReadFile</name>
-    <message>
-        <location filename="../src/levelfile/readfile.cpp" line="+31"/>
-        <source>The file is too large to be a level file</source>
-        <translation>Die Datei ist zu groß für eine Leveldatei</translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryCopyFile</name>
-    <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+40"/>
-        <source>the copy ends within its header</source>
-        <translation>die Kopie endet innerhalb ihres Headers</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>&quot;%1:&quot; expected</source>
-        <translation>„%1:“ erwartet</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>this is no recovery copy of this editor</source>
-        <translation>dies ist keine Wiederherstellungskopie dieses Editors</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>the time of the copy is not readable</source>
-        <translation>der Zeitpunkt der Kopie ist nicht lesbar</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>an empty line expected after the header</source>
-        <translation>nach dem Header wird eine Leerzeile erwartet</translation>
-    </message>
-</context>
-<context>
-    <name>SafeSave</name>
-    <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+210"/>
-        <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
-        <translation>Dateizugriff verweigert: %1 ist eine symbolische Verknüpfung eines anderen Benutzers in einem Ordner, in den alle Benutzer schreiben dürfen, und wird nicht verfolgt</translation>
-    </message>
-    <message>
-        <location line="+218"/>
-        <source>%1; the old file is kept as %2</source>
-        <translation>%1; die alte Datei bleibt als %2 erhalten</translation>
-    </message>
-    <message>
-        <location line="+110"/>
-        <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
-        <translation>%1 wurde ersetzt, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden (%2): Nach einem Stromausfall kann die alte Datei zurückkehren</translation>
-    </message>
-</context>
-<context>
-    <name>StrToInt</name>
-    <message>
-        <location filename="../src/model/strtoint.cpp" line="+20"/>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>„%1“ ist keine gültige Ganzzahl</translation>
-    </message>
-</context>
-<context>
-    <name>SystemLauncher</name>
-    <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
-        <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
-        <translation>zasm kann für „%1“ nicht gestartet werden: zasm.bat verarbeitet keinen Namen, der „%2“ enthält; benennen Sie die Leveldatei um</translation>
-    </message>
-    <message>
-        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
-        <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
-        <translation>zasm.bat kann nicht gestartet werden: Wine ist auf diesem System nicht installiert (kein Programm „wine“ im PATH), und die DevPac83-Werkzeuge brauchen es zum Laufen</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Cannot start %1 in %2</source>
-        <translation>%1 kann nicht in %2 gestartet werden</translation>
-    </message>
-    <message>
-        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
-        <source>Cannot start %1 in %2: %3</source>
-        <translation>%1 kann nicht in %2 gestartet werden: %3</translation>
-    </message>
-</context>
-<context>
-    <name>TypedLevel</name>
-    <message numerus="yes">
-        <location filename="../src/levelfile/typedlevel.cpp" line="+58"/>
-        <source>row %1 of the level holds %n values; a row has %2</source>
-        <translation>
-            <numerusform>Zeile %1 des Levels enthält %n Wert; eine Zeile hat %2</numerusform>
-            <numerusform>Zeile %1 des Levels enthält %n Werte; eine Zeile hat %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
-        <translation>Zeile %2 enthält „%1“, aber das ist kein Bytewert von $00 bis $FF</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>the ball line needs the ball&apos;s column and row</source>
-        <translation>die Ballzeile braucht Spalte und Zeile des Balls</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>column</source>
-        <translation>Spalte</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>row</source>
-        <translation>Zeile</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
-        <translation>„%1“ ist keine Zeile aus „.db“ und den Werten von %2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the text ends before %1</source>
-        <translation>der Text endet vor %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>row %1</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the ball line</source>
-        <translation>der Ballzeile</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
-        <translation>der Wert „%2“ für die %1 des Balls ist keine gültige Ganzzahl</translation>
-    </message>
-</context>
-<context>
-    <name>VersionInfo</name>
-    <message>
-        <location filename="../src/ui/versioninfo.cpp" line="+36"/>
-        <source>Debug Build</source>
-        <translation>Debug-Build</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pre-Release Build</source>
-        <translation>Vorabversion</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Patched Build</source>
-        <translation>Gepatchter Build</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Private Build</source>
-        <translation>Privater Build</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>InfoInferred</source>
-        <translation>Versionsinfo abgeleitet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Special Build</source>
-        <translation>Sonder-Build</translation>
-    </message>
-</context>
-<context>
-    <name>krv::AboutDialog</name>
-    <message>
-        <location filename="../src/ui/aboutdialog.cpp" line="+60"/>
-        <source>About</source>
-        <translation>Über KRV</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>File Version:</source>
-        <translation>Dateiversion:</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Legal Copyright:</source>
-        <translation>Copyright:</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Comments:</source>
-        <translation>Kommentare:</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>By %1</source>
-        <translation>Von %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>For Updates:</source>
-        <translation>Updates:</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>krv::BallPanel</name>
-    <message>
-        <location filename="../src/ui/ballpanel.cpp" line="+40"/>
-        <source>Ball X</source>
-        <translation>Ball X</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Ball Y</source>
-        <translation>Ball Y</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show Ball</source>
-        <translation>Ball zeigen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>move ball</source>
-        <translation>Ball versetzen</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>ball moved</source>
-        <translation>Ball versetzt</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
-        <translation>Klicken Sie im „Bildschirm“ auf die Stelle, an der der Ball starten soll</translation>
-    </message>
-</context>
-<context>
-    <name>krv::BoardView</name>
-    <message>
-        <location filename="../src/ui/boardview.cpp" line="+32"/>
-        <source>Board</source>
-        <translation>Spielfeld</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Arrow keys move, Space paints, Delete erases, Shift with the arrows selects a rectangle, ] and [ change the brick</source>
-        <translation>Pfeiltasten bewegen, Leertaste malt, Entf radiert, Umschalt+Pfeiltasten wählen ein Rechteck aus, ] und [ wechseln den Stein</translation>
-    </message>
-</context>
-<context>
-    <name>krv::GuideWindow</name>
-    <message>
-        <location filename="../src/ui/guidewindow.cpp" line="+31"/>
-        <source>KRV User Guide</source>
-        <translation>KRV-Benutzerhandbuch</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>User guide</source>
-        <translation>Benutzerhandbuch</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +980,73 @@ ein weiteres hinzufügen?</translation>
         <location line="+30"/>
         <source>level %1 of %2</source>
         <translation>Level %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelCommands</name>
+    <message>
+        <location filename="../src/commands/levelcommands.cpp" line="+25"/>
+        <source>You are at the last level, would you like to <byte value="xd"/>
+add another?</source>
+        <translation>Sie sind beim letzten Level. Möchten Sie <byte value="xd"/>
+ein weiteres hinzufügen?</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The clipboard holds no level: %1</source>
+        <translation>Die Zwischenablage enthält kein Level: %1</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelFileReader</name>
+    <message>
+        <location filename="../src/levelfile/levelfilereader.cpp" line="+83"/>
+        <source>The file ends before %1</source>
+        <translation>Die Datei endet vor %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+8"/>
+        <source>the level count</source>
+        <translation>der Levelanzahl</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file announces %1 levels; a level set holds at most %2</source>
+        <translation>Die Datei gibt %1 Levels an; ein Levelset umfasst höchstens %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the label &quot;%1&quot;</source>
+        <translation>dem Label „%1“</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>Row %1 of level %2 is %n characters long; a row line has %3</source>
+        <translation>
+            <numerusform>Zeile %1 von Level %2 ist %n Zeichen lang; eine Zeile des Spielfelds hat %3</numerusform>
+            <numerusform>Zeile %1 von Level %2 ist %n Zeichen lang; eine Zeile des Spielfelds hat %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>row %1 of level %2</source>
+        <translation>Zeile %1 von Level %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the ball line of level %1</source>
+        <translation>der Ballzeile von Level %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The ball line of level %1 needs two commas</source>
+        <translation>Die Ballzeile von Level %1 braucht zwei Kommas</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>%1 holds no level data</source>
+        <translation>%1 enthält keine Leveldaten</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1096,52 @@ ein weiteres hinzufügen?</translation>
         <location line="+129"/>
         <source>Level Overview</source>
         <translation>Levelübersicht</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelPictures</name>
+    <message>
+        <location filename="../src/render/levelpictures.cpp" line="+131"/>
+        <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
+        <translation>Ein Gesamtbild von %1 Levels in %2-facher Vergrößerung wäre %3 x %4 Pixel groß, zu groß für ein Bild; wählen Sie eine kleinere Vergrößerung oder eine Datei pro Level</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Cannot make the picture: %1</source>
+        <translation>Das Bild kann nicht erstellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelSet</name>
+    <message>
+        <location filename="../src/model/levelset.cpp" line="+11"/>
+        <source>The level set name is %1 characters long; at most %2 fit</source>
+        <translation>Der Levelset-Name ist %1 Zeichen lang; höchstens %2 passen hinein</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The level set name may not contain a double quote</source>
+        <translation>Der Levelset-Name darf keine doppelten Anführungszeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The level set name may not contain a line break</source>
+        <translation>Der Levelset-Name darf keinen Zeilenumbruch enthalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The level set name may not contain Ctrl+Z</source>
+        <translation>Der Levelset-Name darf kein Strg+Z enthalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
+        <translation>Der Levelset-Name darf „%1“ nicht enthalten: In eine Leveldatei passen nur Latin-1-Zeichen</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>A level set holds 1 to %1 levels, not %2</source>
+        <translation>Ein Levelset umfasst 1 bis %1 Levels, nicht %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1252,19 @@ ein weiteres hinzufügen?</translation>
         <location line="+89"/>
         <source>There is no level %1; the set holds %2</source>
         <translation>Es gibt kein Level %1; das Levelset umfasst %2</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelWarnings</name>
+    <message>
+        <location filename="../src/model/levelwarnings.cpp" line="+13"/>
+        <source>no brick to clear</source>
+        <translation>kein Stein abzuräumen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ball starts at column %1, row %2, outside the playing area (columns 0 to %3, rows 0 to %4)</source>
+        <translation>der Ball startet bei Spalte %1, Zeile %2, außerhalb des Spielfelds (Spalten 0 bis %3, Zeilen 0 bis %4)</translation>
     </message>
 </context>
 <context>
@@ -1787,6 +1514,54 @@ ein weiteres hinzufügen?</translation>
     </message>
 </context>
 <context>
+    <name>krv::PictureCommands</name>
+    <message>
+        <location filename="../src/ui/picturecommands.cpp" line="+38"/>
+        <source>exporting the pictures failed</source>
+        <translation>Export der Bilder fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Export Pictures</source>
+        <translation>Bilder exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG Pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>exported the sheet of all levels to %1</source>
+        <translation>Gesamtbild aller Levels nach %1 exportiert</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>exported the picture of level %1 to %2</source>
+        <translation>Bild von Level %1 nach %2 exportiert</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>File %1 exists, overwrite?</source>
+        <translation>Die Datei %1 existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 files of the pictures exist already, %2 among them: overwrite them?</source>
+        <translation>%1 Dateien dieser Bilder existieren bereits, darunter %2. Überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>exported the pictures of all levels to %1 through %2</source>
+        <translation>Bilder aller Levels nach %1 bis %2 exportiert</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>copied the picture of level %1</source>
+        <translation>Bild von Level %1 kopiert</translation>
+    </message>
+</context>
+<context>
     <name>krv::PictureOptionsDialog</name>
     <message>
         <location filename="../src/ui/pictureoptionsdialog.cpp" line="+39"/>
@@ -1837,6 +1612,73 @@ ein weiteres hinzufügen?</translation>
         <location line="+2"/>
         <source>Scale</source>
         <translation>Vergrößerung</translation>
+    </message>
+</context>
+<context>
+    <name>krv::QtPrompts</name>
+    <message>
+        <location filename="../src/ui/qtprompts.cpp" line="+41"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+11"/>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Recover Unsaved Work</source>
+        <translation>Ungespeicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Go to Level</source>
+        <translation>Zu Level wechseln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level (1 to %1):</source>
+        <translation>Level (1 bis %1):</translation>
+    </message>
+</context>
+<context>
+    <name>krv::ReadFile</name>
+    <message>
+        <location filename="../src/levelfile/readfile.cpp" line="+31"/>
+        <source>The file is too large to be a level file</source>
+        <translation>Die Datei ist zu groß für eine Leveldatei</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1733,52 @@ ein weiteres hinzufügen?</translation>
     </message>
 </context>
 <context>
+    <name>krv::RecoveryCopyFile</name>
+    <message>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+39"/>
+        <source>the copy ends within its header</source>
+        <translation>die Kopie endet innerhalb ihres Headers</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1:&quot; expected</source>
+        <translation>„%1:“ erwartet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>this is no recovery copy of this editor</source>
+        <translation>dies ist keine Wiederherstellungskopie dieses Editors</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the time of the copy is not readable</source>
+        <translation>der Zeitpunkt der Kopie ist nicht lesbar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an empty line expected after the header</source>
+        <translation>nach dem Header wird eine Leerzeile erwartet</translation>
+    </message>
+</context>
+<context>
+    <name>krv::SafeSave</name>
+    <message>
+        <location filename="../src/levelfile/safesave.cpp" line="+211"/>
+        <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
+        <translation>Dateizugriff verweigert: %1 ist eine symbolische Verknüpfung eines anderen Benutzers in einem Ordner, in den alle Benutzer schreiben dürfen, und wird nicht verfolgt</translation>
+    </message>
+    <message>
+        <location line="+218"/>
+        <source>%1; the old file is kept as %2</source>
+        <translation>%1; die alte Datei bleibt als %2 erhalten</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
+        <translation>%1 wurde ersetzt, aber sein Ordner konnte nicht auf den Datenträger geschrieben werden (%2): Nach einem Stromausfall kann die alte Datei zurückkehren</translation>
+    </message>
+</context>
+<context>
     <name>krv::SettingsPanel</name>
     <message>
         <location filename="../src/ui/settingspanel.cpp" line="+70"/>
@@ -1934,11 +1822,123 @@ ein weiteres hinzufügen?</translation>
     </message>
 </context>
 <context>
-    <name>krv::ToolPalette</name>
+    <name>krv::StrToInt</name>
     <message>
-        <location filename="../src/ui/toolpalette.cpp" line="+62"/>
-        <source>Palette</source>
-        <translation>Palette</translation>
+        <location filename="../src/model/strtoint.cpp" line="+20"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige Ganzzahl</translation>
+    </message>
+</context>
+<context>
+    <name>krv::SystemLauncher</name>
+    <message>
+        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
+        <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
+        <translation>zasm kann für „%1“ nicht gestartet werden: zasm.bat verarbeitet keinen Namen, der „%2“ enthält; benennen Sie die Leveldatei um</translation>
+    </message>
+    <message>
+        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
+        <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
+        <translation>zasm.bat kann nicht gestartet werden: Wine ist auf diesem System nicht installiert (kein Programm „wine“ im PATH), und die DevPac83-Werkzeuge brauchen es zum Laufen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot start %1 in %2</source>
+        <translation>%1 kann nicht in %2 gestartet werden</translation>
+    </message>
+    <message>
+        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
+        <source>Cannot start %1 in %2: %3</source>
+        <translation>%1 kann nicht in %2 gestartet werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>krv::TypedLevel</name>
+    <message numerus="yes">
+        <location filename="../src/levelfile/typedlevel.cpp" line="+58"/>
+        <source>row %1 of the level holds %n values; a row has %2</source>
+        <translation>
+            <numerusform>Zeile %1 des Levels enthält %n Wert; eine Zeile hat %2</numerusform>
+            <numerusform>Zeile %1 des Levels enthält %n Werte; eine Zeile hat %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
+        <translation>Zeile %2 enthält „%1“, aber das ist kein Bytewert von $00 bis $FF</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the ball line needs the ball&apos;s column and row</source>
+        <translation>die Ballzeile braucht Spalte und Zeile des Balls</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
+        <translation>„%1“ ist keine Zeile aus „.db“ und den Werten von %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the text ends before %1</source>
+        <translation>der Text endet vor %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the ball line</source>
+        <translation>der Ballzeile</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
+        <translation>der Wert „%2“ für die %1 des Balls ist keine gültige Ganzzahl</translation>
+    </message>
+</context>
+<context>
+    <name>krv::VersionInfo</name>
+    <message>
+        <location filename="../src/ui/versioninfo.cpp" line="+36"/>
+        <source>Debug Build</source>
+        <translation>Debug-Build</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pre-Release Build</source>
+        <translation>Vorabversion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patched Build</source>
+        <translation>Gepatchter Build</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Private Build</source>
+        <translation>Privater Build</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>InfoInferred</source>
+        <translation>Versionsinfo abgeleitet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Special Build</source>
+        <translation>Sonder-Build</translation>
     </message>
 </context>
 <context>

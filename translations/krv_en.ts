@@ -2,9 +2,9 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>CalculatorFile</name>
+    <name>krv::CalculatorFile</name>
     <message numerus="yes">
-        <location filename="../src/levelfile/calculatorfile.cpp" line="+164"/>
+        <location filename="../src/levelfile/calculatorfile.cpp" line="+165"/>
         <source>The calculator file ends within its header: it is %n bytes long</source>
         <translation>
             <numerusform>The calculator file ends within its header: it is %n byte long</numerusform>
@@ -12,7 +12,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+31"/>
+        <location line="+33"/>
         <source>The calculator file&apos;s data section is %n bytes long, too short for a program</source>
         <translation>
             <numerusform>The calculator file&apos;s data section is %n byte long, too short for a program</numerusform>
@@ -28,7 +28,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The calculator file&apos;s variable is %n bytes long, but its data section holds %1; the file must hold one variable alone</source>
         <translation>
             <numerusform>The calculator file&apos;s variable is %n byte long, but its data section holds %1; the file must hold one variable alone</numerusform>
@@ -36,7 +36,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The program %1 says it is %n bytes long, but its variable holds %2</source>
         <translation>
             <numerusform>The program %1 says it is %n byte long, but its variable holds %2</numerusform>
@@ -45,7 +45,7 @@
     </message>
 </context>
 <context>
-    <name>GameData</name>
+    <name>krv::GameData</name>
     <message numerus="yes">
         <location filename="../src/levelfile/gamedata.cpp" line="+121"/>
         <source>The name block of program %1 is damaged: the name of %n bytes must be followed by 0, %2, 0, 0</source>
@@ -64,7 +64,7 @@
     </message>
 </context>
 <context>
-    <name>LeftCopy</name>
+    <name>krv::LeftCopy</name>
     <message numerus="yes">
         <location filename="../src/commands/leftcopy.cpp" line="+127"/>
         <source>%n levels</source>
@@ -75,9 +75,9 @@
     </message>
 </context>
 <context>
-    <name>LevelFileReader</name>
+    <name>krv::LevelFileReader</name>
     <message numerus="yes">
-        <location filename="../src/levelfile/levelfilereader.cpp" line="+154"/>
+        <location filename="../src/levelfile/levelfilereader.cpp" line="+156"/>
         <source>Row %1 of level %2 is %n characters long; a row line has %3</source>
         <translation>
             <numerusform>Row %1 of level %2 is %n character long; a row line has %3</numerusform>
@@ -86,7 +86,7 @@
     </message>
 </context>
 <context>
-    <name>TypedLevel</name>
+    <name>krv::TypedLevel</name>
     <message numerus="yes">
         <location filename="../src/levelfile/typedlevel.cpp" line="+58"/>
         <source>row %1 of the level holds %n values; a row has %2</source>

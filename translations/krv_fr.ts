@@ -2,7 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>BoardAccessible</name>
+    <name>krv::AboutDialog</name>
+    <message>
+        <location filename="../src/ui/aboutdialog.cpp" line="+60"/>
+        <source>About</source>
+        <translation>À propos de KRV</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>File Version:</source>
+        <translation>Version du fichier :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Legal Copyright:</source>
+        <translation>Copyright :</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comments:</source>
+        <translation>Commentaires :</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>By %1</source>
+        <translation>Par %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>For Updates:</source>
+        <translation>Mises à jour :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>krv::BallPanel</name>
+    <message>
+        <location filename="../src/ui/ballpanel.cpp" line="+40"/>
+        <source>Ball X</source>
+        <translation>Balle X</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ball Y</source>
+        <translation>Balle Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Ball</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>move ball</source>
+        <translation>Placer la balle</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>ball moved</source>
+        <translation>balle déplacée</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
+        <translation>Cliquez sur l&apos;« écran » à l&apos;endroit où placer la balle</translation>
+    </message>
+</context>
+<context>
+    <name>krv::BoardAccessible</name>
     <message>
         <location filename="../src/ui/boardaccessible.cpp" line="+38"/>
         <source>Row %1, column %2: %3</source>
@@ -20,7 +91,28 @@
     </message>
 </context>
 <context>
-    <name>CalculatorFile</name>
+    <name>krv::BoardView</name>
+    <message>
+        <location filename="../src/ui/boardview.cpp" line="+32"/>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrow keys move, Space paints, Delete erases, Shift with the arrows selects a rectangle, ] and [ change the brick</source>
+        <translation>Les flèches déplacent, Espace peint, Suppr efface, Maj avec les flèches sélectionne un rectangle, ] et [ changent de brique</translation>
+    </message>
+</context>
+<context>
+    <name>krv::BrickPalette</name>
+    <message>
+        <location filename="../src/ui/brickpalette.cpp" line="+62"/>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+</context>
+<context>
+    <name>krv::CalculatorFile</name>
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+101"/>
         <source>&quot;%1&quot; gives no calculator program name: a program name is made of the letters A to Z and the digits in the file name before its first dot, and must begin with a letter</source>
@@ -42,12 +134,12 @@
         <translation>Le fichier n&apos;est pas un fichier TI-83 : il ne commence pas par « **TI83** »</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>The calculator file&apos;s signature is damaged: &quot;**TI83**&quot; must be followed by 1A 0A 00</source>
         <translation>La signature du fichier de calculatrice est endommagée : « **TI83** » doit être suivi de 1A 0A 00</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The calculator file is %1 bytes long, but its data-section length of %2 makes it %3 bytes</source>
         <translation>Le fichier de calculatrice fait %1 octets, mais la longueur de sa section de données, %2, lui en donne %3</translation>
     </message>
@@ -65,7 +157,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+16"/>
+        <location line="+17"/>
         <source>The calculator file&apos;s variable is %n bytes long, but its data section holds %1; the file must hold one variable alone</source>
         <translation>
             <numerusform>La variable du fichier de calculatrice fait %n octet, mais sa section de données en contient %1 ; le fichier doit contenir une seule variable</numerusform>
@@ -73,7 +165,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+24"/>
+        <location line="+25"/>
         <source>The program %1 says it is %n bytes long, but its variable holds %2</source>
         <translation>
             <numerusform>Le programme %1 indique une longueur de %n octet, mais sa variable en contient %2</numerusform>
@@ -81,7 +173,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="-80"/>
+        <location line="-84"/>
         <source>The calculator file ends within its header: it is %n bytes long</source>
         <translation>
             <numerusform>Le fichier de calculatrice s&apos;arrête dans son en-tête : il fait %n octet</numerusform>
@@ -89,7 +181,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+31"/>
+        <location line="+33"/>
         <source>The calculator file&apos;s data section is %n bytes long, too short for a program</source>
         <translation>
             <numerusform>La section de données du fichier de calculatrice fait %n octet, trop peu pour un programme</numerusform>
@@ -102,13 +194,13 @@
         <translation>Les deux longueurs de variable du fichier de calculatrice diffèrent : %1 et %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The calculator file holds a variable of type %1, not a program (type 05 or 06)</source>
         <translation>Le fichier de calculatrice contient une variable de type %1, pas un programme (type 05 ou 06)</translation>
     </message>
 </context>
 <context>
-    <name>CellKind</name>
+    <name>krv::CellKind</name>
     <message>
         <location filename="../src/model/cellkind.cpp" line="+20"/>
         <source>None</source>
@@ -181,7 +273,7 @@
     </message>
 </context>
 <context>
-    <name>CommandLine</name>
+    <name>krv::CommandLine</name>
     <message>
         <location filename="../src/app/main.cpp" line="+43"/>
         <source>Level editor for the TI-83 game &quot;Karvelin&quot;.</source>
@@ -193,7 +285,7 @@
         <translation>Ouvre le fichier comme le fait Fichier, Ouvrir : Ctrl+S l&apos;enregistre sur lui-même, et il figure dans les fichiers récents. Sans cette option, le fichier est lu comme un nouveau jeu de niveaux non enregistré.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>file</source>
         <translation>fichier</translation>
     </message>
@@ -228,7 +320,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
 </context>
 <context>
-    <name>CopyIntoDir</name>
+    <name>krv::CopyIntoDir</name>
     <message>
         <location filename="../src/commands/copyintodir.cpp" line="+30"/>
         <source>Cannot open file %1</source>
@@ -257,7 +349,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
 </context>
 <context>
-    <name>Error</name>
+    <name>krv::Error</name>
     <message>
         <location filename="../src/model/error.cpp" line="+16"/>
         <source>Line %1: %2</source>
@@ -265,7 +357,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
 </context>
 <context>
-    <name>ErrorBox</name>
+    <name>krv::ErrorBox</name>
     <message>
         <location filename="../src/ui/errorbox.cpp" line="+29"/>
         <source>Unknown failure</source>
@@ -273,7 +365,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
 </context>
 <context>
-    <name>FileCommands</name>
+    <name>krv::FileCommands</name>
     <message>
         <location filename="../src/commands/filecommands.cpp" line="+26"/>
         <source>File has been modified, do you want to save?</source>
@@ -305,7 +397,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 was not found.</source>
         <translation>%1 est introuvable.</translation>
     </message>
@@ -315,17 +407,17 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>%1 ; un enregistrement interrompu a laissé le contenu précédent dans %2</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
         <translation>Impossible de compiler « %1 » : %2 ; la compilation assemblerait « %3 ». Enregistrez le jeu de niveaux sous un nom comme « levels.z80 ».</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
         <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
         <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
     </message>
@@ -360,7 +452,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Enregistrer les niveaux sous...</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Export Calculator File</source>
         <translation>Exporter un fichier pour la calculatrice</translation>
     </message>
@@ -370,7 +462,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Importer un fichier de calculatrice</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 It has been removed from the recent files.</source>
         <translation>%1 Il a été retiré des fichiers récents.</translation>
     </message>
@@ -385,12 +477,12 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Un enregistrement de %1 a été interrompu, et son contenu précédent a été laissé à côté, dans %2. Le fichier est peut-être incomplet : comparez les deux avant de l&apos;enregistrer.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Level %1 loaded</source>
         <translation>Fichier de niveaux %1 chargé</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>file saved</source>
         <translation>fichier enregistré</translation>
     </message>
@@ -400,7 +492,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>%1 est le fichier de niveaux ouvert dans l&apos;éditeur ; l&apos;export ne l&apos;écrase pas.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>saved as %1</source>
         <translation>enregistré sous %1</translation>
     </message>
@@ -410,7 +502,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Placez le zasm.bat de DevPac83 avec ses autres fichiers, ainsi que le tasm.exe de TASM, dans %1 ; Fichier, Ouvrir le dossier des outils de compilation l&apos;ouvre.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>DevPac83 not found in %1<byte value="xd"/>
 if you need DevPac83 you can get it at %2<byte value="xd"/>
 <byte value="xd"/>
@@ -442,12 +534,12 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>Impossible de copier %1 dans le dossier des outils de compilation %2 : %3</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Cannot create the build tools folder %1</source>
         <translation>Impossible de créer le dossier des outils de compilation %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Build Tools Folder</source>
         <translation>Dossier des outils de compilation</translation>
     </message>
@@ -468,7 +560,7 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>FileError</name>
+    <name>krv::FileError</name>
     <message>
         <location filename="../src/levelfile/fileerror.cpp" line="+23"/>
         <source>File not found</source>
@@ -522,25 +614,25 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     </message>
     <message>
         <location line="+39"/>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>the name is not a valid file name</source>
         <translation>ce nom n&apos;est pas un nom de fichier valide</translation>
     </message>
     <message>
-        <location line="-36"/>
-        <location line="+33"/>
+        <location line="-37"/>
+        <location line="+34"/>
         <source>the name is too long</source>
         <translation>le nom est trop long</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+36"/>
+        <location line="-31"/>
+        <location line="+37"/>
         <source>the program has too many files open</source>
         <translation>le programme a trop de fichiers ouverts</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+5"/>
+        <location line="-34"/>
+        <location line="+6"/>
         <source>another program is using the file</source>
         <translation>un autre programme utilise le fichier</translation>
     </message>
@@ -551,13 +643,13 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+37"/>
-        <location line="+19"/>
+        <location line="+38"/>
+        <location line="+21"/>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-34"/>
         <source>the system has too many files open</source>
         <translation>le système a trop de fichiers ouverts</translation>
     </message>
@@ -567,22 +659,22 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>le système de fichiers est en lecture seule</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the file is a program that is running</source>
         <translation>le fichier est un programme en cours d&apos;exécution</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>it is a folder</source>
         <translation>c&apos;est un dossier</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>your disk quota is used up</source>
         <translation>votre quota d&apos;espace disque est épuisé</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>the file is too large for the file system</source>
         <translation>le fichier est trop gros pour le système de fichiers</translation>
     </message>
@@ -592,7 +684,7 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>le périphérique n&apos;a pu être ni lu ni écrit</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>%1: %2 is a folder</source>
         <translation>%1 : %2 est un dossier</translation>
     </message>
@@ -618,7 +710,7 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>FileIdentity</name>
+    <name>krv::FileIdentity</name>
     <message>
         <location filename="../src/commands/fileidentity.cpp" line="+73"/>
         <source>the identity of the file is not readable</source>
@@ -626,7 +718,7 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>FileName</name>
+    <name>krv::FileName</name>
     <message>
         <location filename="../src/levelfile/filename.cpp" line="+34"/>
         <source>%1: the file name is not valid in the file-name encoding; it is refused rather than used as another name</source>
@@ -634,7 +726,7 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>GameData</name>
+    <name>krv::GameData</name>
     <message>
         <location filename="../src/levelfile/gamedata.cpp" line="+94"/>
         <source>The program %1 does not hold Karvelin levels: it does not begin with &quot;%2&quot;</source>
@@ -678,7 +770,20 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>History</name>
+    <name>krv::GuideWindow</name>
+    <message>
+        <location filename="../src/ui/guidewindow.cpp" line="+31"/>
+        <source>KRV User Guide</source>
+        <translation>Guide de l&apos;utilisateur de KRV</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>krv::History</name>
     <message>
         <location filename="../src/model/history.cpp" line="+11"/>
         <source>Paint</source>
@@ -776,7 +881,7 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>LeftCopy</name>
+    <name>krv::LeftCopy</name>
     <message>
         <location filename="../src/commands/leftcopy.cpp" line="+87"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
@@ -820,12 +925,12 @@ Les récupérer ?</translation>
         <translation>La copie de récupération %1 ne peut pas être lue (%2) ; elle est laissée où elle est</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
         <translation>La copie de récupération %1 ne peut pas être lue (%2) ; elle a été conservée sous le nom %3</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The copy was made by an editor on %1, which has not changed it for a day; make sure it is no longer open there.</source>
@@ -837,510 +942,6 @@ La copie a été faite par un éditeur sur %1, qui ne l&apos;a pas modifiée dep
         <location line="+21"/>
         <source>unsaved work recovered</source>
         <translation>travail non enregistré récupéré</translation>
-    </message>
-</context>
-<context>
-    <name>LevelCommands</name>
-    <message>
-        <location filename="../src/commands/levelcommands.cpp" line="+25"/>
-        <source>You are at the last level, would you like to <byte value="xd"/>
-add another?</source>
-        <translation>Vous êtes au dernier niveau, voulez-vous <byte value="xd"/>
-en ajouter un autre ?</translation>
-    </message>
-    <message>
-        <location line="+47"/>
-        <source>The clipboard holds no level: %1</source>
-        <translation>Le presse-papiers ne contient aucun niveau : %1</translation>
-    </message>
-</context>
-<context>
-    <name>LevelFileReader</name>
-    <message>
-        <location filename="../src/levelfile/levelfilereader.cpp" line="+83"/>
-        <source>The file ends before %1</source>
-        <translation>Le fichier s&apos;arrête avant %1</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <location line="+7"/>
-        <source>the level count</source>
-        <translation>le nombre de niveaux</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The file announces %1 levels; a level set holds at most %2</source>
-        <translation>Le fichier annonce %1 niveaux ; un jeu de niveaux en contient au plus %2</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>the label &quot;%1&quot;</source>
-        <translation>l&apos;étiquette « %1 »</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+9"/>
-        <source>Row %1 of level %2 is %n characters long; a row line has %3</source>
-        <translation>
-            <numerusform>La ligne %1 du niveau %2 s&apos;écrit en %n caractère ; il en faut %3</numerusform>
-            <numerusform>La ligne %1 du niveau %2 s&apos;écrit en %n caractères ; il en faut %3</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>row %1 of level %2</source>
-        <translation>la ligne %1 du niveau %2</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>the ball line of level %1</source>
-        <translation>la ligne de la balle du niveau %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The ball line of level %1 needs two commas</source>
-        <translation>La ligne de la balle du niveau %1 doit contenir deux virgules</translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>%1 holds no level data</source>
-        <translation>%1 ne contient aucune donnée de niveau</translation>
-    </message>
-</context>
-<context>
-    <name>LevelPictures</name>
-    <message>
-        <location filename="../src/render/levelpictures.cpp" line="+131"/>
-        <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
-        <translation>Une planche de %1 niveaux à l&apos;échelle %2 ferait %3 x %4 pixels, trop grande pour une seule image ; choisissez une échelle plus petite ou un fichier par niveau</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>Cannot make the picture: %1</source>
-        <translation>Impossible de créer l&apos;image : %1</translation>
-    </message>
-</context>
-<context>
-    <name>LevelSet</name>
-    <message>
-        <location filename="../src/model/levelset.cpp" line="+11"/>
-        <source>The level set name is %1 characters long; at most %2 fit</source>
-        <translation>Le nom du jeu de niveaux fait %1 caractères ; il ne peut pas en dépasser %2</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>The level set name may not contain a double quote</source>
-        <translation>Le nom du jeu de niveaux ne peut pas contenir de guillemet double</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The level set name may not contain a line break</source>
-        <translation>Le nom du jeu de niveaux ne peut pas contenir de saut de ligne</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The level set name may not contain Ctrl+Z</source>
-        <translation>Le nom du jeu de niveaux ne peut pas contenir Ctrl+Z</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
-        <translation>Le nom du jeu de niveaux ne peut pas contenir « %1 » : seuls les caractères Latin-1 tiennent dans un fichier de niveaux</translation>
-    </message>
-    <message>
-        <location line="-19"/>
-        <source>A level set holds 1 to %1 levels, not %2</source>
-        <translation>Un jeu de niveaux contient de 1 à %1 niveaux, pas %2</translation>
-    </message>
-</context>
-<context>
-    <name>LevelWarnings</name>
-    <message>
-        <location filename="../src/model/levelwarnings.cpp" line="+13"/>
-        <source>no brick to clear</source>
-        <translation>aucune brique à casser</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>ball starts at column %1, row %2, outside the playing area (columns 0 to %3, rows 0 to %4)</source>
-        <translation>la balle part de la colonne %1, ligne %2, hors de l&apos;aire de jeu (colonnes 0 à %3, lignes 0 à %4)</translation>
-    </message>
-</context>
-<context>
-    <name>PictureCommands</name>
-    <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+38"/>
-        <source>exporting the pictures failed</source>
-        <translation>l&apos;exportation des images a échoué</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Export Pictures</source>
-        <translation>Exporter des images</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PNG Pictures (*.png)</source>
-        <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>exported the sheet of all levels to %1</source>
-        <translation>planche de tous les niveaux exportée vers %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>exported the picture of level %1 to %2</source>
-        <translation>image du niveau %1 exportée vers %2</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>File %1 exists, overwrite?</source>
-        <translation>Le fichier %1 existe, l&apos;écraser ?</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 files of the pictures exist already, %2 among them: overwrite them?</source>
-        <translation>%1 fichiers de ces images existent déjà, dont %2 : les écraser ?</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>exported the pictures of all levels to %1 through %2</source>
-        <translation>images de tous les niveaux exportées de %1 à %2</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>copied the picture of level %1</source>
-        <translation>image du niveau %1 copiée</translation>
-    </message>
-</context>
-<context>
-    <name>QtPrompts</name>
-    <message>
-        <location filename="../src/ui/qtprompts.cpp" line="+41"/>
-        <source>&amp;Yes</source>
-        <translation>&amp;Oui</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;No</source>
-        <translation>&amp;Non</translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <location line="+11"/>
-        <source>Confirm</source>
-        <translation>Confirmer</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Warning</source>
-        <translation>Avertissement</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Recover Unsaved Work</source>
-        <translation>Récupérer le travail non enregistré</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Recover</source>
-        <translation>&amp;Récupérer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Discard</source>
-        <translation>&amp;Abandonner</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Keep</source>
-        <translation>Conserver</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Go to Level</source>
-        <translation>Aller au niveau</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Level (1 to %1):</source>
-        <translation>Niveau (1 à %1) :</translation>
-    </message>
-</context>
-<context>
-    <name>ReadFile</name>
-    <message>
-        <location filename="../src/levelfile/readfile.cpp" line="+31"/>
-        <source>The file is too large to be a level file</source>
-        <translation>Le fichier est trop gros pour être un fichier de niveaux</translation>
-    </message>
-</context>
-<context>
-    <name>RecoveryCopyFile</name>
-    <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+40"/>
-        <source>the copy ends within its header</source>
-        <translation>la copie s&apos;arrête dans son en-tête</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>&quot;%1:&quot; expected</source>
-        <translation>« %1: » attendu</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>this is no recovery copy of this editor</source>
-        <translation>ce n&apos;est pas une copie de récupération de cet éditeur</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>the time of the copy is not readable</source>
-        <translation>l&apos;heure de la copie n&apos;est pas lisible</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>an empty line expected after the header</source>
-        <translation>ligne vide attendue après l&apos;en-tête</translation>
-    </message>
-</context>
-<context>
-    <name>SafeSave</name>
-    <message>
-        <location filename="../src/levelfile/safesave.cpp" line="+210"/>
-        <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
-        <translation>Accès au fichier refusé : %1 est un lien symbolique d&apos;un autre utilisateur dans un dossier où tous les utilisateurs peuvent écrire, et il n&apos;est pas suivi</translation>
-    </message>
-    <message>
-        <location line="+218"/>
-        <source>%1; the old file is kept as %2</source>
-        <translation>%1 ; l&apos;ancien fichier est conservé sous %2</translation>
-    </message>
-    <message>
-        <location line="+110"/>
-        <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
-        <translation>%1 a été remplacé, mais son dossier n&apos;a pas pu être synchronisé sur le disque (%2) : après une coupure de courant, l&apos;ancien fichier pourrait revenir</translation>
-    </message>
-</context>
-<context>
-    <name>StrToInt</name>
-    <message>
-        <location filename="../src/model/strtoint.cpp" line="+20"/>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
-    </message>
-</context>
-<context>
-    <name>SystemLauncher</name>
-    <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
-        <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
-        <translation>Impossible de lancer zasm pour « %1 » : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
-    </message>
-    <message>
-        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
-        <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
-        <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Cannot start %1 in %2</source>
-        <translation>Impossible de lancer %1 dans %2</translation>
-    </message>
-    <message>
-        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
-        <source>Cannot start %1 in %2: %3</source>
-        <translation>Impossible de lancer %1 dans %2 : %3</translation>
-    </message>
-</context>
-<context>
-    <name>TypedLevel</name>
-    <message numerus="yes">
-        <location filename="../src/levelfile/typedlevel.cpp" line="+58"/>
-        <source>row %1 of the level holds %n values; a row has %2</source>
-        <translation>
-            <numerusform>la ligne %1 du niveau contient %n valeur ; une ligne en a %2</numerusform>
-            <numerusform>la ligne %1 du niveau contient %n valeurs ; une ligne en a %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
-        <translation>la ligne %2 contient « %1 », qui n&apos;est pas une valeur d&apos;octet de $00 à $FF</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>the ball line needs the ball&apos;s column and row</source>
-        <translation>la ligne de la balle doit donner sa colonne et sa ligne</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>column</source>
-        <translation>colonne</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>row</source>
-        <translation>ligne</translation>
-    </message>
-    <message>
-        <location line="+32"/>
-        <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
-        <translation>« %1 » n&apos;est pas une ligne « .db » suivie des valeurs de %2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the text ends before %1</source>
-        <translation>le texte s&apos;arrête avant %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>row %1</source>
-        <translation>la ligne %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the ball line</source>
-        <translation>la ligne de la balle</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
-        <translation>la %1 « %2 » de la balle n&apos;est pas un nombre entier valide</translation>
-    </message>
-</context>
-<context>
-    <name>VersionInfo</name>
-    <message>
-        <location filename="../src/ui/versioninfo.cpp" line="+36"/>
-        <source>Debug Build</source>
-        <translation>Version de débogage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pre-Release Build</source>
-        <translation>Version préliminaire</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Patched Build</source>
-        <translation>Version corrigée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Private Build</source>
-        <translation>Version privée</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>InfoInferred</source>
-        <translation>Infos déduites</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Special Build</source>
-        <translation>Version spéciale</translation>
-    </message>
-</context>
-<context>
-    <name>krv::AboutDialog</name>
-    <message>
-        <location filename="../src/ui/aboutdialog.cpp" line="+60"/>
-        <source>About</source>
-        <translation>À propos de KRV</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>File Version:</source>
-        <translation>Version du fichier :</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Legal Copyright:</source>
-        <translation>Copyright :</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Comments:</source>
-        <translation>Commentaires :</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>By %1</source>
-        <translation>Par %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>For Updates:</source>
-        <translation>Mises à jour :</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>krv::BallPanel</name>
-    <message>
-        <location filename="../src/ui/ballpanel.cpp" line="+40"/>
-        <source>Ball X</source>
-        <translation>Balle X</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Ball Y</source>
-        <translation>Balle Y</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Show Ball</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>move ball</source>
-        <translation>Placer la balle</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>ball moved</source>
-        <translation>balle déplacée</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>Click on the &quot;screen&quot; where you would like to put the ball</source>
-        <translation>Cliquez sur l&apos;« écran » à l&apos;endroit où placer la balle</translation>
-    </message>
-</context>
-<context>
-    <name>krv::BoardView</name>
-    <message>
-        <location filename="../src/ui/boardview.cpp" line="+32"/>
-        <source>Board</source>
-        <translation>Plateau</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Arrow keys move, Space paints, Delete erases, Shift with the arrows selects a rectangle, ] and [ change the brick</source>
-        <translation>Les flèches déplacent, Espace peint, Suppr efface, Maj avec les flèches sélectionne un rectangle, ] et [ changent de brique</translation>
-    </message>
-</context>
-<context>
-    <name>krv::GuideWindow</name>
-    <message>
-        <location filename="../src/ui/guidewindow.cpp" line="+31"/>
-        <source>KRV User Guide</source>
-        <translation>Guide de l&apos;utilisateur de KRV</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>User guide</source>
-        <translation>Guide de l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +980,73 @@ en ajouter un autre ?</translation>
         <location line="+30"/>
         <source>level %1 of %2</source>
         <translation>niveau %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelCommands</name>
+    <message>
+        <location filename="../src/commands/levelcommands.cpp" line="+25"/>
+        <source>You are at the last level, would you like to <byte value="xd"/>
+add another?</source>
+        <translation>Vous êtes au dernier niveau, voulez-vous <byte value="xd"/>
+en ajouter un autre ?</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>The clipboard holds no level: %1</source>
+        <translation>Le presse-papiers ne contient aucun niveau : %1</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelFileReader</name>
+    <message>
+        <location filename="../src/levelfile/levelfilereader.cpp" line="+83"/>
+        <source>The file ends before %1</source>
+        <translation>Le fichier s&apos;arrête avant %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+8"/>
+        <source>the level count</source>
+        <translation>le nombre de niveaux</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file announces %1 levels; a level set holds at most %2</source>
+        <translation>Le fichier annonce %1 niveaux ; un jeu de niveaux en contient au plus %2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the label &quot;%1&quot;</source>
+        <translation>l&apos;étiquette « %1 »</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>Row %1 of level %2 is %n characters long; a row line has %3</source>
+        <translation>
+            <numerusform>La ligne %1 du niveau %2 s&apos;écrit en %n caractère ; il en faut %3</numerusform>
+            <numerusform>La ligne %1 du niveau %2 s&apos;écrit en %n caractères ; il en faut %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>row %1 of level %2</source>
+        <translation>la ligne %1 du niveau %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the ball line of level %1</source>
+        <translation>la ligne de la balle du niveau %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The ball line of level %1 needs two commas</source>
+        <translation>La ligne de la balle du niveau %1 doit contenir deux virgules</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>%1 holds no level data</source>
+        <translation>%1 ne contient aucune donnée de niveau</translation>
     </message>
 </context>
 <context>
@@ -1428,6 +1096,52 @@ en ajouter un autre ?</translation>
         <location line="+129"/>
         <source>Level Overview</source>
         <translation>Vue d&apos;ensemble des niveaux</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelPictures</name>
+    <message>
+        <location filename="../src/render/levelpictures.cpp" line="+131"/>
+        <source>A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for one picture; choose a smaller scale or one file per level</source>
+        <translation>Une planche de %1 niveaux à l&apos;échelle %2 ferait %3 x %4 pixels, trop grande pour une seule image ; choisissez une échelle plus petite ou un fichier par niveau</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Cannot make the picture: %1</source>
+        <translation>Impossible de créer l&apos;image : %1</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelSet</name>
+    <message>
+        <location filename="../src/model/levelset.cpp" line="+11"/>
+        <source>The level set name is %1 characters long; at most %2 fit</source>
+        <translation>Le nom du jeu de niveaux fait %1 caractères ; il ne peut pas en dépasser %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The level set name may not contain a double quote</source>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir de guillemet double</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The level set name may not contain a line break</source>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir de saut de ligne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The level set name may not contain Ctrl+Z</source>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir Ctrl+Z</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The level set name may not contain &apos;%1&apos;: only Latin-1 characters fit in a level file</source>
+        <translation>Le nom du jeu de niveaux ne peut pas contenir « %1 » : seuls les caractères Latin-1 tiennent dans un fichier de niveaux</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>A level set holds 1 to %1 levels, not %2</source>
+        <translation>Un jeu de niveaux contient de 1 à %1 niveaux, pas %2</translation>
     </message>
 </context>
 <context>
@@ -1538,6 +1252,19 @@ en ajouter un autre ?</translation>
         <location line="+89"/>
         <source>There is no level %1; the set holds %2</source>
         <translation>Il n&apos;y a pas de niveau %1 ; le jeu en contient %2</translation>
+    </message>
+</context>
+<context>
+    <name>krv::LevelWarnings</name>
+    <message>
+        <location filename="../src/model/levelwarnings.cpp" line="+13"/>
+        <source>no brick to clear</source>
+        <translation>aucune brique à casser</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ball starts at column %1, row %2, outside the playing area (columns 0 to %3, rows 0 to %4)</source>
+        <translation>la balle part de la colonne %1, ligne %2, hors de l&apos;aire de jeu (colonnes 0 à %3, lignes 0 à %4)</translation>
     </message>
 </context>
 <context>
@@ -1787,6 +1514,54 @@ en ajouter un autre ?</translation>
     </message>
 </context>
 <context>
+    <name>krv::PictureCommands</name>
+    <message>
+        <location filename="../src/ui/picturecommands.cpp" line="+38"/>
+        <source>exporting the pictures failed</source>
+        <translation>l&apos;exportation des images a échoué</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Export Pictures</source>
+        <translation>Exporter des images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG Pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>exported the sheet of all levels to %1</source>
+        <translation>planche de tous les niveaux exportée vers %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>exported the picture of level %1 to %2</source>
+        <translation>image du niveau %1 exportée vers %2</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>File %1 exists, overwrite?</source>
+        <translation>Le fichier %1 existe, l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 files of the pictures exist already, %2 among them: overwrite them?</source>
+        <translation>%1 fichiers de ces images existent déjà, dont %2 : les écraser ?</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>exported the pictures of all levels to %1 through %2</source>
+        <translation>images de tous les niveaux exportées de %1 à %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>copied the picture of level %1</source>
+        <translation>image du niveau %1 copiée</translation>
+    </message>
+</context>
+<context>
     <name>krv::PictureOptionsDialog</name>
     <message>
         <location filename="../src/ui/pictureoptionsdialog.cpp" line="+39"/>
@@ -1837,6 +1612,73 @@ en ajouter un autre ?</translation>
         <location line="+2"/>
         <source>Scale</source>
         <translation>Échelle</translation>
+    </message>
+</context>
+<context>
+    <name>krv::QtPrompts</name>
+    <message>
+        <location filename="../src/ui/qtprompts.cpp" line="+41"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+11"/>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Recover Unsaved Work</source>
+        <translation>Récupérer le travail non enregistré</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Recover</source>
+        <translation>&amp;Récupérer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Discard</source>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Keep</source>
+        <translation>Conserver</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Go to Level</source>
+        <translation>Aller au niveau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Level (1 to %1):</source>
+        <translation>Niveau (1 à %1) :</translation>
+    </message>
+</context>
+<context>
+    <name>krv::ReadFile</name>
+    <message>
+        <location filename="../src/levelfile/readfile.cpp" line="+31"/>
+        <source>The file is too large to be a level file</source>
+        <translation>Le fichier est trop gros pour être un fichier de niveaux</translation>
     </message>
 </context>
 <context>
@@ -1891,6 +1733,52 @@ en ajouter un autre ?</translation>
     </message>
 </context>
 <context>
+    <name>krv::RecoveryCopyFile</name>
+    <message>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+39"/>
+        <source>the copy ends within its header</source>
+        <translation>la copie s&apos;arrête dans son en-tête</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1:&quot; expected</source>
+        <translation>« %1: » attendu</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>this is no recovery copy of this editor</source>
+        <translation>ce n&apos;est pas une copie de récupération de cet éditeur</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>the time of the copy is not readable</source>
+        <translation>l&apos;heure de la copie n&apos;est pas lisible</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an empty line expected after the header</source>
+        <translation>ligne vide attendue après l&apos;en-tête</translation>
+    </message>
+</context>
+<context>
+    <name>krv::SafeSave</name>
+    <message>
+        <location filename="../src/levelfile/safesave.cpp" line="+211"/>
+        <source>File access denied: %1 is another user&apos;s symbolic link in a folder that every user may write, and is not followed</source>
+        <translation>Accès au fichier refusé : %1 est un lien symbolique d&apos;un autre utilisateur dans un dossier où tous les utilisateurs peuvent écrire, et il n&apos;est pas suivi</translation>
+    </message>
+    <message>
+        <location line="+218"/>
+        <source>%1; the old file is kept as %2</source>
+        <translation>%1 ; l&apos;ancien fichier est conservé sous %2</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>%1 has been replaced, but its folder could not be synced to the disk (%2): after a power loss the old file may come back</source>
+        <translation>%1 a été remplacé, mais son dossier n&apos;a pas pu être synchronisé sur le disque (%2) : après une coupure de courant, l&apos;ancien fichier pourrait revenir</translation>
+    </message>
+</context>
+<context>
     <name>krv::SettingsPanel</name>
     <message>
         <location filename="../src/ui/settingspanel.cpp" line="+70"/>
@@ -1934,11 +1822,123 @@ en ajouter un autre ?</translation>
     </message>
 </context>
 <context>
-    <name>krv::ToolPalette</name>
+    <name>krv::StrToInt</name>
     <message>
-        <location filename="../src/ui/toolpalette.cpp" line="+62"/>
-        <source>Palette</source>
-        <translation>Palette</translation>
+        <location filename="../src/model/strtoint.cpp" line="+20"/>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>krv::SystemLauncher</name>
+    <message>
+        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
+        <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
+        <translation>Impossible de lancer zasm pour « %1 » : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
+    </message>
+    <message>
+        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
+        <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
+        <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Cannot start %1 in %2</source>
+        <translation>Impossible de lancer %1 dans %2</translation>
+    </message>
+    <message>
+        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
+        <source>Cannot start %1 in %2: %3</source>
+        <translation>Impossible de lancer %1 dans %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>krv::TypedLevel</name>
+    <message numerus="yes">
+        <location filename="../src/levelfile/typedlevel.cpp" line="+58"/>
+        <source>row %1 of the level holds %n values; a row has %2</source>
+        <translation>
+            <numerusform>la ligne %1 du niveau contient %n valeur ; une ligne en a %2</numerusform>
+            <numerusform>la ligne %1 du niveau contient %n valeurs ; une ligne en a %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>row %2 holds &quot;%1&quot;, which is no byte value from $00 to $FF</source>
+        <translation>la ligne %2 contient « %1 », qui n&apos;est pas une valeur d&apos;octet de $00 à $FF</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the ball line needs the ball&apos;s column and row</source>
+        <translation>la ligne de la balle doit donner sa colonne et sa ligne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>column</source>
+        <translation>colonne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>row</source>
+        <translation>ligne</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>&quot;%1&quot; is no line of &quot;.db&quot; and the values of %2</source>
+        <translation>« %1 » n&apos;est pas une ligne « .db » suivie des valeurs de %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the text ends before %1</source>
+        <translation>le texte s&apos;arrête avant %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>row %1</source>
+        <translation>la ligne %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the ball line</source>
+        <translation>la ligne de la balle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the ball&apos;s %1 &quot;%2&quot; is not a valid integer value</source>
+        <translation>la %1 « %2 » de la balle n&apos;est pas un nombre entier valide</translation>
+    </message>
+</context>
+<context>
+    <name>krv::VersionInfo</name>
+    <message>
+        <location filename="../src/ui/versioninfo.cpp" line="+36"/>
+        <source>Debug Build</source>
+        <translation>Version de débogage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pre-Release Build</source>
+        <translation>Version préliminaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patched Build</source>
+        <translation>Version corrigée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Private Build</source>
+        <translation>Version privée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>InfoInferred</source>
+        <translation>Infos déduites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Special Build</source>
+        <translation>Version spéciale</translation>
     </message>
 </context>
 <context>

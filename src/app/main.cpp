@@ -5,9 +5,9 @@
 #include "errorbox.h"
 #include "levelfile/filename.h"
 #include "mainwindow.h"
-#include "pictures.h"
 #include "qtprompts.h"
 #include "readprogresswindow.h"
+#include "resourceimages.h"
 #include "translators.h"
 #include "uistyle.h"
 #include "versioninfo.h"
@@ -41,20 +41,21 @@ void installTranslators() {
 
 void describeOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine", "Level editor for the TI-83 game \"Karvelin\"."));
+        "krv::CommandLine", "Level editor for the TI-83 game \"Karvelin\"."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("open"),
-        QCoreApplication::translate(
-            "CommandLine", "Open the file as File, Load does: saved to itself with Ctrl+S, and "
-                           "listed in the recent files. Without it, the file is read as a new, "
-                           "unsaved level set.")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("open"),
+                           QCoreApplication::translate(
+                               "krv::CommandLine",
+                               "Open the file as File, Load does: saved to itself with Ctrl+S, and "
+                               "listed in the recent files. Without it, the file is read as a new, "
+                               "unsaved level set.")));
     // The argument's name heads its line under "Arguments:" in the help, so it is translated too.
     parser.addPositionalArgument(
-        QCoreApplication::translate("CommandLine", "file"),
-        QCoreApplication::translate("CommandLine", "A level file to open at start."),
-        QCoreApplication::translate("CommandLine", "[file]"));
+        QCoreApplication::translate("krv::CommandLine", "file"),
+        QCoreApplication::translate("krv::CommandLine", "A level file to open at start."),
+        QCoreApplication::translate("krv::CommandLine", "[file]"));
 }
 
 // The options QApplication and its platform plugins take out of the arguments themselves (those of
@@ -96,9 +97,9 @@ void describeQtOptions(QCommandLineParser& parser, bool listed) {
     for (const QtOption& qtOption : qtOptions) {
         QCommandLineOption option(
             QString::fromLatin1(qtOption.name),
-            QCoreApplication::translate("CommandLine", "An option of Qt itself."));
+            QCoreApplication::translate("krv::CommandLine", "An option of Qt itself."));
         if (qtOption.takesValue)
-            option.setValueName(QCoreApplication::translate("CommandLine", "value"));
+            option.setValueName(QCoreApplication::translate("krv::CommandLine", "value"));
         if (!listed)
             option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -190,7 +191,7 @@ CommandLine readCommandLine(int argc, char* argv[]) {
         installTranslators();
         const QString program = QFileInfo(arguments.value(0, QStringLiteral("krv"))).fileName();
         writeOut(stderr, QCoreApplication::translate(
-                             "CommandLine", "%1: %2\nTry '%1 --help' for more information.\n")
+                             "krv::CommandLine", "%1: %2\nTry '%1 --help' for more information.\n")
                              .arg(program, parser.errorText()));
         return {1, {}, false};
     }

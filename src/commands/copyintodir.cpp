@@ -27,27 +27,27 @@ void copyIntoDir(const QString& source, const QString& destination) {
         bytes = readFileBytes(source);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot open file %1")
+            throw CopyError(QCoreApplication::translate("krv::CopyIntoDir", "Cannot open file %1")
                                 .arg(pathForMessage(source)),
                             error.reason());
-        throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot read file %1: %2")
+        throw CopyError(QCoreApplication::translate("krv::CopyIntoDir", "Cannot read file %1: %2")
                             .arg(pathForMessage(source), error.reason()),
                         error.reason());
     }
 
     // Replacing the source by its own copy would gain nothing and risk it.
     if (sameFile(source, target))
-        throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot create file %1")
+        throw CopyError(QCoreApplication::translate("krv::CopyIntoDir", "Cannot create file %1")
                             .arg(pathForMessage(target)),
-                        QCoreApplication::translate("CopyIntoDir", "it is the file itself"));
+                        QCoreApplication::translate("krv::CopyIntoDir", "it is the file itself"));
     try {
         saveFileSafely(bytes, target);
     } catch (const FileError& error) {
         if (error.stage() == FileError::Stage::Open)
-            throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot create file %1")
+            throw CopyError(QCoreApplication::translate("krv::CopyIntoDir", "Cannot create file %1")
                                 .arg(pathForMessage(target)),
                             error.reason());
-        throw CopyError(QCoreApplication::translate("CopyIntoDir", "Cannot write file %1: %2")
+        throw CopyError(QCoreApplication::translate("krv::CopyIntoDir", "Cannot write file %1: %2")
                             .arg(pathForMessage(target), error.reason()),
                         error.reason());
     }

@@ -10,11 +10,11 @@
 
 namespace krv {
 
-LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path, Activity* activity,
-                                QByteArray* bytesRead) {
+LevelFileContents loadDocument(LevelSetDocument& document, const QString& path, Activity* activity,
+                               QByteArray* bytesRead) {
     Activity::ReadingScope reading(activity);
     const QByteArray bytes = readFileBytes(path);
-    LevelFileContents contents = parseLevelSetFile(
+    LevelFileContents contents = parseLevelSet(
         bytes, path, [&reading](int level, int count) { reading.progress(level, count); });
     document.adoptLevelSet(contents.levels, contents.nameLineFound);
     if (bytesRead)
@@ -22,9 +22,9 @@ LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path,
     return contents;
 }
 
-QByteArray writeLevelFile(LevelSetDocument& document, const QString& path, Activity* activity) {
+QByteArray saveDocument(LevelSetDocument& document, const QString& path, Activity* activity) {
     const Activity::BusyScope busy(activity);
-    QByteArray text = levelFileText(document.levelSetToSave());
+    QByteArray text = formatLevelText(document.levelSetToSave());
     saveFileSafely(text, path);
     // The fields then read as the file has them, through the history like any edit, and that
     // state is the saved one.

@@ -18,8 +18,8 @@ class LevelSetDocument;
  * beyond what the reading itself sets, are left to the caller. `bytesRead`, when given, receives
  * the bytes that were parsed, so that the file is read once.
  */
-LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path,
-                                Activity* activity = nullptr, QByteArray* bytesRead = nullptr);
+LevelFileContents loadDocument(LevelSetDocument& document, const QString& path,
+                               Activity* activity = nullptr, QByteArray* bytesRead = nullptr);
 
 /**
  * Saves the editor's level set to `path` as savedLevelSet gives it, with the hourglass of
@@ -27,7 +27,7 @@ LevelFileContents readLevelFile(LevelSetDocument& document, const QString& path,
  * Afterwards the fields show what was written (LevelSetDocument::showAsSaved) and that state is the
  * saved one. A failed save changes nothing in the editor. Returns the bytes written.
  */
-QByteArray writeLevelFile(LevelSetDocument& document, const QString& path,
-                          Activity* activity = nullptr);
+QByteArray saveDocument(LevelSetDocument& document, const QString& path,
+                        Activity* activity = nullptr);
 
 } // namespace krv

@@ -23,24 +23,24 @@ namespace {
 // Functions, not constants: a text is translated when it is used, after start-up has installed
 // the translators.
 QString modifiedQuestion() {
-    return QCoreApplication::translate("FileCommands",
+    return QCoreApplication::translate("krv::FileCommands",
                                        "File has been modified, do you want to save?");
 }
 
 /** Whether `path` may be written: nothing is there, or the user agrees to write over it. */
 bool mayWriteOver(Prompts& prompts, const QString& path) {
     return !QFileInfo::exists(path) ||
-           prompts.confirm(QCoreApplication::translate("FileCommands", "File exists, overwrite?"));
+           prompts.confirm(QCoreApplication::translate("krv::FileCommands", "File exists, overwrite?"));
 }
 
 QString levelFileFilter() {
-    return QCoreApplication::translate("FileCommands", "Asm Files (.z80, .asm)");
+    return QCoreApplication::translate("krv::FileCommands", "Asm Files (.z80, .asm)");
 }
 
 const QStringList levelFilePatterns = {QStringLiteral("*.asm"), QStringLiteral("*.z80")};
 
 QString calculatorFileFilter() {
-    return QCoreApplication::translate("FileCommands", "TI-83 Programs (*.83p)");
+    return QCoreApplication::translate("krv::FileCommands", "TI-83 Programs (*.83p)");
 }
 
 const QString levelFileSuffix = QStringLiteral("z80");
@@ -60,10 +60,11 @@ QString notALevelFile(const QString& path) {
         return {};
     const QString shown = pathForMessage(path);
     if (info.isDir())
-        return QCoreApplication::translate("FileCommands", "%1 is a folder.").arg(shown);
+        return QCoreApplication::translate("krv::FileCommands", "%1 is a folder.").arg(shown);
     if (info.exists())
-        return QCoreApplication::translate("FileCommands", "%1 is not a regular file.").arg(shown);
-    return QCoreApplication::translate("FileCommands", "%1 was not found.").arg(shown);
+        return QCoreApplication::translate("krv::FileCommands", "%1 is not a regular file.")
+            .arg(shown);
+    return QCoreApplication::translate("krv::FileCommands", "%1 was not found.").arg(shown);
 }
 
 /** `folder` as the user knows it: native separators, and "~" for the home folder on Unix. */
@@ -82,12 +83,12 @@ QString homeRelative(const QString& folder) {
 QString withBackupNote(const QString& text, const QString& backup) {
     if (backup.isEmpty())
         return text;
-    return QCoreApplication::translate("FileCommands",
+    return QCoreApplication::translate("krv::FileCommands",
                                        "%1; an interrupted save left the previous content in %2")
         .arg(text, escapeForMessage(QFileInfo(backup).fileName()));
 }
 
-// These cannot stand in a DOS file name, and the tools take a leading "-" for an option.
+// These cannot stand in a DOS file name, and the build tools take a leading "-" for an option.
 const QString refusedCharacters = QStringLiteral("\\/:*?");
 
 /**
@@ -100,34 +101,35 @@ QString buildBaseName(const QString& levelFile) {
     const qsizetype dot = fileName.indexOf(u'.');
     QString baseName = dot < 0 ? QString() : fileName.left(dot);
     const auto refuse = [&](const QString& why) {
-        throw Error(QCoreApplication::translate(
-                        "FileCommands", "Cannot build \"%1\": %2; the build would assemble \"%3\". "
+        throw Error(
+            QCoreApplication::translate("krv::FileCommands",
+                                        "Cannot build \"%1\": %2; the build would assemble \"%3\". "
                                         "Save the level set under a name like \"levels.z80\".")
-                        .arg(escapeForMessage(fileName), why,
-                             escapeForMessage(baseName + QStringLiteral(".z80"))));
+                .arg(escapeForMessage(fileName), why,
+                     escapeForMessage(baseName + QStringLiteral(".z80"))));
     };
     for (const QChar c : fileName) {
         if (refusedCharacters.contains(c))
-            refuse(
-                QCoreApplication::translate(
-                    "FileCommands", "the name holds \"%1\", which the DOS build tools cannot take")
-                    .arg(c));
+            refuse(QCoreApplication::translate(
+                       "krv::FileCommands",
+                       "the name holds \"%1\", which the DOS build tools cannot take")
+                       .arg(c));
     }
     if (const QChar c = characterZasmCannotTake(fileName); !c.isNull()) {
         refuse(QCoreApplication::translate(
-                   "FileCommands",
+                   "krv::FileCommands",
                    "the name holds \"%1\", which zasm.bat cannot take on its command "
                    "line")
                    .arg(c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
     }
     if (fileName.startsWith(u'-'))
         refuse(QCoreApplication::translate(
-            "FileCommands", "the name starts with \"-\", which the tools take for an option"));
+            "krv::FileCommands", "the name starts with \"-\", which the tools take for an option"));
     if (baseName != level.completeBaseName()) {
         refuse(dot < 0 ? QCoreApplication::translate(
-                             "FileCommands", "the name has no extension, so zasm gets no name")
+                             "krv::FileCommands", "the name has no extension, so zasm gets no name")
                        : QCoreApplication::translate(
-                             "FileCommands", "zasm takes the name only up to its first dot"));
+                             "krv::FileCommands", "zasm takes the name only up to its first dot"));
     }
     return baseName;
 }
@@ -142,7 +144,7 @@ FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLa
     , mDownloadPage(defaultDownloadPage)
     , mProgramDir(programDir)
     , mWatch(document, prompts, &mActivity) {
-    mLoadRequest.title = QCoreApplication::translate("FileCommands", "Open Level File");
+    mLoadRequest.title = QCoreApplication::translate("krv::FileCommands", "Open Level File");
     mLoadRequest.filter = levelFileFilter();
     mLoadRequest.patterns = levelFilePatterns;
     mLoadRequest.defaultSuffix = levelFileSuffix;
@@ -151,15 +153,16 @@ FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLa
     // user names.
     mLoadRequest.moreFilters = {
         {calculatorFileFilter(), {QStringLiteral("*.83p")}},
-        {QCoreApplication::translate("FileCommands", "All Files"), {QStringLiteral("*")}}};
+        {QCoreApplication::translate("krv::FileCommands", "All Files"), {QStringLiteral("*")}}};
 
-    mSaveRequest.title = QCoreApplication::translate("FileCommands", "Save Level To...");
+    mSaveRequest.title = QCoreApplication::translate("krv::FileCommands", "Save Level To...");
     mSaveRequest.filter = levelFileFilter();
     mSaveRequest.patterns = levelFilePatterns;
     mSaveRequest.defaultSuffix = levelFileSuffix;
     mSaveRequest.initialName = QStringLiteral("qkrvXXXX.z80");
 
-    mExportRequest.title = QCoreApplication::translate("FileCommands", "Export Calculator File");
+    mExportRequest.title =
+        QCoreApplication::translate("krv::FileCommands", "Export Calculator File");
     mExportRequest.filter = calculatorFileFilter();
     mExportRequest.patterns = {QStringLiteral("*.83p")};
     mExportRequest.defaultSuffix = QStringLiteral("83p");
@@ -203,7 +206,7 @@ void FileCommands::importCalculatorFile() {
         return;
     // The open dialog, remembering its file as Load's does, with the calculator files shown.
     FileRequest request = mLoadRequest;
-    request.title = QCoreApplication::translate("FileCommands", "Import Calculator File");
+    request.title = QCoreApplication::translate("krv::FileCommands", "Import Calculator File");
     request.selectedFilter = 1;
     const QString path = mPrompts.chooseOpenFile(request);
     if (path.isEmpty())
@@ -214,11 +217,12 @@ void FileCommands::importCalculatorFile() {
 void FileCommands::open(const QString& path) {
     // What cannot be opened is said before anything is asked: there is nothing to save for.
     if (const QString problem = notALevelFile(path); !problem.isEmpty()) {
-        mPrompts.warn(UserSettings::removeRecentFile(path)
-                          ? QCoreApplication::translate(
-                                "FileCommands", "%1 It has been removed from the recent files.")
-                                .arg(problem)
-                          : problem);
+        mPrompts.warn(
+            UserSettings::removeRecentFile(path)
+                ? QCoreApplication::translate("krv::FileCommands",
+                                              "%1 It has been removed from the recent files.")
+                      .arg(problem)
+                : problem);
         return;
     }
     if (!offerToSave())
@@ -232,7 +236,7 @@ QStringList FileCommands::recentFiles() const {
 
 void FileCommands::clearRecentFiles() {
     UserSettings::clearRecentFiles();
-    mActivity.announce(QCoreApplication::translate("FileCommands", "recent files cleared"));
+    mActivity.announce(QCoreApplication::translate("krv::FileCommands", "recent files cleared"));
 }
 
 void FileCommands::warnOfInterruptedSave(const QString& path, const QString& backup) {
@@ -241,7 +245,7 @@ void FileCommands::warnOfInterruptedSave(const QString& path, const QString& bac
     // The file may end halfway through a save and still read as a level set: the user must know
     // before working on it.
     mPrompts.warn(QCoreApplication::translate(
-                      "FileCommands",
+                      "krv::FileCommands",
                       "A save of %1 was interrupted, and its previous content was left "
                       "in %2 beside it. The file may be incomplete: compare the two "
                       "before you save it.")
@@ -260,7 +264,7 @@ void FileCommands::loadFile(const QString& path) {
     // The reader replaces the level set only once the whole file has been read, so a failure
     // leaves the editor, its LevelFile and its modified state as they were.
     QByteArray bytes;
-    const LevelFileContents read = readLevelFile(mDocument, path, &mActivity, &bytes);
+    const LevelFileContents read = loadDocument(mDocument, path, &mActivity, &bytes);
     const FileIdentity identity = withHashOf(before, bytes);
     // Save writes level source text, so a calculator file read is not the file to save to: the
     // first Save asks where.
@@ -268,9 +272,10 @@ void FileCommands::loadFile(const QString& path) {
     mWatch.follow(mDocument.levelFile(), identity);
     mDocument.setModified(false);
     UserSettings::addRecentFile(path);
-    mActivity.announce(withBackupNote(QCoreApplication::translate("FileCommands", "Level %1 loaded")
-                                          .arg(escapeForMessage(QFileInfo(path).fileName())),
-                                      backup));
+    mActivity.announce(
+        withBackupNote(QCoreApplication::translate("krv::FileCommands", "Level %1 loaded")
+                           .arg(escapeForMessage(QFileInfo(path).fileName())),
+                       backup));
 }
 
 bool FileCommands::save() {
@@ -280,8 +285,9 @@ bool FileCommands::save() {
     if (!mWatch.mayOverwrite(mDocument.levelFile()))
         return false;
     writeTo(mDocument.levelFile());
-    mActivity.announce(withBackupNote(QCoreApplication::translate("FileCommands", "file saved"),
-                                      interruptedSaveBackup(mDocument.levelFile())));
+    mActivity.announce(
+        withBackupNote(QCoreApplication::translate("krv::FileCommands", "file saved"),
+                       interruptedSaveBackup(mDocument.levelFile())));
     return true;
 }
 
@@ -313,8 +319,8 @@ bool FileCommands::refuseLevelFile(const QString& path) {
     if (!sameFile(path, mDocument.levelFile()))
         return false;
     mPrompts.warn(QCoreApplication::translate(
-                      "FileCommands", "%1 is the level file open in the editor; the export is "
-                                      "not written over it.")
+                      "krv::FileCommands", "%1 is the level file open in the editor; the export is "
+                                           "not written over it.")
                       .arg(escapeForMessage(QFileInfo(path).fileName())));
     return true;
 }
@@ -327,7 +333,7 @@ void FileCommands::saveTo(const QString& path) {
 }
 
 void FileCommands::writeTo(const QString& path) {
-    const QByteArray written = writeLevelFile(mDocument, path, &mActivity);
+    const QByteArray written = saveDocument(mDocument, path, &mActivity);
     mWatch.follow(path, identityOfWrittenFile(path, written));
     UserSettings::addRecentFile(path);
 }
@@ -337,9 +343,10 @@ bool FileCommands::saveAs() {
     if (path.isEmpty())
         return false;
     saveTo(path);
-    mActivity.announce(withBackupNote(QCoreApplication::translate("FileCommands", "saved as %1")
-                                          .arg(escapeForMessage(QFileInfo(path).fileName())),
-                                      interruptedSaveBackup(path)));
+    mActivity.announce(
+        withBackupNote(QCoreApplication::translate("krv::FileCommands", "saved as %1")
+                           .arg(escapeForMessage(QFileInfo(path).fileName())),
+                       interruptedSaveBackup(path)));
     return true;
 }
 
@@ -361,27 +368,28 @@ void FileCommands::saveAndCompile() {
             return;
     }
 
-    const QString folder = toolsFolder();
-    const QDir tools(folder);
+    const QString folder = buildToolsFolder();
+    const QDir buildTools(folder);
     const QString shownFolder = pathForMessage(folder);
     // What to put where, and the folder ready to put it in.
     const auto howToSetUp = [&] {
         QDir().mkpath(folder);
         return QCoreApplication::translate(
-                   "FileCommands", "Put DevPac83's zasm.bat with its other files, and TASM's "
-                                   "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
+                   "krv::FileCommands",
+                   "Put DevPac83's zasm.bat with its other files, and TASM's "
+                   "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
             .arg(shownFolder);
     };
-    if (!isFile(tools.filePath(QStringLiteral("zasm.bat")))) {
-        mPrompts.warn(QCoreApplication::translate("FileCommands",
+    if (!isFile(buildTools.filePath(QStringLiteral("zasm.bat")))) {
+        mPrompts.warn(QCoreApplication::translate("krv::FileCommands",
                                                   "DevPac83 not found in %1\r\n"
                                                   "if you need DevPac83 you can get it at "
                                                   "%2\r\n\r\n%3")
                           .arg(shownFolder, mDownloadPage, howToSetUp()));
         return;
     }
-    if (!isFile(tools.filePath(QStringLiteral("tasm.exe")))) {
-        mPrompts.warn(QCoreApplication::translate("FileCommands",
+    if (!isFile(buildTools.filePath(QStringLiteral("tasm.exe")))) {
+        mPrompts.warn(QCoreApplication::translate("krv::FileCommands",
                                                   "Tasm not found in %1\r\n"
                                                   "if you need Tasm you can get it at "
                                                   "%2\r\n\r\n%3")
@@ -389,7 +397,7 @@ void FileCommands::saveAndCompile() {
         return;
     }
 
-    copyIntoToolsFolder(levelFile, folder);
+    copyIntoBuildToolsFolder(levelFile, folder);
 
     // A build that cannot start is something to know, not a failure of the editor: the file is
     // saved and copied.
@@ -401,13 +409,13 @@ void FileCommands::saveAndCompile() {
         return;
     }
     mActivity.announce(
-        QCoreApplication::translate("FileCommands", "build started: zasm.bat %1 in %2")
+        QCoreApplication::translate("krv::FileCommands", "build started: zasm.bat %1 in %2")
             .arg(escapeForMessage(baseName), escapeForMessage(homeRelative(folder))));
 }
 
-void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& folder) {
+void FileCommands::copyIntoBuildToolsFolder(const QString& levelFile, const QString& folder) {
     // The folders are compared as the file system sees them: a relative or otherwise differently
-    // written path to the tools folder must not make the file its own copy target, and on a
+    // written path to the build tools folder must not make the file its own copy target, and on a
     // case-sensitive file system two folders whose names differ only in case are two folders.
     const QFileInfo level(levelFile);
     const QString copy = QDir(folder).filePath(level.fileName());
@@ -417,44 +425,44 @@ void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& 
         copyIntoDir(levelFile, QDir(folder).absolutePath());
     } catch (const CopyError& error) {
         throw Error(
-            QCoreApplication::translate("FileCommands",
+            QCoreApplication::translate("krv::FileCommands",
                                         "Cannot copy %1 into the build tools folder %2: %3")
                 .arg(escapeForMessage(level.fileName()), pathForMessage(folder), error.cause()));
     }
 }
 
-QString FileCommands::userToolsFolder() {
+QString FileCommands::userBuildToolsFolder() {
     return UserSettings::dataFolder() + QStringLiteral("/tools");
 }
 
-QString FileCommands::toolsFolder() const {
-    QString folder = UserSettings::buildToolsFolder();
+QString FileCommands::buildToolsFolder() const {
+    QString folder = UserSettings::chosenBuildToolsFolder();
     if (folder.isEmpty()) {
         const QDir program(mProgramDir);
         folder = isFile(program.filePath(QStringLiteral("zasm.bat"))) ? program.path()
-                                                                      : userToolsFolder();
+                                                                      : userBuildToolsFolder();
     }
     return QDir::cleanPath(QDir::fromNativeSeparators(folder));
 }
 
-QString FileCommands::makeToolsFolder() const {
-    QString folder = toolsFolder();
+QString FileCommands::makeBuildToolsFolder() const {
+    QString folder = buildToolsFolder();
     if (!QDir().mkpath(folder)) {
-        throw Error(
-            QCoreApplication::translate("FileCommands", "Cannot create the build tools folder %1")
-                .arg(pathForMessage(folder)));
+        throw Error(QCoreApplication::translate("krv::FileCommands",
+                                                "Cannot create the build tools folder %1")
+                        .arg(pathForMessage(folder)));
     }
     return folder;
 }
 
-void FileCommands::chooseToolsFolder() {
+void FileCommands::chooseBuildToolsFolder() {
     const QString folder = mPrompts.chooseFolder(
-        QCoreApplication::translate("FileCommands", "Build Tools Folder"), toolsFolder());
+        QCoreApplication::translate("krv::FileCommands", "Build Tools Folder"), buildToolsFolder());
     if (folder.isEmpty())
         return;
-    UserSettings::setBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
-    mActivity.announce(QCoreApplication::translate("FileCommands", "build tools folder: %1")
-                           .arg(pathForMessage(toolsFolder())));
+    UserSettings::setChosenBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
+    mActivity.announce(QCoreApplication::translate("krv::FileCommands", "build tools folder: %1")
+                           .arg(pathForMessage(buildToolsFolder())));
 }
 
 void FileCommands::exportCalculatorFile() {
@@ -468,18 +476,18 @@ void FileCommands::exportCalculatorFile() {
     const QString programName = calculatorProgramName(path);
     {
         const Activity::BusyScope busy(&mActivity);
-        saveCalculatorFile(levelSet, path, programName);
+        writeCalculatorFile(levelSet, path, programName);
     }
     mLastExport = path;
     const QString fileName = escapeForMessage(QFileInfo(path).fileName());
     // The name rule cuts and drops characters; a name that only changed case needs no word.
     if (programName != programNameSource(path)) {
         mActivity.announce(
-            QCoreApplication::translate("FileCommands", "exported %1: program name %2")
+            QCoreApplication::translate("krv::FileCommands", "exported %1: program name %2")
                 .arg(fileName, programName));
     } else {
         mActivity.announce(
-            QCoreApplication::translate("FileCommands", "exported %1").arg(fileName));
+            QCoreApplication::translate("krv::FileCommands", "exported %1").arg(fileName));
     }
 }
 
@@ -503,7 +511,7 @@ void FileCommands::openCommandLineFile(const QStringList& arguments) {
         return;
     warnOfInterruptedSave(arguments.first(), interruptedSaveBackup(arguments.first()));
     // Unlike Load, the file does not become LevelFile: the first Save asks where to save.
-    readLevelFile(mDocument, arguments.first(), &mActivity);
+    loadDocument(mDocument, arguments.first(), &mActivity);
 }
 
 } // namespace krv

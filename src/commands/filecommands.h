@@ -66,17 +66,17 @@ public:
     /**
      * The folder where Save & Compile looks for zasm.bat and tasm.exe, copies the level file and
      * runs the build: the folder the user chose; else the program's folder when it holds
-     * zasm.bat, as a copy of the program that carries its tools has it; else the user's own
-     * folder for them (userToolsFolder). Never ends in a separator.
+     * zasm.bat, as a copy of the program that carries its build tools has it; else the user's own
+     * folder for them (userBuildToolsFolder). Never ends in a separator.
      */
-    QString toolsFolder() const;
+    QString buildToolsFolder() const;
     /** The user's own build tools folder: the "krv/tools" folder of the user's data. */
-    static QString userToolsFolder();
+    static QString userBuildToolsFolder();
     /** The build tools folder in use, made when it does not exist yet; throws Error if it cannot
      * be. */
-    QString makeToolsFolder() const;
+    QString makeBuildToolsFolder() const;
     /** Asks for another build tools folder, opening at the one in use, and remembers it. */
-    void chooseToolsFolder();
+    void chooseBuildToolsFolder();
 
     /** The address offered in the warnings about missing build tools. */
     void setDownloadPage(const QString& address) { mDownloadPage = address; }
@@ -136,8 +136,8 @@ private:
     void warnOfInterruptedSave(const QString& path, const QString& backup);
     /** Reads `path` as Load does, without the question about unsaved changes. */
     void loadFile(const QString& path);
-    /** Copies the saved level file into the tools folder unless it lies there already. */
-    void copyIntoToolsFolder(const QString& levelFile, const QString& folder);
+    /** Copies the saved level file into the build tools folder unless it lies there already. */
+    void copyIntoBuildToolsFolder(const QString& levelFile, const QString& folder);
     /** The file name Export offers: the level file's name as a calculator file. */
     QString exportSuggestion() const;
 

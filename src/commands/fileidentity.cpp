@@ -70,7 +70,7 @@ FileIdentity FileIdentity::fromText(const QByteArray& text) {
     }
     const bool hashOk = parts.size() == 5 && (parts[4] == "-" || identity.hash.size() == 32);
     if (!(ok[0] && ok[1] && ok[2] && ok[3] && hashOk && identity.size >= 0))
-        throw Error(QCoreApplication::translate("FileIdentity",
+        throw Error(QCoreApplication::translate("krv::FileIdentity",
                                                 "the identity of the file is not readable"));
     identity.exists = true;
     return identity;

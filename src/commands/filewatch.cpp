@@ -113,7 +113,7 @@ void LevelFileWatch::offerReload() {
         return;
     }
     try {
-        const LevelFileContents read = readLevelFile(mDocument, path, mActivity);
+        const LevelFileContents read = loadDocument(mDocument, path, mActivity);
         // As Load: a calculator file is not the file Save writes to.
         if (read.calculatorFile) {
             mDocument.setLevelFile(QString());

@@ -84,7 +84,7 @@ QString leftCopiesProblem(const QString& folder) {
     const QFileInfo info(folder);
     if (!info.isDir() || (info.isReadable() && info.isExecutable()))
         return {};
-    return QCoreApplication::translate("LeftCopy",
+    return QCoreApplication::translate("krv::LeftCopy",
                                        "The recovery folder %1 may not be read: work that an "
                                        "editor left there when it ended unexpectedly cannot be "
                                        "offered")
@@ -124,12 +124,12 @@ namespace {
 QString workDescription(const RecoveryContents& contents, const LevelSet& levelSet) {
     const qsizetype count = levelSet.levels.size();
     const QString levels =
-        QCoreApplication::translate("LeftCopy", "%n levels", nullptr, int(count));
+        QCoreApplication::translate("krv::LeftCopy", "%n levels", nullptr, int(count));
     const QString name = quoteForMessage(savedLevelSetName(levelSet.name));
     if (contents.levelFile.isEmpty())
-        return QCoreApplication::translate("LeftCopy", "a new level set \"%1\" with %2")
+        return QCoreApplication::translate("krv::LeftCopy", "a new level set \"%1\" with %2")
             .arg(name, levels);
-    return QCoreApplication::translate("LeftCopy", "%1 (level set \"%2\" with %3)")
+    return QCoreApplication::translate("krv::LeftCopy", "%1 (level set \"%2\" with %3)")
         .arg(pathForMessage(contents.levelFile), name, levels);
 }
 
@@ -137,8 +137,8 @@ QString recoveryQuestion(const RecoveryContents& contents, const LevelSet& level
     // The time as the user's locale writes a date and time, in the user's time zone.
     const QString time = QLocale().toString(contents.time.toLocalTime(), QLocale::ShortFormat);
     return QCoreApplication::translate(
-               "LeftCopy", "The editor was closed unexpectedly while %1 had unsaved changes. "
-                           "They were copied at %2.\r\n\r\nRecover them?")
+               "krv::LeftCopy", "The editor was closed unexpectedly while %1 had unsaved changes. "
+                                "They were copied at %2.\r\n\r\nRecover them?")
         .arg(workDescription(contents, levelSet), time);
 }
 
@@ -151,32 +151,34 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
     const QString name = pathForMessage(copy.path());
     try {
         contents = parseRecoveryCopy(readFileBytes(copy.path()));
-        levels = parseLevelFile(contents.levelText);
+        levels = parseLevelText(contents.levelText);
         if (!levels.settingsLineFound)
-            throw Error(QCoreApplication::translate("LeftCopy", "it holds no level data"));
+            throw Error(QCoreApplication::translate("krv::LeftCopy", "it holds no level data"));
         if (const QString problem = levelSetProblem(levels.levels); !problem.isEmpty())
             throw Error(problem);
     } catch (const FileError& error) {
         // Not damaged, only not this user's to read: it stays for whoever may read it.
         copy.release();
         throw Error(QCoreApplication::translate(
-                        "LeftCopy", "The recovery copy %1 cannot be read (%2); it is left where it "
-                                    "is")
+                        "krv::LeftCopy",
+                        "The recovery copy %1 cannot be read (%2); it is left where it "
+                        "is")
                         .arg(name, error.reason()));
     } catch (const Error& error) {
         const QString aside = copy.setAside();
         throw Error(QCoreApplication::translate(
-                        "LeftCopy", "The recovery copy %1 cannot be read (%2); it has been kept "
-                                    "as %3")
+                        "krv::LeftCopy",
+                        "The recovery copy %1 cannot be read (%2); it has been kept "
+                        "as %3")
                         .arg(name, error.text(), pathForMessage(aside)));
     }
 
     QString question = recoveryQuestion(contents, levels.levels);
     if (const QString host = copy.otherHost(); !host.isEmpty()) {
         question += QCoreApplication::translate(
-                        "LeftCopy", "\r\n\r\nThe copy was made by an editor on %1, which has "
-                                    "not changed it for a day; make sure it is no longer open "
-                                    "there.")
+                        "krv::LeftCopy", "\r\n\r\nThe copy was made by an editor on %1, which has "
+                                         "not changed it for a day; make sure it is no longer open "
+                                         "there.")
                         .arg(escapeForMessage(host));
     }
     switch (prompts.askRecover(question)) {
@@ -194,7 +196,7 @@ bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activit
     document.setModified(true);
     document.setLevelFile(contents.levelFile);
     watch.follow(contents.levelFile, contents.identity);
-    activity.announce(QCoreApplication::translate("LeftCopy", "unsaved work recovered"));
+    activity.announce(QCoreApplication::translate("krv::LeftCopy", "unsaved work recovered"));
     // The left copy goes only once this editor's copy of the same work is on disk.
     if (own.writeNow())
         copy.discard();

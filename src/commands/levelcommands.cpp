@@ -23,7 +23,7 @@ void LevelCommands::nextLevel() {
     // In a full set there is nothing to offer: addLevel says at once why it adds nothing.
     if (mDocument.levelCount() >= LevelSet::maxLevels ||
         mPrompts.confirm(QCoreApplication::translate(
-            "LevelCommands", "You are at the last level, would you like to \r\nadd another?")))
+            "krv::LevelCommands", "You are at the last level, would you like to \r\nadd another?")))
         mDocument.addLevel();
 }
 
@@ -61,7 +61,7 @@ void LevelCommands::moveLevelLater() {
 QByteArray LevelCommands::copyLevel() const {
     // A ball text that is no integer is not in the level: refuse it as leaving the level would.
     mDocument.requireBallNumbers();
-    return levelBlockText(mDocument.currentLevelIndex() + 1, mDocument.currentLevel());
+    return formatLevelBlock(mDocument.currentLevelIndex() + 1, mDocument.currentLevel());
 }
 
 void LevelCommands::pasteLevel(const QByteArray& text) {
@@ -69,8 +69,9 @@ void LevelCommands::pasteLevel(const QByteArray& text) {
     try {
         level = parseTypedLevel(text);
     } catch (const Error& error) {
-        throw Error(QCoreApplication::translate("LevelCommands", "The clipboard holds no level: %1")
-                        .arg(error.text()));
+        throw Error(
+            QCoreApplication::translate("krv::LevelCommands", "The clipboard holds no level: %1")
+                .arg(error.text()));
     }
     mDocument.insertLevel(mDocument.currentLevelIndex() + 1, level, EditKind::PasteLevel);
 }

@@ -97,7 +97,7 @@ RecoveryContents RecoveryCopy::contents() const {
     RecoveryContents contents;
     // What the document holds as stored: a ball text still being typed that is no number is not
     // in it (no level file could hold it), the level's last number is.
-    contents.levelText = levelFileText(mDocument.levelSet());
+    contents.levelText = formatLevelText(mDocument.levelSet());
     contents.levelFile = mDocument.levelFile();
     if (!contents.levelFile.isEmpty() &&
         QFileInfo(contents.levelFile).absoluteFilePath() == mWatch.path())

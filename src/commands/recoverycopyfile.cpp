@@ -36,9 +36,9 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
         const qsizetype end = bytes.indexOf('\n', at);
         ++lineNumber;
         if (end < 0)
-            throw Error(
-                QCoreApplication::translate("RecoveryCopyFile", "the copy ends within its header"),
-                lineNumber);
+            throw Error(QCoreApplication::translate("krv::RecoveryCopyFile",
+                                                    "the copy ends within its header"),
+                        lineNumber);
         QByteArray line = bytes.mid(at, end - at);
         at = end + 1;
         return line;
@@ -47,14 +47,14 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
         const QByteArray line = nextLine();
         const QByteArray prefix = QByteArray(key) + ": ";
         if (!line.startsWith(prefix))
-            throw Error(QCoreApplication::translate("RecoveryCopyFile", "\"%1:\" expected")
+            throw Error(QCoreApplication::translate("krv::RecoveryCopyFile", "\"%1:\" expected")
                             .arg(QLatin1String(key)),
                         lineNumber);
         return line.mid(prefix.size());
     };
 
     if (nextLine() != signature)
-        throw Error(QCoreApplication::translate("RecoveryCopyFile",
+        throw Error(QCoreApplication::translate("krv::RecoveryCopyFile",
                                                 "this is no recovery copy of this editor"),
                     lineNumber);
     contents.levelFile = QUrl::fromPercentEncoding(field("file"));
@@ -70,11 +70,11 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
     // and read again, so it is refused here as well.
     const int utcYear = contents.time.toUTC().date().year();
     if (!contents.time.isValid() || utcYear < 1 || utcYear > 9999)
-        throw Error(
-            QCoreApplication::translate("RecoveryCopyFile", "the time of the copy is not readable"),
-            lineNumber);
+        throw Error(QCoreApplication::translate("krv::RecoveryCopyFile",
+                                                "the time of the copy is not readable"),
+                    lineNumber);
     if (!nextLine().isEmpty())
-        throw Error(QCoreApplication::translate("RecoveryCopyFile",
+        throw Error(QCoreApplication::translate("krv::RecoveryCopyFile",
                                                 "an empty line expected after the header"),
                     lineNumber);
     contents.levelText = bytes.mid(at);

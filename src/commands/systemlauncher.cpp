@@ -14,7 +14,7 @@ namespace {
 void checkBaseName(const QString& baseName) {
     if (const QChar c = characterZasmCannotTake(baseName); !c.isNull()) {
         throw Error(
-            QCoreApplication::translate("SystemLauncher",
+            QCoreApplication::translate("krv::SystemLauncher",
                                         "Cannot start zasm for \"%1\": zasm.bat cannot take a name "
                                         "holding \"%2\"; rename the level file")
                 .arg(escapeForMessage(baseName),

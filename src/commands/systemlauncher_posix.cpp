@@ -15,16 +15,16 @@ void SystemLauncher::startZasm(const QString& folder, const QString& baseName) {
     const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
     if (wine.isEmpty()) {
         throw Error(QCoreApplication::translate(
-            "SystemLauncher", "Cannot start zasm.bat: Wine is not installed on this system "
-                              "(no \"wine\" program on the PATH), and the DevPac83 tools "
-                              "need it to run"));
+            "krv::SystemLauncher", "Cannot start zasm.bat: Wine is not installed on this system "
+                                   "(no \"wine\" program on the PATH), and the DevPac83 tools "
+                                   "need it to run"));
     }
     QStringList arguments = {QStringLiteral("cmd"), QStringLiteral("/c"),
                              QStringLiteral("zasm.bat")};
     if (!baseName.isEmpty())
         arguments << baseName;
     if (!QProcess::startDetached(wine, arguments, folder))
-        throw Error(QCoreApplication::translate("SystemLauncher", "Cannot start %1 in %2")
+        throw Error(QCoreApplication::translate("krv::SystemLauncher", "Cannot start %1 in %2")
                         .arg(pathForMessage(wine), pathForMessage(folder)));
 }
 

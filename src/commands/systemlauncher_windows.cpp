@@ -16,7 +16,7 @@ namespace krv {
 namespace {
 
 QString cannotStart(const QString& program, const QString& folder, const QString& why) {
-    return QCoreApplication::translate("SystemLauncher", "Cannot start %1 in %2: %3")
+    return QCoreApplication::translate("krv::SystemLauncher", "Cannot start %1 in %2: %3")
         .arg(pathForMessage(program), pathForMessage(folder), why);
 }
 

@@ -15,7 +15,7 @@ namespace {
 // A fixed file name, whatever the application's name: the settings outlive a change of title.
 const QString organization = QStringLiteral("krv");
 const QString application = QStringLiteral("krv");
-const QString toolsKey = QStringLiteral("build/toolsFolder");
+const QString buildToolsFolderKey = QStringLiteral("build/toolsFolder");
 const QString recentKey = QStringLiteral("recentFiles/files");
 
 /**
@@ -66,12 +66,12 @@ QString dataFolder() {
     return dataHome() + u'/' + organization;
 }
 
-QString buildToolsFolder() {
-    return openSettings()->value(toolsKey).toString();
+QString chosenBuildToolsFolder() {
+    return openSettings()->value(buildToolsFolderKey).toString();
 }
 
-void setBuildToolsFolder(const QString& folder) {
-    openSettings()->setValue(toolsKey, folder);
+void setChosenBuildToolsFolder(const QString& folder) {
+    openSettings()->setValue(buildToolsFolderKey, folder);
 }
 
 QStringList recentFiles() {

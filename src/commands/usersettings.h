@@ -31,8 +31,8 @@ QString dataFolder();
 inline constexpr int maxRecentFiles = 8;
 
 /** The build tools folder the user chose; empty when none was chosen. */
-QString buildToolsFolder();
-void setBuildToolsFolder(const QString& folder);
+QString chosenBuildToolsFolder();
+void setChosenBuildToolsFolder(const QString& folder);
 
 /** The files loaded or saved last, the newest first, at most maxRecentFiles. */
 QStringList recentFiles();

@@ -99,7 +99,7 @@ QString calculatorProgramName(const QString& fileName) {
     }
     if (name.isEmpty()) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile",
+                 "krv::CalculatorFile",
                  "\"%1\" gives no calculator program name: a program name is made of "
                  "the letters A to Z and the digits in the file name before its first "
                  "dot, and must begin with a letter")
@@ -108,21 +108,21 @@ QString calculatorProgramName(const QString& fileName) {
     return name.left(programNameSize);
 }
 
-QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& programName,
-                                      const QByteArray& comment) {
+QByteArray formatCalculatorProgram(const QByteArray& program, const QString& programName,
+                                   const QByteArray& comment) {
     bool nameValid = !programName.isEmpty() && programName.size() <= programNameSize;
     for (qsizetype i = 0; i < programName.size(); ++i)
         nameValid = nameValid && fitsProgramName(programName.at(i), i == 0);
     if (!nameValid) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile",
+                 "krv::CalculatorFile",
                  "\"%1\" is not a calculator program name: it takes 1 to 8 of the "
                  "letters A to Z and the digits, beginning with a letter")
                  .arg(escapeForMessage(programName)));
     }
     if (program.size() > maxProgramSize) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile",
+                 "krv::CalculatorFile",
                  "The program is %1 bytes long; a calculator file holds at most %2")
                  .arg(QString::number(program.size()), QString::number(maxProgramSize)));
     }
@@ -146,36 +146,39 @@ QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& 
     return file;
 }
 
-QByteArray calculatorFileBytes(const LevelSet& levelSet, const QString& programName) {
+QByteArray formatCalculatorBytes(const LevelSet& levelSet, const QString& programName) {
     const QByteArray data = gameDataBytes(levelSet);
     const QByteArray name = savedLevelSetName(levelSet.name).toLatin1();
-    return calculatorProgramFileBytes(data, programName, commentPrefix + name);
+    return formatCalculatorProgram(data, programName, commentPrefix + name);
 }
 
 bool isCalculatorFile(const QByteArray& head) {
     return head.startsWith(QByteArrayView(signature, 8));
 }
 
-LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
+LevelFileContents parseCalculatorBytes(const QByteArray& bytes) {
     if (!isCalculatorFile(bytes))
         fail(QCoreApplication::translate(
-            "CalculatorFile", "The file is not a TI-83 file: it does not begin with \"**TI83**\""));
+            "krv::CalculatorFile",
+            "The file is not a TI-83 file: it does not begin with \"**TI83**\""));
     if (bytes.size() < dataSectionStart + checksumSize) {
         fail(QCoreApplication::translate(
-            "CalculatorFile", "The calculator file ends within its header: it is %n bytes long",
-            nullptr, int(bytes.size())));
+            "krv::CalculatorFile",
+            "The calculator file ends within its header: it is %n bytes long", nullptr,
+            int(bytes.size())));
     }
     if (std::memcmp(bytes.constData(), signature, signatureSize) != 0) {
         fail(QCoreApplication::translate(
-            "CalculatorFile", "The calculator file's signature is damaged: \"**TI83**\" must be "
-                              "followed by 1A 0A 00"));
+            "krv::CalculatorFile",
+            "The calculator file's signature is damaged: \"**TI83**\" must be "
+            "followed by 1A 0A 00"));
     }
 
     const qsizetype dataSize = wordAt(bytes, dataSizeAt);
     const qsizetype expectedSize = dataSectionStart + dataSize + checksumSize;
     if (bytes.size() != expectedSize) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile",
+                 "krv::CalculatorFile",
                  "The calculator file is %1 bytes long, but its data-section length "
                  "of %2 makes it %3 bytes")
                  .arg(QString::number(bytes.size()), QString::number(dataSize),
@@ -185,7 +188,7 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     const int sum = checksum(bytes.constData() + dataSectionStart, dataSize);
     if (storedSum != sum) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile",
+                 "krv::CalculatorFile",
                  "The calculator file is damaged: its checksum is %1, but its data "
                  "adds up to %2")
                  .arg(QString::number(storedSum), QString::number(sum)));
@@ -193,7 +196,7 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
 
     if (dataSize < dataSectionOverhead) {
         fail(QCoreApplication::translate(
-            "CalculatorFile",
+            "krv::CalculatorFile",
             "The calculator file's data section is %n bytes long, too short for "
             "a program",
             nullptr, int(dataSize)));
@@ -202,7 +205,7 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     const int headerSize = wordAt(bytes, entry + entryHeaderSizeAt);
     if (headerSize != entryHeaderSize) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile",
+                 "krv::CalculatorFile",
                  "The calculator file's variable header is %n bytes long; a TI-83 "
                  "file has %1",
                  nullptr, headerSize)
@@ -212,13 +215,14 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     const int variableSizeAgain = wordAt(bytes, entry + variableSizeAgainAt);
     if (variableSize != variableSizeAgain) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile", "The calculator file's two variable lengths differ: %1 and %2")
+                 "krv::CalculatorFile",
+                 "The calculator file's two variable lengths differ: %1 and %2")
                  .arg(QString::number(variableSize), QString::number(variableSizeAgain)));
     }
     const qsizetype variableStart = entry + programSizeAt;
     if (variableStart + variableSize != dataSectionStart + dataSize) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile",
+                 "krv::CalculatorFile",
                  "The calculator file's variable is %n bytes long, but its data section holds "
                  "%1; the file must hold one variable alone",
                  nullptr, variableSize)
@@ -227,8 +231,9 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     const int type = byteAt(bytes, entry + typeAt);
     if (type != programType && type != protectedProgramType) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile", "The calculator file holds a variable of type %1, not a program "
-                                   "(type 05 or 06)")
+                 "krv::CalculatorFile",
+                 "The calculator file holds a variable of type %1, not a program "
+                 "(type 05 or 06)")
                  .arg(hexByte(type)));
     }
     // The name as messages quote it: any byte that is no printable ASCII character shows as "?".
@@ -242,7 +247,7 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     const int programSize = wordAt(bytes, entry + programSizeAt);
     if (programSize != variableSize - programSizeWordSize) {
         fail(QCoreApplication::translate(
-                 "CalculatorFile",
+                 "krv::CalculatorFile",
                  "The program %1 says it is %n bytes long, but its variable holds %2", nullptr,
                  programSize)
                  .arg(programName, QString::number(variableSize - programSizeWordSize)));
@@ -258,9 +263,10 @@ LevelFileContents parseCalculatorFile(const QByteArray& bytes) {
     return contents;
 }
 
-void saveCalculatorFile(const LevelSet& levelSet, const QString& path, const QString& programName) {
+void writeCalculatorFile(const LevelSet& levelSet, const QString& path,
+                         const QString& programName) {
     const QString name = programName.isEmpty() ? calculatorProgramName(path) : programName;
-    saveFileSafely(calculatorFileBytes(levelSet, name), path);
+    saveFileSafely(formatCalculatorBytes(levelSet, name), path);
 }
 
 } // namespace krv

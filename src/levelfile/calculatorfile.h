@@ -41,14 +41,14 @@ QString programNameSource(const QString& fileName);
  * A-Z and 0-9, the first a letter), with `comment` cut to 42 bytes. Throws Error for any other
  * name or a program too long for the file's 16-bit lengths.
  */
-QByteArray calculatorProgramFileBytes(const QByteArray& program, const QString& programName,
-                                      const QByteArray& comment);
+QByteArray formatCalculatorProgram(const QByteArray& program, const QString& programName,
+                                   const QByteArray& comment);
 
 /**
  * The calculator file for `levelSet`: its game data (gameDataBytes, throwing as that does) as the
  * program `programName`, commented "Karvelin levels: " and the name.
  */
-QByteArray calculatorFileBytes(const LevelSet& levelSet, const QString& programName);
+QByteArray formatCalculatorBytes(const LevelSet& levelSet, const QString& programName);
 
 /** Whether `head`, the start of a file (8 bytes are enough), is that of a TI-83 file. */
 bool isCalculatorFile(const QByteArray& head);
@@ -61,14 +61,14 @@ bool isCalculatorFile(const QByteArray& head);
  * program's game data is read by parseGameData. The file always carries a name, so NameLineFound
  * is true.
  */
-LevelFileContents parseCalculatorFile(const QByteArray& bytes);
+LevelFileContents parseCalculatorBytes(const QByteArray& bytes);
 
 /**
  * Saves the calculator file for `levelSet` to `path` through the same safe save as level files,
  * as the program `programName`, or, when that is empty, the name calculatorProgramName makes of
- * `path`. Throws Error as calculatorFileBytes does or with the file system's message.
+ * `path`. Throws Error as formatCalculatorBytes does or with the file system's message.
  */
-void saveCalculatorFile(const LevelSet& levelSet, const QString& path,
-                        const QString& programName = {});
+void writeCalculatorFile(const LevelSet& levelSet, const QString& path,
+                         const QString& programName = {});
 
 } // namespace krv

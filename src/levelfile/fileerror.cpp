@@ -20,32 +20,32 @@ namespace krv {
 namespace {
 
 QString fileNotFound() {
-    return QCoreApplication::translate("FileError", "File not found");
+    return QCoreApplication::translate("krv::FileError", "File not found");
 }
 
 QString invalidFilename() {
-    return QCoreApplication::translate("FileError", "Invalid filename");
+    return QCoreApplication::translate("krv::FileError", "Invalid filename");
 }
 
 QString tooManyOpenFiles() {
-    return QCoreApplication::translate("FileError", "Too many open files");
+    return QCoreApplication::translate("krv::FileError", "Too many open files");
 }
 
 QString accessDenied() {
-    return QCoreApplication::translate("FileError", "File access denied");
+    return QCoreApplication::translate("krv::FileError", "File access denied");
 }
 
 QString ioError(int code) {
-    return QCoreApplication::translate("FileError", "I/O error %1").arg(code);
+    return QCoreApplication::translate("krv::FileError", "I/O error %1").arg(code);
 }
 
 // The causes are marked where they are written, for lupdate to find them.
 QString cause(const char* text) {
-    return QCoreApplication::translate("FileError", text);
+    return QCoreApplication::translate("krv::FileError", text);
 }
 
 QString noPermission() {
-    return cause(QT_TRANSLATE_NOOP("FileError", "you do not have permission"));
+    return cause(QT_TRANSLATE_NOOP("krv::FileError", "you do not have permission"));
 }
 
 /**
@@ -75,7 +75,7 @@ QString missingFolderCause(const QString& path) {
             break;
         if (parent.exists()) {
             if (!parent.isDir()) {
-                return QCoreApplication::translate("FileError", "%1 is not a folder")
+                return QCoreApplication::translate("krv::FileError", "%1 is not a folder")
                     .arg(pathForMessage(parent.absoluteFilePath()));
             }
             break;
@@ -84,10 +84,10 @@ QString missingFolderCause(const QString& path) {
     }
     const QFileInfo last(missing);
     if (last.exists() && !last.isDir()) {
-        return QCoreApplication::translate("FileError", "%1 is not a folder")
+        return QCoreApplication::translate("krv::FileError", "%1 is not a folder")
             .arg(pathForMessage(missing));
     }
-    return QCoreApplication::translate("FileError", "the folder %1 does not exist")
+    return QCoreApplication::translate("krv::FileError", "the folder %1 does not exist")
         .arg(pathForMessage(missing));
 }
 
@@ -101,9 +101,9 @@ QString permissionCause(const QFileInfo& info) {
             QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
         return info.permissions() & writable
                    ? noPermission()
-                   : cause(QT_TRANSLATE_NOOP("FileError", "the file is read-only"));
+                   : cause(QT_TRANSLATE_NOOP("krv::FileError", "the file is read-only"));
     }
-    return QCoreApplication::translate("FileError",
+    return QCoreApplication::translate("krv::FileError",
                                        "you do not have permission to write in the folder %1")
         .arg(pathForMessage(info.absolutePath()));
 }
@@ -142,27 +142,28 @@ Failure nativeFailure(const QFileInfo& info, int code) {
         return {invalidFilename(), missingFolderCause(info.filePath())};
     case ERROR_INVALID_NAME:
         return {invalidFilename(),
-                cause(QT_TRANSLATE_NOOP("FileError", "the name is not a valid file name"))};
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the name is not a valid file name"))};
     case ERROR_FILENAME_EXCED_RANGE:
-        return {invalidFilename(), cause(QT_TRANSLATE_NOOP("FileError", "the name is too long"))};
+        return {invalidFilename(),
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the name is too long"))};
     case ERROR_TOO_MANY_OPEN_FILES:
         return {tooManyOpenFiles(),
-                cause(QT_TRANSLATE_NOOP("FileError", "the program has too many files open"))};
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the program has too many files open"))};
     case ERROR_ACCESS_DENIED:
         if (inUseElsewhere(info))
-            return {accessDenied(),
-                    cause(QT_TRANSLATE_NOOP("FileError", "another program is using the file"))};
+            return {accessDenied(), cause(QT_TRANSLATE_NOOP("krv::FileError",
+                                                            "another program is using the file"))};
         return {accessDenied(), permissionCause(info)};
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return {accessDenied(),
-                cause(QT_TRANSLATE_NOOP("FileError", "another program is using the file"))};
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "another program is using the file"))};
     case ERROR_WRITE_PROTECT:
         return {accessDenied(),
-                cause(QT_TRANSLATE_NOOP("FileError", "the disk is write-protected"))};
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the disk is write-protected"))};
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return {ioError(code), cause(QT_TRANSLATE_NOOP("FileError", "the disk is full"))};
+        return {ioError(code), cause(QT_TRANSLATE_NOOP("krv::FileError", "the disk is full"))};
     default:
         return {ioError(code), systemCause(code)};
     }
@@ -177,37 +178,39 @@ Failure nativeFailure(const QFileInfo& info, int code) {
     case ENOTDIR:
         return {invalidFilename(), missingFolderCause(info.filePath())};
     case ENAMETOOLONG:
-        return {invalidFilename(), cause(QT_TRANSLATE_NOOP("FileError", "the name is too long"))};
+        return {invalidFilename(),
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the name is too long"))};
     case EINVAL:
         return {invalidFilename(),
-                cause(QT_TRANSLATE_NOOP("FileError", "the name is not a valid file name"))};
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the name is not a valid file name"))};
     case EMFILE:
         return {tooManyOpenFiles(),
-                cause(QT_TRANSLATE_NOOP("FileError", "the program has too many files open"))};
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the program has too many files open"))};
     case ENFILE:
         return {tooManyOpenFiles(),
-                cause(QT_TRANSLATE_NOOP("FileError", "the system has too many files open"))};
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the system has too many files open"))};
     case EACCES:
     case EPERM:
         return {accessDenied(), permissionCause(info)};
     case EROFS:
         return {accessDenied(),
-                cause(QT_TRANSLATE_NOOP("FileError", "the file system is read-only"))};
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the file system is read-only"))};
     case ETXTBSY:
-        return {accessDenied(),
-                cause(QT_TRANSLATE_NOOP("FileError", "the file is a program that is running"))};
+        return {accessDenied(), cause(QT_TRANSLATE_NOOP("krv::FileError",
+                                                        "the file is a program that is running"))};
     case EISDIR:
-        return {accessDenied(), cause(QT_TRANSLATE_NOOP("FileError", "it is a folder"))};
+        return {accessDenied(), cause(QT_TRANSLATE_NOOP("krv::FileError", "it is a folder"))};
     case ENOSPC:
-        return {ioError(code), cause(QT_TRANSLATE_NOOP("FileError", "the disk is full"))};
+        return {ioError(code), cause(QT_TRANSLATE_NOOP("krv::FileError", "the disk is full"))};
     case EDQUOT:
-        return {ioError(code), cause(QT_TRANSLATE_NOOP("FileError", "your disk quota is used up"))};
+        return {ioError(code),
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "your disk quota is used up"))};
     case EFBIG:
-        return {ioError(code),
-                cause(QT_TRANSLATE_NOOP("FileError", "the file is too large for the file system"))};
+        return {ioError(code), cause(QT_TRANSLATE_NOOP(
+                                   "krv::FileError", "the file is too large for the file system"))};
     case EIO:
-        return {ioError(code),
-                cause(QT_TRANSLATE_NOOP("FileError", "the device could not be read or written"))};
+        return {ioError(code), cause(QT_TRANSLATE_NOOP("krv::FileError",
+                                                       "the device could not be read or written"))};
     default:
         return {ioError(code), systemCause(code)};
     }
@@ -218,7 +221,8 @@ Failure nativeFailure(const QFileInfo& info, int code) {
 Failure qtFailure(const QFileInfo& info, QFileDevice::FileError error) {
     switch (error) {
     case QFileDevice::ResourceError:
-        return {ioError(noSpaceCode), cause(QT_TRANSLATE_NOOP("FileError", "the disk is full"))};
+        return {ioError(noSpaceCode),
+                cause(QT_TRANSLATE_NOOP("krv::FileError", "the disk is full"))};
     case QFileDevice::PermissionsError:
         return {accessDenied(), permissionCause(info)};
     case QFileDevice::OpenError:
@@ -238,7 +242,7 @@ Failure failureOf(const QString& path, int nativeCode, QFileDevice::FileError qt
         return {invalidFilename(), missingFolderCause(path)};
     const QFileInfo info(path);
     if (info.isDir()) {
-        return {QCoreApplication::translate("FileError", "%1: %2 is a folder")
+        return {QCoreApplication::translate("krv::FileError", "%1: %2 is a folder")
                     .arg(accessDenied(), pathForMessage(path)),
                 QString(), true};
     }
@@ -255,8 +259,8 @@ QString fileErrorMessage(const QString& path, int nativeCode, QFileDevice::FileE
         return failure.text;
     const QString file = pathForMessage(path);
     if (failure.cause.isEmpty())
-        return QCoreApplication::translate("FileError", "%1 (%2)").arg(failure.text, file);
-    return QCoreApplication::translate("FileError", "%1 (%2): %3")
+        return QCoreApplication::translate("krv::FileError", "%1 (%2)").arg(failure.text, file);
+    return QCoreApplication::translate("krv::FileError", "%1 (%2): %3")
         .arg(failure.text, file, failure.cause);
 }
 
@@ -264,7 +268,7 @@ QString fileErrorReason(const QString& path, int nativeCode, QFileDevice::FileEr
     const Failure failure = failureOf(path, nativeCode, qtError);
     if (failure.cause.isEmpty())
         return failure.text;
-    return QCoreApplication::translate("FileError", "%1: %2").arg(failure.text, failure.cause);
+    return QCoreApplication::translate("krv::FileError", "%1: %2").arg(failure.text, failure.cause);
 }
 
 #ifdef Q_OS_WIN
@@ -286,7 +290,7 @@ void clearSystemError() {
 #endif
 
 void failNotRegular(const QString& path) {
-    throw FileError(QCoreApplication::translate("FileError", "%1 is not a regular file")
+    throw FileError(QCoreApplication::translate("krv::FileError", "%1 is not a regular file")
                         .arg(pathForMessage(path)),
                     FileError::Stage::Open);
 }

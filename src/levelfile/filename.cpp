@@ -32,8 +32,8 @@ qsizetype sequenceLength(quint8 lead) {
 
 QString refusal(QByteArrayView nativeName) {
     return QCoreApplication::translate(
-               "FileName", "%1: the file name is not valid in the file-name encoding; it is "
-                           "refused rather than used as another name")
+               "krv::FileName", "%1: the file name is not valid in the file-name encoding; it is "
+                                "refused rather than used as another name")
         .arg(escapeFileNameBytes(nativeName));
 }
 

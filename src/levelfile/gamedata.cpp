@@ -92,12 +92,12 @@ QByteArray gameDataBytes(const LevelSet& levelSet) {
 LevelSet parseGameData(std::string_view data, const QString& programName) {
     if (data.substr(0, gameSignatureSize) != gameSignature) {
         fail(QCoreApplication::translate(
-                 "GameData", "The program %1 does not hold Karvelin levels: it does not begin "
-                             "with \"%2\"")
+                 "krv::GameData", "The program %1 does not hold Karvelin levels: it does not begin "
+                                  "with \"%2\"")
                  .arg(programName, QString::fromLatin1(gameSignature)));
     }
     if (data.size() < nameStart) {
-        fail(QCoreApplication::translate("GameData",
+        fail(QCoreApplication::translate("krv::GameData",
                                          "The levels of program %1 end within their settings")
                  .arg(programName));
     }
@@ -105,13 +105,13 @@ LevelSet parseGameData(std::string_view data, const QString& programName) {
     const int nameBlock = at(nameLengthAt);
     if (nameBlock < nameBlockLengthByte(0)) {
         fail(QCoreApplication::translate(
-                 "GameData", "The name block of program %1 is damaged: its length byte is %2, "
-                             "below 5")
+                 "krv::GameData", "The name block of program %1 is damaged: its length byte is %2, "
+                                  "below 5")
                  .arg(programName, QString::number(nameBlock)));
     }
     const size_t n = size_t(nameBlock - nameBlockLengthByte(0));
     if (data.size() < nameStart + n + afterName) {
-        fail(QCoreApplication::translate("GameData",
+        fail(QCoreApplication::translate("krv::GameData",
                                          "The levels of program %1 end within the level set's name")
                  .arg(programName));
     }
@@ -119,7 +119,7 @@ LevelSet parseGameData(std::string_view data, const QString& programName) {
     if (at(end) != 0 || at(end + 1) != nameEndLengthByte(int(n)) || at(end + 2) != 0 ||
         at(end + 3) != 0) {
         fail(QCoreApplication::translate(
-                 "GameData",
+                 "krv::GameData",
                  "The name block of program %1 is damaged: the name of %n bytes must be "
                  "followed by 0, %2, 0, 0",
                  nullptr, int(n))
@@ -127,13 +127,13 @@ LevelSet parseGameData(std::string_view data, const QString& programName) {
     }
     const int count = at(end + 4);
     if (count < 1)
-        fail(QCoreApplication::translate("GameData", "The program %1 holds no levels")
+        fail(QCoreApplication::translate("krv::GameData", "The program %1 holds no levels")
                  .arg(programName));
     const size_t levelsStart = end + afterName;
     const size_t levelBytes = data.size() - levelsStart;
     if (levelBytes != size_t(count) * size_t(levelRecordSize)) {
         fail(QCoreApplication::translate(
-                 "GameData",
+                 "krv::GameData",
                  "The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels",
                  nullptr, count)
                  .arg(programName, QString::number(levelRecordSize), QString::number(levelBytes)));

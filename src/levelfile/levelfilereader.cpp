@@ -80,7 +80,7 @@ private:
     // What is missing is only put into words when the file does end: most lines are there.
     template <typename Describe> void nextLine(Describe whatIsMissing) {
         if (!mLines.next(&mLine))
-            fail(QCoreApplication::translate("LevelFileReader", "The file ends before %1")
+            fail(QCoreApplication::translate("krv::LevelFileReader", "The file ends before %1")
                      .arg(whatIsMissing()));
     }
 
@@ -111,23 +111,25 @@ private:
         // closing quote counts, so a name may hold commas.
         const bool zeroOnNameLine = close != Line::npos && mLine.find(',', close + 1) != Line::npos;
         for (int skip = zeroOnNameLine ? 2 : 3; skip > 0; --skip)
-            nextLine(
-                [] { return QCoreApplication::translate("LevelFileReader", "the level count"); });
+            nextLine([] {
+                return QCoreApplication::translate("krv::LevelFileReader", "the level count");
+            });
     }
 
     int readLevelCount() {
         size_t digit = Line::npos;
         while (digit == Line::npos) {
-            nextLine(
-                [] { return QCoreApplication::translate("LevelFileReader", "the level count"); });
+            nextLine([] {
+                return QCoreApplication::translate("krv::LevelFileReader", "the level count");
+            });
             digit = mLine.find_first_of("0123456789");
         }
         const int count = toInteger(mLine.substr(digit));
         if (count > LevelSet::maxLevels) {
-            fail(
-                QCoreApplication::translate(
-                    "LevelFileReader", "The file announces %1 levels; a level set holds at most %2")
-                    .arg(QString::number(count), QString::number(LevelSet::maxLevels)));
+            fail(QCoreApplication::translate(
+                     "krv::LevelFileReader",
+                     "The file announces %1 levels; a level set holds at most %2")
+                     .arg(QString::number(count), QString::number(LevelSet::maxLevels)));
         }
         return count;
     }
@@ -142,7 +144,7 @@ private:
         // "LEVEL" in any case matches the label.
         while (!latin1View(mLine).contains(latin1View(needle), Qt::CaseInsensitive))
             nextLine([&] {
-                return QCoreApplication::translate("LevelFileReader", "the label \"%1\"")
+                return QCoreApplication::translate("krv::LevelFileReader", "the label \"%1\"")
                     .arg(latin1(needle));
             });
         return readLevelBody(n);
@@ -152,7 +154,7 @@ private:
     void readRow(Level& level, int n, int row) {
         if (mLine.size() < size_t(minRowLineLength)) {
             fail(QCoreApplication::translate(
-                     "LevelFileReader",
+                     "krv::LevelFileReader",
                      "Row %1 of level %2 is %n characters long; a row line has %3", nullptr,
                      int(mLine.size()))
                      .arg(QString::number(row + 1), QString::number(n),
@@ -185,21 +187,21 @@ private:
         Level level;
         for (int row = 0; row < boardRows; ++row) {
             nextLine([&] {
-                return QCoreApplication::translate("LevelFileReader", "row %1 of level %2")
+                return QCoreApplication::translate("krv::LevelFileReader", "row %1 of level %2")
                     .arg(QString::number(row + 1), QString::number(n));
             });
             readRow(level, n, row);
         }
 
         nextLine([&] {
-            return QCoreApplication::translate("LevelFileReader", "the ball line of level %1")
+            return QCoreApplication::translate("krv::LevelFileReader", "the ball line of level %1")
                 .arg(n);
         });
         const size_t firstComma = mLine.find(',');
         const size_t secondComma =
             firstComma == Line::npos ? Line::npos : mLine.find(',', firstComma + 1);
         if (secondComma == Line::npos)
-            fail(QCoreApplication::translate("LevelFileReader",
+            fail(QCoreApplication::translate("krv::LevelFileReader",
                                              "The ball line of level %1 needs two commas")
                      .arg(n));
         const Line xText = firstComma > size_t(ballTextStart)
@@ -227,23 +229,23 @@ private:
 
 } // namespace
 
-LevelFileContents parseLevelFile(const QByteArray& text, const ReadProgress& progress) {
+LevelFileContents parseLevelText(const QByteArray& text, const ReadProgress& progress) {
     return Parser(text, progress).parse();
 }
 
 LevelFileContents readLevelSetFile(const QString& path, const ReadProgress& progress) {
-    return parseLevelSetFile(readFileBytes(path), path, progress);
+    return parseLevelSet(readFileBytes(path), path, progress);
 }
 
-LevelFileContents parseLevelSetFile(const QByteArray& bytes, const QString& path,
-                                    const ReadProgress& progress) {
+LevelFileContents parseLevelSet(const QByteArray& bytes, const QString& path,
+                                const ReadProgress& progress) {
     // A calculator file is known by its first bytes, whatever its name.
     if (isCalculatorFile(bytes))
-        return parseCalculatorFile(bytes);
-    LevelFileContents contents = parseLevelFile(bytes, progress);
+        return parseCalculatorBytes(bytes);
+    LevelFileContents contents = parseLevelText(bytes, progress);
     // Taking such a file for an empty level set would let the next save replace it.
     if (!contents.settingsLineFound) {
-        throw Error(QCoreApplication::translate("LevelFileReader", "%1 holds no level data")
+        throw Error(QCoreApplication::translate("krv::LevelFileReader", "%1 holds no level data")
                         .arg(escapeForMessage(QFileInfo(path).fileName())));
     }
     return contents;

@@ -8,6 +8,9 @@
 
 #include <functional>
 
+// The formats' functions are named by what they work on: parse… turns bytes into a level set
+// and format… a level set into bytes, in memory; read…File and write…File take a path.
+
 namespace krv {
 
 /** What a level file holds, as the reader found it. */
@@ -45,7 +48,7 @@ using ReadProgress = std::function<void(int level, int count)>;
  * characters, a ball line with fewer than two commas, and a text that ends before the levels it
  * announces have all been read.
  */
-LevelFileContents parseLevelFile(const QByteArray& text, const ReadProgress& progress = {});
+LevelFileContents parseLevelText(const QByteArray& text, const ReadProgress& progress = {});
 
 /**
  * Reads and parses the file at `path`: a calculator file (known by its first bytes, see
@@ -59,7 +62,7 @@ LevelFileContents readLevelSetFile(const QString& path, const ReadProgress& prog
  * Parses `bytes`, read from the file at `path`, as readLevelSetFile does; the path only names the
  * file in messages.
  */
-LevelFileContents parseLevelSetFile(const QByteArray& bytes, const QString& path,
-                                    const ReadProgress& progress = {});
+LevelFileContents parseLevelSet(const QByteArray& bytes, const QString& path,
+                                const ReadProgress& progress = {});
 
 } // namespace krv

@@ -82,13 +82,13 @@ char* putLevelBlock(char* out, int number, const Level& level) {
 
 } // namespace
 
-QByteArray levelBlockText(int number, const Level& level) {
+QByteArray formatLevelBlock(int number, const Level& level) {
     QByteArray out(maxLevelBlockSize, Qt::Uninitialized);
     out.truncate(putLevelBlock(out.data(), number, level) - out.constData());
     return out;
 }
 
-QByteArray levelFileText(const LevelSet& levelSet) {
+QByteArray formatLevelText(const LevelSet& levelSet) {
     if (const QString problem = levelSetProblem(levelSet); !problem.isEmpty())
         throw Error(problem);
     const qsizetype levelCount = levelSet.levels.size();
@@ -123,8 +123,8 @@ QByteArray levelFileText(const LevelSet& levelSet) {
     return out;
 }
 
-void saveLevelSet(const LevelSet& levelSet, const QString& path) {
-    saveFileSafely(levelFileText(levelSet), path);
+void writeLevelSetFile(const LevelSet& levelSet, const QString& path) {
+    saveFileSafely(formatLevelText(levelSet), path);
 }
 
 } // namespace krv

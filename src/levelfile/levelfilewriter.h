@@ -13,15 +13,15 @@ namespace krv {
  * outside their ranges are clamped. Throws Error for a name a level file cannot hold or a set
  * of no levels or more than 255.
  */
-QByteArray levelFileText(const LevelSet& levelSet);
+QByteArray formatLevelText(const LevelSet& levelSet);
 
 /** The twelve lines of level `number` (from 1) as the level file has them: label, rows, ball. */
-QByteArray levelBlockText(int number, const Level& level);
+QByteArray formatLevelBlock(int number, const Level& level);
 
 /**
  * Saves `levelSet` to `path` through saveFileSafely: a failed save leaves the old file as it
  * was. Throws Error with the file system's message ("File access denied", "I/O error 28", ...).
  */
-void saveLevelSet(const LevelSet& levelSet, const QString& path);
+void writeLevelSetFile(const LevelSet& levelSet, const QString& path);
 
 } // namespace krv

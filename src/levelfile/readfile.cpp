@@ -28,7 +28,7 @@ namespace {
 
 [[noreturn]] void failTooLarge() {
     throw Error(
-        QCoreApplication::translate("ReadFile", "The file is too large to be a level file"));
+        QCoreApplication::translate("krv::ReadFile", "The file is too large to be a level file"));
 }
 
 } // namespace

@@ -207,12 +207,13 @@ QByteArray finalTarget(QByteArray name) {
         if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
             return name;
         if (!followedAsTheKernelWould(name, info)) {
-            throw FileError(QCoreApplication::translate(
-                                "SafeSave", "File access denied: %1 is another user's symbolic "
+            throw FileError(
+                QCoreApplication::translate("krv::SafeSave",
+                                            "File access denied: %1 is another user's symbolic "
                                             "link in a folder that every user may write, and is "
                                             "not followed")
-                                .arg(pathForMessage(QFile::decodeName(name))),
-                            FileError::Stage::Open);
+                    .arg(pathForMessage(QFile::decodeName(name))),
+                FileError::Stage::Open);
         }
         QByteArray link(PATH_MAX + 1, Qt::Uninitialized);
         const ssize_t size = ::readlink(name.constData(), link.data(), size_t(link.size()));
@@ -425,7 +426,7 @@ void overwriteInPlace(const QByteArray& bytes, const QByteArray& name, const QSt
         return;
     }
     throw FileError(
-        QCoreApplication::translate("SafeSave", "%1; the old file is kept as %2")
+        QCoreApplication::translate("krv::SafeSave", "%1; the old file is kept as %2")
             .arg(fileErrorMessage(target, code), pathForMessage(QFile::decodeName(backupName))),
         FileError::Stage::Transfer);
 }
@@ -535,7 +536,7 @@ void renameIntoPlace(Prepared& prepared) {
 void syncReplaced(const Prepared& prepared) {
     if (const int code = syncFolder(prepared.folder); code != 0) {
         throw FileError(
-            QCoreApplication::translate("SafeSave",
+            QCoreApplication::translate("krv::SafeSave",
                                         "%1 has been replaced, but its folder could not be synced "
                                         "to the disk (%2): after a power loss the old file may "
                                         "come back")

@@ -56,15 +56,15 @@ public:
             labelAllowed = false;
             if (values.size() != rowValues) {
                 fail(QCoreApplication::translate(
-                         "TypedLevel", "row %1 of the level holds %n values; a row has %2", nullptr,
-                         int(values.size()))
+                         "krv::TypedLevel", "row %1 of the level holds %n values; a row has %2",
+                         nullptr, int(values.size()))
                          .arg(QString::number(row + 1), QString::number(rowValues)));
             }
             for (int i = 0; i < rowValues; ++i) {
                 const std::optional<qint64> byte = readValue(values.at(i));
                 if (!byte || *byte < 0 || *byte > 0xFF) {
                     fail(QCoreApplication::translate(
-                             "TypedLevel",
+                             "krv::TypedLevel",
                              "row %2 holds \"%1\", which is no byte value from $00 to $FF")
                              .arg(quoteForMessage(values.at(i).trimmed()),
                                   QString::number(row + 1)));
@@ -76,10 +76,11 @@ public:
         }
         const QList<QByteArray> ball = nextData(false, boardRows);
         if (ball.size() < 2)
-            fail(QCoreApplication::translate("TypedLevel",
+            fail(QCoreApplication::translate("krv::TypedLevel",
                                              "the ball line needs the ball's column and row"));
-        level.ballX = ballValue(ball.at(0), QCoreApplication::translate("TypedLevel", "column"));
-        level.ballY = ballValue(ball.at(1), QCoreApplication::translate("TypedLevel", "row"));
+        level.ballX =
+            ballValue(ball.at(0), QCoreApplication::translate("krv::TypedLevel", "column"));
+        level.ballY = ballValue(ball.at(1), QCoreApplication::translate("krv::TypedLevel", "row"));
         return level;
     }
 
@@ -112,23 +113,24 @@ private:
             }
             if (!isData(line)) {
                 fail(QCoreApplication::translate(
-                         "TypedLevel", "\"%1\" is no line of \".db\" and the values of %2")
+                         "krv::TypedLevel", "\"%1\" is no line of \".db\" and the values of %2")
                          .arg(quoteForMessage(line), what(row)));
             }
             return line.mid(4).split(',');
         }
-        fail(QCoreApplication::translate("TypedLevel", "the text ends before %1").arg(what(row)));
+        fail(QCoreApplication::translate("krv::TypedLevel", "the text ends before %1").arg(what(row)));
     }
 
     static QString what(int row) {
-        return row < boardRows ? QCoreApplication::translate("TypedLevel", "row %1").arg(row + 1)
-                               : QCoreApplication::translate("TypedLevel", "the ball line");
+        return row < boardRows
+                   ? QCoreApplication::translate("krv::TypedLevel", "row %1").arg(row + 1)
+                   : QCoreApplication::translate("krv::TypedLevel", "the ball line");
     }
 
     std::uint8_t ballValue(const QByteArray& token, const QString& name) const {
         const std::optional<qint64> value = readValue(token);
         if (!value || *value < INT32_MIN || *value > UINT32_MAX) {
-            fail(QCoreApplication::translate("TypedLevel",
+            fail(QCoreApplication::translate("krv::TypedLevel",
                                              "the ball's %1 \"%2\" is not a valid integer value")
                      .arg(name, quoteForMessage(token.trimmed())));
         }

@@ -17,20 +17,20 @@ struct KindInfo {
 
 // Indexed by CellKind.
 constexpr std::array<KindInfo, cellKindCount> kinds = {{
-    {"None", 0, QT_TRANSLATE_NOOP("CellKind", "None")},
-    {"Lock", 5, QT_TRANSLATE_NOOP("CellKind", "Lock")},
-    {"Key", 4, QT_TRANSLATE_NOOP("CellKind", "Key")},
-    {"Spot", 9, QT_TRANSLATE_NOOP("CellKind", "Spot")},
-    {"Blocker", 1, QT_TRANSLATE_NOOP("CellKind", "Blocker")},
-    {"ChSpot", 8, QT_TRANSLATE_NOOP("CellKind", "Change Spot")},
-    {"Last", 10, QT_TRANSLATE_NOOP("CellKind", "Last")},
-    {"Blank", 11, QT_TRANSLATE_NOOP("CellKind", "Blank")},
-    {"Cross", 2, QT_TRANSLATE_NOOP("CellKind", "Cross")},
-    {"Flip", 3, QT_TRANSLATE_NOOP("CellKind", "Flip")},
-    {"ChHole", 6, QT_TRANSLATE_NOOP("CellKind", "Change Hole")},
-    {"Hole", 7, QT_TRANSLATE_NOOP("CellKind", "Hole")},
-    {"Slash", 12, QT_TRANSLATE_NOOP("CellKind", "Slash")},
-    {"ChSlash", 13, QT_TRANSLATE_NOOP("CellKind", "Change Slash")},
+    {"None", 0, QT_TRANSLATE_NOOP("krv::CellKind", "None")},
+    {"Lock", 5, QT_TRANSLATE_NOOP("krv::CellKind", "Lock")},
+    {"Key", 4, QT_TRANSLATE_NOOP("krv::CellKind", "Key")},
+    {"Spot", 9, QT_TRANSLATE_NOOP("krv::CellKind", "Spot")},
+    {"Blocker", 1, QT_TRANSLATE_NOOP("krv::CellKind", "Blocker")},
+    {"ChSpot", 8, QT_TRANSLATE_NOOP("krv::CellKind", "Change Spot")},
+    {"Last", 10, QT_TRANSLATE_NOOP("krv::CellKind", "Last")},
+    {"Blank", 11, QT_TRANSLATE_NOOP("krv::CellKind", "Blank")},
+    {"Cross", 2, QT_TRANSLATE_NOOP("krv::CellKind", "Cross")},
+    {"Flip", 3, QT_TRANSLATE_NOOP("krv::CellKind", "Flip")},
+    {"ChHole", 6, QT_TRANSLATE_NOOP("krv::CellKind", "Change Hole")},
+    {"Hole", 7, QT_TRANSLATE_NOOP("krv::CellKind", "Hole")},
+    {"Slash", 12, QT_TRANSLATE_NOOP("krv::CellKind", "Slash")},
+    {"ChSlash", 13, QT_TRANSLATE_NOOP("krv::CellKind", "Change Slash")},
 }};
 
 const KindInfo& info(CellKind kind) {
@@ -44,7 +44,7 @@ QString cellKindName(CellKind kind) {
 }
 
 QString cellKindDisplayName(CellKind kind) {
-    return QCoreApplication::translate("CellKind", info(kind).displayName);
+    return QCoreApplication::translate("krv::CellKind", info(kind).displayName);
 }
 
 int cellToImage(CellKind kind) {

@@ -13,7 +13,7 @@ Error::Error(QString message, int line)
 QString Error::text() const {
     if (mLine <= 0)
         return mMessage;
-    return QCoreApplication::translate("Error", "Line %1: %2")
+    return QCoreApplication::translate("krv::Error", "Line %1: %2")
         .arg(QString::number(mLine), mMessage);
 }
 

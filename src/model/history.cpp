@@ -8,43 +8,43 @@ namespace krv {
 QString editKindName(EditKind kind) {
     switch (kind) {
     case EditKind::Paint:
-        return QCoreApplication::translate("History", "Paint");
+        return QCoreApplication::translate("krv::History", "Paint");
     case EditKind::Erase:
-        return QCoreApplication::translate("History", "Erase");
+        return QCoreApplication::translate("krv::History", "Erase");
     case EditKind::Fill:
-        return QCoreApplication::translate("History", "Fill Rectangle");
+        return QCoreApplication::translate("krv::History", "Fill Rectangle");
     case EditKind::AddLevel:
-        return QCoreApplication::translate("History", "Add Level");
+        return QCoreApplication::translate("krv::History", "Add Level");
     case EditKind::DeleteLevel:
-        return QCoreApplication::translate("History", "Delete Level");
+        return QCoreApplication::translate("krv::History", "Delete Level");
     case EditKind::InsertLevel:
-        return QCoreApplication::translate("History", "Insert Level");
+        return QCoreApplication::translate("krv::History", "Insert Level");
     case EditKind::DuplicateLevel:
-        return QCoreApplication::translate("History", "Duplicate Level");
+        return QCoreApplication::translate("krv::History", "Duplicate Level");
     case EditKind::MoveLevel:
-        return QCoreApplication::translate("History", "Move Level");
+        return QCoreApplication::translate("krv::History", "Move Level");
     case EditKind::PasteLevel:
-        return QCoreApplication::translate("History", "Paste Level");
+        return QCoreApplication::translate("krv::History", "Paste Level");
     case EditKind::MirrorLevel:
-        return QCoreApplication::translate("History", "Mirror Level");
+        return QCoreApplication::translate("krv::History", "Mirror Level");
     case EditKind::ClearLevel:
-        return QCoreApplication::translate("History", "Clear Level");
+        return QCoreApplication::translate("krv::History", "Clear Level");
     case EditKind::BallX:
-        return QCoreApplication::translate("History", "Ball X");
+        return QCoreApplication::translate("krv::History", "Ball X");
     case EditKind::BallY:
-        return QCoreApplication::translate("History", "Ball Y");
+        return QCoreApplication::translate("krv::History", "Ball Y");
     case EditKind::MoveBall:
-        return QCoreApplication::translate("History", "Move Ball");
+        return QCoreApplication::translate("krv::History", "Move Ball");
     case EditKind::Name:
-        return QCoreApplication::translate("History", "Level Set Name");
+        return QCoreApplication::translate("krv::History", "Level Set Name");
     case EditKind::NewLife:
-        return QCoreApplication::translate("History", "Points to New Life");
+        return QCoreApplication::translate("krv::History", "Points to New Life");
     case EditKind::Bonus:
-        return QCoreApplication::translate("History", "Bonus Points");
+        return QCoreApplication::translate("krv::History", "Bonus Points");
     case EditKind::LoopLevels:
-        return QCoreApplication::translate("History", "Loop Levels");
+        return QCoreApplication::translate("krv::History", "Loop Levels");
     case EditKind::FlipBreak:
-        return QCoreApplication::translate("History", "Arrow Change is Breakable");
+        return QCoreApplication::translate("krv::History", "Arrow Change is Breakable");
     }
     return QString();
 }

@@ -8,7 +8,7 @@ namespace krv {
 QString levelSetNameLengthProblem(qsizetype length) {
     if (length <= LevelSet::maxNameLength)
         return {};
-    return QCoreApplication::translate("LevelSet",
+    return QCoreApplication::translate("krv::LevelSet",
                                        "The level set name is %1 characters long; at most %2 fit")
         .arg(QString::number(length), QString::number(LevelSet::maxNameLength));
 }
@@ -16,7 +16,7 @@ QString levelSetNameLengthProblem(qsizetype length) {
 QString levelCountProblem(qsizetype count) {
     if (count >= 1 && count <= LevelSet::maxLevels)
         return {};
-    return QCoreApplication::translate("LevelSet", "A level set holds 1 to %1 levels, not %2")
+    return QCoreApplication::translate("krv::LevelSet", "A level set holds 1 to %1 levels, not %2")
         .arg(QString::number(LevelSet::maxLevels), QString::number(count));
 }
 
@@ -25,19 +25,19 @@ QString levelSetNameProblem(const QString& name) {
         return problem;
     for (const QChar c : name) {
         if (c == u'"')
-            return QCoreApplication::translate("LevelSet",
+            return QCoreApplication::translate("krv::LevelSet",
                                                "The level set name may not contain a double quote");
         // The reader ends a line at either and the file at Ctrl+Z, so the name would be cut.
         if (c == u'\r' || c == u'\n')
-            return QCoreApplication::translate("LevelSet",
+            return QCoreApplication::translate("krv::LevelSet",
                                                "The level set name may not contain a line break");
         if (c == u'\x1a')
-            return QCoreApplication::translate("LevelSet",
+            return QCoreApplication::translate("krv::LevelSet",
                                                "The level set name may not contain Ctrl+Z");
         if (c.unicode() > 0xFF) {
             return QCoreApplication::translate(
-                       "LevelSet", "The level set name may not contain '%1': only Latin-1 "
-                                   "characters fit in a level file")
+                       "krv::LevelSet", "The level set name may not contain '%1': only Latin-1 "
+                                        "characters fit in a level file")
                 .arg(c);
         }
     }

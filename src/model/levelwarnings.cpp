@@ -10,11 +10,11 @@ namespace krv {
 QStringList levelWarnings(const Level& level) {
     QStringList warnings;
     if (countBreakables(level.cells) == 0)
-        warnings << QCoreApplication::translate("LevelWarnings", "no brick to clear");
+        warnings << QCoreApplication::translate("krv::LevelWarnings", "no brick to clear");
     // A ball placed off the board starts where the editor cannot show it either.
     if (!ballInPlayingArea(level.ballX, level.ballY)) {
         warnings << QCoreApplication::translate(
-                        "LevelWarnings",
+                        "krv::LevelWarnings",
                         "ball starts at column %1, row %2, outside the playing area "
                         "(columns 0 to %3, rows 0 to %4)")
                         .arg(QString::number(level.ballX), QString::number(level.ballY),

@@ -17,7 +17,7 @@ namespace {
 constexpr int maxHexDigits = 8;
 
 [[noreturn]] void failNotInteger(const QString& text) {
-    throw Error(QCoreApplication::translate("StrToInt", "'%1' is not a valid integer value")
+    throw Error(QCoreApplication::translate("krv::StrToInt", "'%1' is not a valid integer value")
                     .arg(quoteForMessage(text)));
 }
 

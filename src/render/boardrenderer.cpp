@@ -3,7 +3,7 @@
 
 #include "boardcolors.h"
 #include "boardgeometry.h"
-#include "brickpictures.h"
+#include "brickimages.h"
 #include "devicegrid.h"
 #include "model/ballscale.h"
 
@@ -19,7 +19,7 @@ namespace krv {
 namespace {
 
 /**
- * The middle band of brick picture `image` at `scale` device pixels to a board pixel. Each
+ * The middle band of brick image `image` at `scale` device pixels to a board pixel. Each
  * scale's 14 strips are made once and kept for the program's life, shared by the threads that
  * paint: the window's, and the one that writes the pictures of an export.
  */
@@ -32,23 +32,23 @@ QImage brickStrip(int image, qreal scale) {
     if (found != strips.constEnd())
         return *found;
 
-    const QImage picture = brickImage(image);
-    const int side = qRound(picture.width() * scale);
+    const QImage brick = brickImage(image);
+    const int side = qRound(brick.width() * scale);
     QImage scaled;
     if (qFuzzyCompare(scale, std::round(scale))) {
-        scaled = picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        scaled = brick.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     } else {
         // Pixel art at a fractional scale: each pixel is first made a whole block of device
         // pixels and only then smoothed down, so that every brick pixel comes out the same size,
         // its edges softened by at most one device pixel.
         const int whole = int(std::ceil(scale));
-        scaled = picture
-                     .scaled(picture.width() * whole, picture.height() * whole,
-                             Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        scaled = brick
+                     .scaled(brick.width() * whole, brick.height() * whole, Qt::IgnoreAspectRatio,
+                             Qt::FastTransformation)
                      .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    // The cell shows the middle band of the square picture, where the brick is drawn.
-    const int band = (picture.height() - cellHeight) / 2;
+    // The cell shows the middle band of the square image, where the brick is drawn.
+    const int band = (brick.height() - cellHeight) / 2;
     const int top = qRound(band * scale);
     return *strips.insert(key, scaled.copy(0, top, side, qRound(cellHeight * scale)));
 }

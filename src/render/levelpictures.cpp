@@ -129,7 +129,7 @@ bool SheetGrid::fits() const {
 
 QString SheetGrid::tooLargeMessage() const {
     return QCoreApplication::translate(
-               "LevelPictures",
+               "krv::LevelPictures",
                "A sheet of %1 levels at scale %2 would be %3 x %4 pixels, too large for "
                "one picture; choose a smaller scale or one file per level")
         .arg(QString::number(levelCount), QString::number(scale), QString::number(size.width()),
@@ -200,7 +200,7 @@ QByteArray pictureFileBytes(const QImage& picture) {
     QImageWriter writer(&buffer, "png");
     const std::optional<QImage> indexed = withPalette(picture);
     if (!writer.write(indexed ? *indexed : picture)) {
-        throw Error(QCoreApplication::translate("LevelPictures", "Cannot make the picture: %1")
+        throw Error(QCoreApplication::translate("krv::LevelPictures", "Cannot make the picture: %1")
                         .arg(writer.errorString()));
     }
     return bytes;

@@ -17,7 +17,7 @@ namespace krv {
 
 // Level pictures: what Export Pictures, Copy Level Picture and `krv-levels picture` write. Each is
 // painted by the one board renderer, so a picture shows a level as the board does. The editor and
-// the tool call the same functions, whose texts are in the font the program carries (SheetFont),
+// krv-levels call the same functions, whose texts are in the font the program carries (SheetFont),
 // so both make the same pixels on every system. They may be called on any thread: the editor
 // writes the pictures of an export off the window's thread.
 
@@ -85,7 +85,7 @@ SheetGrid sheetGrid(int levelCount, int scale, int columns = 0);
 
 /**
  * The widest and tallest a sheet may be, in pixels: ImageMagick's default policy refuses a
- * picture of more than 16000 pixels either way, and so picture tools built on it could not open
+ * picture of more than 16000 pixels either way, and so image programs built on it could not open
  * the sheet.
  */
 inline constexpr int maxSheetSide = 16000;

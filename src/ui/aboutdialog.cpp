@@ -2,7 +2,7 @@
 #include "aboutdialog.h"
 
 #include "captionfit.h"
-#include "pictures.h"
+#include "resourceimages.h"
 #include "screenplacement.h"
 #include "uistyle.h"
 #include "versioninfo.h"
@@ -82,9 +82,9 @@ AboutDialog::AboutDialog(QWidget* parent)
         ->adjustSize();
 
     auto* logo = place(new QLabel(panel), QStringLiteral("Image1"), 8, 23, 73, 36);
-    logo->setPixmap(logoPicture(palette().color(QPalette::WindowText)));
+    logo->setPixmap(logoPixmap(palette().color(QPalette::WindowText)));
     auto* icon = place(new QLabel(panel), QStringLiteral("Image2"), 244, 6, 32, 32);
-    icon->setPixmap(resourcePicture(QStringLiteral(":/krv/icon.png")));
+    icon->setPixmap(resourcePixmap(QStringLiteral(":/krv/icon.png")));
 
     addLabel(panel, QStringLiteral("Label1"),
              tr("By %1").arg(VersionInfo::value(QStringLiteral("CompanyName"))), 47, 145);
@@ -113,7 +113,7 @@ void AboutDialog::showEvent(QShowEvent* event) {
     // The colour scheme may have changed since the box was made.
     setPalette(formPalette(QApplication::palette()));
     if (auto* logo = findChild<QLabel*>(QStringLiteral("Image1")))
-        logo->setPixmap(logoPicture(palette().color(QPalette::WindowText)));
+        logo->setPixmap(logoPixmap(palette().color(QPalette::WindowText)));
     QDialog::showEvent(event);
     placeOnScreen(this, parentWidget() ? parentWidget() : QApplication::activeWindow());
 }

@@ -35,7 +35,7 @@ public:
         if (t != QAccessible::Name || !isValid())
             return QString();
         const CellKind kind = mView->document().board()[mIndex];
-        return QCoreApplication::translate("BoardAccessible", "Row %1, column %2: %3")
+        return QCoreApplication::translate("krv::BoardAccessible", "Row %1, column %2: %3")
             .arg(QString::number(rowIndex() + 1), QString::number(columnIndex() + 1),
                  cellKindDisplayName(kind));
     }
@@ -147,10 +147,10 @@ public:
         return cells;
     }
     QString columnDescription(int column) const override {
-        return QCoreApplication::translate("BoardAccessible", "Column %1").arg(column + 1);
+        return QCoreApplication::translate("krv::BoardAccessible", "Column %1").arg(column + 1);
     }
     QString rowDescription(int row) const override {
-        return QCoreApplication::translate("BoardAccessible", "Row %1").arg(row + 1);
+        return QCoreApplication::translate("krv::BoardAccessible", "Row %1").arg(row + 1);
     }
     // Whole rows and columns are not selected as such: the rectangle is a set of cells.
     int selectedColumnCount() const override { return 0; }

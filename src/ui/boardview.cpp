@@ -2,13 +2,13 @@
 #include "boardview.h"
 
 #include "boardaccessible.h"
+#include "brickpalette.h"
 #include "model/ballscale.h"
 #include "model/levelsetdocument.h"
 #include "model/strtoint.h"
 #include "render/boardcolors.h"
 #include "render/boardrenderer.h"
 #include "render/devicegrid.h"
-#include "toolpalette.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -202,7 +202,7 @@ BoardTool* BoardView::holder() const {
 
 void BoardView::press(QPoint pos, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     const BoardPress press{pos, cellAt(pos), button, modifiers,
-                           button == Qt::LeftButton ? tool() : CellKind::None};
+                           button == Qt::LeftButton ? chosenKind() : CellKind::None};
     if (BoardTool* active = holder()) {
         active->press(press);
         return;
@@ -326,8 +326,8 @@ void BoardView::dropSelection() {
     updateOutline(before);
 }
 
-CellKind BoardView::tool() const {
-    return mPalette ? mPalette->tool() : CellKind::None;
+CellKind BoardView::chosenKind() const {
+    return mPalette ? mPalette->chosenKind() : CellKind::None;
 }
 
 // --- move-ball mode ----------------------------------------------------------------------------

@@ -18,7 +18,7 @@
 namespace krv {
 
 class LevelSetDocument;
-class ToolPalette;
+class BrickPalette;
 
 /**
  * The board of the current level as one widget: the board itself is painted by the board renderer
@@ -30,15 +30,15 @@ class ToolPalette;
  * to the tool that holds the board, or else offers them to each tool in turn.
  *
  * The mouse: the left button paints the cell pressed and every cell a drag crosses with the
- * current tool, the right button erases them; with Shift either button fills the rectangle from
- * the pressed to the released cell; with Ctrl it picks the kind under the pointer as the tool. A
- * press inside the shown ball marker's square does nothing. A gesture paints the level it began
- * on; another level brought onto the board ends it.
+ * chosen kind, the right button erases them; with Shift either button fills the rectangle from
+ * the pressed to the released cell; with Ctrl it picks the kind under the pointer as the chosen
+ * kind. A press inside the shown ball marker's square does nothing. A gesture paints the level it
+ * began on; another level brought onto the board ends it.
  *
  * The keyboard (the view takes the focus on a click and with Tab): the arrows move the cursor
- * cell, Space paints it with the current tool, Delete and Backspace erase it; Shift with the
+ * cell, Space paints it with the chosen kind, Delete and Backspace erase it; Shift with the
  * arrows stretches a rectangle from the cursor, which Space fills and Delete empties; "]" and "["
- * choose the next and the previous tool in palette order, wrapping round; Esc drops the
+ * choose the next and the previous kind in palette order, wrapping round; Esc drops the
  * rectangle.
  *
  * Move-ball mode: a press with any button on the board puts the ball there; or the arrows move a
@@ -72,10 +72,10 @@ public:
     const LevelSetDocument& document() const { return mDocument; }
 
     /**
-     * The palette whose tool the left button and Space paint with, and which Ctrl+click and the
-     * bracket keys change; without one the view paints CellKind::None and changes no tool.
+     * The palette whose chosen kind the left button and Space paint with, and which Ctrl+click and
+     * the bracket keys change; without one the view paints CellKind::None and chooses no kind.
      */
-    void setToolPalette(ToolPalette* palette) { mPalette = palette; }
+    void setPalette(BrickPalette* palette) { mPalette = palette; }
 
     /** Places the view so that the board's top-left corner stands at `topLeft` of its parent. */
     void setBoardPosition(QPoint topLeft);
@@ -167,11 +167,11 @@ private:
 
     void updateBoard(QRect boardRect);
 
-    /** The palette's current tool, or CellKind::None without a palette. */
-    CellKind tool() const;
+    /** The palette's chosen kind, or CellKind::None without a palette. */
+    CellKind chosenKind() const;
 
     LevelSetDocument& mDocument;
-    ToolPalette* mPalette = nullptr;
+    BrickPalette* mPalette = nullptr;
     Runner mRun;
 
     QPoint mMarker{5, 5};

@@ -26,7 +26,7 @@ bool runUserAction(Prompts& prompts, const std::function<void()>& action) {
     } catch (const std::exception& error) {
         prompts.showError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        prompts.showError(QCoreApplication::translate("ErrorBox", "Unknown failure"));
+        prompts.showError(QCoreApplication::translate("krv::ErrorBox", "Unknown failure"));
     }
     return false;
 }

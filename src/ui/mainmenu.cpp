@@ -131,11 +131,11 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
           {"BuildToolsFolder1",
            QT_TR_NOOP("&Build Tools Folder..."),
            {},
-           replacing(&FileCommands::chooseToolsFolder)},
+           replacing(&FileCommands::chooseBuildToolsFolder)},
           {"OpenBuildToolsFolder1",
            QT_TR_NOOP("&Open Build Tools Folder"),
            {},
-           [this] { mRun([this] { openToolsFolder(); }); }},
+           [this] { mRun([this] { openBuildToolsFolder(); }); }},
           {"N1", nullptr, {}, {}},
           // Alt+F4 is Exit's own key, so that it asks about unsaved changes as the menu does.
           {"Exit1", QT_TR_NOOP("&Exit"),
@@ -232,8 +232,8 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
     };
 }
 
-void MainMenu::openToolsFolder() {
-    const QString folder = mFiles.makeToolsFolder();
+void MainMenu::openBuildToolsFolder() {
+    const QString folder = mFiles.makeBuildToolsFolder();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         throw Error(tr("Cannot open the build tools folder %1: no file manager took it")
                         .arg(pathForMessage(folder)));

@@ -59,7 +59,7 @@ private:
     QList<std::pair<const char*, QList<Item>>> items();
     void fillRecentMenu();
     /** Opens the build tools folder in the file manager, making it first if need be. */
-    void openToolsFolder();
+    void openBuildToolsFolder();
 
     LevelSetDocument& mDocument;
     FileCommands& mFiles;

@@ -4,6 +4,7 @@
 #include "aboutdialog.h"
 #include "ballpanel.h"
 #include "boardview.h"
+#include "brickpalette.h"
 #include "captionfit.h"
 #include "decorativewidgets.h"
 #include "errorbox.h"
@@ -13,11 +14,10 @@
 #include "leveloverview.h"
 #include "mainmenu.h"
 #include "model/messagetext.h"
-#include "pictures.h"
+#include "resourceimages.h"
 #include "screenplacement.h"
 #include "settingspanel.h"
 #include "statusbar.h"
-#include "toolpalette.h"
 #include "uistyle.h"
 #include "versioninfo.h"
 #include "versionlabel.h"
@@ -178,11 +178,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::createParts(QWidget* client) {
-    mPalette = new ToolPalette(client);
-    connect(mPalette, &ToolPalette::picked, this, &MainWindow::pickTool);
+    mPalette = new BrickPalette(client);
+    connect(mPalette, &BrickPalette::picked, this, &MainWindow::pickKind);
     mBoard = new BoardView(mDocument, runner(), client);
     mBoard->setBoardPosition(boardTopLeft);
-    mBoard->setToolPalette(mPalette);
+    mBoard->setPalette(mPalette);
     mLevelBar = new LevelBar(mDocument, mLevelCommands, runner(), commandRunner(), client);
     mSettings = new SettingsPanel(mDocument, runner(), client);
     mBallPanel = new BallPanel(mDocument, runner(), mBoard, client);
@@ -190,7 +190,7 @@ void MainWindow::createParts(QWidget* client) {
         ->setObjectName(QStringLiteral("VersionLabel1"));
     auto* logo = new QLabel(client);
     logo->setObjectName(QStringLiteral("Image1"));
-    logo->setPixmap(logoPicture(palette().color(QPalette::WindowText)));
+    logo->setPixmap(logoPixmap(palette().color(QPalette::WindowText)));
     // The program's name, which the window's title already says.
     markDecorative(logo);
     mStatus = new StatusBar(client);
@@ -272,10 +272,10 @@ void MainWindow::showBusy(bool busy) {
     }
 }
 
-void MainWindow::pickTool(CellKind kind) {
+void MainWindow::pickKind(CellKind kind) {
     mBallPanel->cancelMoveBall();
-    // The pressed button is the one picked, also when the tool was already chosen.
-    mPalette->setTool(kind);
+    // The pressed button is the one picked, also when the kind was already chosen.
+    mPalette->setChosenKind(kind);
 }
 
 void MainWindow::showAbout() {

@@ -26,7 +26,7 @@ class Prompts;
 class SettingsPanel;
 class StatusBar;
 class AboutDialog;
-class ToolPalette;
+class BrickPalette;
 
 /**
  * The editor's one window: the palette, the board, the level, ball and settings controls around
@@ -96,7 +96,7 @@ private:
     void showBusy(bool busy);
 
     // What the user does beyond the parts.
-    void pickTool(CellKind kind);
+    void pickKind(CellKind kind);
     void showAbout();
 
     /** Puts the keyboard focus into the text field named `name`, its text selected. */
@@ -129,7 +129,7 @@ private:
     int mBusyDepth = 0;
     bool mPlaced = false;
 
-    ToolPalette* mPalette = nullptr;
+    BrickPalette* mPalette = nullptr;
     BoardView* mBoard = nullptr;
     LevelBar* mLevelBar = nullptr;
     SettingsPanel* mSettings = nullptr;

@@ -35,7 +35,7 @@ template <typename Write> void sayingFailure(Activity& activity, Write&& write) 
         write();
     } catch (const Error&) {
         activity.announce(
-            QCoreApplication::translate("PictureCommands", "exporting the pictures failed"));
+            QCoreApplication::translate("krv::PictureCommands", "exporting the pictures failed"));
         throw;
     }
 }

@@ -24,7 +24,7 @@ class LevelSetDocument;
  * two layers that know nothing of each other.
  */
 class PictureCommands {
-    Q_DECLARE_TR_FUNCTIONS(PictureCommands)
+    Q_DECLARE_TR_FUNCTIONS(krv::PictureCommands)
 
 public:
     /** The scale of the picture Copy Level Picture puts on the clipboard. */

@@ -38,9 +38,9 @@ void setUpFileDialog(QFileDialog& dialog, const FileRequest& request) {
 std::pair<QPushButton*, QPushButton*> addYesNo(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes =
-        box.addButton(QCoreApplication::translate("QtPrompts", "&Yes"), QMessageBox::YesRole);
+        box.addButton(QCoreApplication::translate("krv::QtPrompts", "&Yes"), QMessageBox::YesRole);
     QPushButton* no =
-        box.addButton(QCoreApplication::translate("QtPrompts", "&No"), QMessageBox::NoRole);
+        box.addButton(QCoreApplication::translate("krv::QtPrompts", "&No"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     return {yes, no};
 }
@@ -66,7 +66,7 @@ QtPrompts::QtPrompts(QWidget* parent)
     : mParent(parent) {}
 
 bool QtPrompts::confirm(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtPrompts", "Confirm"),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("krv::QtPrompts", "Confirm"),
                     messageBoxText(question), QMessageBox::NoButton, mParent);
     box.setObjectName(QStringLiteral("confirmBox"));
     const auto [yes, no] = addYesNo(box);
@@ -77,12 +77,12 @@ bool QtPrompts::confirm(const QString& question) {
 }
 
 Prompts::Answer QtPrompts::askSave(const QString& question) {
-    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("QtPrompts", "Confirm"),
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("krv::QtPrompts", "Confirm"),
                     messageBoxText(question), QMessageBox::NoButton, mParent);
     box.setObjectName(QStringLiteral("askSaveBox"));
     const auto [yes, no] = addYesNo(box);
-    QPushButton* cancel =
-        box.addButton(QCoreApplication::translate("QtPrompts", "Cancel"), QMessageBox::RejectRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("krv::QtPrompts", "Cancel"),
+                                        QMessageBox::RejectRole);
     // Esc and the title-bar close button both answer Cancel: leaving the box loses nothing.
     box.setEscapeButton(cancel);
     box.exec();
@@ -96,7 +96,7 @@ Prompts::Answer QtPrompts::askSave(const QString& question) {
 void QtPrompts::warn(const QString& message) {
     // Warned at start-up, before the window is shown: the box then stands centred on its own.
     QWidget* parent = mParent && mParent->isVisible() ? mParent.data() : nullptr;
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("QtPrompts", "Warning"),
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("krv::QtPrompts", "Warning"),
                     messageBoxText(message), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("warningBox"));
     box.setTextFormat(Qt::PlainText);
@@ -136,20 +136,20 @@ Prompts::RecoveryAnswer QtPrompts::askRecover(const QString& question) {
     // Asked at start-up, before the window is shown: the box then stands centred on its own.
     QWidget* parent = mParent && mParent->isVisible() ? mParent.data() : nullptr;
     QMessageBox box(QMessageBox::Question,
-                    QCoreApplication::translate("QtPrompts", "Recover Unsaved Work"),
+                    QCoreApplication::translate("krv::QtPrompts", "Recover Unsaved Work"),
                     messageBoxText(question), QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("recoverBox"));
     box.setTextFormat(Qt::PlainText);
-    QPushButton* recover = box.addButton(QCoreApplication::translate("QtPrompts", "&Recover"),
+    QPushButton* recover = box.addButton(QCoreApplication::translate("krv::QtPrompts", "&Recover"),
                                          QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QCoreApplication::translate("QtPrompts", "&Discard"),
+    QPushButton* discard = box.addButton(QCoreApplication::translate("krv::QtPrompts", "&Discard"),
                                          QMessageBox::DestructiveRole);
     box.setDefaultButton(recover);
     // Leaving the box loses nothing: the work is offered again at the next start. A message box
     // takes Esc and its close button only with an escape button, so it gets one that is not shown;
     // discarding is only ever done by its own button.
-    QPushButton* keep =
-        box.addButton(QCoreApplication::translate("QtPrompts", "Keep"), QMessageBox::RejectRole);
+    QPushButton* keep = box.addButton(QCoreApplication::translate("krv::QtPrompts", "Keep"),
+                                      QMessageBox::RejectRole);
     keep->hide();
     box.setEscapeButton(keep);
     box.exec();
@@ -167,9 +167,9 @@ QString QtPrompts::chooseFolder(const QString& title, const QString& start) {
 int QtPrompts::chooseLevel(int current, int count) {
     bool ok = false;
     const int level = QInputDialog::getInt(
-        mParent, QCoreApplication::translate("QtPrompts", "Go to Level"),
-        QCoreApplication::translate("QtPrompts", "Level (1 to %1):").arg(count), current, 1, count,
-        1, &ok);
+        mParent, QCoreApplication::translate("krv::QtPrompts", "Go to Level"),
+        QCoreApplication::translate("krv::QtPrompts", "Level (1 to %1):").arg(count), current, 1,
+        count, 1, &ok);
     return ok ? level : 0;
 }
 

@@ -33,17 +33,17 @@ QString VersionInfo::flagsText(unsigned flags) {
         Flag flag;
         const char* words;
     } words[] = {
-        {Debug, QT_TRANSLATE_NOOP("VersionInfo", "Debug Build")},
-        {PreRelease, QT_TRANSLATE_NOOP("VersionInfo", "Pre-Release Build")},
-        {Patched, QT_TRANSLATE_NOOP("VersionInfo", "Patched Build")},
-        {PrivateBuild, QT_TRANSLATE_NOOP("VersionInfo", "Private Build")},
-        {InfoInferred, QT_TRANSLATE_NOOP("VersionInfo", "InfoInferred")},
-        {SpecialBuild, QT_TRANSLATE_NOOP("VersionInfo", "Special Build")},
+        {Debug, QT_TRANSLATE_NOOP("krv::VersionInfo", "Debug Build")},
+        {PreRelease, QT_TRANSLATE_NOOP("krv::VersionInfo", "Pre-Release Build")},
+        {Patched, QT_TRANSLATE_NOOP("krv::VersionInfo", "Patched Build")},
+        {PrivateBuild, QT_TRANSLATE_NOOP("krv::VersionInfo", "Private Build")},
+        {InfoInferred, QT_TRANSLATE_NOOP("krv::VersionInfo", "InfoInferred")},
+        {SpecialBuild, QT_TRANSLATE_NOOP("krv::VersionInfo", "Special Build")},
     };
     QStringList parts;
     for (const auto& w : words) {
         if (flags & w.flag)
-            parts << QCoreApplication::translate("VersionInfo", w.words);
+            parts << QCoreApplication::translate("krv::VersionInfo", w.words);
     }
     return parts.join(QStringLiteral(", "));
 }

@@ -142,7 +142,7 @@ void TestDamaged::initTestCase() {
     mPath = mDir.filePath(QStringLiteral("damaged.z80"));
     mOriginal = readBytes(QStringLiteral(KRV_TEST_DATA "/three-levels.z80"));
     QVERIFY(!mOriginal.isEmpty());
-    mOriginalSet = parseLevelFile(mOriginal).levels;
+    mOriginalSet = parseLevelText(mOriginal).levels;
     QCOMPARE(mOriginalSet.levels.size(), 3);
     setUpEditor();
 }
@@ -163,7 +163,7 @@ void TestDamaged::setUpEditor() {
 }
 
 void TestDamaged::setUpEditorAgain() {
-    readLevelFile(*mSetup.document, handEdited, &mSetup.commands->activity());
+    loadDocument(*mSetup.document, handEdited, &mSetup.commands->activity());
     mSetup.document->setLevelFile(handEdited);
     mSetup.document->setModified(false);
     mSetup.document->nextLevel();
@@ -179,7 +179,7 @@ std::optional<Error> TestDamaged::readIntoEditor(const QByteArray& content) {
     mWatchdog.start(content);
     std::optional<Error> failure;
     try {
-        readLevelFile(*mSetup.document, mPath, &mSetup.commands->activity());
+        loadDocument(*mSetup.document, mPath, &mSetup.commands->activity());
     } catch (const Error& error) {
         failure = error;
     }
@@ -313,7 +313,7 @@ void TestDamaged::singleByteChanges() {
                 ++read;
                 // Whatever the file gave is what the editor now holds, from its first level.
                 const QString difference =
-                    levelSetDifference(parseLevelFile(damaged).levels, mSetup.document->levelSet());
+                    levelSetDifference(parseLevelText(damaged).levels, mSetup.document->levelSet());
                 QVERIFY2(difference.isEmpty(), qPrintable(which + difference));
                 QCOMPARE(mSetup.document->currentLevelIndex(), 0);
                 QCOMPARE(mSetup.document->board(), mSetup.document->levels().at(0).cells);

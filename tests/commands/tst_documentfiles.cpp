@@ -49,7 +49,7 @@ void TestDocumentFiles::emptyNameIsWrittenAsUnnamed() {
     document.setName(QString());
     document.closeStep();
     QSignalSpy names(&document, &LevelSetDocument::nameChanged);
-    writeLevelFile(document, dir.filePath(QStringLiteral("a.z80")));
+    saveDocument(document, dir.filePath(QStringLiteral("a.z80")));
 
     const QList<QByteArray> lines = linesOf(readBytes(dir.filePath(QStringLiteral("a.z80"))));
     QCOMPARE(lines.at(3), QByteArray("\t.db\t\t12"));
@@ -84,7 +84,7 @@ void TestDocumentFiles::writingKeepsTheCurrentLevel() {
     Activity activity;
     QSignalSpy busy(&activity, &Activity::busyChanged);
 
-    writeLevelFile(document, path, &activity);
+    saveDocument(document, path, &activity);
     const QList<QByteArray> lines = linesOf(readBytes(path));
     const int level3 = int(lines.indexOf(QByteArray("level3:")));
     QVERIFY(level3 > 0);
@@ -107,7 +107,7 @@ void TestDocumentFiles::ballValuesAreStoredBytes() {
     LevelSetDocument document;
     document.setBallXText(QStringLiteral("300"));
     document.setBallYText(QStringLiteral("$10"));
-    writeLevelFile(document, path);
+    saveDocument(document, path);
     QCOMPARE(linesOf(readBytes(path)).at(22), QByteArray("\t.db\t\t44,16,0,0"));
     QCOMPARE(document.ballXText(), QStringLiteral("44"));
     QCOMPARE(document.ballYText(), QStringLiteral("16"));
@@ -147,7 +147,7 @@ void TestDocumentFiles::failedSaveKeepsTheOldFile() {
     Activity activity;
     QSignalSpy busy(&activity, &Activity::busyChanged);
     try {
-        writeLevelFile(document, dir.filePath(target), &activity);
+        saveDocument(document, dir.filePath(target), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), QDir::toNativeSeparators(
@@ -194,7 +194,7 @@ void TestDocumentFiles::loadIntoTheEditor() {
     QSignalSpy reading(&activity, &Activity::readingChanged);
     QSignalSpy refreshed(&document, &LevelSetDocument::boardRefreshed);
 
-    readLevelFile(document, file, &activity);
+    loadDocument(document, file, &activity);
     const LevelSet expected = readLevelSetFile(file).levels;
     QCOMPARE(document.levelSet(), expected);
     QCOMPARE(document.currentLevelIndex(), 0);
@@ -247,7 +247,7 @@ void TestDocumentFiles::failedLoadKeepsTheLevelSet() {
     QSignalSpy reading(&activity, &Activity::readingChanged);
 
     try {
-        readLevelFile(document, dir.filePath(path), &activity);
+        loadDocument(document, dir.filePath(path), &activity);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), QDir::toNativeSeparators(

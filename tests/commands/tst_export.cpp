@@ -80,7 +80,7 @@ void TestExport::exportAndLoadBack() {
     QCOMPARE(mSetup.status.text, QStringLiteral("exported castle.83p"));
     QVERIFY(mSetup.document->isModified());
     QCOMPARE(mSetup.document->levelFile(), QString());
-    QCOMPARE(readBytes(file), calculatorFileBytes(painted, QStringLiteral("CASTLE")));
+    QCOMPARE(readBytes(file), formatCalculatorBytes(painted, QStringLiteral("CASTLE")));
 
     mSetup.prompts.saveAnswers = {Prompts::Answer::No};
     mSetup.commands->newFile();
@@ -190,7 +190,7 @@ void TestExport::statusSaysTheProgramName() {
     mSetup.prompts.fileAnswers = {file};
     mSetup.commands->exportCalculatorFile();
     QCOMPARE(mSetup.status.text, status);
-    QCOMPARE(readBytes(file), calculatorFileBytes(mSetup.document->levelSet(), program));
+    QCOMPARE(readBytes(file), formatCalculatorBytes(mSetup.document->levelSet(), program));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

@@ -193,7 +193,7 @@ void TestFileCommands::newWithChanges() {
     QCOMPARE(mSetup.prompts.asked, asked);
     if (answer == Answer::Yes && (savedBefore || !saveAnswer.isEmpty())) {
         const QString saved = savedBefore ? path(QStringLiteral("old.z80")) : path(saveAnswer);
-        QCOMPARE(readBytes(saved), levelFileText(unsaved));
+        QCOMPARE(readBytes(saved), formatLevelText(unsaved));
     }
     if (expectNew) {
         QCOMPARE(mSetup.document->levelSet(), LevelSet());
@@ -246,7 +246,7 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     QVERIFY(!request.mustExist);
     QCOMPARE(mSetup.document->levelFile(), file);
     QVERIFY(!mSetup.document->isModified());
-    QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readBytes(file), formatLevelText(mSetup.document->levelSet()));
     QCOMPARE(mSetup.document->levels().first().cells[2 * boardColumns + 3], CellKind::Lock);
     // Saving under a new name says so, with the name.
     QCOMPARE(mSetup.status.text, QStringLiteral("saved as castle.z80"));
@@ -258,7 +258,7 @@ void TestFileCommands::firstSaveAsksThenSaveWritesWithoutAsking() {
     QCOMPARE(mSetup.status.text, QStringLiteral("file saved"));
     QVERIFY(!mSetup.document->isModified());
     QCOMPARE(mSetup.document->levels().first().cells[4 * boardColumns + 5], CellKind::Lock);
-    QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readBytes(file), formatLevelText(mSetup.document->levelSet()));
 }
 
 void TestFileCommands::saveAsWritesNothing_data() {
@@ -322,7 +322,7 @@ void TestFileCommands::saveAsOverwritesWhenAllowed() {
     QCOMPARE(mSetup.prompts.asked, (QStringList{firstSaveDialog, overwriteQuestion}));
     QCOMPARE(mSetup.document->levelFile(), existing);
     QVERIFY(!mSetup.document->isModified());
-    QCOMPARE(readBytes(existing), levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readBytes(existing), formatLevelText(mSetup.document->levelSet()));
 }
 
 void TestFileCommands::failedSaveAsKeepsTheChanges() {
@@ -377,7 +377,7 @@ void TestFileCommands::load() {
     QFETCH(bool, expectSaved);
 
     const QString castleFile = path(QStringLiteral("castle.z80"));
-    saveLevelSet(castle(), castleFile);
+    writeLevelSetFile(castle(), castleFile);
     if (savedBefore) {
         mSetup.prompts.fileAnswers = {path(QStringLiteral("old.z80"))};
         VERIFY_NO_ERROR(mSetup.commands->saveAs());
@@ -412,7 +412,7 @@ void TestFileCommands::load() {
     QVERIFY(request.mustExist);
 
     if (expectSaved)
-        QCOMPARE(readBytes(saveTarget), levelFileText(unsaved));
+        QCOMPARE(readBytes(saveTarget), formatLevelText(unsaved));
     else if (!saveTarget.isEmpty())
         QCOMPARE(readBytes(saveTarget), savedText);
     QCOMPARE(QDir(mDir->path()).entryList(QDir::Files).size(),
@@ -462,7 +462,7 @@ void TestFileCommands::failedLoadKeepsTheEditor_data() {
 
     // The file stops in the middle of its second level: the first was read, and still nothing
     // of it may reach the editor.
-    QByteArray cut = levelFileText(castle());
+    QByteArray cut = formatLevelText(castle());
     const QList<QByteArray> lines = cut.split('\n');
     const int kept = int(lines.size()) - 14;
     cut = lines.mid(0, kept).join('\n') + '\n';
@@ -543,7 +543,7 @@ void TestFileCommands::failedSaveStopsLoad() {
 void TestFileCommands::dialogsRememberTheirOwnFile() {
     const QString saved = path(QStringLiteral("saved.z80"));
     const QString loaded = path(QStringLiteral("castle.z80"));
-    saveLevelSet(castle(), loaded);
+    writeLevelSetFile(castle(), loaded);
 
     // A cancelled dialog offers its earlier file again.
     mSetup.prompts.fileAnswers = {QString(), saved, QString(), loaded, QString(), QString()};
@@ -630,7 +630,7 @@ void TestFileCommands::exit() {
     QCOMPARE(mSetup.prompts.asked, asked);
     QCOMPARE(mSetup.document->isModified(), modified && !expectSaved);
     if (expectSaved) {
-        QCOMPARE(readBytes(target), levelFileText(mSetup.document->levelSet()));
+        QCOMPARE(readBytes(target), formatLevelText(mSetup.document->levelSet()));
         QCOMPARE(mSetup.document->levels().first().cells.back(), CellKind::Blocker);
     } else if (!target.isEmpty()) {
         QCOMPARE(readBytes(target), oldText);
@@ -677,7 +677,7 @@ void TestFileCommands::openCommandLineFile() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, read);
 
-    saveLevelSet(castle(), path(QStringLiteral("castle.z80")));
+    writeLevelSetFile(castle(), path(QStringLiteral("castle.z80")));
     for (QString& argument : arguments) {
         if (!argument.isEmpty())
             argument = path(argument);
@@ -720,7 +720,7 @@ void TestFileCommands::missingCommandLineFileKeepsTheEditor() {
 void TestFileCommands::recentFilesFollowLoadAndSave() {
     const QString a = path(QStringLiteral("a.z80"));
     const QString b = path(QStringLiteral("b.z80"));
-    QVERIFY(writeBytes(b, levelFileText(castle())));
+    QVERIFY(writeBytes(b, formatLevelText(castle())));
     QVERIFY(QDir::isAbsolutePath(a));
 
     mSetup.prompts.fileAnswers = {a};
@@ -768,7 +768,7 @@ void TestFileCommands::openAsksAboutChanges() {
     QFETCH(Answer, answer);
     QFETCH(bool, loaded);
     const QString file = path(QStringLiteral("castle.z80"));
-    QVERIFY(writeBytes(file, levelFileText(castle())));
+    QVERIFY(writeBytes(file, formatLevelText(castle())));
     mSetup.document->paintCells({36}, CellKind::Lock, EditKind::Paint);
     const Snapshot before(*mSetup.document, mSetup.status.text);
     mSetup.prompts.saveAnswers = {answer};
@@ -833,7 +833,7 @@ QTEST_GUILESS_MAIN(TestFileCommands)
 // file loaded, the first Save asks where to write the level source.
 void TestFileCommands::importCalculatorFile() {
     const QString file = path(QStringLiteral("castle.83p"));
-    VERIFY_NO_ERROR(saveCalculatorFile(castle(), file, QStringLiteral("CASTLE")));
+    VERIFY_NO_ERROR(writeCalculatorFile(castle(), file, QStringLiteral("CASTLE")));
     mSetup.prompts.fileAnswers = {file};
     VERIFY_NO_ERROR(mSetup.commands->importCalculatorFile());
 

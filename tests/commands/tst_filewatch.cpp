@@ -99,7 +99,7 @@ void TestFileWatch::cleanup() {
 }
 
 void TestFileWatch::load(const QString& name, const LevelSet& set) {
-    QVERIFY(writeBytes(path(name), levelFileText(set)));
+    QVERIFY(writeBytes(path(name), formatLevelText(set)));
     mSetup.prompts.fileAnswers = {path(name)};
     VERIFY_NO_ERROR(mSetup.commands->load());
     QCOMPARE(mSetup.document->levelFile(), path(name));
@@ -133,7 +133,7 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
 #endif
     load(name, levelSet(QStringLiteral("mine"), 1));
     mSetup.document->paintCells({45}, CellKind::None, EditKind::Paint);
-    const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 2));
+    const QByteArray theirs = formatLevelText(levelSet(QStringLiteral("theirs"), 2));
     QVERIFY(changeByAnotherProgram(path(name), theirs, byRename));
 
     mSetup.prompts.confirmAnswers = {answer};
@@ -142,7 +142,7 @@ void TestFileWatch::saveAsksAboutAnotherProgramsChange() {
     QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(shownName)});
     QCOMPARE(saved, answer);
     if (answer) {
-        QCOMPARE(readBytes(path(name)), levelFileText(mSetup.document->levelSet()));
+        QCOMPARE(readBytes(path(name)), formatLevelText(mSetup.document->levelSet()));
         QVERIFY(!mSetup.document->isModified());
         QCOMPARE(mSetup.status.text, QStringLiteral("file saved"));
         // What was written is now the known version: the next save asks nothing.
@@ -185,7 +185,7 @@ void TestFileWatch::saveAsksNothing() {
 
     VERIFY_NO_ERROR(QVERIFY(mSetup.commands->save()));
     QVERIFY(mSetup.prompts.asked.isEmpty());
-    QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readBytes(file), formatLevelText(mSetup.document->levelSet()));
     QVERIFY(!mSetup.document->isModified());
 }
 
@@ -207,8 +207,8 @@ void TestFileWatch::ownSavesAreNoChange() {
     QVERIFY(!watch.changedElsewhere());
     VERIFY_NO_ERROR(watch.offerReload());
     QVERIFY(mSetup.prompts.asked.isEmpty());
-    QVERIFY(
-        changeByAnotherProgram(file, levelFileText(levelSet(QStringLiteral("theirs"), 1)), false));
+    QVERIFY(changeByAnotherProgram(file, formatLevelText(levelSet(QStringLiteral("theirs"), 1)),
+                                   false));
     QVERIFY(watch.changedElsewhere());
     QTRY_VERIFY(!noticed.isEmpty());
 }
@@ -235,7 +235,7 @@ void TestFileWatch::changeNoticedAndReloaded() {
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
 
     const LevelSet theirs = levelSet(QStringLiteral("theirs"), 3);
-    QVERIFY(changeByAnotherProgram(file, levelFileText(theirs), byRename));
+    QVERIFY(changeByAnotherProgram(file, formatLevelText(theirs), byRename));
     QTRY_VERIFY(!noticed.isEmpty());
     mSetup.prompts.confirmAnswers = {answer};
     VERIFY_NO_ERROR(watch.offerReload());
@@ -250,13 +250,13 @@ void TestFileWatch::changeNoticedAndReloaded() {
     } else {
         QCOMPARE(mSetup.document->levelSet(), mine);
         QVERIFY(mSetup.document->isModified());
-        QCOMPARE(readBytes(file), levelFileText(theirs));
+        QCOMPARE(readBytes(file), formatLevelText(theirs));
     }
 
     // The watch stays on the file, replaced or not: the next change is noticed as well.
     noticed.clear();
     const LevelSet third = levelSet(QStringLiteral("third"), 2);
-    QVERIFY(changeByAnotherProgram(file, levelFileText(third), byRename));
+    QVERIFY(changeByAnotherProgram(file, formatLevelText(third), byRename));
     QTRY_VERIFY(!noticed.isEmpty());
     if (answer) {
         mSetup.prompts.confirmAnswers = {true};
@@ -269,7 +269,7 @@ void TestFileWatch::changeNoticedAndReloaded() {
         mSetup.prompts.confirmAnswers = {false};
         VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->save()));
         QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(QStringLiteral("castle.z80"))});
-        QCOMPARE(readBytes(file), levelFileText(third));
+        QCOMPARE(readBytes(file), formatLevelText(third));
     }
 }
 
@@ -279,8 +279,8 @@ void TestFileWatch::unsavedChangesAskNothingUntilSave() {
     mSetup.document->paintCells({27}, CellKind::None, EditKind::Paint);
     LevelFileWatch& watch = mSetup.commands->fileWatch();
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
-    QVERIFY(
-        changeByAnotherProgram(file, levelFileText(levelSet(QStringLiteral("theirs"), 1)), false));
+    QVERIFY(changeByAnotherProgram(file, formatLevelText(levelSet(QStringLiteral("theirs"), 1)),
+                                   false));
     QTRY_VERIFY(!noticed.isEmpty());
     VERIFY_NO_ERROR(watch.offerReload());
     QVERIFY(mSetup.prompts.asked.isEmpty());
@@ -297,7 +297,7 @@ void TestFileWatch::saveAndCompileStopsWhenTheSaveIsDeclined() {
     const QString file = path(QStringLiteral("castle.z80"));
     load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
     mSetup.document->paintCells({27}, CellKind::None, EditKind::Paint);
-    const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 1));
+    const QByteArray theirs = formatLevelText(levelSet(QStringLiteral("theirs"), 1));
     QVERIFY(changeByAnotherProgram(file, theirs, false));
     mSetup.prompts.confirmAnswers = {false};
     VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
@@ -327,7 +327,7 @@ void TestFileWatch::diskNoLongerMounted() {
         QSKIP(qPrintable(disk->problem));
     const QString mountPoint = disk->path();
     const QString file = disk->path(QStringLiteral("castle.z80"));
-    QVERIFY(writeBytes(file, levelFileText(levelSet(QStringLiteral("mine"), 1))));
+    QVERIFY(writeBytes(file, formatLevelText(levelSet(QStringLiteral("mine"), 1))));
     mSetup.prompts.fileAnswers = {file};
     VERIFY_NO_ERROR(mSetup.commands->load());
     mSetup.prompts.asked.clear();

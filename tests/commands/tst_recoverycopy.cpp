@@ -183,7 +183,7 @@ void TestRecoveryCopy::format() {
     QFETCH(bool, withIdentity);
     QFETCH(bool, withHash);
     RecoveryContents contents;
-    contents.levelText = levelFileText(levelSet(QStringLiteral("castle"), 3));
+    contents.levelText = formatLevelText(levelSet(QStringLiteral("castle"), 3));
     contents.levelFile = levelFile;
     if (withIdentity) {
         contents.identity.exists = true;
@@ -209,7 +209,7 @@ void TestRecoveryCopy::damagedCopyIsSetAside_data() {
     QTest::addColumn<QString>("reason");
     const QByteArray header = "KRV recovery copy 1\nfile: \nidentity: none\n"
                               "time: 2026-12-15T15:47:00.000Z\n\n";
-    const QByteArray levels = levelFileText(levelSet(QStringLiteral("castle"), 2));
+    const QByteArray levels = formatLevelText(levelSet(QStringLiteral("castle"), 2));
     QTest::newRow("empty") << QByteArray() << "Line 1: the copy ends within its header";
     QTest::newRow("another file") << QByteArray("\t.org\t\t9327h\n")
                                   << "Line 1: this is no recovery copy of this editor";
@@ -291,7 +291,7 @@ void TestRecoveryCopy::copyFollowsTheDocument_data() {
 void TestRecoveryCopy::copyFollowsTheDocument() {
     QFETCH(QString, how);
     const QString file = path(QStringLiteral("castle.z80"));
-    QVERIFY(writeBytes(file, levelFileText(levelSet(QStringLiteral("castle"), 2))));
+    QVERIFY(writeBytes(file, formatLevelText(levelSet(QStringLiteral("castle"), 2))));
     mSetup.prompts.fileAnswers = {file};
     VERIFY_NO_ERROR(mSetup.commands->load());
     mCopy->waitForDisk();
@@ -303,7 +303,7 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
     mCopy->waitForDisk();
     RecoveryContents copy;
     VERIFY_NO_ERROR(copy = readCopy(mCopy->path()));
-    QCOMPARE(copy.levelText, levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(copy.levelText, formatLevelText(mSetup.document->levelSet()));
     QCOMPARE(copy.levelFile, file);
     QCOMPARE(copy.identity, mSetup.commands->fileWatch().identity());
     QVERIFY(copy.identity.exists);
@@ -349,12 +349,12 @@ void TestRecoveryCopy::burstsMakeOneCopyASecond() {
     // A signal's copy is made at once, with every change.
     QVERIFY(mCopy->writeNow());
     QVERIFY(!mCopy->isCopyPending());
-    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readCopy(mCopy->path()).levelText, formatLevelText(mSetup.document->levelSet()));
 
     // And the pending copy of a burst is made when its interval ends.
     mCopy->setInterval(20);
     mSetup.document->paintCells({9}, CellKind::None, EditKind::Paint);
-    QTRY_COMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.document->levelSet()));
+    QTRY_COMPARE(readCopy(mCopy->path()).levelText, formatLevelText(mSetup.document->levelSet()));
 }
 
 void TestRecoveryCopy::copyLeavesTheDocumentAlone() {
@@ -371,7 +371,7 @@ void TestRecoveryCopy::copyLeavesTheDocumentAlone() {
     QCOMPARE(mSetup.document->undoName(), undoName);
     // The copy holds the level as stored: the last number the field held.
     const RecoveryContents copy = readCopy(mCopy->path());
-    QCOMPARE(copy.levelText, levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(copy.levelText, formatLevelText(mSetup.document->levelSet()));
     QVERIFY(copy.levelText.contains("\t.db\t\t\"\"\r\n"));
     QVERIFY(copy.levelText.contains("\t.db\t\t77,5,"));
 }
@@ -386,8 +386,8 @@ void TestRecoveryCopy::twoEditorsKeepTheirOwnCopies() {
     QVERIFY(mCopy->writeNow());
     QVERIFY(otherCopy->writeNow());
     QVERIFY(mCopy->path() != otherCopy->path());
-    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.document->levelSet()));
-    QCOMPARE(readCopy(otherCopy->path()).levelText, levelFileText(other.document->levelSet()));
+    QCOMPARE(readCopy(mCopy->path()).levelText, formatLevelText(mSetup.document->levelSet()));
+    QCOMPARE(readCopy(otherCopy->path()).levelText, formatLevelText(other.document->levelSet()));
 
     // While both run, neither offers the other's copy, nor touches it.
     const QByteArray otherBytes = readBytes(otherCopy->path());
@@ -418,7 +418,7 @@ void TestRecoveryCopy::lockOfAnotherProcess_data() {
 void TestRecoveryCopy::lockOfAnotherProcess() {
     QFETCH(bool, numberReused);
     RecoveryContents contents;
-    contents.levelText = levelFileText(levelSet(QStringLiteral("other"), 2));
+    contents.levelText = formatLevelText(levelSet(QStringLiteral("other"), 2));
     contents.time = copyTime(3);
     const QString left = leaveCopy(QStringLiteral("1-other"), contents);
     const QString lock = recoveryLockPath(left);
@@ -483,9 +483,9 @@ void TestRecoveryCopy::answers() {
     QFETCH(bool, withFile);
     const QString file = path(QStringLiteral("my castle.z80"));
     const LevelSet saved = levelSet(QStringLiteral("castle"), 2);
-    QVERIFY(writeBytes(file, levelFileText(saved)));
+    QVERIFY(writeBytes(file, formatLevelText(saved)));
     RecoveryContents contents;
-    contents.levelText = levelFileText(levelSet(QStringLiteral("castle, later"), 5));
+    contents.levelText = formatLevelText(levelSet(QStringLiteral("castle, later"), 5));
     if (withFile) {
         contents.levelFile = file;
         contents.identity = identityOfFile(file);
@@ -514,7 +514,7 @@ void TestRecoveryCopy::answers() {
 
     switch (answer) {
     case RecoveryAnswer::Recover: {
-        QCOMPARE(levelFileText(mSetup.document->levelSet()), contents.levelText);
+        QCOMPARE(formatLevelText(mSetup.document->levelSet()), contents.levelText);
         QVERIFY(mSetup.document->isModified());
         QCOMPARE(mSetup.document->modifiedText(), QStringLiteral("Modified"));
         QCOMPARE(mSetup.status.text, QStringLiteral("unsaved work recovered"));
@@ -543,7 +543,7 @@ void TestRecoveryCopy::answers() {
         QCOMPARE(mCopy->claimLeftCopies().size(), size_t(1));
         break;
     }
-    QCOMPARE(readBytes(file), withFile && recovered ? contents.levelText : levelFileText(saved));
+    QCOMPARE(readBytes(file), withFile && recovered ? contents.levelText : formatLevelText(saved));
 }
 
 void TestRecoveryCopy::questionTellsCopiesApart_data() {
@@ -580,7 +580,7 @@ void TestRecoveryCopy::questionTellsCopiesApart() {
     QLocale::setDefault(QLocale(locale));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
     RecoveryContents contents;
-    contents.levelText = levelFileText(levelSet(name, levels));
+    contents.levelText = formatLevelText(levelSet(name, levels));
     contents.levelFile = levelFile;
     contents.time = QDateTime(QDate(2024, 3, 5), QTime(14, 7, 31)).toUTC();
     leaveCopy(QStringLiteral("1-gone"), contents);
@@ -599,15 +599,15 @@ void TestRecoveryCopy::questionTellsCopiesApart() {
 
 void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
     const QString file = path(QStringLiteral("castle.z80"));
-    QVERIFY(writeBytes(file, levelFileText(levelSet(QStringLiteral("castle"), 1))));
+    QVERIFY(writeBytes(file, formatLevelText(levelSet(QStringLiteral("castle"), 1))));
     RecoveryContents contents;
-    contents.levelText = levelFileText(levelSet(QStringLiteral("castle"), 4));
+    contents.levelText = formatLevelText(levelSet(QStringLiteral("castle"), 4));
     contents.levelFile = file;
     contents.identity = identityOfFile(file);
     contents.time = copyTime(1);
     leaveCopy(QStringLiteral("2-gone"), contents);
     // Since the editor that left the copy loaded the file, another program changed it.
-    const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 2));
+    const QByteArray theirs = formatLevelText(levelSet(QStringLiteral("theirs"), 2));
     QVERIFY(writeBytes(file, theirs));
 
     auto claimed = mCopy->claimLeftCopies();
@@ -703,7 +703,7 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
     QTRY_COMPARE(restored.size(), 1);
     QCOMPARE(failed.size(), 1);
     QCOMPARE(copy.problem(), QString());
-    QCOMPARE(readCopy(copy.path()).levelText, levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readCopy(copy.path()).levelText, formatLevelText(mSetup.document->levelSet()));
 }
 
 // A folder and copies that others may read are made the user's alone.
@@ -742,7 +742,7 @@ void TestRecoveryCopy::folderLookedAtBeforeAnyCopy() {
         QCOMPARE(copy.problem(), QString());
         mSetup.document->paintCells({3}, CellKind::Lock, EditKind::Paint);
         QVERIFY(copy.writeNow());
-        QCOMPARE(readCopy(copy.path()).levelText, levelFileText(mSetup.document->levelSet()));
+        QCOMPARE(readCopy(copy.path()).levelText, formatLevelText(mSetup.document->levelSet()));
         return;
     }
     cause.replace(QStringLiteral("{folder}"), QDir::toNativeSeparators(recovery))
@@ -833,7 +833,7 @@ void TestRecoveryCopy::slowDiskKeepsOneCopyWaiting() {
     const qint64 ms = took.elapsed();
     tracer.terminate();
     QVERIFY(tracer.waitForFinished(20000));
-    QCOMPARE(readCopy(mCopy->path()).levelText, levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readCopy(mCopy->path()).levelText, formatLevelText(mSetup.document->levelSet()));
     // A save syncs the file and its folder: two slowed fsyncs. Behind the write under way and
     // its own, with room for a loaded machine; a queue of every edit would take over 30 s.
     QVERIFY2(ms < 12 * delayMs, qPrintable(QStringLiteral("the copy took %1 ms").arg(ms)));
@@ -917,7 +917,7 @@ void TestRecoveryCopy::anotherUsersFiles() {
     } else {
         QCOMPARE(::chown(QFile::encodeName(folder()).constData(), 4242, 4242), 0);
         RecoveryContents contents;
-        contents.levelText = levelFileText(levelSet(QStringLiteral("root's"), 2));
+        contents.levelText = formatLevelText(levelSet(QStringLiteral("root's"), 2));
         contents.time = copyTime(5);
         QVERIFY(writeBytes(left, recoveryCopyBytes(contents)));
         const bool readable = scene == QLatin1String("private lock");

@@ -127,7 +127,7 @@ bool makeSymbolicLink(const QString& text, const QString& link) {
 const char saveForEverOption[] = "--save-for-ever";
 
 int saveForEver(const QString& path) {
-    const QByteArray texts[] = {levelFileText(bigSet()), levelFileText(otherBigSet())};
+    const QByteArray texts[] = {formatLevelText(bigSet()), formatLevelText(otherBigSet())};
     // Bounded, so that a saver whose test is gone ends by itself.
     for (int i = 0; i < 100000; ++i) {
         try {
@@ -320,7 +320,7 @@ void TestSafeSave::fullDisk() {
     QVERIFY(writeBytes(old, mOld));
     QTemporaryDir elsewhere;
     const QString source = elsewhere.filePath(QStringLiteral("levels.z80"));
-    saveLevelSet(bigSet(), source);
+    writeLevelSetFile(bigSet(), source);
     QVERIFY(disk.fill());
     const QStringList before = entries(disk.path());
 
@@ -331,7 +331,8 @@ void TestSafeSave::fullDisk() {
 
     QString message;
     if (way == QLatin1String("normalize")) {
-        const Run run = runTool({QStringLiteral("normalize"), source, QStringLiteral("-o"), old});
+        const Run run =
+            runKrvLevels({QStringLiteral("normalize"), source, QStringLiteral("-o"), old});
         QCOMPARE(run.exitCode, 1);
         message = QString::fromLocal8Bit(run.err).trimmed();
         QCOMPARE(message, old + QStringLiteral(": ") + fullDiskReason);
@@ -374,7 +375,7 @@ void TestSafeSave::fullDisk() {
         QVERIFY(writeBytes(disk.path(QStringLiteral("new.z80")), others));
         VERIFY_NO_ERROR(setup.commands->save());
         QCOMPARE(readBytes(disk.path(QStringLiteral("new.z80"))), others);
-        QCOMPARE(readBytes(source), levelFileText(bigSet()));
+        QCOMPARE(readBytes(source), formatLevelText(bigSet()));
         QCOMPARE(setup.status.text, QStringLiteral("file saved"));
     }
 }
@@ -449,14 +450,14 @@ void TestSafeSave::longestNames() {
     const QString path = dir.filePath(name);
     LevelSet set = bigSet();
     if (saved) {
-        VERIFY_NO_ERROR(saveLevelSet(set, path));
+        VERIFY_NO_ERROR(writeLevelSetFile(set, path));
     } else {
         QVERIFY(writeBytes(path, mOld));
     }
     set.name = QStringLiteral("again");
     QString message;
     try {
-        saveLevelSet(set, path);
+        writeLevelSetFile(set, path);
     } catch (const Error& error) {
         message = error.message();
     }
@@ -467,7 +468,7 @@ void TestSafeSave::longestNames() {
         QDir::toNativeSeparators(path));
     // Windows adds why the name is not taken.
     QCOMPARE(message.left(saved ? 0 : refused.size()), saved ? QString() : refused);
-    QCOMPARE(readBytes(path), saved ? levelFileText(set) : mOld);
+    QCOMPARE(readBytes(path), saved ? formatLevelText(set) : mOld);
     QCOMPARE(entries(dir.path()), QStringList{name});
 }
 
@@ -533,14 +534,14 @@ void TestSafeSave::refusesTargetsThatAreNoFiles() {
     Watchdog watchdog(std::chrono::seconds(20));
     watchdog.start(target.toUtf8());
     try {
-        saveLevelSet(bigSet(), target);
+        writeLevelSetFile(bigSet(), target);
         QFAIL("the save went ahead");
     } catch (const Error& error) {
         QCOMPARE(error.message(), target + QStringLiteral(" is not a regular file"));
     }
-    const Run run =
-        runTool({QStringLiteral("normalize"), QStringLiteral(KRV_TEST_DATA "/three-levels.z80"),
-                 QStringLiteral("-o"), target});
+    const Run run = runKrvLevels({QStringLiteral("normalize"),
+                                  QStringLiteral(KRV_TEST_DATA "/three-levels.z80"),
+                                  QStringLiteral("-o"), target});
     watchdog.stop();
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromLocal8Bit(run.err).trimmed(),
@@ -599,7 +600,7 @@ void TestSafeSave::readingRefusesAFifo() {
     }
 
     for (const char* verb : {"show", "check", "bytes", "normalize"}) {
-        const Run run = runTool({QString::fromLatin1(verb), fifo});
+        const Run run = runKrvLevels({QString::fromLatin1(verb), fifo});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(QString::fromLocal8Bit(run.err).trimmed(), fifo + QStringLiteral(": ") + refused);
     }
@@ -650,7 +651,7 @@ void TestSafeSave::throughQSaveFile() {
     if (situation == QLatin1String("full"))
         QVERIFY(disk.fill());
     const QStringList before = entries(folder);
-    const QByteArray bytes = levelFileText(bigSet());
+    const QByteArray bytes = formatLevelText(bigSet());
 
     QString message;
     try {
@@ -749,7 +750,7 @@ void TestSafeSave::foldersAreSynced() {
     process.start(strace, {QStringLiteral("-f"), QStringLiteral("-y"), QStringLiteral("-qq"),
                            QStringLiteral("-o"), trace, QStringLiteral("-e"),
                            QStringLiteral("trace=fsync,fdatasync,rename,renameat,renameat2"),
-                           QStringLiteral(KRV_LEVELS_TOOL), QStringLiteral("normalize"),
+                           QStringLiteral(KRV_LEVELS_PROGRAM), QStringLiteral("normalize"),
                            QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), QStringLiteral("-o"),
                            target});
     process.waitForFinished(60000);
@@ -839,7 +840,7 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
     QCOMPARE(::chmod(folderName.constData(), 02775), 0);
 
     const QString source = dir.filePath(QStringLiteral("source.z80"));
-    VERIFY_NO_ERROR(saveLevelSet(bigSet(), source));
+    VERIFY_NO_ERROR(writeLevelSetFile(bigSet(), source));
     const QString path = folder + QStringLiteral("/levels.z80");
     QVERIFY(writeBytes(path, mOld));
     QCOMPARE(::chown(QFile::encodeName(path).constData(), 4244, 4243), 0);
@@ -860,7 +861,7 @@ void TestSafeSave::inPlaceWhenOwnerCannotBeKept() {
 
     const Run run =
         runProgram(setpriv, {QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4243"),
-                             QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
+                             QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_PROGRAM),
                              QStringLiteral("normalize"), source, QStringLiteral("-o"), path});
 
     const QByteArray expected = fullDisk ? mOld : readBytes(source);
@@ -936,7 +937,7 @@ void TestSafeSave::linksInSharedFolders() {
     QCOMPARE(::lchown(linkName.constData(), linkOwner, linkOwner), 0);
 
     const QString source = dir.filePath(QStringLiteral("source.z80"));
-    VERIFY_NO_ERROR(saveLevelSet(bigSet(), source));
+    VERIFY_NO_ERROR(writeLevelSetFile(bigSet(), source));
     const QByteArray bytes = readBytes(source);
     QString problem;
     if (saver == 0) {
@@ -946,11 +947,11 @@ void TestSafeSave::linksInSharedFolders() {
             problem = error.text();
         }
     } else {
-        const Run run =
-            runProgram(setpriv, {QStringLiteral("--reuid=%1").arg(saver),
-                                 QStringLiteral("--regid=%1").arg(saver),
-                                 QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
-                                 QStringLiteral("normalize"), source, QStringLiteral("-o"), link});
+        const Run run = runProgram(
+            setpriv,
+            {QStringLiteral("--reuid=%1").arg(saver), QStringLiteral("--regid=%1").arg(saver),
+             QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_PROGRAM),
+             QStringLiteral("normalize"), source, QStringLiteral("-o"), link});
         QCOMPARE(run.exitCode, followed ? 0 : 1);
         problem = QString::fromLocal8Bit(run.err).trimmed();
     }
@@ -992,14 +993,14 @@ void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
     QCOMPARE(::chown(QFile::encodeName(folder).constData(), 0, 4243), 0);
     QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 02775), 0);
     const QString path = folder + QStringLiteral("/levels.z80");
-    VERIFY_NO_ERROR(saveLevelSet(bigSet(), path));
+    VERIFY_NO_ERROR(writeLevelSetFile(bigSet(), path));
     const QByteArray old = readBytes(path);
     QCOMPARE(::chown(QFile::encodeName(path).constData(), 4244, 4243), 0);
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0660), 0);
     const QString source = dir.filePath(QStringLiteral("source.z80"));
     LevelSet small = bigSet();
     small.levels.resize(2);
-    VERIFY_NO_ERROR(saveLevelSet(small, source));
+    VERIFY_NO_ERROR(writeLevelSetFile(small, source));
     QVERIFY(readBytes(source).size() < old.size());
 
     // Killed as it cuts the file to the new length, with the new bytes written. A leak check
@@ -1012,7 +1013,7 @@ void TestSafeSave::killedInPlaceSaveLeavesItsBackup() {
                             QStringLiteral("trace=ftruncate"), QStringLiteral("-e"),
                             QStringLiteral("inject=ftruncate:signal=KILL"), setpriv,
                             QStringLiteral("--reuid=4242"), QStringLiteral("--regid=4243"),
-                            QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_TOOL),
+                            QStringLiteral("--clear-groups"), QStringLiteral(KRV_LEVELS_PROGRAM),
                             QStringLiteral("normalize"), source, QStringLiteral("-o"), path});
     qputenv("ASAN_OPTIONS", sanitizer);
     QVERIFY2(run.exitCode != 0, run.err.constData());
@@ -1237,8 +1238,8 @@ void TestSafeSave::dialogNamesThatCannotReachTheFile() {
 void TestSafeSave::killedSaveLeavesAWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("levels.z80"));
-    const QByteArray first = levelFileText(bigSet());
-    const QByteArray second = levelFileText(otherBigSet());
+    const QByteArray first = formatLevelText(bigSet());
+    const QByteArray second = formatLevelText(otherBigSet());
     QVERIFY(first != second);
     QVERIFY(writeBytes(path, first));
     for (int round = 0; round < 8; ++round) {
@@ -1318,7 +1319,7 @@ void TestSafeSave::filesWindowsRefuses() {
 
     QString message;
     try {
-        saveLevelSet(bigSet(), path);
+        writeLevelSetFile(bigSet(), path);
     } catch (const Error& error) {
         message = error.message();
     }

@@ -90,8 +90,8 @@ private Q_SLOTS:
     void startsTheRealBuild_data();
     void startsTheRealBuild();
     void chosenFolderComesFirst();
-    void chooseToolsFolder_data();
-    void chooseToolsFolder();
+    void chooseBuildToolsFolder_data();
+    void chooseBuildToolsFolder();
 
 private:
     /** A Save & Compile setup: AppDir `app` with the tools asked for, level files in `levels`. */
@@ -125,8 +125,8 @@ void TestSaveCompile::init() {
     QVERIFY(QDir(mRoot).mkdir(QStringLiteral("app")));
     QVERIFY(QDir(mRoot).mkdir(QStringLiteral("levels")));
     mOldCurrent = QDir::currentPath();
-    UserSettings::setBuildToolsFolder(QString());
-    QVERIFY(QDir(FileCommands::userToolsFolder()).removeRecursively());
+    UserSettings::setChosenBuildToolsFolder(QString());
+    QVERIFY(QDir(FileCommands::userBuildToolsFolder()).removeRecursively());
 }
 
 void TestSaveCompile::cleanup() {
@@ -152,8 +152,8 @@ void TestSaveCompile::missingTools_data() {
 
     const QString page = FileCommands::defaultDownloadPage;
     const QString own = QStringLiteral("https://example.org/krv/tools.html");
-    // Without zasm.bat the program's folder is not the tools folder: the user's own is.
-    const QString user = QDir::toNativeSeparators(FileCommands::userToolsFolder());
+    // Without zasm.bat the program's folder is not the build tools folder: the user's own is.
+    const QString user = QDir::toNativeSeparators(FileCommands::userBuildToolsFolder());
     const QString app = QStringLiteral("<app>"); // the program's folder, as the system writes it
     QTest::newRow("both missing") << false << false << QString() << devPacWarning(user, page);
     QTest::newRow("only TASM present") << false << true << QString() << devPacWarning(user, page);
@@ -185,15 +185,15 @@ void TestSaveCompile::missingTools() {
                                           QDir::toNativeSeparators(path(QStringLiteral("app"))));
     QCOMPARE(mSetup.prompts.asked, asked);
     // The user's folder is the test's own, never the real user's.
-    QVERIFY(FileCommands::userToolsFolder().startsWith(mHome + u'/', pathCase));
+    QVERIFY(FileCommands::userBuildToolsFolder().startsWith(mHome + u'/', pathCase));
     // The folder the warning names is there to put the tools in.
     if (!warning.isEmpty())
-        QVERIFY(QFileInfo(zasm ? path(QStringLiteral("app")) : FileCommands::userToolsFolder())
+        QVERIFY(QFileInfo(zasm ? path(QStringLiteral("app")) : FileCommands::userBuildToolsFolder())
                     .isDir());
     // The save comes first and stands whatever the checks find.
     QCOMPARE(mSetup.document->levelFile(), file);
     QVERIFY(!mSetup.document->isModified());
-    QCOMPARE(readBytes(file), levelFileText(mSetup.document->levelSet()));
+    QCOMPARE(readBytes(file), formatLevelText(mSetup.document->levelSet()));
     const bool built = warning.isEmpty();
     QCOMPARE(mSetup.launcher.calls.size(), built ? 1 : 0);
     QCOMPARE(QFileInfo::exists(path(QStringLiteral("app/castle.z80"))), built);
@@ -228,7 +228,7 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
     VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
-    const QByteArray text = levelFileText(mSetup.document->levelSet());
+    const QByteArray text = formatLevelText(mSetup.document->levelSet());
     QCOMPARE(readBytes(file), text);
     QCOMPARE(readBytes(copy), text);
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
@@ -278,7 +278,7 @@ void TestSaveCompile::noCopyWhenInAppDir() {
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     // A copy of the file onto itself would have emptied it, or failed.
     QCOMPARE(readBytes(path(QStringLiteral("app/castle.z80"))),
-             levelFileText(mSetup.document->levelSet()));
+             formatLevelText(mSetup.document->levelSet()));
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("castle.z80"), QStringLiteral("tasm.exe"),
                                          QStringLiteral("zasm.bat")}));
     QCOMPARE(mSetup.launcher.calls.size(), 1);
@@ -404,7 +404,7 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
     QCOMPARE(mSetup.launcher.calls.size(), 1);
     QCOMPARE(mSetup.launcher.calls.first().baseName, baseName);
     QCOMPARE(readBytes(path(QStringLiteral("app/") + fileName)),
-             levelFileText(mSetup.document->levelSet()));
+             formatLevelText(mSetup.document->levelSet()));
 }
 
 void TestSaveCompile::stopsQuietlyWhenNothingWasSaved_data() {
@@ -501,7 +501,7 @@ void TestSaveCompile::unstartableBuildIsReported() {
 // copy is made and the build runs.
 void TestSaveCompile::toolsInTheUsersFolder() {
     makeCommands(path(QStringLiteral("app/")), false, false);
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = FileCommands::userBuildToolsFolder();
     QVERIFY(putTools(tools));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
@@ -509,7 +509,7 @@ void TestSaveCompile::toolsInTheUsersFolder() {
 
     VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
 
-    QCOMPARE(mSetup.commands->toolsFolder(), tools);
+    QCOMPARE(mSetup.commands->buildToolsFolder(), tools);
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     QCOMPARE(readBytes(tools + QStringLiteral("/castle.z80")), readBytes(file));
     QVERIFY(appDirFiles().isEmpty());
@@ -531,14 +531,14 @@ void TestSaveCompile::userFoldersAreThePlatformsOwn() {
     const QByteArray testData = qgetenv("XDG_DATA_HOME");
     qunsetenv("XDG_DATA_HOME");
     const QString data = UserSettings::dataFolder();
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = FileCommands::userBuildToolsFolder();
     const QString recovery = defaultRecoveryFolder();
     qputenv("XDG_DATA_HOME", testData);
     const QString expected = localAppData + QStringLiteral("/krv");
     QCOMPARE(data.toLower(), expected.toLower());
 #else
     const QString data = UserSettings::dataFolder();
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = FileCommands::userBuildToolsFolder();
     const QString recovery = defaultRecoveryFolder();
     QCOMPARE(data, mHome + QStringLiteral("/.local/share/krv"));
 #endif
@@ -553,12 +553,12 @@ void TestSaveCompile::startsTheRealBuild_data() {
 }
 
 // Save & Compile through the launcher the editor uses, up to a stand-in build that records how it
-// was started: in the tools folder, with the copy of the level file there and its base name.
+// was started: in the build tools folder, with the copy of the level file there and its base name.
 void TestSaveCompile::startsTheRealBuild() {
     QFETCH(bool, inUserFolder);
 
     const QString tools =
-        inUserFolder ? FileCommands::userToolsFolder() : path(QStringLiteral("app"));
+        inUserFolder ? FileCommands::userBuildToolsFolder() : path(QStringLiteral("app"));
     FakeBuild build(mRoot);
     QVERIFY(QDir().mkpath(tools));
     QVERIFY(build.install(tools));
@@ -593,7 +593,7 @@ void TestSaveCompile::chosenFolderComesFirst() {
     makeCommands(path(QStringLiteral("app/")));
     const QString chosen = path(QStringLiteral("my tools"));
     QVERIFY(putTools(chosen));
-    UserSettings::setBuildToolsFolder(chosen);
+    UserSettings::setChosenBuildToolsFolder(chosen);
     const QString file = path(QStringLiteral("levels/castle.z80"));
     mSetup.prompts.fileAnswers = {file};
 
@@ -605,7 +605,7 @@ void TestSaveCompile::chosenFolderComesFirst() {
     QCOMPARE(mSetup.launcher.calls.first().appDir, chosen + u'/');
 }
 
-void TestSaveCompile::chooseToolsFolder_data() {
+void TestSaveCompile::chooseBuildToolsFolder_data() {
     QTest::addColumn<bool>("toolsInApp"); // whether the program's folder holds zasm.bat
     QTest::addColumn<QString>("answer");  // the folder chosen; empty cancels
     QTest::newRow("installed, chosen") << false << QStringLiteral("chosen");
@@ -613,28 +613,28 @@ void TestSaveCompile::chooseToolsFolder_data() {
     QTest::newRow("installed, cancelled") << false << QString();
 }
 
-void TestSaveCompile::chooseToolsFolder() {
+void TestSaveCompile::chooseBuildToolsFolder() {
     QFETCH(bool, toolsInApp);
     QFETCH(QString, answer);
     makeCommands(path(QStringLiteral("app/")), toolsInApp, toolsInApp);
     const QString before =
-        toolsInApp ? path(QStringLiteral("app")) : FileCommands::userToolsFolder();
-    QCOMPARE(mSetup.commands->toolsFolder(), before);
+        toolsInApp ? path(QStringLiteral("app")) : FileCommands::userBuildToolsFolder();
+    QCOMPARE(mSetup.commands->buildToolsFolder(), before);
     const QString status = mSetup.status.text;
     mSetup.prompts.folderAnswers = {answer.isEmpty() ? QString() : path(answer)};
 
-    VERIFY_NO_ERROR(mSetup.commands->chooseToolsFolder());
+    VERIFY_NO_ERROR(mSetup.commands->chooseBuildToolsFolder());
 
     // The dialog opens at the folder in use.
     QCOMPARE(mSetup.prompts.asked, QStringList{QStringLiteral("folder: ") + before});
     const QString after = answer.isEmpty() ? before : path(answer);
-    QCOMPARE(mSetup.commands->toolsFolder(), after);
+    QCOMPARE(mSetup.commands->buildToolsFolder(), after);
     QCOMPARE(mSetup.status.text, answer.isEmpty() ? status
                                                   : QStringLiteral("build tools folder: ") +
                                                         QDir::toNativeSeparators(after));
     // Kept in the settings: a new start finds it.
     mSetup.make(path(QStringLiteral("app/")));
-    QCOMPARE(mSetup.commands->toolsFolder(), after);
+    QCOMPARE(mSetup.commands->buildToolsFolder(), after);
 }
 
 QTEST_GUILESS_MAIN(TestSaveCompile)

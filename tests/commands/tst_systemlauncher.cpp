@@ -26,8 +26,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void runsZasmInTheToolsFolder_data();
-    void runsZasmInTheToolsFolder();
+    void runsZasmInTheBuildToolsFolder_data();
+    void runsZasmInTheBuildToolsFolder();
     void refusesNamesTheBatchFileWouldSplit_data();
     void refusesNamesTheBatchFileWouldSplit();
     void missingWineIsReported();
@@ -53,7 +53,7 @@ void TestSystemLauncher::cleanup() {
     mDir.reset();
 }
 
-void TestSystemLauncher::runsZasmInTheToolsFolder_data() {
+void TestSystemLauncher::runsZasmInTheBuildToolsFolder_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("baseName");
 
@@ -69,7 +69,7 @@ void TestSystemLauncher::runsZasmInTheToolsFolder_data() {
         << QStringLiteral("krv & co (100%) ^!") << QStringLiteral("castle");
 }
 
-void TestSystemLauncher::runsZasmInTheToolsFolder() {
+void TestSystemLauncher::runsZasmInTheBuildToolsFolder() {
     QFETCH(QString, folder);
     QFETCH(QString, baseName);
 

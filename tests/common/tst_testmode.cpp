@@ -82,12 +82,12 @@ public:
         if (mark.isEmpty())
             return;
         const QString home = krv::test::useTemporaryHome();
-        UserSettings::setBuildToolsFolder(QString::fromUtf8(mark));
+        UserSettings::setChosenBuildToolsFolder(QString::fromUtf8(mark));
         std::printf("%s\n", home.toUtf8().constData());
         std::fflush(stdout);
         for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
         }
-        std::printf("%s\n", UserSettings::buildToolsFolder().toUtf8().constData());
+        std::printf("%s\n", UserSettings::chosenBuildToolsFolder().toUtf8().constData());
         std::fflush(stdout);
         std::exit(0);
     }
@@ -153,11 +153,11 @@ void TestTestMode::fileDialogKeepsItsHistoryOutOfTheHome() {
 // test mode puts Qt's settings: a file among Qt's test folders on Linux, the test's own registry
 // key on Windows. The user's own settings never see it.
 void TestTestMode::editorSettingsStayOutOfTheUsersOwn() {
-    const QString before = UserSettings::buildToolsFolder();
+    const QString before = UserSettings::chosenBuildToolsFolder();
     const QStringList recentBefore = UserSettings::recentFiles();
     const QString mark = newMark();
     const QString markFile = mHome.filePath(mark + QStringLiteral(".z80"));
-    UserSettings::setBuildToolsFolder(mark);
+    UserSettings::setChosenBuildToolsFolder(mark);
     UserSettings::addRecentFile(markFile);
 #ifdef Q_OS_WIN
     const std::optional<QByteArray> own =
@@ -167,10 +167,10 @@ void TestTestMode::editorSettingsStayOutOfTheUsersOwn() {
     const QByteArray written =
         readBytes(mHome.filePath(QStringLiteral(".qttest/config/krv/krv.conf")));
 #endif
-    UserSettings::setBuildToolsFolder(before);
+    UserSettings::setChosenBuildToolsFolder(before);
     UserSettings::removeRecentFile(markFile);
 
-    QCOMPARE(UserSettings::buildToolsFolder(), before);
+    QCOMPARE(UserSettings::chosenBuildToolsFolder(), before);
     QCOMPARE(UserSettings::recentFiles(), recentBefore);
 #ifdef Q_OS_WIN
     QVERIFY(own);

@@ -52,7 +52,7 @@ QString typedLevelPropertyViolation(const QByteArray& input) {
     for (const int number : {1, krv::LevelSet::maxLevels}) {
         krv::Level again;
         try {
-            again = krv::parseTypedLevel(krv::levelBlockText(number, level));
+            again = krv::parseTypedLevel(krv::formatLevelBlock(number, level));
         } catch (const krv::Error& error) {
             return QStringLiteral("the level read cannot be copied and pasted again: ") +
                    error.text();

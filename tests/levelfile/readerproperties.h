@@ -56,7 +56,7 @@ inline QString readerPropertyViolation(const QByteArray& input) {
 
     LevelFileContents contents;
     try {
-        contents = parseLevelFile(input, progress);
+        contents = parseLevelText(input, progress);
     } catch (const Error& error) {
         const QString violation = errorViolation(error, input, 1, qMax(lineCount(input), 1));
         return violation.isEmpty() ? progressProblem : violation;
@@ -72,7 +72,7 @@ inline QString readerPropertyViolation(const QByteArray& input) {
         return QStringLiteral("a level set the editor cannot hold: ") + problem;
 
     try {
-        const LevelFileContents again = parseLevelFile(levelFileText(contents.levels));
+        const LevelFileContents again = parseLevelText(formatLevelText(contents.levels));
         const QString difference = levelSetDifference(contents.levels, again.levels);
         if (!difference.isEmpty())
             return QStringLiteral("written and read again, the set changed: ") + difference;
@@ -91,7 +91,7 @@ inline QString readerPropertyViolation(const QByteArray& input) {
 inline QString calculatorReaderPropertyViolation(const QByteArray& input) {
     LevelFileContents contents;
     try {
-        contents = parseCalculatorFile(input);
+        contents = parseCalculatorBytes(input);
     } catch (const Error& error) {
         return errorViolation(error, input, 0, 0);
     } catch (const std::exception& other) {
@@ -112,11 +112,11 @@ inline QString calculatorReaderPropertyViolation(const QByteArray& input) {
         expected.name = QStringLiteral("unnamed"); // as every save names it
     try {
         const LevelFileContents again =
-            parseCalculatorFile(calculatorFileBytes(contents.levels, QStringLiteral("FUZZ")));
+            parseCalculatorBytes(formatCalculatorBytes(contents.levels, QStringLiteral("FUZZ")));
         const QString difference = levelSetDifference(expected, again.levels);
         if (!difference.isEmpty())
             return QStringLiteral("exported and read again, the set changed: ") + difference;
-        const LevelFileContents asText = parseLevelFile(levelFileText(expected));
+        const LevelFileContents asText = parseLevelText(formatLevelText(expected));
         const QString textDifference = levelSetDifference(expected, asText.levels);
         if (!textDifference.isEmpty())
             return QStringLiteral("saved as a level file and read again, the set changed: ") +

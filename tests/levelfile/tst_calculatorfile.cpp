@@ -50,14 +50,14 @@ QString errorOf(const std::function<void()>& read) {
 using Damage = std::function<QByteArray()>;
 
 QByteArray sampleFile() {
-    return calculatorFileBytes(sampleSet(), QStringLiteral("BRICKS"));
+    return formatCalculatorBytes(sampleSet(), QStringLiteral("BRICKS"));
 }
 
 /** The sample file with its program's bytes changed by `change`; every length and sum fits. */
 QByteArray withProgram(const std::function<void(QByteArray&)>& change) {
     QByteArray program = gameDataBytes(sampleSet());
     change(program);
-    return calculatorProgramFileBytes(program, QStringLiteral("BRICKS"), "damaged");
+    return formatCalculatorProgram(program, QStringLiteral("BRICKS"), "damaged");
 }
 
 /** The sample file with `change` made to the file, then the checksum written anew. */
@@ -105,7 +105,7 @@ void TestCalculatorFile::initTestCase() {
 
 void TestCalculatorFile::wrapsAProgram() {
     const QByteArray file =
-        calculatorProgramFileBytes(QByteArray("\xC9"), QStringLiteral("A"), QByteArray());
+        formatCalculatorProgram(QByteArray("\xC9"), QStringLiteral("A"), QByteArray());
     QCOMPARE(file.size(), 75);
     QCOMPARE(file.left(11), QByteArray("**TI83**\x1a\x0a\x00", 11));
     QCOMPARE(file.mid(11, 42), QByteArray(42, '\0'));
@@ -119,7 +119,7 @@ void TestCalculatorFile::levelSetFileLayout() {
     LevelSet set = sampleSet();
     set.name = QStringLiteral("A name much longer than the comment has room for \u00e9");
     const QByteArray program = gameDataBytes(set);
-    const QByteArray file = calculatorFileBytes(set, QStringLiteral("CASTLE"));
+    const QByteArray file = formatCalculatorBytes(set, QStringLiteral("CASTLE"));
 
     QCOMPARE(file.size(), 74 + program.size());
     QCOMPARE(file.mid(11, 42), QByteArray("Karvelin levels: A name much longer than t"));
@@ -138,9 +138,9 @@ void TestCalculatorFile::levelSetFileLayout() {
 
     // A short name leaves the rest of the comment NUL; an empty one is saved as "unnamed".
     set.name = QString();
-    QCOMPARE(calculatorFileBytes(set, QStringLiteral("A")).mid(11, 42),
+    QCOMPARE(formatCalculatorBytes(set, QStringLiteral("A")).mid(11, 42),
              QByteArray("Karvelin levels: unnamed").leftJustified(42, '\0'));
-    QCOMPARE(parseCalculatorFile(calculatorFileBytes(set, QStringLiteral("A"))).levels.name,
+    QCOMPARE(parseCalculatorBytes(formatCalculatorBytes(set, QStringLiteral("A"))).levels.name,
              QStringLiteral("unnamed"));
 }
 
@@ -195,7 +195,7 @@ void TestCalculatorFile::badProgramNamesAreRefused() {
     QVERIFY2(!message.contains(u'\x1b') && !message.contains(u'\x07'), qPrintable(message));
 
     // A wrapped program takes only a name the rule would make.
-    QVERIFY(!errorOf([&] { calculatorProgramFileBytes("x", fileName, {}); }).isNull());
+    QVERIFY(!errorOf([&] { formatCalculatorProgram("x", fileName, {}); }).isNull());
 }
 
 void TestCalculatorFile::roundTrip_data() {
@@ -217,7 +217,7 @@ void TestCalculatorFile::roundTrip() {
     const LevelSet set = randomLevelSet(seed, levelCount, nameLength);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("round.83p"));
-    VERIFY_NO_ERROR(saveCalculatorFile(set, path));
+    VERIFY_NO_ERROR(writeCalculatorFile(set, path));
     const QByteArray file = readBytes(path);
     QCOMPARE(file.mid(programNameAt, 8), QByteArray("ROUND\0\0\0", 8));
     QCOMPARE(file.size(), 74 + 29 + (nameLength == 0 ? 7 : nameLength) + 44 * levelCount);
@@ -231,7 +231,7 @@ void TestCalculatorFile::roundTrip() {
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QVERIFY(read.nameLineFound);
     // The level file written from the set read is the one written from the set itself.
-    QCOMPARE(levelFileText(read.levels), levelFileText(expected));
+    QCOMPARE(formatLevelText(read.levels), formatLevelText(expected));
 }
 
 void TestCalculatorFile::cellsAndSettingsAsTheTextReaderHasThem() {
@@ -244,7 +244,7 @@ void TestCalculatorFile::cellsAndSettingsAsTheTextReaderHasThem() {
         program[22] = char(0b11010110);
     });
     LevelFileContents read;
-    VERIFY_NO_ERROR(read = parseCalculatorFile(file));
+    VERIFY_NO_ERROR(read = parseCalculatorBytes(file));
     const Level& level = read.levels.levels.first();
     const CellKind expected[10] = {
         CellKind::Blank, CellKind::Spot,    CellKind::None, CellKind::Flip,    CellKind::Last,
@@ -257,7 +257,7 @@ void TestCalculatorFile::cellsAndSettingsAsTheTextReaderHasThem() {
     QVERIFY(!read.levels.flipBreak);
 
     // The text reader reads the same settings digits the same way.
-    const LevelFileContents text = parseLevelFile("%01010110\r\n");
+    const LevelFileContents text = parseLevelText("%01010110\r\n");
     QCOMPARE(text.levels.bonus, read.levels.bonus);
     QCOMPARE(text.levels.newLife, read.levels.newLife);
 
@@ -268,7 +268,7 @@ void TestCalculatorFile::cellsAndSettingsAsTheTextReaderHasThem() {
         program[afterNameByte + 5 + 42] = char(99);
         program[afterNameByte + 5 + 43] = char(99);
     });
-    VERIFY_NO_ERROR(read = parseCalculatorFile(wrongCounts));
+    VERIFY_NO_ERROR(read = parseCalculatorBytes(wrongCounts));
     QCOMPARE(read.levels.levels.first().ballX, std::uint8_t(200));
     QCOMPARE(read.levels.levels.first().ballY, std::uint8_t(17));
     const QByteArray again = gameDataBytes(read.levels);
@@ -280,7 +280,7 @@ void TestCalculatorFile::cellsAndSettingsAsTheTextReaderHasThem() {
     QByteArray unprotected = sampleFile();
     unprotected[typeAt] = '\x05';
     fixChecksum(unprotected);
-    VERIFY_NO_ERROR(read = parseCalculatorFile(unprotected));
+    VERIFY_NO_ERROR(read = parseCalculatorBytes(unprotected));
     QCOMPARE(read.levels, sampleSet());
 }
 
@@ -288,14 +288,14 @@ void TestCalculatorFile::readByContentNotByName() {
     QTemporaryDir dir;
     // A calculator file named like a level file is read as a calculator file ...
     const QString calculatorFile = dir.filePath(QStringLiteral("levels.z80"));
-    VERIFY_NO_ERROR(saveCalculatorFile(sampleSet(), calculatorFile, QStringLiteral("BRICKS")));
+    VERIFY_NO_ERROR(writeCalculatorFile(sampleSet(), calculatorFile, QStringLiteral("BRICKS")));
     LevelFileContents read;
     VERIFY_NO_ERROR(read = readLevelSetFile(calculatorFile));
     QCOMPARE(read.levels, sampleSet());
 
     // ... and a level file named like a calculator file as a level file.
     const QString levelFile = dir.filePath(QStringLiteral("levels.83p"));
-    VERIFY_NO_ERROR(saveLevelSet(sampleSet(), levelFile));
+    VERIFY_NO_ERROR(writeLevelSetFile(sampleSet(), levelFile));
     VERIFY_NO_ERROR(read = readLevelSetFile(levelFile));
     QCOMPARE(read.levels, sampleSet());
 
@@ -372,10 +372,10 @@ void TestCalculatorFile::damagedFilesAreRefused_data() {
         << withFile([](QByteArray& file) { file[typeAt] = '\x07'; })
         << QStringLiteral("holds a variable of type 07, not a program");
     QTest::newRow("program that does not hold levels")
-        << calculatorProgramFileBytes("\xc9", QStringLiteral("A"), {})
+        << formatCalculatorProgram("\xc9", QStringLiteral("A"), {})
         << QStringLiteral("The program \"A\" does not hold Karvelin levels");
     QTest::newRow("empty program")
-        << calculatorProgramFileBytes({}, QStringLiteral("EMPTY"), {})
+        << formatCalculatorProgram({}, QStringLiteral("EMPTY"), {})
         << QStringLiteral("The program \"EMPTY\" does not hold Karvelin levels");
     QTest::newRow("another game's version")
         << withProgram([](QByteArray& program) { program[10] = '8'; })
@@ -426,7 +426,7 @@ void TestCalculatorFile::damagedFilesAreRefused() {
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
     try {
-        parseCalculatorFile(file);
+        parseCalculatorBytes(file);
         QFAIL("the damaged file was read");
     } catch (const Error& error) {
         QVERIFY2(error.message().contains(expected), qPrintable(error.message()));
@@ -445,37 +445,37 @@ void TestCalculatorFile::damagedFilesAreRefused() {
 void TestCalculatorFile::everyPrefixIsRefused() {
     const QByteArray file = sampleFile();
     for (qsizetype size = 0; size < file.size(); ++size) {
-        const QString message = errorOf([&] { parseCalculatorFile(file.left(size)); });
+        const QString message = errorOf([&] { parseCalculatorBytes(file.left(size)); });
         QVERIFY2(!message.isEmpty(), qPrintable(QStringLiteral("prefix of %1 bytes").arg(size)));
     }
-    QCOMPARE(parseCalculatorFile(file).levels, sampleSet());
+    QCOMPARE(parseCalculatorBytes(file).levels, sampleSet());
 }
 
 void TestCalculatorFile::unsavableSetsAreRefused() {
     LevelSet set = sampleSet();
     set.name = QStringLiteral("say \"hi\"");
     QVERIFY(errorOf([&] {
-                calculatorFileBytes(set, QStringLiteral("A"));
+                formatCalculatorBytes(set, QStringLiteral("A"));
             }).contains(QStringLiteral("double quote")));
     set = sampleSet();
     set.levels.clear();
     QVERIFY(errorOf([&] {
-                calculatorFileBytes(set, QStringLiteral("A"));
+                formatCalculatorBytes(set, QStringLiteral("A"));
             }).contains(QStringLiteral("1 to 255 levels")));
     set.levels = QList<Level>(256);
     QVERIFY(errorOf([&] {
-                calculatorFileBytes(set, QStringLiteral("A"));
+                formatCalculatorBytes(set, QStringLiteral("A"));
             }).contains(QStringLiteral("not 256")));
 
     // Nothing is written for a refused set, and an existing file stays as it was.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("keep.83p"));
     QVERIFY(writeBytes(path, "old"));
-    QVERIFY(!errorOf([&] { saveCalculatorFile(set, path); }).isNull());
+    QVERIFY(!errorOf([&] { writeCalculatorFile(set, path); }).isNull());
     QCOMPARE(readBytes(path), QByteArray("old"));
     // The program name is checked before anything is written too.
     QVERIFY(!errorOf([&] {
-                 saveCalculatorFile(sampleSet(), dir.filePath(QStringLiteral("1.83p")));
+                 writeCalculatorFile(sampleSet(), dir.filePath(QStringLiteral("1.83p")));
              }).isNull());
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("1.83p"))));
 }
@@ -487,12 +487,12 @@ void TestCalculatorFile::fullDiskKeepsTheOldFile() {
         QSKIP(qPrintable(disk.problem));
 
     const QString path = disk.path(QStringLiteral("levels.83p"));
-    const QByteArray old = calculatorFileBytes(sampleSet(), QStringLiteral("LEVELS"));
+    const QByteArray old = formatCalculatorBytes(sampleSet(), QStringLiteral("LEVELS"));
     QVERIFY(writeBytes(path, old));
     QVERIFY(disk.fill());
 
     const LevelSet big = randomLevelSet(3, LevelSet::maxLevels, LevelSet::maxNameLength);
-    const QString message = errorOf([&] { saveCalculatorFile(big, path); });
+    const QString message = errorOf([&] { writeCalculatorFile(big, path); });
 #ifdef Q_OS_WIN
     const QString fullDisk = QStringLiteral("I/O error 112"); // ERROR_DISK_FULL
 #else

@@ -205,7 +205,7 @@ void TestFuzzReader::mutatedInputs() {
         if (!violation.isEmpty())
             QFAIL(qPrintable(inputFailure(i, input, violation)));
         try {
-            parseLevelFile(input);
+            parseLevelText(input);
             ++read;
         } catch (const Error&) {
             ++failed;
@@ -223,7 +223,7 @@ void TestFuzzReader::mutatedCalculatorFiles() {
     for (const QByteArray& seed : seeds) {
         const QString violation = calculatorReaderPropertyViolation(seed);
         QVERIFY2(violation.isEmpty(), qPrintable(violation));
-        VERIFY_NO_ERROR(parseCalculatorFile(seed));
+        VERIFY_NO_ERROR(parseCalculatorBytes(seed));
     }
 
     Mutator mutator(0x38335021, seeds);
@@ -255,7 +255,7 @@ void TestFuzzReader::mutatedCalculatorFiles() {
         if (!violation.isEmpty())
             QFAIL(qPrintable(inputFailure(i, input, violation)));
         try {
-            parseCalculatorFile(input);
+            parseCalculatorBytes(input);
             ++read;
         } catch (const Error& error) {
             ++failed;

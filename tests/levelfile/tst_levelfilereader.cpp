@@ -129,7 +129,7 @@ void TestLevelFileReader::readsWhatTheEditorWrote_data() {
 
 void TestLevelFileReader::readsWhatTheEditorWrote() {
     QFETCH(LevelSet, set);
-    const LevelFileContents read = parseLevelFile(levelFileText(set));
+    const LevelFileContents read = parseLevelText(formatLevelText(set));
     QCOMPARE(read.levels, set);
     QVERIFY(read.nameLineFound);
 }
@@ -199,7 +199,7 @@ void TestLevelFileReader::tolerantLayouts() {
     QFETCH(QByteArray, text);
     QFETCH(QString, name);
     QFETCH(int, lockLevel);
-    const LevelFileContents read = parseLevelFile(text);
+    const LevelFileContents read = parseLevelText(text);
     QCOMPARE(read.levels.name, name);
     QCOMPARE(read.levels.levels.size(), 1);
     QCOMPARE(read.levels.levels.at(lockLevel - 1).cells[0], CellKind::Lock);
@@ -209,7 +209,7 @@ void TestLevelFileReader::tolerantLayouts() {
 void TestLevelFileReader::rowDigits() {
     const QList<QByteArray> lines =
         header("x", "1") + levelBlock(1, "\t.db\t\t$ab,$cd,$ef,$DE", "\t.db\t\t5,5,0,0");
-    const LevelFileContents read = parseLevelFile(crlf(lines));
+    const LevelFileContents read = parseLevelText(crlf(lines));
     const Level level = read.levels.levels.first();
     const CellKind row0[] = {CellKind::Blocker, CellKind::Lock,    CellKind::Key,
                              CellKind::ChSlash, CellKind::ChSlash, CellKind::Flip,
@@ -245,7 +245,7 @@ void TestLevelFileReader::unknownDigitsInManyRows() {
         lines << "\t.db\t\t$9B,$00,$00,$00";
     lines << "\t.db\t\t$dE,$g ,$hZ,$::"
           << "\t.db\t\t5,5,0,0";
-    const LevelFileContents read = parseLevelFile(crlf(lines));
+    const LevelFileContents read = parseLevelText(crlf(lines));
     QCOMPARE(read.levels.levels.size(), 2);
     const Level& first = read.levels.levels.at(0);
     const Level& second = read.levels.levels.at(1);
@@ -288,7 +288,7 @@ void TestLevelFileReader::settingsDigits() {
     QFETCH(int, newLife);
     QFETCH(bool, loop);
     QFETCH(bool, flip);
-    const LevelSet set = parseLevelFile(line + "\r\n").levels;
+    const LevelSet set = parseLevelText(line + "\r\n").levels;
     QCOMPARE(set.bonus, bonus);
     QCOMPARE(set.newLife, newLife);
     QCOMPARE(set.loopLevels, loop);
@@ -308,7 +308,7 @@ void TestLevelFileReader::withoutMarkersGivesTheNewLevelSet_data() {
 void TestLevelFileReader::withoutMarkersGivesTheNewLevelSet() {
     QFETCH(QByteArray, text);
     QFETCH(bool, nameLineFound);
-    const LevelFileContents read = parseLevelFile(text);
+    const LevelFileContents read = parseLevelText(text);
     QCOMPARE(read.levels, LevelSet());
     QCOMPARE(read.nameLineFound, nameLineFound);
 }
@@ -384,7 +384,7 @@ void TestLevelFileReader::malformedFilesFail() {
     QFETCH(int, line);
     QFETCH(QString, message);
     try {
-        parseLevelFile(text);
+        parseLevelText(text);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.message(), message);

@@ -38,7 +38,7 @@ void TestLevelFileWriter::newLevelSetGolden() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("new.z80"));
     // What a new editor saves.
-    saveLevelSet(LevelSet(), path);
+    writeLevelSetFile(LevelSet(), path);
 
     const QByteArray text = readBytes(path);
     QCOMPARE(text, readBytes(QStringLiteral(KRV_TEST_DATA "/new-level-set.z80")));
@@ -73,7 +73,7 @@ void TestLevelFileWriter::settingsByte() {
     set.newLife = newLife;
     set.loopLevels = loop;
     set.flipBreak = flip;
-    QCOMPARE(linesOf(levelFileText(set)).at(2), line);
+    QCOMPARE(linesOf(formatLevelText(set)).at(2), line);
 }
 
 void TestLevelFileWriter::rowBytes() {
@@ -82,7 +82,7 @@ void TestLevelFileWriter::rowBytes() {
     const CellKind row[] = {CellKind::Blank, CellKind::Spot, CellKind::None,    CellKind::Flip,
                             CellKind::Last,  CellKind::Last, CellKind::ChSlash, CellKind::Key};
     std::copy(std::begin(row), std::end(row), level.cells.begin() + 2 * boardColumns);
-    const QList<QByteArray> lines = linesOf(levelFileText(set));
+    const QList<QByteArray> lines = linesOf(formatLevelText(set));
     QCOMPARE(lines.at(11), QByteArray("level1:"));
     QCOMPARE(lines.at(14), QByteArray("\t.db\t\t$12,$0F,$66,$9C"));
     // Blank, spot, flip and key are to clear; two last bricks.
@@ -100,13 +100,13 @@ void TestLevelFileWriter::levelBlocksOfTheLargestSet() {
     full.ballX = 255;
     full.ballY = 255;
     set.levels[1].cells.fill(CellKind::Last);
-    const QByteArray text = levelFileText(set);
+    const QByteArray text = formatLevelText(set);
     const QList<QByteArray> lines = linesOf(text);
     QCOMPARE(lines.size(), 11 + LevelSet::maxLevels * 12 + 2);
     qsizetype at = text.indexOf("level1:");
     for (int k = 0; k < LevelSet::maxLevels; ++k) {
         const Level& level = set.levels.at(k);
-        const QByteArray block = levelBlockText(k + 1, level);
+        const QByteArray block = formatLevelBlock(k + 1, level);
         QCOMPARE(text.mid(at, block.size()), block);
         at += block.size();
         const LevelRecord record = levelRecord(level);
@@ -139,7 +139,7 @@ void TestLevelFileWriter::levelBlockOfAnyNumber() {
     level.cells.fill(CellKind::Slash);
     level.ballX = 200;
     level.ballY = 100;
-    const QList<QByteArray> lines = linesOf(levelBlockText(number, level));
+    const QList<QByteArray> lines = linesOf(formatLevelBlock(number, level));
     QCOMPARE(lines.size(), 12);
     QCOMPARE(lines.first(), label);
     for (int row = 1; row <= boardRows; ++row)
@@ -150,7 +150,7 @@ void TestLevelFileWriter::levelBlockOfAnyNumber() {
 void TestLevelFileWriter::nameIsEightBit() {
     LevelSet set;
     set.name = QStringLiteral("Caf\u00e9, \u00bfs\u00ed?");
-    const QList<QByteArray> lines = linesOf(levelFileText(set));
+    const QList<QByteArray> lines = linesOf(formatLevelText(set));
     QCOMPARE(lines.at(3), QByteArray("\t.db\t\t15"));
     QCOMPARE(lines.at(5), QByteArray("\t.db\t\t\"Caf\xe9, \xbfs\xed?\""));
     QCOMPARE(lines.at(7), QByteArray("\t.db\t\t11"));
@@ -186,7 +186,7 @@ void TestLevelFileWriter::refusedLevelSets() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("refused.z80"));
     try {
-        saveLevelSet(set, path);
+        writeLevelSetFile(set, path);
         QFAIL("no error");
     } catch (const Error& error) {
         QCOMPARE(error.text(), message);
@@ -195,7 +195,7 @@ void TestLevelFileWriter::refusedLevelSets() {
 
     set.name = QString(250, u'\u00e9');
     set.levels = QList<Level>(255);
-    saveLevelSet(set, path);
+    writeLevelSetFile(set, path);
     QVERIFY(QFile::exists(path));
 }
 
@@ -208,8 +208,8 @@ void TestLevelFileWriter::saveReplacesTheOldFile() {
     old.close();
 
     LevelSet set;
-    saveLevelSet(set, path);
-    QCOMPARE(readBytes(path), levelFileText(set));
+    writeLevelSetFile(set, path);
+    QCOMPARE(readBytes(path), formatLevelText(set));
 }
 
 QTEST_GUILESS_MAIN(TestLevelFileWriter)

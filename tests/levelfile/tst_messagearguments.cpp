@@ -46,7 +46,7 @@ QByteArray twoLevelProgram() {
  */
 QByteArray calculatorFile(const QByteArray& program, const QByteArray& name,
                           const std::function<void(QByteArray&)>& change = {}) {
-    QByteArray file = calculatorProgramFileBytes(program, QStringLiteral("BRICKS"), "quoted");
+    QByteArray file = formatCalculatorProgram(program, QStringLiteral("BRICKS"), "quoted");
     file.replace(programNameAt, 8, name.leftJustified(8, '\0'));
     if (change)
         change(file);
@@ -111,7 +111,7 @@ void TestMessageArguments::quotedTextStaysWhole() {
     QFETCH(QString, message);
     try {
         if (reader == Reader::Calculator)
-            parseCalculatorFile(input);
+            parseCalculatorBytes(input);
         else
             parseTypedLevel(input);
     } catch (const Error& error) {

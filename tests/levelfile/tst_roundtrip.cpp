@@ -74,7 +74,7 @@ private:
 QByteArray savedText(LevelSet set) {
     if (set.name.isEmpty())
         set.name = QStringLiteral("unnamed");
-    return levelFileText(set);
+    return formatLevelText(set);
 }
 
 /** Hex of the first 16 bytes where `got` leaves `expected`, for a failure message. */
@@ -113,7 +113,7 @@ void TestRoundTrip::randomLevelSets() {
 
         // Written as Save writes it, read back as Load reads it, then written again as
         // `krv-levels normalize` does.
-        const QByteArray text = levelFileText(set);
+        const QByteArray text = formatLevelText(set);
         const QString path = dir.filePath(QStringLiteral("set%1.z80").arg(i));
         QVERIFY(writeBytes(path, text));
         LevelSet read;
@@ -126,7 +126,7 @@ void TestRoundTrip::randomLevelSets() {
         if (!difference.isEmpty())
             QFAIL(qPrintable(which + difference));
         const QByteArray expected = set.name.isEmpty() ? savedText(set) : text;
-        const QByteArray normalized = levelFileText(savedLevelSet(read));
+        const QByteArray normalized = formatLevelText(savedLevelSet(read));
         if (normalized != expected)
             QFAIL(qPrintable(which + firstDifference(expected, normalized)));
 
@@ -134,7 +134,7 @@ void TestRoundTrip::randomLevelSets() {
             set.levels.size() == LevelSet::maxLevels && set.name.size() == LevelSet::maxNameLength;
         if (i % toolEvery == 0 || (extreme && !extremeNormalized)) {
             QProcess tool;
-            tool.start(QStringLiteral(KRV_LEVELS_TOOL), {QStringLiteral("normalize"), path});
+            tool.start(QStringLiteral(KRV_LEVELS_PROGRAM), {QStringLiteral("normalize"), path});
             QVERIFY(tool.waitForFinished(60000));
             QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
                      qPrintable(which + QString::fromLocal8Bit(tool.readAllStandardError())));
@@ -166,7 +166,7 @@ void TestRoundTrip::unwritableNamesAreRefused() {
 
     LevelSet set;
     set.name = name;
-    QVERIFY_THROWS_EXCEPTION(Error, levelFileText(set));
+    QVERIFY_THROWS_EXCEPTION(Error, formatLevelText(set));
 
     LevelSetDocument document;
     QVERIFY_THROWS_EXCEPTION(Error, document.setName(name));

@@ -90,7 +90,7 @@ void TestTifilesReader::readsTheExportedFile() {
     QFETCH(QByteArray, programName);
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
-    VERIFY_NO_ERROR(saveCalculatorFile(levelSet, path));
+    VERIFY_NO_ERROR(writeCalculatorFile(levelSet, path));
 
     QVERIFY(tifiles_file_is_ti(QFile::encodeName(path).constData()));
     QCOMPARE(tifiles_file_get_model(QFile::encodeName(path).constData()), CALC_TI83);
@@ -120,8 +120,8 @@ void TestTifilesReader::seesADamagedChecksum() {
     // The comparison above is no formality: a changed byte shows as a checksum difference.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("damaged.83p"));
-    QByteArray file = calculatorFileBytes(randomLevelSet(9, 2, LevelSet::maxNameLength),
-                                          QStringLiteral("DAMAGED"));
+    QByteArray file = formatCalculatorBytes(randomLevelSet(9, 2, LevelSet::maxNameLength),
+                                            QStringLiteral("DAMAGED"));
     file[programAt + 40] = char(file.at(programAt + 40) ^ 0x10);
     QVERIFY(writeBytes(path, file));
     const Content content = readWithTifiles(path);

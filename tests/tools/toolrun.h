@@ -32,8 +32,8 @@ runProgram(const QString& program, const QStringList& arguments,
 }
 
 /** Runs the krv-levels program as a user would. */
-inline Run runTool(const QStringList& arguments) {
-    return runProgram(QStringLiteral(KRV_LEVELS_TOOL), arguments);
+inline Run runKrvLevels(const QStringList& arguments) {
+    return runProgram(QStringLiteral(KRV_LEVELS_PROGRAM), arguments);
 }
 
 inline QString dataFile(const char* name) {

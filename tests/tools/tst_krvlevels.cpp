@@ -62,16 +62,16 @@ namespace {
 
 #ifdef Q_OS_WIN
 // Windows gives a program its arguments, and names its files, in UTF-16 text: the bytes of a
-// name here are its UTF-8, given to the tool and read from the folder as text.
+// name here are its UTF-8, given to krv-levels and read from the folder as text.
 
 /** Runs krv-levels in `folder` with `arguments`, the UTF-8 of each argument's text. */
-Run runToolInFolder(const QString& folder, const QList<QByteArray>& arguments) {
+Run runKrvLevelsInFolder(const QString& folder, const QList<QByteArray>& arguments) {
     QStringList texts;
     for (const QByteArray& argument : arguments)
         texts.append(QString::fromUtf8(argument));
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(KRV_LEVELS_TOOL), texts);
+    process.start(QStringLiteral(KRV_LEVELS_PROGRAM), texts);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
@@ -103,7 +103,7 @@ bool createFile(const QString& folder, const QByteArray& name, const QByteArray&
  * Runs krv-levels in `folder` with `arguments` as bytes. QProcess would encode text arguments,
  * and the names under test are no text: the shell's printf makes each argument's bytes.
  */
-Run runToolInFolder(const QString& folder, const QList<QByteArray>& arguments) {
+Run runKrvLevelsInFolder(const QString& folder, const QList<QByteArray>& arguments) {
     QString script = QStringLiteral("exec \"$0\"");
     for (const QByteArray& argument : arguments) {
         script += QStringLiteral(" \"$(printf '");
@@ -114,7 +114,7 @@ Run runToolInFolder(const QString& folder, const QList<QByteArray>& arguments) {
     QProcess process;
     process.setWorkingDirectory(folder);
     process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"), script, QStringLiteral(KRV_LEVELS_TOOL)});
+                  {QStringLiteral("-c"), script, QStringLiteral(KRV_LEVELS_PROGRAM)});
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
@@ -168,7 +168,7 @@ void TestKrvLevels::normalizeGivesTheSavedText_data() {
 void TestKrvLevels::normalizeGivesTheSavedText() {
     QFETCH(QString, input);
     QFETCH(QString, expected);
-    const Run run = runTool({QStringLiteral("normalize"), input});
+    const Run run = runKrvLevels({QStringLiteral("normalize"), input});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out, readBytes(expected));
@@ -182,7 +182,7 @@ void TestKrvLevels::normalizeWritesTheOutputFile() {
     stale.write("an older, longer file that must be replaced completely\r\n");
     stale.close();
 
-    const Run run = runTool(
+    const Run run = runKrvLevels(
         {QStringLiteral("normalize"), dataFile("hand-edited.z80"), QStringLiteral("-o"), output});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray());
@@ -190,7 +190,7 @@ void TestKrvLevels::normalizeWritesTheOutputFile() {
 }
 
 void TestKrvLevels::showPrintsSettingsAndBoards() {
-    const Run run = runTool({QStringLiteral("show"), dataFile("three-levels.z80")});
+    const Run run = runKrvLevels({QStringLiteral("show"), dataFile("three-levels.z80")});
     QCOMPARE(run.exitCode, 0);
     const QString text = QString::fromLatin1(consoleText(run.out));
     QVERIFY2(text.contains(QStringLiteral("\"Brick Road\"")), qPrintable(text));
@@ -239,14 +239,14 @@ void TestKrvLevels::failuresNameFileAndLine() {
         QStringList arguments{command, path};
         if (command == QStringLiteral("picture"))
             arguments << QStringLiteral("-o") << dir.filePath(QStringLiteral("out.png"));
-        const Run run = runTool(arguments);
+        const Run run = runKrvLevels(arguments);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)), path + expectedSuffix);
     }
 
     const QString missing = dir.filePath(QStringLiteral("missing.z80"));
-    const Run run = runTool({QStringLiteral("show"), missing});
+    const Run run = runKrvLevels({QStringLiteral("show"), missing});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)),
              missing + QStringLiteral(": File not found\n"));
@@ -271,7 +271,7 @@ void TestKrvLevels::unreadableFileSaysWhatItIs() {
     const QString shown = QDir::toNativeSeparators(path);
     for (const QString& command : {QStringLiteral("show"), QStringLiteral("check"),
                                    QStringLiteral("bytes"), QStringLiteral("normalize")}) {
-        const Run run = runTool({command, path});
+        const Run run = runKrvLevels({command, path});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)),
@@ -358,7 +358,7 @@ void TestKrvLevels::usage_data() {
 void TestKrvLevels::usage() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
-    const Run run = runTool(arguments);
+    const Run run = runKrvLevels(arguments);
     QCOMPARE(run.exitCode, exitCode);
     if (exitCode == 0) {
         // The help, on standard output, names every option.
@@ -385,7 +385,7 @@ void TestKrvLevels::versionAsTheEditorGivesIt_data() {
 // `krv -v` and `krv --version` print the editor's version; krv-levels answers both the same way.
 void TestKrvLevels::versionAsTheEditorGivesIt() {
     QFETCH(QStringList, arguments);
-    const Run run = runTool(arguments);
+    const Run run = runKrvLevels(arguments);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(consoleText(run.out), QByteArray("krv-levels " KRV_VERSION "\n"));
     QCOMPARE(run.err, QByteArray());
@@ -422,8 +422,8 @@ void TestKrvLevels::exportWritesTheCalculatorFile() {
     const QString path = dir.filePath(output);
     QVERIFY(writeBytes(path, "an older file that must be replaced completely"));
 
-    const Run run =
-        runTool(QStringList{QStringLiteral("export"), input, QStringLiteral("-o"), path} + options);
+    const Run run = runKrvLevels(
+        QStringList{QStringLiteral("export"), input, QStringLiteral("-o"), path} + options);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, QByteArray());
@@ -470,8 +470,8 @@ void TestKrvLevels::exportFailures() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     const QString path = dir.filePath(output);
-    const Run run =
-        runTool(QStringList{QStringLiteral("export"), input, QStringLiteral("-o"), path} + options);
+    const Run run = runKrvLevels(
+        QStringList{QStringLiteral("export"), input, QStringLiteral("-o"), path} + options);
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)),
@@ -480,8 +480,8 @@ void TestKrvLevels::exportFailures() {
     QVERIFY(!QFile::exists(path));
 
     const QString missing = dir.filePath(QStringLiteral("missing.z80"));
-    const Run unread = runTool({QStringLiteral("export"), missing, QStringLiteral("-o"),
-                                dir.filePath(QStringLiteral("out.83p"))});
+    const Run unread = runKrvLevels({QStringLiteral("export"), missing, QStringLiteral("-o"),
+                                     dir.filePath(QStringLiteral("out.83p"))});
     QCOMPARE(unread.exitCode, 1);
     QCOMPARE(QString::fromLocal8Bit(consoleText(unread.err)),
              missing + QStringLiteral(": File not found\n"));
@@ -500,8 +500,8 @@ void TestKrvLevels::everyCommandReadsCalculatorFiles() {
     const QString path = dir.filePath(QStringLiteral("levels.z80"));
     QVERIFY(QFile::copy(dataFile("three-levels.83p"), path));
 
-    const Run fromText = runTool({command, dataFile("three-levels.z80")});
-    const Run fromCalculator = runTool({command, path});
+    const Run fromText = runKrvLevels({command, dataFile("three-levels.z80")});
+    const Run fromCalculator = runKrvLevels({command, path});
     QCOMPARE(fromCalculator.exitCode, fromText.exitCode);
     QVERIFY(!fromCalculator.out.isEmpty());
     QCOMPARE(fromCalculator.out,
@@ -522,7 +522,7 @@ void TestKrvLevels::damagedCalculatorFileIsReported() {
         QStringList arguments{command, path};
         if (command == QStringLiteral("export"))
             arguments << QStringLiteral("-o") << dir.filePath(QStringLiteral("out.83p"));
-        const Run run = runTool(arguments);
+        const Run run = runKrvLevels(arguments);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         QVERIFY2(QString::fromLocal8Bit(run.err).startsWith(
@@ -579,7 +579,7 @@ void TestKrvLevels::fileNamesByteForByte() {
     for (const QList<QByteArray>& arguments : writes) {
         QTemporaryDir dir;
         QVERIFY(writeBytes(dir.filePath(QStringLiteral("in.z80")), input));
-        const Run run = runToolInFolder(dir.path(), arguments);
+        const Run run = runKrvLevelsInFolder(dir.path(), arguments);
         const ByteList names = namesIn(dir.path());
         removeFilesIn(dir.path());
         if (refusedAs.isEmpty()) {
@@ -602,7 +602,7 @@ void TestKrvLevels::fileNamesByteForByte() {
     } cleanup{dir.path()};
     // Every command takes its FILE through the same check; show stands for them.
     for (const char* verb : {"show"}) {
-        const Run run = runToolInFolder(dir.path(), {verb, name});
+        const Run run = runKrvLevelsInFolder(dir.path(), {verb, name});
         if (refusedAs.isEmpty()) {
             QVERIFY2(run.exitCode == 0, run.err.constData());
         } else {
@@ -675,7 +675,7 @@ void TestKrvLevels::optionsAndFiles() {
     for (const QString& argument : arguments)
         bytes.append(argument.toUtf8());
 
-    const Run run = runToolInFolder(dir.path(), bytes);
+    const Run run = runKrvLevelsInFolder(dir.path(), bytes);
     QVERIFY2(run.exitCode == exitCode, run.err.constData());
     ByteList expected{"-x.z80", "in.z80"};
     if (!written.isEmpty()) {
@@ -734,7 +734,7 @@ void TestKrvLevels::outputOverTheInputIsRefused() {
 
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral(KRV_LEVELS_TOOL),
+    process.start(QStringLiteral(KRV_LEVELS_PROGRAM),
                   {command, QStringLiteral("same.z80"), QStringLiteral("-o"), output});
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
@@ -781,9 +781,9 @@ void TestKrvLevels::dashIsStandardOutput() {
         withDash.append(argument == u"OUT" ? QByteArray("-") : argument.toUtf8());
     }
 
-    const Run written = runToolInFolder(toFile.path(), withFile);
+    const Run written = runKrvLevelsInFolder(toFile.path(), withFile);
     QVERIFY2(written.exitCode == 0, written.err.constData());
-    const Run run = runToolInFolder(toStandardOutput.path(), withDash);
+    const Run run = runKrvLevelsInFolder(toStandardOutput.path(), withDash);
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(run.err, QByteArray());
     const QByteArray expected = readBytes(toFile.filePath(file));
@@ -817,7 +817,7 @@ void TestKrvLevels::onlyPicturesLoadQtGui() {
     QFETCH(bool, loadsGui);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
-    const Run run = runProgram(QStringLiteral(KRV_LEVELS_TOOL), arguments, environment);
+    const Run run = runProgram(QStringLiteral(KRV_LEVELS_PROGRAM), arguments, environment);
     QVERIFY2(run.exitCode >= 0, run.err.constData());
     // The loader's trace holds the libraries Qt Core needs in any case: it is the trace looked at.
     QVERIFY2(run.err.contains("libQt6Core.so"), run.err.left(2000).constData());

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // krv-levels bytes against a real Z80 assembler: GNU as assembles the file the editor wrote, and
-// the data it makes from the ".org" address on must be the bytes the tool prints.
+// the data it makes from the ".org" address on must be the bytes krv-levels prints.
 
 #include "randomlevels.h"
 #include "toolrun.h"
@@ -87,7 +87,7 @@ private:
 };
 
 /**
- * Why the assembler cannot check the tool here; null where it can. The Windows build's tests run
+ * Why the assembler cannot check krv-levels here; null where it can. The Windows build's tests run
  * under Wine, which starts a Linux program without a process that could be waited for, and
  * Windows itself has no build of these binutils.
  */
@@ -111,11 +111,11 @@ void TestLevelsBytes::agreesWithTheAssembler_data() {
     if (noAssembler)
         QSKIP(noAssembler);
     QTest::addColumn<QByteArray>("levelFile");
-    QTest::addColumn<QString>("toolInput");
+    QTest::addColumn<QString>("krvLevelsInput");
 
     QTest::newRow("three levels") << readBytes(dataFile("three-levels.z80")) << QString();
     QTest::newRow("new level set") << readBytes(dataFile("new-level-set.z80")) << QString();
-    // For a file edited by hand the tool gives what assembling the file as the editor saves it
+    // For a file edited by hand krv-levels gives what assembling the file as the editor saves it
     // gives: the file read, then written.
     QTest::newRow("edited by hand, as saved")
         << readBytes(dataFile("hand-edited-normalized.z80")) << dataFile("hand-edited.z80");
@@ -123,22 +123,23 @@ void TestLevelsBytes::agreesWithTheAssembler_data() {
     const QString lowHalf = latin1Name(0, 0x9f);
     const QString highHalf = latin1Name(0xa0, 0xff);
     QTest::newRow("255 levels, control characters and commas in the name")
-        << levelFileText(randomLevelSet(1, 255, lowHalf)) << QString();
+        << formatLevelText(randomLevelSet(1, 255, lowHalf)) << QString();
     QTest::newRow("one level, 8-bit characters in the name")
-        << levelFileText(randomLevelSet(2, 1, highHalf)) << QString();
+        << formatLevelText(randomLevelSet(2, 1, highHalf)) << QString();
     QTest::newRow("the longest name")
-        << levelFileText(randomLevelSet(3, 17, (lowHalf + highHalf).right(LevelSet::maxNameLength)))
+        << formatLevelText(
+               randomLevelSet(3, 17, (lowHalf + highHalf).right(LevelSet::maxNameLength)))
         << QString();
     for (quint32 seed = 10; seed < 16; ++seed) {
         QTest::addRow("random settings %u", seed)
-            << levelFileText(randomLevelSet(seed, 3, QStringLiteral("Set %1").arg(seed)))
+            << formatLevelText(randomLevelSet(seed, 3, QStringLiteral("Set %1").arg(seed)))
             << QString();
     }
 }
 
 void TestLevelsBytes::agreesWithTheAssembler() {
     QFETCH(QByteArray, levelFile);
-    QFETCH(QString, toolInput);
+    QFETCH(QString, krvLevelsInput);
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("levels.z80"));
     const QString object = dir.filePath(QStringLiteral("levels.o"));
@@ -154,7 +155,8 @@ void TestLevelsBytes::agreesWithTheAssembler() {
     const QByteArray image = readBytes(binary);
     QVERIFY(image.size() > orgAddress);
 
-    const Run dumped = runTool({QStringLiteral("bytes"), toolInput.isEmpty() ? source : toolInput});
+    const Run dumped =
+        runKrvLevels({QStringLiteral("bytes"), krvLevelsInput.isEmpty() ? source : krvLevelsInput});
     QCOMPARE(dumped.exitCode, 0);
     QCOMPARE(dumped.err, QByteArray());
     const QByteArray data = parseDump(dumped.out);
@@ -163,7 +165,7 @@ void TestLevelsBytes::agreesWithTheAssembler() {
 
 void TestLevelsBytes::knownBytes() {
     // Level 1's first row, $12,$0F,$66,$9C, follows the header of "Brick Road".
-    const Run run = runTool({QStringLiteral("bytes"), dataFile("three-levels.z80")});
+    const Run run = runKrvLevels({QStringLiteral("bytes"), dataFile("three-levels.z80")});
     QCOMPARE(run.exitCode, 0);
     const QByteArray dump = consoleText(run.out);
     QVERIFY2(dump.startsWith("0000: 4b 61 72 76 65 6c 69 6e 20 76 31 2e 37 20 62 79\n"

@@ -29,7 +29,7 @@ QByteArray fileOf(const QList<Level>& levels) {
     LevelSet set;
     set.name = QStringLiteral("Check");
     set.levels = levels;
-    return levelFileText(set);
+    return formatLevelText(set);
 }
 
 } // namespace
@@ -100,7 +100,7 @@ void TestLevelsCheck::findings() {
     const QString path = dir.filePath(QStringLiteral("levels.z80"));
     QVERIFY(writeBytes(path, content));
 
-    const Run run = runTool({QStringLiteral("check"), path});
+    const Run run = runKrvLevels({QStringLiteral("check"), path});
     QString expectedOut;
     for (const QString& line : expected)
         expectedOut += path + QStringLiteral(": ") + line + u'\n';
@@ -117,7 +117,7 @@ void TestLevelsCheck::unreadableFileFails() {
     content.replace("\t.db\t\t99,99,0,0\r\n.end", "\t.db\t\t99 99 0 0\r\n.end");
     QVERIFY(writeBytes(path, content));
 
-    const Run run = runTool({QStringLiteral("check"), path});
+    const Run run = runKrvLevels({QStringLiteral("check"), path});
     QCOMPARE(run.exitCode, 1);
     // Nothing is listed for a file that does not read, not even the first level's findings.
     QCOMPARE(run.out, QByteArray());

@@ -38,7 +38,7 @@ namespace {
 
 /** Runs krv-levels with no display at all, as on a build machine or over ssh. */
 Run runWithoutDisplay(const QStringList& arguments) {
-    return runProgram(QStringLiteral(KRV_LEVELS_TOOL), arguments, environmentWithoutDisplay());
+    return runProgram(QStringLiteral(KRV_LEVELS_PROGRAM), arguments, environmentWithoutDisplay());
 }
 
 LevelSet threeLevels() {
@@ -52,7 +52,7 @@ void TestLevelsPicture::picturesAsTheLibraryMakes_data() {
     QTest::addColumn<int>("level"); // from 1; 0 for the sheet
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("showBall");
-    QTest::addColumn<int>("columns"); // of the sheet; 0 for the tool's choice
+    QTest::addColumn<int>("columns"); // of the sheet; 0 for krv-levels' choice
     const auto options = [](const char* text) {
         return QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
     };
@@ -85,7 +85,7 @@ void TestLevelsPicture::picturesAsTheLibraryMakes() {
                           options);
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(run.out, QByteArray());
-    // Nothing but the tool's own messages on standard error, which scripts read.
+    // Nothing but krv-levels' own messages on standard error, which scripts read.
     QCOMPARE(run.err, QByteArray());
 
     const LevelSet set = threeLevels();
@@ -193,7 +193,7 @@ void TestLevelsPicture::refusals_data() {
         << QStringLiteral("krv-levels: show takes no --sheet\n");
 }
 
-// Each refusal says why on standard error, in the tool's usual form, and writes nothing.
+// Each refusal says why on standard error, in krv-levels' usual form, and writes nothing.
 void TestLevelsPicture::refusals() {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
@@ -307,8 +307,8 @@ void TestLevelsPicture::formatFromTheSuffix_data() {
         << QStringLiteral("x.png.txt") << QByteArray() << QByteArray();
 }
 
-// The suffix of -o tells the format, which Qt writes or the tool refuses: never a PNG under another
-// name.
+// The suffix of -o tells the format, which Qt writes or krv-levels refuses: never a PNG under
+// another name.
 void TestLevelsPicture::formatFromTheSuffix() {
     QFETCH(QString, output);
     QFETCH(QByteArray, magic);

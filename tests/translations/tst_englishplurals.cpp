@@ -74,48 +74,50 @@ void TestEnglishPlurals::countsReadInEnglish_data() {
         QTest::addRow("%s, one", source) << QString::fromLatin1(context) << name << 1 << one;
         QTest::addRow("%s, two", source) << QString::fromLatin1(context) << name << 2 << two;
     };
-    both("LeftCopy", "%n levels", QStringLiteral("1 level"), QStringLiteral("2 levels"));
-    both("GameData", "The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels",
+    both("krv::LeftCopy", "%n levels", QStringLiteral("1 level"), QStringLiteral("2 levels"));
+    both("krv::GameData",
+         "The program %1 announces %n levels of %2 bytes, but holds %3 bytes of levels",
          QStringLiteral("The program %1 announces 1 level of %2 bytes, but holds %3 bytes of "
                         "levels"),
          QStringLiteral("The program %1 announces 2 levels of %2 bytes, but holds %3 bytes of "
                         "levels"));
-    both("GameData",
+    both("krv::GameData",
          "The name block of program %1 is damaged: the name of %n bytes must be followed by 0, "
          "%2, 0, 0",
          QStringLiteral("The name block of program %1 is damaged: the name of 1 byte must be "
                         "followed by 0, %2, 0, 0"),
          QStringLiteral("The name block of program %1 is damaged: the name of 2 bytes must be "
                         "followed by 0, %2, 0, 0"));
-    both("TypedLevel", "row %1 of the level holds %n values; a row has %2",
+    both("krv::TypedLevel", "row %1 of the level holds %n values; a row has %2",
          QStringLiteral("row %1 of the level holds 1 value; a row has %2"),
          QStringLiteral("row %1 of the level holds 2 values; a row has %2"));
-    both("LevelFileReader", "Row %1 of level %2 is %n characters long; a row line has %3",
+    both("krv::LevelFileReader", "Row %1 of level %2 is %n characters long; a row line has %3",
          QStringLiteral("Row %1 of level %2 is 1 character long; a row line has %3"),
          QStringLiteral("Row %1 of level %2 is 2 characters long; a row line has %3"));
-    both("CalculatorFile", "The calculator file ends within its header: it is %n bytes long",
+    both("krv::CalculatorFile", "The calculator file ends within its header: it is %n bytes long",
          QStringLiteral("The calculator file ends within its header: it is 1 byte long"),
          QStringLiteral("The calculator file ends within its header: it is 2 bytes long"));
-    both("CalculatorFile",
+    both("krv::CalculatorFile",
          "The calculator file's data section is %n bytes long, too short for a program",
          QStringLiteral("The calculator file's data section is 1 byte long, too short for a "
                         "program"),
          QStringLiteral("The calculator file's data section is 2 bytes long, too short for a "
                         "program"));
-    both("CalculatorFile",
+    both("krv::CalculatorFile",
          "The calculator file's variable header is %n bytes long; a TI-83 file has %1",
          QStringLiteral("The calculator file's variable header is 1 byte long; a TI-83 file has "
                         "%1"),
          QStringLiteral("The calculator file's variable header is 2 bytes long; a TI-83 file has "
                         "%1"));
-    both("CalculatorFile",
+    both("krv::CalculatorFile",
          "The calculator file's variable is %n bytes long, but its data section holds %1; the "
          "file must hold one variable alone",
          QStringLiteral("The calculator file's variable is 1 byte long, but its data section "
                         "holds %1; the file must hold one variable alone"),
          QStringLiteral("The calculator file's variable is 2 bytes long, but its data section "
                         "holds %1; the file must hold one variable alone"));
-    both("CalculatorFile", "The program %1 says it is %n bytes long, but its variable holds %2",
+    both("krv::CalculatorFile",
+         "The program %1 says it is %n bytes long, but its variable holds %2",
          QStringLiteral("The program %1 says it is 1 byte long, but its variable holds %2"),
          QStringLiteral("The program %1 says it is 2 bytes long, but its variable holds %2"));
 }
@@ -165,9 +167,9 @@ void TestEnglishPlurals::holdsEveryCountingText() {
 // Installed after the English forms, as installTranslators() does when the language has a file.
 void TestEnglishPlurals::ownLanguageComesFirst() {
     QVERIFY(krv::installTranslator(QStringLiteral("fr"), {QStringLiteral(KRV_QM_DIR)}));
-    QCOMPARE(QCoreApplication::translate("LeftCopy", "%n levels", nullptr, 1),
+    QCOMPARE(QCoreApplication::translate("krv::LeftCopy", "%n levels", nullptr, 1),
              QStringLiteral("1 niveau"));
-    QCOMPARE(QCoreApplication::translate("LeftCopy", "%n levels", nullptr, 2),
+    QCOMPARE(QCoreApplication::translate("krv::LeftCopy", "%n levels", nullptr, 2),
              QStringLiteral("2 niveaux"));
 }
 

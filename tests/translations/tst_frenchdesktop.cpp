@@ -87,7 +87,7 @@ void TestFrenchDesktop::messageBoxIsFrench() {
 
     ModalBoxes boxes;
     QStringList buttons;
-    const QString cancel = french("QtPrompts", "Cancel");
+    const QString cancel = french("krv::QtPrompts", "Cancel");
     boxes.handlers << [&](QWidget* box) {
         for (QAbstractButton* button : qobject_cast<QMessageBox*>(box)->buttons())
             buttons << button->text();
@@ -96,13 +96,15 @@ void TestFrenchDesktop::messageBoxIsFrench() {
     };
     newFile->trigger();
 
-    const QString question = french("FileCommands", "File has been modified, do you want to save?");
+    const QString question =
+        french("krv::FileCommands", "File has been modified, do you want to save?");
     QVERIFY(question != QLatin1String("File has been modified, do you want to save?"));
     QCOMPARE(boxes.seen, QStringList{QStringLiteral("%1|%2|%3")
-                                         .arg(french("QtPrompts", "Confirm"), question)
+                                         .arg(french("krv::QtPrompts", "Confirm"), question)
                                          .arg(int(QMessageBox::Question))});
     buttons.sort();
-    QStringList expected = {french("QtPrompts", "&Yes"), french("QtPrompts", "&No"), cancel};
+    QStringList expected = {french("krv::QtPrompts", "&Yes"), french("krv::QtPrompts", "&No"),
+                            cancel};
     expected.sort();
     QCOMPARE(buttons, expected);
     QCOMPARE(boxes.unexpected, 0);
@@ -126,11 +128,11 @@ void TestFrenchDesktop::helpIsFrench() {
         QCoreApplication::translate("QCommandLineParser", "Displays version information.");
     QVERIFY(qtHelp != QLatin1String("Displays version information."));
     QVERIFY2(help.contains(qtHelp), qPrintable(help));
-    QVERIFY2(
-        help.contains(QCoreApplication::translate("CommandLine", "A level file to open at start.")),
-        qPrintable(help));
+    QVERIFY2(help.contains(
+                 QCoreApplication::translate("krv::CommandLine", "A level file to open at start.")),
+             qPrintable(help));
     // The file argument's line under "Arguments:" begins with its French name.
-    const QString argumentName = QCoreApplication::translate("CommandLine", "file");
+    const QString argumentName = QCoreApplication::translate("krv::CommandLine", "file");
     QCOMPARE(argumentName, QStringLiteral("fichier"));
     QVERIFY2(help.contains(QRegularExpression(QStringLiteral("\\n +%1 ").arg(argumentName))),
              qPrintable(help));

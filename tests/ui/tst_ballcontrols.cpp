@@ -674,7 +674,7 @@ void TestBallControls::typedTextIsWhatASaveWrites() {
     QCOMPARE(w.prompts.errors(), QStringList());
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
     QCOMPARE(w.panel(1), QStringLiteral("file saved"));
-    const LevelSet written = parseLevelFile(krv::test::readBytes(file)).levels;
+    const LevelSet written = parseLevelText(krv::test::readBytes(file)).levels;
     const Level& level = written.levels.at(1);
     const int value = control == QLatin1String("spnNewLife") ? written.newLife
                       : control == QLatin1String("spnBonus") ? written.bonus

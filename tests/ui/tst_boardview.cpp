@@ -4,13 +4,13 @@
 // board as the window has always drawn it and at fractional scales.
 
 #include "boardview.h"
+#include "brickpalette.h"
 #include "errorbox.h"
 #include "goldenimage.h"
 #include "model/ballscale.h"
 #include "model/levelsetdocument.h"
 #include "qtprompts.h"
 #include "render/boardcolors.h"
-#include "toolpalette.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -68,7 +68,7 @@ struct BoardWindow {
     LevelSetDocument document;
     QWidget client;
     QtPrompts prompts{&client};
-    ToolPalette palette;
+    BrickPalette palette;
     QPushButton* before = nullptr;
     BoardView* view = nullptr;
 
@@ -86,7 +86,7 @@ struct BoardWindow {
             [this](const std::function<void()>& action) { return runUserAction(prompts, action); },
             &client);
         view->setBoardPosition(QPoint(15, 60));
-        view->setToolPalette(&palette);
+        view->setPalette(&palette);
         client.show();
         client.activateWindow();
         if (!QTest::qWaitForWindowActive(&client))
@@ -261,7 +261,7 @@ void TestBoardView::dragPaintsEveryCell() {
     QFETCH(int, to);
     QFETCH(QList<int>, painted);
     BoardWindow w;
-    w.palette.setTool(CellKind::Lock);
+    w.palette.setChosenKind(CellKind::Lock);
     const Board before = w.document.board();
 
     w.drag(w.centreOf(from), w.centreOf(to));
@@ -274,7 +274,7 @@ void TestBoardView::dragPaintsEveryCell() {
 void TestBoardView::clickTakesFocusAndCursor() {
     BoardWindow w;
     w.before->setFocus();
-    w.palette.setTool(CellKind::Key);
+    w.palette.setChosenKind(CellKind::Key);
     w.click(w.centreOf(cell(4, 4)));
     QVERIFY(w.view->hasFocus());
     QCOMPARE(w.view->cursorCell(), cell(4, 4));
@@ -300,12 +300,12 @@ void TestBoardView::rightDragErases() {
     BoardWindow w;
     w.document.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
     w.document.closeStep();
-    w.palette.setTool(CellKind::Key);
+    w.palette.setChosenKind(CellKind::Key);
     const Board before = w.document.board();
 
     w.drag(w.centreOf(cell(5, 7)), w.centreOf(cell(5, 1)), Qt::RightButton);
     QCOMPARE(cellsHolding(w.document, CellKind::None), range(cell(5, 1), cell(5, 7)));
-    QCOMPARE(w.palette.tool(), CellKind::Key);
+    QCOMPARE(w.palette.chosenKind(), CellKind::Key);
     checkOneStep(w.document, QStringLiteral("Erase"), before);
 }
 
@@ -324,7 +324,7 @@ void TestBoardView::shiftDragFills() {
     BoardWindow w;
     w.document.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
     w.document.closeStep();
-    w.palette.setTool(CellKind::Spot);
+    w.palette.setChosenKind(CellKind::Spot);
     const Board before = w.document.board();
 
     w.press(w.centreOf(cell(4, 4)), button, Qt::ShiftModifier);
@@ -348,7 +348,7 @@ void TestBoardView::ctrlClickPicks() {
     const QString undoName = w.document.undoName();
 
     w.click(w.centreOf(cell(7, 2)), Qt::LeftButton, Qt::ControlModifier);
-    QCOMPARE(w.palette.tool(), CellKind::ChSlash);
+    QCOMPARE(w.palette.chosenKind(), CellKind::ChSlash);
     // Picking is no edit.
     QCOMPARE(w.document.board()[cell(7, 2)], CellKind::ChSlash);
     QCOMPARE(w.document.undoName(), undoName);
@@ -356,7 +356,7 @@ void TestBoardView::ctrlClickPicks() {
 
     // An empty cell picks the empty kind, with the right button too; a drag picks no more.
     w.drag(w.centreOf(cell(0, 0)), w.centreOf(cell(7, 2)), Qt::RightButton, Qt::ControlModifier);
-    QCOMPARE(w.palette.tool(), CellKind::None);
+    QCOMPARE(w.palette.chosenKind(), CellKind::None);
     QCOMPARE(w.document.board()[cell(7, 2)], CellKind::ChSlash);
     QVERIFY(!w.document.isModified());
 }
@@ -365,7 +365,7 @@ void TestBoardView::ctrlClickPicks() {
 // a cell paints the cells under the marker as it passes. A hidden marker takes nothing.
 void TestBoardView::ballMarkerTakesPresses() {
     BoardWindow w;
-    w.palette.setTool(CellKind::Lock);
+    w.palette.setChosenKind(CellKind::Lock);
     const QRect ball = w.view->ballMarkerRect();
     QVERIFY(ball.intersects(w.view->cellRect(0)));
     const QPoint inside = w.at(ball.center());
@@ -374,7 +374,7 @@ void TestBoardView::ballMarkerTakesPresses() {
     w.drag(inside, w.centreOf(cell(0, 3)), Qt::LeftButton, Qt::ShiftModifier);
     w.click(inside, Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(cellsHolding(w.document, CellKind::None).size(), boardCells);
-    QCOMPARE(w.palette.tool(), CellKind::Lock);
+    QCOMPARE(w.palette.chosenKind(), CellKind::Lock);
     QVERIFY(!w.document.isModified());
 
     w.drag(w.centreOf(cell(0, 2)), w.at(ball.topLeft() + QPoint(1, 1)));
@@ -391,7 +391,7 @@ void TestBoardView::ballMarkerTakesPresses() {
 // paints nothing there.
 void TestBoardView::gestureEndsWithItsLevel() {
     BoardWindow w;
-    w.palette.setTool(CellKind::Lock);
+    w.palette.setChosenKind(CellKind::Lock);
     w.press(w.centreOf(cell(2, 0)));
     w.document.addLevel();
     w.move(w.centreOf(cell(2, 7)));
@@ -411,7 +411,7 @@ void TestBoardView::gestureEndsWithItsLevel() {
 // cursor. The stroke stays one step.
 void TestBoardView::strokeHoldsThePointer() {
     BoardWindow w;
-    w.palette.setTool(CellKind::Lock);
+    w.palette.setChosenKind(CellKind::Lock);
     w.press(w.centreOf(cell(1, 0)));
     w.key(Qt::Key_Down);
     QCOMPARE(w.view->cursorCell(), cell(2, 0));
@@ -429,7 +429,7 @@ void TestBoardView::strokeHoldsThePointer() {
 // outline is the fill's until the button goes up.
 void TestBoardView::fillOutlineBeforeKeyboardRectangle() {
     BoardWindow w;
-    w.palette.setTool(CellKind::Spot);
+    w.palette.setChosenKind(CellKind::Spot);
     w.press(w.centreOf(cell(4, 4)), Qt::LeftButton, Qt::ShiftModifier);
     w.key(Qt::Key_Right, Qt::ShiftModifier);
     w.move(w.centreOf(cell(6, 6)));
@@ -479,7 +479,7 @@ void TestBoardView::moveBallByMouse() {
     w.view->setMoveBallMode(true);
     w.view->setMoveBallMode(false);
     QCOMPARE(placed.size() + cancelled.size(), 2);
-    w.palette.setTool(CellKind::Lock);
+    w.palette.setChosenKind(CellKind::Lock);
     w.click(w.centreOf(cell(5, 5)));
     QCOMPARE(w.document.undoName(), QStringLiteral("Paint"));
 }
@@ -567,7 +567,7 @@ void TestBoardView::keyboardPaintsAndErases() {
     BoardWindow w;
     w.document.paintCells({cell(1, 2), cell(0, 0)}, CellKind::Blank, EditKind::Fill);
     w.document.closeStep();
-    w.palette.setTool(CellKind::Hole);
+    w.palette.setChosenKind(CellKind::Hole);
     w.view->setFocus();
     const Board before = w.document.board();
 
@@ -617,9 +617,9 @@ void TestBoardView::keyboardFills() {
     BoardWindow w;
     w.document.paintCells(range(0, boardCells - 1), CellKind::Blocker, EditKind::Fill);
     w.document.closeStep();
-    w.palette.setTool(CellKind::Slash);
+    w.palette.setChosenKind(CellKind::Slash);
     w.click(w.centreOf(cell(2, 6)), Qt::LeftButton, Qt::ControlModifier);
-    w.palette.setTool(CellKind::Slash);
+    w.palette.setChosenKind(CellKind::Slash);
     const Board before = w.document.board();
 
     // A plain arrow or Esc drops a rectangle.
@@ -667,11 +667,11 @@ void TestBoardView::kindStepping() {
     QFETCH(char, key);
     QFETCH(int, to);
     BoardWindow w;
-    w.palette.setTool(CellKind(from));
+    w.palette.setChosenKind(CellKind(from));
     w.view->setFocus();
     w.key(key);
-    QCOMPARE(w.palette.tool(), CellKind(to));
-    // Choosing a tool is no edit.
+    QCOMPARE(w.palette.chosenKind(), CellKind(to));
+    // Choosing a kind is no edit.
     QVERIFY(!w.document.canUndo());
 }
 
@@ -689,7 +689,7 @@ void TestBoardView::menuKeysPassThrough() {
 }
 
 // Esc is the board's only while it drops a rectangle or leaves move-ball mode; otherwise the
-// window's shortcut takes it. In move-ball mode the bracket keys choose no tool.
+// window's shortcut takes it. In move-ball mode the bracket keys choose no kind.
 void TestBoardView::escapeIsTheWindowsWithoutARectangle() {
     BoardWindow w;
     QShortcut escape(QKeySequence(Qt::Key_Escape), &w.client);
@@ -704,12 +704,12 @@ void TestBoardView::escapeIsTheWindowsWithoutARectangle() {
     QCOMPARE(escaped.size(), 1);
     QVERIFY(w.view->selectedCells().isEmpty());
 
-    w.palette.setTool(CellKind::Lock);
+    w.palette.setChosenKind(CellKind::Lock);
     w.view->setMoveBallMode(true);
     w.key(']');
-    QCOMPARE(w.palette.tool(), CellKind::Lock);
+    QCOMPARE(w.palette.chosenKind(), CellKind::Lock);
     w.key('[');
-    QCOMPARE(w.palette.tool(), CellKind::Lock);
+    QCOMPARE(w.palette.chosenKind(), CellKind::Lock);
     QVERIFY(w.view->isMoveBallMode());
     w.key(Qt::Key_Escape);
     QCOMPARE(cancelled.size(), 1);

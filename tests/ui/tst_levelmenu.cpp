@@ -208,7 +208,7 @@ void TestLevelMenu::fullSetAddsNothing() {
         document.addLevel();
     document.goToLevel(10);
     document.setModified(false);
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(levelBlockText(1, Level())));
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(formatLevelBlock(1, Level())));
     w.find<QAction>(item)->trigger();
     QCOMPARE(w.prompts.errors(),
              QStringList(QStringLiteral("Can't add; a level set holds at most 255 levels!")));
@@ -226,7 +226,7 @@ void TestLevelMenu::copyAndPaste() {
     QTest::keyClick(&w.window, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     Level copied = document.levels().at(1);
     QCOMPARE(copied.ballX, 44);
-    QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), levelBlockText(2, copied));
+    QCOMPARE(QGuiApplication::clipboard()->text().toLatin1(), formatLevelBlock(2, copied));
 
     document.goToLevel(2);
     QTest::keyClick(&w.window, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "aboutdialog.h"
+#include "brickpalette.h"
 #include "commands/usersettings.h"
 #include "errorbox.h"
 #include "goldenimage.h"
@@ -8,14 +9,13 @@
 #include "levelfile/levelfilewriter.h"
 #include "modalboxes.h"
 #include "model/ballscale.h"
-#include "pictures.h"
 #include "qtprompts.h"
 #include "render/boardcolors.h"
-#include "render/brickpictures.h"
+#include "render/brickimages.h"
+#include "resourceimages.h"
 #include "spinbutton.h"
 #include "temphome.h"
 #include "testfiles.h"
-#include "toolpalette.h"
 #include "uistyle.h"
 #include "windowfixture.h"
 
@@ -70,7 +70,7 @@ const QString lastLevelQuestion =
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
 /** The warning of Save & Compile when the user's build tools folder is empty, as here. */
 QString devPacWarning() {
-    const QString folder = QDir::toNativeSeparators(FileCommands::userToolsFolder());
+    const QString folder = QDir::toNativeSeparators(FileCommands::userBuildToolsFolder());
     return QStringLiteral("warn: DevPac83 not found in %1\r\nif you need DevPac83 you can get it "
                           "at ")
                .arg(folder) +
@@ -222,7 +222,7 @@ void TestMainWindow::programIcon() {
     const QIcon icon = krv::programIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    const QImage expected = resourcePicture(picture)
+    const QImage expected = resourcePixmap(picture)
                                 .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
                                 .toImage();
     QCOMPARE(expected.size(), QSize(size, size));
@@ -456,7 +456,7 @@ void TestMainWindow::paletteButton() {
     onBoard.fill(formColor());
     {
         QPainter painter(&onBoard);
-        painter.drawPixmap(0, 0, brickPicture(image));
+        painter.drawPixmap(0, 0, brickPixmap(image));
     }
     QCOMPARE(button->icon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
              onBoard);
@@ -466,12 +466,12 @@ void TestMainWindow::paletteButton() {
     QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {},
                       button->mapTo(&w.window, button->rect().center()));
     QCOMPARE(pressedPaletteButtons(w), QStringList{name});
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), imageToCell(image));
+    QCOMPARE(w.find<BrickPalette>(QStringLiteral("ToolBar1"))->chosenKind(), imageToCell(image));
     QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
 }
 
 void TestMainWindow::clickPaintsCell_data() {
-    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("brick");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("kind");
@@ -490,12 +490,12 @@ void TestMainWindow::clickPaintsCell_data() {
 }
 
 void TestMainWindow::clickPaintsCell() {
-    QFETCH(QString, tool);
+    QFETCH(QString, brick);
     QFETCH(QString, cell);
     QFETCH(int, index);
     QFETCH(int, kind);
     EditorWindows w;
-    clickControl(w, tool);
+    clickControl(w, brick);
     clickControl(w, cell);
     const LevelSetDocument& document = w.window.document();
     QCOMPARE(int(document.board()[index]), kind);
@@ -514,7 +514,7 @@ void TestMainWindow::cellShowsItsPicture() {
     boardView(w)->clearFocus();
     const QImage shown = w.client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture =
-        brickPicture(cellToImage(CellKind::Lock)).toImage().convertToFormat(QImage::Format_ARGB32);
+        brickPixmap(cellToImage(CellKind::Lock)).toImage().convertToFormat(QImage::Format_ARGB32);
     const QPoint cell = controlGeometry(w, QStringLiteral("dia34")).topLeft();
     int black = 0;
     // The strips that the neighbours overlap are left out.
@@ -804,9 +804,9 @@ void TestMainWindow::droppedFileLoads() {
     const QString file = dir.filePath(calculatorFile ? QStringLiteral("dropped.83p")
                                                      : QStringLiteral("dropped.z80"));
     if (calculatorFile)
-        saveCalculatorFile(set, file);
+        writeCalculatorFile(set, file);
     else
-        QVERIFY(writeBytes(file, levelFileText(set)));
+        QVERIFY(writeBytes(file, formatLevelText(set)));
 
     EditorWindows w;
     clickControl(w, QStringLiteral("dia12"));
@@ -929,16 +929,16 @@ void TestMainWindow::unopenablePathSaysWhatItIs() {
 void TestMainWindow::buildToolsFolderItem() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    UserSettings::setBuildToolsFolder(QString());
+    UserSettings::setChosenBuildToolsFolder(QString());
     EditorWindows w;
     w.prompts.folderAnswers = {dir.path()};
     w.find<QAction>(QStringLiteral("BuildToolsFolder1"))->trigger();
     QCOMPARE(w.prompts.asked,
-             QStringList{QStringLiteral("folder: ") + FileCommands::userToolsFolder()});
+             QStringList{QStringLiteral("folder: ") + FileCommands::userBuildToolsFolder()});
     QCOMPARE(w.panel(1),
              QStringLiteral("build tools folder: ") + QDir::toNativeSeparators(dir.path()));
-    QCOMPARE(w.window.commands().toolsFolder(), dir.path());
-    UserSettings::setBuildToolsFolder(QString());
+    QCOMPARE(w.window.commands().buildToolsFolder(), dir.path());
+    UserSettings::setChosenBuildToolsFolder(QString());
 }
 
 void TestMainWindow::closing_data() {
@@ -1200,7 +1200,7 @@ void TestMainWindow::badBallTextBlocksOnlyWhatStoresIt() {
     set.levels[0].ballX = 11;
     set.levels[1].ballX = 33;
     const QString file = dir.filePath(QStringLiteral("two.z80"));
-    QVERIFY(writeBytes(file, levelFileText(set)));
+    QVERIFY(writeBytes(file, formatLevelText(set)));
     const QString other = QStringLiteral(KRV_TEST_DATA "/three-levels.z80");
 
     UserSettings::clearRecentFiles();
@@ -1253,7 +1253,7 @@ void TestMainWindow::badBallTextBlocksOnlyWhatStoresIt() {
     QCOMPARE(x->text(), ballX);
     QCOMPARE(w.window.document().ballXText(), ballX);
     // Nothing was saved: the file is as it was written.
-    QCOMPARE(krv::test::readBytes(file), levelFileText(set));
+    QCOMPARE(krv::test::readBytes(file), formatLevelText(set));
 }
 
 void TestMainWindow::badBallTextWithTheRealBoxes_data() {
@@ -1451,9 +1451,9 @@ void TestMainWindow::paletteByKeyboard() {
     palette->setFocus(Qt::TabFocusReason);
     key(Qt::Key_Right);
     key(Qt::Key_Right);
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), CellKind::None);
+    QCOMPARE(w.find<BrickPalette>(QStringLiteral("ToolBar1"))->chosenKind(), CellKind::None);
     key(Qt::Key_Space, {}, QStringLiteral(" "));
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(), imageToCell(2));
+    QCOMPARE(w.find<BrickPalette>(QStringLiteral("ToolBar1"))->chosenKind(), imageToCell(2));
     QCOMPARE(pressedPaletteButtons(w), QStringList{QString::fromLatin1(paletteNames[2])});
     QCOMPARE(palette->accessibleDescription(), cellKindDisplayName(imageToCell(2)));
     // Left from the first kind wraps round to the last.
@@ -1461,7 +1461,7 @@ void TestMainWindow::paletteByKeyboard() {
     key(Qt::Key_Left);
     key(Qt::Key_Left);
     key(Qt::Key_Space, {}, QStringLiteral(" "));
-    QCOMPARE(w.find<ToolPalette>(QStringLiteral("ToolBar1"))->tool(),
+    QCOMPARE(w.find<BrickPalette>(QStringLiteral("ToolBar1"))->chosenKind(),
              imageToCell(cellKindCount - 1));
 }
 
@@ -1690,7 +1690,7 @@ void TestMainWindow::commandsSayWhatTheyDid() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     EditorWindows w;
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = FileCommands::userBuildToolsFolder();
     QVERIFY(QDir().mkpath(tools));
     QVERIFY(writeBytes(tools + QStringLiteral("/zasm.bat"), "@echo off\r\n"));
     QVERIFY(writeBytes(tools + QStringLiteral("/tasm.exe"), "MZ"));
@@ -1791,7 +1791,7 @@ void TestMainWindow::openedFromTheFileManager() {
     QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(w.prompts.asked, QStringList());
     QCOMPARE(w.panel(1), QStringLiteral("file saved"));
-    QCOMPARE(krv::test::readBytes(paths.first()), levelFileText(w.window.document().levelSet()));
+    QCOMPARE(krv::test::readBytes(paths.first()), formatLevelText(w.window.document().levelSet()));
 }
 
 /** Takes the addresses that QDesktopServices would hand to the file manager. */
@@ -1810,7 +1810,7 @@ public Q_SLOTS:
 void TestMainWindow::openBuildToolsFolder() {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = FileCommands::userBuildToolsFolder();
     QDir(tools).removeRecursively();
     EditorWindows w;
     w.find<QAction>(QStringLiteral("OpenBuildToolsFolder1"))->trigger();

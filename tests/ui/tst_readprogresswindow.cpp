@@ -117,7 +117,7 @@ void TestFrmWait::readingAFile() {
 
     bool failed = false;
     try {
-        readLevelFile(document, QStringLiteral(KRV_TEST_DATA "/") + file, &activity);
+        loadDocument(document, QStringLiteral(KRV_TEST_DATA "/") + file, &activity);
     } catch (const Error&) {
         failed = true;
     }
@@ -161,7 +161,7 @@ void TestFrmWait::paintedOnTheScreenWhileReading() {
     });
 
     VERIFY_NO_ERROR(
-        readLevelFile(document, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
+        loadDocument(document, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
 
     QCOMPARE(shownValues, (QList<int>{1, 2, 3}));
     QVERIFY2(differences.isEmpty(),
@@ -199,7 +199,7 @@ void TestFrmWait::inputAndTimersWaitForTheRead() {
     }
 
     VERIFY_NO_ERROR(
-        readLevelFile(document, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
+        loadDocument(document, QStringLiteral(KRV_TEST_DATA "/three-levels.z80"), &activity));
 
     QCOMPARE(happened, (QStringList{QStringLiteral("start"), QStringLiteral("end")}));
     QVERIFY(wait.windowModality() == Qt::ApplicationModal);

@@ -3,8 +3,8 @@
 
 #include "aboutdialog.h"
 #include "guidewindow.h"
-#include "pictures.h"
-#include "render/brickpictures.h"
+#include "render/brickimages.h"
+#include "resourceimages.h"
 #include "uistyle.h"
 
 #include <QApplication>
@@ -23,7 +23,7 @@ class TestUiStyle : public QObject {
 private Q_SLOTS:
     void bitmapsReadWithTheirAlpha_data();
     void bitmapsReadWithTheirAlpha();
-    void brickPicturesAreTheSheetsSquares();
+    void brickImagesAreTheSheetsSquares();
     void windowFontForTheWindowsDesktopFontForReading();
 };
 
@@ -48,19 +48,18 @@ void TestUiStyle::bitmapsReadWithTheirAlpha() {
     QVERIFY(alphas.contains(255));
 }
 
-void TestUiStyle::brickPicturesAreTheSheetsSquares() {
+void TestUiStyle::brickImagesAreTheSheetsSquares() {
     // The sheet is the renderer's resource, there once a brick has been asked for.
-    QVERIFY(!brickPicture(0).isNull());
+    QVERIFY(!brickPixmap(0).isNull());
     const QImage sheet = resourceImage(QStringLiteral(":/krv/bricks.bmp"));
     QCOMPARE(sheet.size(), QSize(32, 14 * 32));
     for (int image = 0; image < 14; ++image) {
-        const QImage brick = brickPicture(image).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(brick.size(), QSize(brickPictureSize, brickPictureSize));
-        QCOMPARE(brick,
-                 sheet.copy(0, image * brickPictureSize, brickPictureSize, brickPictureSize));
+        const QImage brick = brickPixmap(image).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(brick.size(), QSize(brickImageSize, brickImageSize));
+        QCOMPARE(brick, sheet.copy(0, image * brickImageSize, brickImageSize, brickImageSize));
     }
     // Each kind has a picture of its own.
-    QVERIFY(brickPicture(1).toImage() != brickPicture(2).toImage());
+    QVERIFY(brickPixmap(1).toImage() != brickPixmap(2).toImage());
 }
 
 void TestUiStyle::windowFontForTheWindowsDesktopFontForReading() {

@@ -68,7 +68,7 @@ void TestUndo::menuNamesTheStep() {
     QCOMPARE(w.panel(1), QStringLiteral("redone: Delete Level"));
 }
 
-// A click that paints a cell with what it holds (the None tool on an empty cell) changes nothing:
+// A click that paints a cell with what it holds (None chosen, on an empty cell) changes nothing:
 // it is no step to undo, but it still counts as an edit.
 void TestUndo::paintingWhatACellHoldsIsNoStep() {
     EditorWindows w;

@@ -43,7 +43,7 @@ const QString threeLevels = QStringLiteral(KRV_TEST_DATA "/three-levels.z80");
 
 /** The level file text of what the editor holds after reading `file`, as a save writes it. */
 QByteArray textAfterReading(const QString& file) {
-    return levelFileText(parseLevelFile(readBytes(file)).levels);
+    return formatLevelText(parseLevelText(readBytes(file)).levels);
 }
 
 /** The lock that guards the recovery copy named `copy` in `folder`. */
@@ -209,7 +209,7 @@ QString TestWorkRecovery::leaveCopy(const QString& name, const LevelSet& set,
                                     const QDateTime& time) {
     QDir().mkpath(folder());
     RecoveryContents contents;
-    contents.levelText = levelFileText(set);
+    contents.levelText = formatLevelText(set);
     contents.time = time;
     QString copy = folder() + u'/' + name + QStringLiteral(".recovery");
     writeBytes(copy, recoveryCopyBytes(contents));
@@ -315,7 +315,7 @@ void TestWorkRecovery::endedEditorLeavesItsWork() {
     QCOMPARE(w.prompts.asked.size(), 1);
     QVERIFY2(w.prompts.asked.first().contains(QStringLiteral("a new level set")),
              qPrintable(w.prompts.asked.first()));
-    QCOMPARE(levelFileText(w.window.document().levelSet()), expected);
+    QCOMPARE(formatLevelText(w.window.document().levelSet()), expected);
     QCOMPARE(w.panel(0), QStringLiteral("Modified"));
     QCOMPARE(w.window.document().levelFile(), QString());
     // The left copy is gone; the window's own copy holds the work now.
@@ -625,7 +625,7 @@ void TestWorkRecovery::commandLineFileAfterTheOffer() {
              qPrintable(w.prompts.asked.first()));
     QCOMPARE(readBytes(file), readBytes(threeLevels));
     if (fileOpened) {
-        QCOMPARE(levelFileText(w.window.document().levelSet()), textAfterReading(file));
+        QCOMPARE(formatLevelText(w.window.document().levelSet()), textAfterReading(file));
         QCOMPARE(w.window.document().levelFile(), asLoad ? file : QString());
         return;
     }
@@ -648,7 +648,7 @@ void TestWorkRecovery::changeOnDiskOfferedInTheWindow_data() {
 void TestWorkRecovery::changeOnDiskOfferedInTheWindow() {
     QFETCH(bool, answer);
     const QString file = path(QStringLiteral("castle.z80"));
-    QVERIFY(writeBytes(file, levelFileText(levelSet(QStringLiteral("mine"), 1))));
+    QVERIFY(writeBytes(file, formatLevelText(levelSet(QStringLiteral("mine"), 1))));
     EditorWindows w;
     w.prompts.fileAnswers = {file};
     w.window.commands().load();
@@ -656,7 +656,7 @@ void TestWorkRecovery::changeOnDiskOfferedInTheWindow() {
 
     // Another program writes the file, by rename as many editors do.
     const LevelSet theirs = levelSet(QStringLiteral("theirs"), 3);
-    QVERIFY(writeBytes(file + QStringLiteral(".new"), levelFileText(theirs)));
+    QVERIFY(writeBytes(file + QStringLiteral(".new"), formatLevelText(theirs)));
     QVERIFY(replaceByRename(file + QStringLiteral(".new"), file));
     w.prompts.confirmAnswers = {answer};
     const QString question =
@@ -760,7 +760,7 @@ void TestWorkRecovery::failedCopiesToldOnceAndShown() {
     recovery.copy().copyPendingNow();
     QTRY_COMPARE(status->warningText(), QString());
     QCOMPARE(parseRecoveryCopy(readBytes(recovery.copy().path())).levelText,
-             levelFileText(w.window.document().levelSet()));
+             formatLevelText(w.window.document().levelSet()));
     QCOMPARE(w.prompts.asked.size(), 1);
 }
 
@@ -853,7 +853,7 @@ void TestWorkRecovery::copiesInTheFormerFolderAreOffered() {
     QCOMPARE(former, path(QStringLiteral("xdg_data_home/KRV - Karvelin Level Editor/recovery")));
     QVERIFY(QDir().mkpath(former));
     RecoveryContents contents;
-    contents.levelText = levelFileText(levelSet(QStringLiteral("former"), 2));
+    contents.levelText = formatLevelText(levelSet(QStringLiteral("former"), 2));
     contents.time = QDateTime::currentDateTimeUtc();
     QVERIFY(writeBytes(former + QStringLiteral("/7-00000000000000aa.recovery"),
                        recoveryCopyBytes(contents)));

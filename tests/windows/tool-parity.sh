@@ -10,7 +10,7 @@
 # damaged ones alike. Prints one line per case and "N passed, N failed"; exits 1 on any
 # difference, 2 on wrong usage, and 77 (skipped) with a "SKIP: reason" line where Wine is missing.
 #
-# The files are named as they lie in the folder each tool runs in, without a path, so that a
+# The files are named as they lie in the folder each krv-levels runs in, without a path, so that a
 # message naming one is the same text on both systems.
 set -u
 
@@ -40,7 +40,7 @@ windows_tool=$(absolute "$2")
 data=$3
 
 export WINEDEBUG="${WINEDEBUG:--all}"
-# The Windows tool draws its pictures off the screen: no display is needed, and none is used.
+# The Windows krv-levels draws its pictures off the screen: no display is needed, and none is used.
 unset DISPLAY WAYLAND_DISPLAY
 compare_pixels=$(command -v compare || true)
 
@@ -79,10 +79,10 @@ wine "$windows_tool" --version >/dev/null 2>&1
 
 passed=0
 failed=0
-# Options for the Windows tool alone, for the case at hand.
+# Options for the Windows krv-levels alone, for the case at hand.
 windows_options=()
 
-# check CASE STDOUT OUTPUT_FILE... -- ARGUMENTS...: runs both tools with ARGUMENTS, each in its own
+# check CASE STDOUT OUTPUT_FILE... -- ARGUMENTS...: runs both programs with ARGUMENTS, each in its own
 # folder, and compares. STDOUT is "text" (compared apart from line ends) or "bytes" (compared byte
 # for byte: file content). The OUTPUT_FILEs are the names of the files the command may write.
 check() {
@@ -154,7 +154,7 @@ check() {
     fi
 }
 
-# What the tool says without a file.
+# What krv-levels says without a file.
 check "--help" text -- --help
 check "--version" text -- --version
 check "no command" text --
@@ -188,7 +188,7 @@ for input in "${inputs[@]}"; do
     check "picture $input --sheet --scale 2" text "out-$stem-sheet-2.png" -- \
         picture "$input" --sheet --scale 2 -o "out-$stem-sheet-2.png"
     # The editor paints its sheets on Windows' own platform, whose fonts are Windows' (GDI), not
-    # the offscreen platform's FreeType: Qt's -platform option puts the tool there.
+    # the offscreen platform's FreeType: Qt's -platform option puts krv-levels there.
     windows_options=(-platform windows)
     check "picture $input --sheet on the editor's platform" text "out-$stem-sheet-windows.png" -- \
         picture "$input" --sheet -o "out-$stem-sheet-windows.png"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# Draws the editor's pixel art: the 14 brick pictures (32x32 each, brick drawn
+# Draws the editor's pixel art: the 14 brick images (32x32 each, brick drawn
 # in the 30x14 band x 1..30, y 9..22), stacked top to bottom in one sheet
 # (bricks.bmp, 32x448), the program logo (logo.bmp, 73x36) and the application
 # icon (icon.png 32x32, icon-256.png).

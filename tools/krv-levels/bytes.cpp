@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-namespace krv::tool {
+namespace krv::cli {
 
 int bytes(const QString& file) {
     QByteArray dump;
@@ -26,4 +26,4 @@ int bytes(const QString& file) {
     return exitOk;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-namespace krv::tool {
+namespace krv::cli {
 
 int check(const QString& file) {
     LevelFileContents contents;
@@ -41,4 +41,4 @@ int check(const QString& file) {
     return warned ? exitWarnings : exitOk;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

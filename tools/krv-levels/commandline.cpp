@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QHash>
 
-namespace krv::tool {
+namespace krv::cli {
 
 namespace {
 
@@ -241,4 +241,4 @@ int usageError(const QString& problem) {
     return exitUsage;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

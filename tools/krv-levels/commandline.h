@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace krv::tool {
+namespace krv::cli {
 
 /** One command-line argument: the text Qt decoded, and the bytes it came from. */
 struct Argument {
@@ -52,4 +52,4 @@ void printHelp();
 /** Says what is wrong in a line and where the help is, on standard error; gives exitUsage. */
 int usageError(const QString& problem);
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <memory>
 
-namespace krv::tool {
+namespace krv::cli {
 
 namespace {
 
@@ -69,4 +69,4 @@ int finishOutput(int status) {
     return exitFailure;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -8,7 +8,7 @@ namespace krv {
 class Error;
 }
 
-namespace krv::tool {
+namespace krv::cli {
 
 inline constexpr int exitOk = 0;
 inline constexpr int exitFailure = 1;
@@ -35,4 +35,4 @@ void writeFileToStandardOutput(const QByteArray& bytes);
  */
 int finishOutput(int status);
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
-namespace krv::tool {
+namespace krv::cli {
 
 /**
- * Where the tool's text for `stream` (stdout or stderr), UTF-8, goes when a console shows that
+ * Where krv-levels' text for `stream` (stdout or stderr), UTF-8, goes when a console shows that
  * stream: a device that hands the console the characters themselves, so that they show as
  * written whatever the console's code page. Null where no console shows it (a file, a pipe, a
  * terminal on a POSIX system): the text then goes to `stream` as bytes, the same on every system.
@@ -21,4 +21,4 @@ QIODevice* consoleShowing(std::FILE* stream);
  */
 void setStandardOutputBinary();
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Standard output and error on POSIX systems: they carry bytes as they are written, line ends
-// included, and a terminal takes the tool's UTF-8 as it takes every other program's.
+// included, and a terminal takes krv-levels' UTF-8 as it takes every other program's.
 #include "consoleoutput.h"
 
-namespace krv::tool {
+namespace krv::cli {
 
 QIODevice* consoleShowing(std::FILE*) {
     return nullptr;
@@ -11,4 +11,4 @@ QIODevice* consoleShowing(std::FILE*) {
 
 void setStandardOutputBinary() {}
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -14,7 +14,7 @@
 #include <io.h>
 #include <windows.h>
 
-namespace krv::tool {
+namespace krv::cli {
 
 namespace {
 
@@ -57,7 +57,7 @@ QIODevice* consoleShowing(std::FILE* stream) {
     DWORD mode = 0;
     if (handle == INVALID_HANDLE_VALUE || !::GetConsoleMode(handle, &mode))
         return nullptr;
-    // One a stream, for the whole run; the tool's text streams write to it until the end.
+    // One a stream, for the whole run; krv-levels' text streams write to it until the end.
     if (stream == stderr) {
         static ConsoleDevice errorConsole(handle);
         return &errorConsole;
@@ -71,4 +71,4 @@ void setStandardOutputBinary() {
     _setmode(_fileno(stdout), _O_BINARY);
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

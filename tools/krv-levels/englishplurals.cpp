@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QTranslator>
 
-namespace krv::tool {
+namespace krv::cli {
 
 void installEnglishPlurals() {
     // Where the package installs the file, and where a build makes it, each relative to the
@@ -22,4 +22,4 @@ void installEnglishPlurals() {
     delete translator;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

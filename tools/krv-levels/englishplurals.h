@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-namespace krv::tool {
+namespace krv::cli {
 
 /**
  * Gives the messages that count ("announces 1 level", "holds 2 values") their English singular
@@ -10,4 +10,4 @@ namespace krv::tool {
  */
 void installEnglishPlurals();
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -7,7 +7,7 @@
 #include "levelfile/levelfilereader.h"
 #include "model/error.h"
 
-namespace krv::tool {
+namespace krv::cli {
 
 int exportCalculatorFile(const QString& file, const QString& output, const QString& nameSource) {
     LevelSet levelSet;
@@ -19,13 +19,13 @@ int exportCalculatorFile(const QString& file, const QString& output, const QStri
     try {
         const QString programName = calculatorProgramName(nameSource);
         if (isStandardOutput(output))
-            writeFileToStandardOutput(calculatorFileBytes(levelSet, programName));
+            writeFileToStandardOutput(formatCalculatorBytes(levelSet, programName));
         else
-            saveCalculatorFile(levelSet, output, programName);
+            writeCalculatorFile(levelSet, output, programName);
     } catch (const Error& error) {
         return failure(output, error);
     }
     return exitOk;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace krv::tool {
+namespace krv::cli {
 
 namespace {
 
@@ -26,4 +26,4 @@ QByteArray hexDump(const QByteArray& data) {
     return dump;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 
-namespace krv::tool {
+namespace krv::cli {
 
 /**
  * `data` as lines "0000: 4b 61 72 ...": the offset in four or more hex digits, then up to 16
@@ -11,4 +11,4 @@ namespace krv::tool {
  */
 QByteArray hexDump(const QByteArray& data);
 
-} // namespace krv::tool
+} // namespace krv::cli

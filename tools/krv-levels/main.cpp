@@ -23,7 +23,7 @@
 
 #include <vector>
 
-using namespace krv::tool;
+using namespace krv::cli;
 
 int main(int argc, char* argv[]) {
     // The arguments as they came, for the picture program: the application may take some out.

@@ -7,7 +7,7 @@
 #include "levelfile/levelfilewriter.h"
 #include "model/error.h"
 
-namespace krv::tool {
+namespace krv::cli {
 
 int normalize(const QString& file, const QString& output) {
     // Read as Load reads a file, written as Save writes a document.
@@ -20,13 +20,13 @@ int normalize(const QString& file, const QString& output) {
     const bool toFile = !output.isEmpty() && !isStandardOutput(output);
     try {
         if (toFile)
-            saveLevelSet(levelSet, output);
+            writeLevelSetFile(levelSet, output);
         else
-            writeFileToStandardOutput(levelFileText(levelSet));
+            writeFileToStandardOutput(formatLevelText(levelSet));
     } catch (const Error& error) {
         return failure(toFile ? output : QStringLiteral("-"), error);
     }
     return exitOk;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -18,7 +18,7 @@
 
 #include <limits>
 
-namespace krv::tool {
+namespace krv::cli {
 
 namespace {
 
@@ -172,4 +172,4 @@ int picture(const QString& file, const QString& output, const PictureChoice& cho
     return exitOk;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

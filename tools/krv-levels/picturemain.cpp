@@ -10,13 +10,13 @@
 
 #include <QGuiApplication>
 
-using namespace krv::tool;
+using namespace krv::cli;
 
 int main(int argc, char* argv[]) {
     // Pictures are painted into images, never onto a screen: the offscreen platform needs no
-    // display, so the tool runs the same in a terminal, over ssh and in a build.
+    // display, so krv-levels runs the same in a terminal, over ssh and in a build.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Standard error is for the tool's own messages, which scripts read: Qt Gui's notes about the
+    // Standard error is for krv-levels' own messages, which scripts read: Qt Gui's notes about the
     // session it starts in (no XDG_RUNTIME_DIR under cron or sudo) stay out of it.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
         if (type == QtFatalMsg)

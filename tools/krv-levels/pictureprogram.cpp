@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace krv::tool {
+namespace krv::cli {
 
 QString pictureProgram() {
     const QDir here(QCoreApplication::applicationDirPath());
@@ -18,4 +18,4 @@ QString pictureProgram() {
     return {};
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

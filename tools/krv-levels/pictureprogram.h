@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace krv::tool {
+namespace krv::cli {
 
 /**
  * Where krv-levels-picture is: beside krv-levels (a build, the Windows folder), else in the
@@ -20,4 +20,4 @@ QString pictureProgram();
  */
 int runPictureProgram(const std::vector<char*>& arguments);
 
-} // namespace krv::tool
+} // namespace krv::cli

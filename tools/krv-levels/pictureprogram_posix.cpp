@@ -13,7 +13,7 @@
 
 #include <unistd.h>
 
-namespace krv::tool {
+namespace krv::cli {
 
 int runPictureProgram(const std::vector<char*>& arguments) {
     const QString program = pictureProgram();
@@ -31,4 +31,4 @@ int runPictureProgram(const std::vector<char*>& arguments) {
     return exitFailure;
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-namespace krv::tool {
+namespace krv::cli {
 
 int runPictureProgram(const std::vector<char*>&) {
     const QString program = pictureProgram();
@@ -33,4 +33,4 @@ int runPictureProgram(const std::vector<char*>&) {
     return process.exitCode();
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -8,7 +8,7 @@
 #include "model/error.h"
 #include "model/messagetext.h"
 
-namespace krv::tool {
+namespace krv::cli {
 
 bool asksForPicture(const CommandLine& line) {
     return !line.help && !line.version && !line.positional.isEmpty() &&
@@ -75,4 +75,4 @@ int runCommandLine(const CommandLine& line, const PictureVerb& picture) {
     return exportCalculatorFile(file, output, nameSource);
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -6,9 +6,9 @@
 
 #include <functional>
 
-namespace krv::tool {
+namespace krv::cli {
 
-/** How a program of the tool makes pictures: in itself, or by handing the run over. */
+/** How a program of krv-levels makes pictures: in itself, or by handing the run over. */
 using PictureVerb =
     std::function<int(const QString& file, const QString& output, const PictureChoice& choice)>;
 
@@ -25,4 +25,4 @@ bool asksForPicture(const CommandLine& line);
  */
 int runCommandLine(const CommandLine& line, const PictureVerb& picture);
 
-} // namespace krv::tool
+} // namespace krv::cli

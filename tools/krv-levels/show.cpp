@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace krv::tool {
+namespace krv::cli {
 
 namespace {
 
@@ -70,4 +70,4 @@ int show(const QString& file) {
     }
 }
 
-} // namespace krv::tool
+} // namespace krv::cli

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace krv::tool {
+namespace krv::cli {
 
 /** Prints the level set for a person to read. */
 int show(const QString& file);
@@ -47,4 +47,4 @@ struct PictureChoice {
  */
 int picture(const QString& file, const QString& output, const PictureChoice& choice);
 
-} // namespace krv::tool
+} // namespace krv::cli

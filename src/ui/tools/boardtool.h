@@ -19,7 +19,8 @@ struct BoardPress {
     int cell = -1;
     Qt::MouseButton button = Qt::NoButton;
     Qt::KeyboardModifiers modifiers;
-    /** What the button paints: the palette's tool for the left one, nothing for the right. */
+    /** What the button paints: the palette's chosen kind for the left one, nothing for the right.
+     */
     CellKind kind = CellKind::None;
 };
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "keyboardcursortool.h"
 
+#include "brickpalette.h"
 #include "model/levelsetdocument.h"
 #include "render/boardgeometry.h"
-#include "toolpalette.h"
 
 #include <QKeyEvent>
 
@@ -12,7 +12,7 @@
 namespace krv {
 
 KeyboardCursorTool::KeyboardCursorTool(LevelSetDocument& document, const Runner& run,
-                                       ToolPalette* const& palette,
+                                       BrickPalette* const& palette,
                                        std::function<bool()> gestureUnderWay)
     : mDocument(document)
     , mRun(run)
@@ -50,11 +50,11 @@ bool KeyboardCursorTool::takesKey(const QKeyEvent& event) const {
 
 void KeyboardCursorTool::key(const QKeyEvent& event) {
     if (event.text() == QLatin1String("]")) {
-        stepTool(1);
+        stepKind(1);
         return;
     }
     if (event.text() == QLatin1String("[")) {
-        stepTool(-1);
+        stepKind(-1);
         return;
     }
     const bool shift = event.modifiers() & Qt::ShiftModifier;
@@ -77,7 +77,7 @@ void KeyboardCursorTool::key(const QKeyEvent& event) {
     case Qt::Key_Space:
         // A held key paints once: its repeats would only add steps that change nothing.
         if (!event.isAutoRepeat())
-            paintAtCursor(tool(), EditKind::Paint);
+            paintAtCursor(chosenKind(), EditKind::Paint);
         break;
     default: // Delete and Backspace
         if (!event.isAutoRepeat())
@@ -134,15 +134,15 @@ void KeyboardCursorTool::paintAtCursor(CellKind kind, EditKind editKind) {
     mDocument.closeStep();
 }
 
-void KeyboardCursorTool::stepTool(int step) {
+void KeyboardCursorTool::stepKind(int step) {
     if (!mPalette)
         return;
-    const int image = (cellToImage(tool()) + step + cellKindCount) % cellKindCount;
-    mPalette->setTool(imageToCell(image));
+    const int image = (cellToImage(chosenKind()) + step + cellKindCount) % cellKindCount;
+    mPalette->setChosenKind(imageToCell(image));
 }
 
-CellKind KeyboardCursorTool::tool() const {
-    return mPalette ? mPalette->tool() : CellKind::None;
+CellKind KeyboardCursorTool::chosenKind() const {
+    return mPalette ? mPalette->chosenKind() : CellKind::None;
 }
 
 } // namespace krv

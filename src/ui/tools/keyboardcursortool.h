@@ -13,25 +13,25 @@
 namespace krv {
 
 class LevelSetDocument;
-class ToolPalette;
+class BrickPalette;
 
 /**
- * The keyboard's cursor cell: the arrows move it, Space paints it with the palette's tool, Delete
- * and Backspace erase it; Shift with the arrows stretches a rectangle from it, which Space fills
- * and Delete empties, and Esc drops; "]" and "[" choose the next and the previous tool in palette
- * order, wrapping round. Every press on a cell moves the cursor there and drops the rectangle
- * before the tool that takes the press acts. The cursor never holds the board.
+ * The keyboard's cursor cell: the arrows move it, Space paints it with the palette's chosen kind,
+ * Delete and Backspace erase it; Shift with the arrows stretches a rectangle from it, which Space
+ * fills and Delete empties, and Esc drops; "]" and "[" choose the next and the previous kind in
+ * palette order, wrapping round. Every press on a cell moves the cursor there and drops the
+ * rectangle before the tool that takes the press acts. The cursor never holds the board.
  */
 class KeyboardCursorTool : public QObject, public BoardTool {
     Q_OBJECT
 
 public:
     /**
-     * Paints into `document` through `run` with the tool of `palette`, which may be null (then it
-     * paints CellKind::None and changes no tool); all three must outlive the tool. While
+     * Paints into `document` through `run` with the chosen kind of `palette`, which may be null
+     * (then it paints CellKind::None and chooses no kind); all three must outlive the tool. While
      * `gestureUnderWay` answers true, Space and Delete edit nothing.
      */
-    KeyboardCursorTool(LevelSetDocument& document, const Runner& run, ToolPalette* const& palette,
+    KeyboardCursorTool(LevelSetDocument& document, const Runner& run, BrickPalette* const& palette,
                        std::function<bool()> gestureUnderWay);
 
     bool isActive() const override { return false; }
@@ -56,13 +56,13 @@ Q_SIGNALS:
 private:
     void moveBy(int rows, int columns, bool stretch);
     void paintAtCursor(CellKind kind, EditKind editKind);
-    void stepTool(int step);
-    /** The palette's current tool, or CellKind::None without a palette. */
-    CellKind tool() const;
+    void stepKind(int step);
+    /** The palette's chosen kind, or CellKind::None without a palette. */
+    CellKind chosenKind() const;
 
     LevelSetDocument& mDocument;
     const Runner& mRun;
-    ToolPalette* const& mPalette;
+    BrickPalette* const& mPalette;
     std::function<bool()> mGestureUnderWay;
     int mCell = 0;
     int mSelectionAnchor = -1;

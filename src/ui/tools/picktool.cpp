@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "picktool.h"
 
+#include "brickpalette.h"
 #include "model/levelsetdocument.h"
-#include "toolpalette.h"
 
 namespace krv {
 
-PickTool::PickTool(const LevelSetDocument& document, ToolPalette* const& palette)
+PickTool::PickTool(const LevelSetDocument& document, BrickPalette* const& palette)
     : mDocument(document)
     , mPalette(palette) {}
 
@@ -14,7 +14,7 @@ bool PickTool::press(const BoardPress& press) {
     if (!(press.modifiers & Qt::ControlModifier))
         return false;
     if (mPalette)
-        mPalette->setTool(mDocument.board()[press.cell]);
+        mPalette->setChosenKind(mDocument.board()[press.cell]);
     return true;
 }
 

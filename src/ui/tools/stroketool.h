@@ -18,7 +18,8 @@ class LevelSetDocument;
  * A drag stroke on the board: it paints the cell pressed and every cell the pointer's path
  * crosses, each once, with one kind; all of it merges into one step of the history. The pointer's
  * path is followed in straight segments between the points seen, so a fast drag leaves no gap.
- * It takes every press on a cell: the left button paints the palette's tool, the right erases.
+ * It takes every press on a cell: the left button paints the palette's chosen kind, the right
+ * erases.
  */
 class StrokeTool : public BoardTool {
 public:

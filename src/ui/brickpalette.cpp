@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "toolpalette.h"
+#include "brickpalette.h"
 
 #include "decorativewidgets.h"
 #include "render/boardcolors.h"
-#include "render/brickpictures.h"
+#include "render/brickimages.h"
 
 #include <QAccessible>
 #include <QButtonGroup>
@@ -47,7 +47,7 @@ QPixmap onBoardGround(const QPixmap& brick) {
 
 } // namespace
 
-ToolPalette::ToolPalette(QWidget* parent)
+BrickPalette::BrickPalette(QWidget* parent)
     : QWidget(parent)
     , mButtons(new QButtonGroup(this))
     , mFocusMark(new FocusMark(this)) {
@@ -68,18 +68,18 @@ ToolPalette::ToolPalette(QWidget* parent)
         button->setAccessibleName(cellKindDisplayName(imageToCell(image)));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setIcon(QIcon(onBoardGround(brickPicture(image))));
-        button->setIconSize(QSize(brickPictureSize, brickPictureSize));
+        button->setIcon(QIcon(onBoardGround(brickPixmap(image))));
+        button->setIconSize(QSize(brickImageSize, brickImageSize));
         mButtons->addButton(button, image);
     }
-    setTool(CellKind::None);
+    setChosenKind(CellKind::None);
     connect(mButtons, &QButtonGroup::idClicked, this, [this](int image) {
         mark(image);
         Q_EMIT picked(imageToCell(image));
     });
 }
 
-void ToolPalette::resizeEvent(QResizeEvent* event) {
+void BrickPalette::resizeEvent(QResizeEvent* event) {
     const int top = (height() - buttonHeight) / 2;
     for (int image = 0; image < cellKindCount; ++image)
         mButtons->button(image)->setGeometry(image * buttonWidth, top, buttonWidth, buttonHeight);
@@ -87,15 +87,15 @@ void ToolPalette::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-CellKind ToolPalette::tool() const {
+CellKind BrickPalette::chosenKind() const {
     return imageToCell(mButtons->checkedId());
 }
 
-void ToolPalette::setTool(CellKind kind) {
+void BrickPalette::setChosenKind(CellKind kind) {
     mButtons->button(cellToImage(kind))->setChecked(true);
 }
 
-void ToolPalette::mark(int image) {
+void BrickPalette::mark(int image) {
     mMarked = image;
     QAbstractButton* button = mButtons->button(image);
     mFocusMark->setGeometry(button->geometry());
@@ -107,19 +107,19 @@ void ToolPalette::mark(int image) {
     }
 }
 
-void ToolPalette::focusInEvent(QFocusEvent* event) {
-    // The mark starts on the current tool.
+void BrickPalette::focusInEvent(QFocusEvent* event) {
+    // The mark starts on the chosen kind.
     mark(mButtons->checkedId() >= 0 ? mButtons->checkedId() : 0);
     mFocusMark->show();
     QWidget::focusInEvent(event);
 }
 
-void ToolPalette::focusOutEvent(QFocusEvent* event) {
+void BrickPalette::focusOutEvent(QFocusEvent* event) {
     mFocusMark->hide();
     QWidget::focusOutEvent(event);
 }
 
-void ToolPalette::keyPressEvent(QKeyEvent* event) {
+void BrickPalette::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Left:
         mark((mMarked + cellKindCount - 1) % cellKindCount);

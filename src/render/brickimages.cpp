@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "brickpictures.h"
+#include "brickimages.h"
 
 #include "model/cellkind.h"
 
@@ -15,7 +15,7 @@ namespace krv {
 
 namespace {
 
-/** All the pictures, one below the other, as the resources hold them. */
+/** All the brick images, one below the other, as the resources hold them. */
 QImage readSheet() {
     initRenderResources();
     // The format is named and not guessed, as a reader that may guess loads every image format
@@ -30,22 +30,22 @@ QImage readSheet() {
 QImage brickImage(int image) {
     // Read once, by whichever thread asks first, and only read from then on.
     static const QImage sheet = readSheet();
-    return sheet.copy(0, image * brickPictureSize, brickPictureSize, brickPictureSize);
+    return sheet.copy(0, image * brickImageSize, brickImageSize, brickImageSize);
 }
 
-QPixmap brickPicture(int image) {
+QPixmap brickPixmap(int image) {
     const auto key = [](int each) { return QStringLiteral("krv-brick-%1").arg(each); };
-    QPixmap picture;
-    if (!QPixmapCache::find(key(image), &picture)) {
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key(image), &pixmap)) {
         // The palette's buttons ask for them all at start-up: they are made all at once.
         for (int each = 0; each < cellKindCount; ++each) {
             const QPixmap made = QPixmap::fromImage(brickImage(each));
             QPixmapCache::insert(key(each), made);
             if (each == image)
-                picture = made;
+                pixmap = made;
         }
     }
-    return picture;
+    return pixmap;
 }
 
 } // namespace krv

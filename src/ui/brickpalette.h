@@ -11,29 +11,29 @@ namespace krv {
 
 /**
  * The palette: one button for each cell kind, in palette order, exactly one of them pressed: the
- * current tool, which the board paints with. It starts as CellKind::None. For the keyboard the
+ * chosen kind, which the board paints with. It starts as CellKind::None. For the keyboard the
  * palette is one stop of the Tab chain: Left and Right move a focus mark between the kinds and
  * Space picks the marked kind, as a click on its button does. Each button is named by its kind for
  * screen readers.
  */
-class ToolPalette : public QWidget {
+class BrickPalette : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ToolPalette(QWidget* parent = nullptr);
+    explicit BrickPalette(QWidget* parent = nullptr);
 
     static constexpr int buttonWidth = 39;
     static constexpr int buttonHeight = 38;
 
-    /** The current tool: the kind whose button is pressed. */
-    CellKind tool() const;
-    /** Makes `kind` the current tool, pressing its button; announces nothing. */
-    void setTool(CellKind kind);
+    /** The chosen kind: the kind whose button is pressed. */
+    CellKind chosenKind() const;
+    /** Makes `kind` the chosen kind, pressing its button; announces nothing. */
+    void setChosenKind(CellKind kind);
     /** The kind the focus mark is on. */
     CellKind markedKind() const { return imageToCell(mMarked); }
 
 Q_SIGNALS:
-    /** The user picked `kind`, by a click or with Space; also when it was the tool already. */
+    /** The user picked `kind`, by a click or with Space; also when it was chosen already. */
     void picked(CellKind kind);
 
 protected:

@@ -24,7 +24,7 @@ QByteArray threeLevels() {
 
 } // namespace
 
-class TestToolFaults : public QObject {
+class TestLevelsFaults : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -41,7 +41,7 @@ private:
     QTemporaryDir mDir;
 };
 
-void TestToolFaults::noLevelData_data() {
+void TestLevelsFaults::noLevelData_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("an assembly routine")
@@ -54,12 +54,12 @@ void TestToolFaults::noLevelData_data() {
 
 // A file without a settings line is no level file; taking it for an empty set would let the
 // editor's next save replace it.
-void TestToolFaults::noLevelData() {
+void TestLevelsFaults::noLevelData() {
     QFETCH(QByteArray, content);
     const QString path = mDir.filePath(QStringLiteral("routine.z80"));
     QVERIFY(writeBytes(path, content));
     for (const QString& verb : verbs) {
-        const Run run = runTool({verb, path});
+        const Run run = runKrvLevels({verb, path});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.out, QByteArray());
         QCOMPARE(QString::fromLocal8Bit(consoleText(run.err)),
@@ -68,7 +68,7 @@ void TestToolFaults::noLevelData() {
     QCOMPARE(readBytes(path), content);
 }
 
-void TestToolFaults::lostOutputFails_data() {
+void TestLevelsFaults::lostOutputFails_data() {
     QTest::addColumn<QStringList>("arguments");
     for (const QString& verb : verbs)
         QTest::newRow(qPrintable(verb)) << QStringList{verb, dataFile("three-levels.z80")};
@@ -76,11 +76,11 @@ void TestToolFaults::lostOutputFails_data() {
 }
 
 // Output that goes nowhere is a failure: /dev/full takes no byte.
-void TestToolFaults::lostOutputFails() {
+void TestLevelsFaults::lostOutputFails() {
     QFETCH(QStringList, arguments);
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    process.start(QStringLiteral(KRV_LEVELS_TOOL), arguments);
+    process.start(QStringLiteral(KRV_LEVELS_PROGRAM), arguments);
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
@@ -89,40 +89,40 @@ void TestToolFaults::lostOutputFails() {
 }
 
 // A name holding terminal control sequences is shown escaped; normalize keeps the file's bytes.
-void TestToolFaults::controlCharactersEscaped() {
+void TestLevelsFaults::controlCharactersEscaped() {
     const QString path = mDir.filePath(QStringLiteral("escapes.z80"));
     QByteArray content = threeLevels();
     content.replace("\"Brick Road\"", "\"\x1b]0;owned\x07\x1b[2J\"");
     QVERIFY(writeBytes(path, content));
 
-    const Run show = runTool({QStringLiteral("show"), path});
+    const Run show = runKrvLevels({QStringLiteral("show"), path});
     QCOMPARE(show.exitCode, 0);
     QVERIFY(!show.out.contains('\x1b'));
     QVERIFY(!show.out.contains('\x07'));
     QVERIFY(consoleText(show.out).contains("Name:              \"\\x1b]0;owned\\x07\\x1b[2J\"\n"));
 
-    const Run normalize = runTool({QStringLiteral("normalize"), path});
+    const Run normalize = runKrvLevels({QStringLiteral("normalize"), path});
     QCOMPARE(normalize.exitCode, 0);
     QVERIFY(normalize.out.contains("\"\x1b]0;owned\x07\x1b[2J\""));
 
     // A bad number holding them reaches the error message escaped as well.
     content.replace("\t.db\t\t83,65,", "\t.db\t\t\x1b[2J,65,");
     QVERIFY(writeBytes(path, content));
-    const Run bad = runTool({QStringLiteral("show"), path});
+    const Run bad = runKrvLevels({QStringLiteral("show"), path});
     QCOMPARE(bad.exitCode, 1);
     QVERIFY(!bad.err.contains('\x1b'));
     QVERIFY2(bad.err.contains("'\\x1b[2J' is not a valid integer value"), bad.err.constData());
 }
 
 // Quoting a 10 MB ball text whole took minutes to lay out in a box; about 40 characters show.
-void TestToolFaults::hugeNumberQuotedShort() {
+void TestLevelsFaults::hugeNumberQuotedShort() {
     const QString path = mDir.filePath(QStringLiteral("huge.z80"));
     QByteArray content = threeLevels();
     QVERIFY(content.contains("\t.db\t\t83,65,"));
     content.replace("\t.db\t\t83,65,", "\t.db\t\t" + QByteArray(10 * 1024 * 1024, '7') + "x,65,");
     QVERIFY(writeBytes(path, content));
 
-    const Run run = runTool({QStringLiteral("show"), path});
+    const Run run = runKrvLevels({QStringLiteral("show"), path});
     QCOMPARE(run.exitCode, 1);
     const QString err = QString::fromUtf8(consoleText(run.err));
     QVERIFY2(err.size() < 200, qPrintable(err.left(300)));
@@ -131,7 +131,7 @@ void TestToolFaults::hugeNumberQuotedShort() {
              qPrintable(err));
 }
 
-void TestToolFaults::checkNamesDigitsOfNoKind() {
+void TestLevelsFaults::checkNamesDigitsOfNoKind() {
     const QString path = mDir.filePath(QStringLiteral("digits.z80"));
     QByteArray content = threeLevels();
     // Row 1 of level 1 is "$12,$0F,$66,$9C"; row 2 becomes one with digits of no kind.
@@ -139,7 +139,7 @@ void TestToolFaults::checkNamesDigitsOfNoKind() {
     content.replace(row1, 21, "\t.db\t\t$0d,$00,$bE,$00");
     QVERIFY(writeBytes(path, content));
 
-    const Run run = runTool({QStringLiteral("check"), path});
+    const Run run = runKrvLevels({QStringLiteral("check"), path});
     QCOMPARE(run.exitCode, 3);
     const QString out = QString::fromLocal8Bit(consoleText(run.out));
     for (const auto& [column, digit] : {std::pair{2, 'd'}, std::pair{6, 'E'}}) {
@@ -154,24 +154,24 @@ void TestToolFaults::checkNamesDigitsOfNoKind() {
 }
 
 // A name line that reads as empty is saved as "unnamed"; bytes prints what that file assembles to.
-void TestToolFaults::bytesAsTheEditorSaves() {
+void TestLevelsFaults::bytesAsTheEditorSaves() {
     LevelSet set;
     set.name = QStringLiteral("unnamed");
     set.levels = QList<Level>(2);
     set.levels[1].cells[3] = CellKind::Key;
     const QString saved = mDir.filePath(QStringLiteral("saved.z80"));
-    saveLevelSet(set, saved);
+    writeLevelSetFile(set, saved);
     QByteArray emptyName = readBytes(saved);
     emptyName.replace("\"unnamed\"", "\"\"");
     const QString empty = mDir.filePath(QStringLiteral("empty-name.z80"));
     QVERIFY(writeBytes(empty, emptyName));
 
-    const Run fromSaved = runTool({QStringLiteral("bytes"), saved});
-    const Run fromEmpty = runTool({QStringLiteral("bytes"), empty});
+    const Run fromSaved = runKrvLevels({QStringLiteral("bytes"), saved});
+    const Run fromEmpty = runKrvLevels({QStringLiteral("bytes"), empty});
     QCOMPARE(fromSaved.exitCode, 0);
     QCOMPARE(fromEmpty.exitCode, 0);
     QCOMPARE(fromEmpty.out, fromSaved.out);
 }
 
-QTEST_GUILESS_MAIN(TestToolFaults)
-#include "tst_toolfaults.moc"
+QTEST_GUILESS_MAIN(TestLevelsFaults)
+#include "tst_levelsfaults.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "pictures.h"
+#include "resourceimages.h"
 
 #include <QIconEngine>
 #include <QImageReader>
@@ -31,14 +31,14 @@ QImage resourceImage(const QString& path) {
     return reader.read();
 }
 
-QPixmap resourcePicture(const QString& path) {
+QPixmap resourcePixmap(const QString& path) {
     return QPixmap::fromImage(resourceImage(path));
 }
 
-QPixmap logoPicture(const QColor& color) {
+QPixmap logoPixmap(const QColor& color) {
     QImage logo = resourceImage(QStringLiteral(":/krv/logo.bmp"));
     logo.convertTo(QImage::Format_ARGB32_Premultiplied);
-    // The picture's shape, filled with the colour.
+    // The image's shape, filled with the colour.
     QPainter painter(&logo);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(logo.rect(), color);
@@ -48,22 +48,22 @@ QPixmap logoPicture(const QColor& color) {
 
 namespace {
 
-/** A picture of the program's icon: its side in pixels and where it is compiled in. */
-struct IconPicture {
+/** An image of the program's icon: its side in pixels and where it is compiled in. */
+struct IconImage {
     int side;
     const char* path;
 };
 
 // Smallest first.
-constexpr IconPicture iconPictures[] = {{32, ":/krv/icon.png"}, {256, ":/krv/icon-256.png"}};
-constexpr int iconPictureCount = int(std::size(iconPictures));
+constexpr IconImage iconImages[] = {{32, ":/krv/icon.png"}, {256, ":/krv/icon-256.png"}};
+constexpr int iconImageCount = int(std::size(iconImages));
 
 /**
- * The program's icon. Each picture is read only when a size it is drawn at is asked for: the
+ * The program's icon. Each image is read only when a size it is drawn at is asked for: the
  * smallest that is at least that size, or else the largest, so that a window's icon costs one
- * small picture, and the large one is read only for a large size.
+ * small image, and the large one is read only for a large size.
  *
- * Only the small picture's size is offered (availableSizes): the xcb platform reads and sends
+ * Only the small image's size is offered (availableSizes): the xcb platform reads and sends
  * every size offered and sends it to the X server at each start. The desktop finds the icon in
  * every size through the desktop entry, and Windows asks for the sizes it shows.
  */
@@ -86,7 +86,7 @@ public:
         return icon(size).pixmap(size / scale, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        return {QSize(iconPictures[0].side, iconPictures[0].side)};
+        return {QSize(iconImages[0].side, iconImages[0].side)};
     }
     bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("krv-program-icon"); }
@@ -95,15 +95,15 @@ public:
 private:
     const QIcon& icon(const QSize& size) {
         int k = 0;
-        while (k + 1 < iconPictureCount && iconPictures[k].side < qMax(size.width(), size.height()))
+        while (k + 1 < iconImageCount && iconImages[k].side < qMax(size.width(), size.height()))
             ++k;
-        QIcon& picture = mPictures[size_t(k)];
-        if (picture.isNull())
-            picture.addPixmap(resourcePicture(QString::fromLatin1(iconPictures[k].path)));
-        return picture;
+        QIcon& sized = mImages[size_t(k)];
+        if (sized.isNull())
+            sized.addPixmap(resourcePixmap(QString::fromLatin1(iconImages[k].path)));
+        return sized;
     }
 
-    std::array<QIcon, iconPictureCount> mPictures;
+    std::array<QIcon, iconImageCount> mImages;
 };
 
 } // namespace
