@@ -29,8 +29,8 @@ QString modifiedQuestion() {
 
 /** Whether `path` may be written: nothing is there, or the user agrees to write over it. */
 bool mayWriteOver(Prompts& prompts, const QString& path) {
-    return !QFileInfo::exists(path) ||
-           prompts.confirm(QCoreApplication::translate("krv::FileCommands", "File exists, overwrite?"));
+    return !QFileInfo::exists(path) || prompts.confirm(QCoreApplication::translate(
+                                           "krv::FileCommands", "File exists, overwrite?"));
 }
 
 QString levelFileFilter() {

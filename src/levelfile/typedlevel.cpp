@@ -118,7 +118,8 @@ private:
             }
             return line.mid(4).split(',');
         }
-        fail(QCoreApplication::translate("krv::TypedLevel", "the text ends before %1").arg(what(row)));
+        fail(QCoreApplication::translate("krv::TypedLevel", "the text ends before %1")
+                 .arg(what(row)));
     }
 
     static QString what(int row) {

@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     const QString language = krv::installTranslators({QStringLiteral(KRV_QM_DIR)});
     QTextStream out(stdout);
     out << language << '\n'
-        << QCoreApplication::translate("LeftCopy", "%n levels", nullptr, 2) << '\n';
+        << QCoreApplication::translate("krv::LeftCopy", "%n levels", nullptr, 2) << '\n';
     return 0;
 }
