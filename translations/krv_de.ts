@@ -257,6 +257,20 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
     </message>
 </context>
 <context>
+    <name>EditorContext</name>
+    <message>
+        <location filename="../src/commands/editorcontext.cpp" line="+23"/>
+        <location line="+12"/>
+        <source>File exists, overwrite?</source>
+        <translation>Die Datei existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is the level file open in the editor; the export is not written over it.</source>
+        <translation>%1 ist die im Editor geöffnete Leveldatei; der Export überschreibt sie nicht.</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <location filename="../src/model/error.cpp" line="+16"/>
@@ -275,17 +289,12 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../src/commands/filecommands.cpp" line="+26"/>
+        <location filename="../src/commands/filecommands.cpp" line="+27"/>
         <source>File has been modified, do you want to save?</source>
         <translation>Die Datei wurde geändert. Möchten Sie sie speichern?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>File exists, overwrite?</source>
-        <translation>Die Datei existiert bereits. Überschreiben?</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>Asm Files (.z80, .asm)</source>
         <translation>Asm-Dateien (.z80, .asm)</translation>
     </message>
@@ -345,7 +354,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>zasm übernimmt den Namen nur bis zu seinem ersten Punkt</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Open Level File</source>
         <translation>Leveldatei öffnen</translation>
     </message>
@@ -395,12 +404,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Datei gespeichert</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 is the level file open in the editor; the export is not written over it.</source>
-        <translation>%1 ist die im Editor geöffnete Leveldatei; der Export überschreibt sie nicht.</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
@@ -457,7 +461,7 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
         <translation>Ordner der Kompilierwerkzeuge: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>exported %1: program name %2</source>
         <translation>%1 exportiert: Programmname %2</translation>
     </message>
@@ -978,7 +982,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Export der Bilder fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Export Pictures</source>
         <translation>Bilder exportieren</translation>
     </message>
@@ -988,7 +992,7 @@ ein weiteres hinzufügen?</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+55"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>Gesamtbild aller Levels nach %1 exportiert</translation>
     </message>

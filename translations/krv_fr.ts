@@ -257,6 +257,20 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
 </context>
 <context>
+    <name>EditorContext</name>
+    <message>
+        <location filename="../src/commands/editorcontext.cpp" line="+23"/>
+        <location line="+12"/>
+        <source>File exists, overwrite?</source>
+        <translation>Le fichier existe, l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is the level file open in the editor; the export is not written over it.</source>
+        <translation>%1 est le fichier de niveaux ouvert dans l&apos;éditeur ; l&apos;export ne l&apos;écrase pas.</translation>
+    </message>
+</context>
+<context>
     <name>Error</name>
     <message>
         <location filename="../src/model/error.cpp" line="+16"/>
@@ -275,17 +289,12 @@ Essayez « %1 --help » pour plus d&apos;informations.
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../src/commands/filecommands.cpp" line="+26"/>
+        <location filename="../src/commands/filecommands.cpp" line="+27"/>
         <source>File has been modified, do you want to save?</source>
         <translation>Le fichier a été modifié. Voulez-vous l&apos;enregistrer ?</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>File exists, overwrite?</source>
-        <translation>Le fichier existe, l&apos;écraser ?</translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>Asm Files (.z80, .asm)</source>
         <translation>Fichiers assembleur (.z80, .asm)</translation>
     </message>
@@ -345,7 +354,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>zasm ne prend le nom que jusqu&apos;à son premier point</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Open Level File</source>
         <translation>Ouvrir un fichier de niveaux</translation>
     </message>
@@ -395,12 +404,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>fichier enregistré</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 is the level file open in the editor; the export is not written over it.</source>
-        <translation>%1 est le fichier de niveaux ouvert dans l&apos;éditeur ; l&apos;export ne l&apos;écrase pas.</translation>
-    </message>
-    <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <source>saved as %1</source>
         <translation>enregistré sous %1</translation>
     </message>
@@ -457,7 +461,7 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
         <translation>dossier des outils de compilation : %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>exported %1: program name %2</source>
         <translation>%1 exporté : nom de programme %2</translation>
     </message>
@@ -978,7 +982,7 @@ en ajouter un autre ?</translation>
         <translation>l&apos;exportation des images a échoué</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Export Pictures</source>
         <translation>Exporter des images</translation>
     </message>
@@ -988,7 +992,7 @@ en ajouter un autre ?</translation>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+55"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>planche de tous les niveaux exportée vers %1</translation>
     </message>

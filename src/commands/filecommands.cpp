@@ -4,6 +4,7 @@
 #include "buildlauncher.h"
 #include "copyintodir.h"
 #include "documentfiles.h"
+#include "editorcontext.h"
 #include "levelfile/calculatorfile.h"
 #include "levelfile/safesave.h"
 #include "model/error.h"
@@ -25,10 +26,6 @@ namespace {
 QString modifiedQuestion() {
     return QCoreApplication::translate("FileCommands",
                                        "File has been modified, do you want to save?");
-}
-
-QString overwriteQuestion() {
-    return QCoreApplication::translate("FileCommands", "File exists, overwrite?");
 }
 
 QString levelFileFilter() {
@@ -132,14 +129,16 @@ QString buildBaseName(const QString& levelFile) {
 
 } // namespace
 
-FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLauncher& launcher,
+FileCommands::FileCommands(EditorContext& context, BuildLauncher& launcher,
                            const QString& programDir)
-    : mDocument(document)
-    , mPrompts(prompts)
+    : mContext(context)
+    , mDocument(context.document())
+    , mPrompts(context.prompts())
     , mLauncher(launcher)
     , mDownloadPage(defaultDownloadPage)
     , mProgramDir(programDir)
-    , mWatch(document, prompts, &mActivity) {
+    , mActivity(context.activity())
+    , mWatch(context.fileWatch()) {
     mLoadRequest.title = QCoreApplication::translate("FileCommands", "Open Level File");
     mLoadRequest.filter = levelFileFilter();
     mLoadRequest.patterns = levelFilePatterns;
@@ -283,40 +282,6 @@ bool FileCommands::save() {
     return true;
 }
 
-QString FileCommands::chooseSaveTarget(FileRequest& request) {
-    QString path = mPrompts.chooseSaveFile(request);
-    if (path.isEmpty())
-        return {};
-    request.initialName = path;
-    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion()))
-        return {};
-    return path;
-}
-
-QString FileCommands::chooseExportTarget(FileRequest& request) {
-    QString path = mPrompts.chooseSaveFile(request);
-    if (path.isEmpty())
-        return {};
-    request.initialName = path;
-    if (refuseLevelFile(path))
-        return {};
-    if (QFileInfo::exists(path) && !mPrompts.confirm(overwriteQuestion()))
-        return {};
-    return path;
-}
-
-bool FileCommands::refuseLevelFile(const QString& path) {
-    // Written over, the level file would be lost as a level file, and the editor would take the
-    // change for another program's.
-    if (!sameFile(path, mDocument.levelFile()))
-        return false;
-    mPrompts.warn(QCoreApplication::translate(
-                      "FileCommands", "%1 is the level file open in the editor; the export is "
-                                      "not written over it.")
-                      .arg(escapeForMessage(QFileInfo(path).fileName())));
-    return true;
-}
-
 void FileCommands::saveTo(const QString& path) {
     // The name changes only once the file is written: after a failed write, the level file is
     // still the one the editor knows, and a later Save does not write over a file it never saw.
@@ -331,7 +296,7 @@ void FileCommands::writeTo(const QString& path) {
 }
 
 bool FileCommands::saveAs() {
-    const QString path = chooseSaveTarget(mSaveRequest);
+    const QString path = mContext.chooseSaveTarget(mSaveRequest);
     if (path.isEmpty())
         return false;
     saveTo(path);
@@ -346,7 +311,7 @@ void FileCommands::saveAndCompile() {
     // neither a saved file nor a copy in the program's folder.
     QString levelFile = mDocument.levelFile();
     if (levelFile.isEmpty()) {
-        levelFile = chooseSaveTarget(mSaveRequest);
+        levelFile = mContext.chooseSaveTarget(mSaveRequest);
         // Declining to save is the user's choice, not a failure: there is nothing to build.
         if (levelFile.isEmpty())
             return;
@@ -459,8 +424,9 @@ void FileCommands::exportCalculatorFile() {
     // The set as a save would write it, without touching the document: exporting is no save.
     const LevelSet levelSet = mDocument.levelSetToSave();
 
-    mExportRequest.initialName = exportSuggestion();
-    const QString path = chooseExportTarget(mExportRequest);
+    mExportRequest.initialName =
+        mContext.exportSuggestion(mExportRequest.defaultSuffix, mLastExport);
+    const QString path = mContext.chooseExportTarget(mExportRequest);
     if (path.isEmpty())
         return;
     const QString programName = calculatorProgramName(path);
@@ -480,16 +446,6 @@ void FileCommands::exportCalculatorFile() {
         mActivity.announce(
             QCoreApplication::translate("FileCommands", "exported %1").arg(fileName));
     }
-}
-
-QString FileCommands::exportSuggestion() const {
-    // Beside the level file, under its name; else where the last export went.
-    const QString levelFile = mDocument.levelFile();
-    if (levelFile.isEmpty())
-        return mLastExport;
-    const QFileInfo level(levelFile);
-    const QString name = level.completeBaseName() + QStringLiteral(".83p");
-    return level.dir().filePath(name);
 }
 
 bool FileCommands::confirmExit() {

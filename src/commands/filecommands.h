@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "activity.h"
-#include "filewatch.h"
 #include "model/prompts.h"
 
 #include <QString>
@@ -12,7 +10,10 @@
 
 namespace krv {
 
+class Activity;
 class BuildLauncher;
+class EditorContext;
+class LevelFileWatch;
 class LevelSetDocument;
 
 /**
@@ -26,8 +27,7 @@ public:
     inline static const QString defaultDownloadPage = QStringLiteral("https://www.ticalc.org/");
 
     /** `programDir` is the folder of the program file, ending in a separator. */
-    FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLauncher& launcher,
-                 const QString& programDir);
+    FileCommands(EditorContext& context, BuildLauncher& launcher, const QString& programDir);
 
     /** Starts a new level set, after offering to save unsaved changes. */
     void newFile();
@@ -81,12 +81,6 @@ public:
     /** The address offered in the warnings about missing build tools. */
     void setDownloadPage(const QString& address) { mDownloadPage = address; }
 
-    /** The hourglass and the progress window of the commands that save and read. */
-    Activity& activity() { return mActivity; }
-
-    /** The level file on disk: the version loaded or saved last, and another program's change. */
-    LevelFileWatch& fileWatch() { return mWatch; }
-
     /** The two file dialogs' settings; each remembers the file chosen in it last. */
     const FileRequest& loadRequest() const { return mLoadRequest; }
     const FileRequest& saveRequest() const { return mSaveRequest; }
@@ -109,25 +103,6 @@ public:
         mTakeTypedText = std::move(takeTypedText);
     }
 
-    /**
-     * The file to write, chosen in the save dialog of `request` (which remembers it) and, when it
-     * exists, agreed to by the overwrite question; empty when declined. Every command that writes
-     * a file the user names asks through this.
-     */
-    QString chooseSaveTarget(FileRequest& request);
-
-    /**
-     * As chooseSaveTarget, for a file that is no level file (a picture, a calculator file): the
-     * open level file is refused with a warning naming it, before any overwrite question.
-     */
-    QString chooseExportTarget(FileRequest& request);
-
-    /**
-     * Whether `path` is the open level file however it is written (through a link, say), which
-     * an export never writes over; if so, warns that it is refused, naming the file.
-     */
-    bool refuseLevelFile(const QString& path);
-
 private:
     void saveTo(const QString& path);
     /** Writes the level set to `path` and remembers the version written as the file's. */
@@ -138,9 +113,7 @@ private:
     void loadFile(const QString& path);
     /** Copies the saved level file into the tools folder unless it lies there already. */
     void copyIntoToolsFolder(const QString& levelFile, const QString& folder);
-    /** The file name Export offers: the level file's name as a calculator file. */
-    QString exportSuggestion() const;
-
+    EditorContext& mContext;
     LevelSetDocument& mDocument;
     Prompts& mPrompts;
     BuildLauncher& mLauncher;
@@ -150,8 +123,8 @@ private:
     QString mLastExport; // the file the last export wrote, for the next suggestion
     QString mDownloadPage;
     QString mProgramDir;
-    Activity mActivity;
-    LevelFileWatch mWatch;
+    Activity& mActivity;
+    LevelFileWatch& mWatch;
     std::function<void()> mTakeTypedText;
 };
 

@@ -115,10 +115,10 @@ void fitCaptions(QWidget* client) {
 MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
     : QMainWindow(parent)
     , mPrompts(prompts)
-    , mCommands(mDocument, prompts, launcher,
-                QCoreApplication::applicationDirPath() + QLatin1Char('/'))
+    , mContext(mDocument, prompts)
+    , mCommands(mContext, launcher, QCoreApplication::applicationDirPath() + QLatin1Char('/'))
     , mLevelCommands(mDocument, prompts)
-    , mPictures(mDocument, prompts, mCommands) {
+    , mPictures(mContext) {
     loadResources();
     mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
     setObjectName(QStringLiteral("frmMain"));
@@ -238,19 +238,19 @@ void MainWindow::connectDocument() {
     // The status line keeps the last message, an edit's or a command's.
     const auto showMessage = [this](const QString& text) { mStatus->setPanelText(1, text); };
     connect(&mDocument, &LevelSetDocument::message, this, showMessage);
-    connect(&mCommands.activity(), &Activity::message, this, showMessage);
+    connect(&mContext.activity(), &Activity::message, this, showMessage);
     connect(&mDocument, &LevelSetDocument::historyChanged, mMenu, &MainMenu::showHistory);
     // The window's title stays the program's; the file is the window's for the desktop to know.
     connect(&mDocument, &LevelSetDocument::levelFileChanged, this,
             [this](const QString& path) { setWindowFilePath(path); });
-    connect(&mCommands.activity(), &Activity::busyChanged, this, &MainWindow::showBusy);
+    connect(&mContext.activity(), &Activity::busyChanged, this, &MainWindow::showBusy);
     // Another program's change to the level file is offered for reloading, though not over a
     // box or dialog that is open: it is looked at again once that is done.
-    connect(&mCommands.fileWatch(), &LevelFileWatch::changedOnDisk, this, [this] {
+    connect(&mContext.fileWatch(), &LevelFileWatch::changedOnDisk, this, [this] {
         if (QApplication::activeModalWidget())
-            mCommands.fileWatch().checkLater();
+            mContext.fileWatch().checkLater();
         else
-            run([this] { mCommands.fileWatch().offerReload(); });
+            run([this] { mContext.fileWatch().offerReload(); });
     });
 }
 

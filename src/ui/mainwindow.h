@@ -2,6 +2,7 @@
 #pragma once
 
 #include "boardview.h"
+#include "commands/editorcontext.h"
 #include "commands/filecommands.h"
 #include "commands/levelcommands.h"
 #include "model/levelsetdocument.h"
@@ -46,6 +47,7 @@ public:
     ~MainWindow() override;
 
     LevelSetDocument& document() { return mDocument; }
+    EditorContext& context() { return mContext; }
     FileCommands& commands() { return mCommands; }
     PictureCommands& pictures() { return mPictures; }
 
@@ -120,6 +122,7 @@ private:
 
     Prompts& mPrompts;
     LevelSetDocument mDocument;
+    EditorContext mContext;
     FileCommands mCommands;
     LevelCommands mLevelCommands;
     PictureCommands mPictures;

@@ -11,7 +11,7 @@
 
 namespace krv {
 
-class FileCommands;
+class EditorContext;
 class LevelSetDocument;
 
 /**
@@ -30,7 +30,7 @@ public:
     /** The scale of the picture Copy Level Picture puts on the clipboard. */
     static constexpr int clipboardScale = 2;
 
-    PictureCommands(const LevelSetDocument& document, Prompts& prompts, FileCommands& files);
+    explicit PictureCommands(EditorContext& context);
 
     /**
      * Asks what to write (PictureOptions, offering the last choices) and where, then writes the
@@ -54,8 +54,6 @@ public:
     const FileRequest& request() const { return mRequest; }
 
 private:
-    /** The file the save dialog offers: beside the level file under its name, else the last. */
-    QString suggestion() const;
     /** Writes one picture per level, unless the user declines to overwrite one of them. */
     void writeLevelFiles(const QString& path, bool showBall);
     /**
@@ -64,9 +62,9 @@ private:
      */
     bool writeInBackground(const BackgroundWork::Work& work);
 
+    EditorContext& mContext;
     const LevelSetDocument& mDocument;
     Prompts& mPrompts;
-    FileCommands& mFiles;
     PictureOptions mOptions;
     FileRequest mRequest;
 };

@@ -163,7 +163,7 @@ void TestDamaged::setUpEditor() {
 }
 
 void TestDamaged::setUpEditorAgain() {
-    readLevelFile(*mSetup.document, handEdited, &mSetup.commands->activity());
+    readLevelFile(*mSetup.document, handEdited, &mSetup.context->activity());
     mSetup.document->setLevelFile(handEdited);
     mSetup.document->setModified(false);
     mSetup.document->nextLevel();
@@ -179,7 +179,7 @@ std::optional<Error> TestDamaged::readIntoEditor(const QByteArray& content) {
     mWatchdog.start(content);
     std::optional<Error> failure;
     try {
-        readLevelFile(*mSetup.document, mPath, &mSetup.commands->activity());
+        readLevelFile(*mSetup.document, mPath, &mSetup.context->activity());
     } catch (const Error& error) {
         failure = error;
     }

@@ -564,8 +564,7 @@ void TestSaveCompile::startsTheRealBuild() {
     QVERIFY(build.install(tools));
     mSetup.make(path(QStringLiteral("app/")));
     SystemLauncher launcher;
-    FileCommands commands(*mSetup.document, mSetup.prompts, launcher, path(QStringLiteral("app/")));
-    mSetup.status.listen(commands.activity());
+    FileCommands commands(*mSetup.context, launcher, path(QStringLiteral("app/")));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
     mSetup.prompts.fileAnswers = {file};

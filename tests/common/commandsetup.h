@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "commands/editorcontext.h"
 #include "commands/filecommands.h"
 #include "fakelauncher.h"
 #include "fakeprompts.h"
@@ -22,6 +23,7 @@ struct CommandSetup {
     FakePrompts prompts;
     FakeLauncher launcher;
     std::unique_ptr<LevelSetDocument> document;
+    std::unique_ptr<EditorContext> context;
     std::unique_ptr<FileCommands> commands;
     /** The status line: the last message of the editor or the commands. */
     LastMessage status;
@@ -30,19 +32,22 @@ struct CommandSetup {
      * `appDir`. */
     void make(const QString& appDir) {
         commands.reset();
+        context.reset();
         document = std::make_unique<LevelSetDocument>();
         prompts = FakePrompts();
         launcher = FakeLauncher();
-        commands = std::make_unique<FileCommands>(*document, prompts, launcher, appDir);
+        context = std::make_unique<EditorContext>(*document, prompts);
+        commands = std::make_unique<FileCommands>(*context, launcher, appDir);
         status.text.clear();
         status.listen(*document);
-        status.listen(commands->activity());
+        status.listen(context->activity());
         // The window starts on a new set, its message on the status line.
         document->newLevelSet();
     }
 
     void reset() {
         commands.reset();
+        context.reset();
         document.reset();
     }
 

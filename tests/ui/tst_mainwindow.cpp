@@ -1344,7 +1344,7 @@ void TestMainWindow::hourglassWhileSaving() {
     EditorWindows w;
     w.prompts.fileAnswers = {dir.filePath(QStringLiteral("castle.z80"))};
     QList<int> shapes;
-    connect(&w.window.commands().activity(), &Activity::busyChanged, &w.window, [&](bool busy) {
+    connect(&w.window.context().activity(), &Activity::busyChanged, &w.window, [&](bool busy) {
         Q_UNUSED(busy);
         const QCursor* cursor = QGuiApplication::overrideCursor();
         shapes << (cursor ? int(cursor->shape()) : -1);

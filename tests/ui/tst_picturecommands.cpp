@@ -171,7 +171,7 @@ void TestPictureCommands::exportsAFilePerLevel() {
     QTemporaryDir dir;
     EditorWindows w;
     w.window.document().adoptLevelSet(manyLevels(count), true);
-    QSignalSpy reading(&w.window.commands().activity(), &Activity::readingChanged);
+    QSignalSpy reading(&w.window.context().activity(), &Activity::readingChanged);
 
     w.prompts.pictureAnswers = {options(true, false, 2)};
     w.prompts.fileAnswers = {dir.filePath(chosen)};

@@ -26,7 +26,7 @@ struct EditorWindows {
     EditorWindows() {
         // A test closes the window now and then; that must not end the test's application.
         QGuiApplication::setQuitOnLastWindowClosed(false);
-        frmWait.follow(window.commands().activity());
+        frmWait.follow(window.context().activity());
         window.show();
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))
