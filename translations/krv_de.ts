@@ -20,6 +20,91 @@
     </message>
 </context>
 <context>
+    <name>BuildCommands</name>
+    <message>
+        <location filename="../src/commands/buildcommands.cpp" line="+50"/>
+        <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
+        <translation>„%1“ kann nicht kompiliert werden: %2; die Kompilierung würde „%3“ assemblieren. Speichern Sie das Levelset unter einem Namen wie „levels.z80“.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
+        <translation>der Name enthält „%1“, und das können die DOS-Kompilierwerkzeuge nicht verarbeiten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
+        <translation>der Name enthält „%1“, und das kann zasm.bat in seiner Befehlszeile nicht verarbeiten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
+        <translation>der Name beginnt mit „-“, und die Werkzeuge halten ihn deshalb für eine Option</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name has no extension, so zasm gets no name</source>
+        <translation>der Name hat keine Dateiendung, daher erhält zasm keinen Namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>zasm takes the name only up to its first dot</source>
+        <translation>zasm übernimmt den Namen nur bis zu seinem ersten Punkt</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
+        <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei &gt; Ordner der Kompilierwerkzeuge öffnen öffnet ihn.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DevPac83 not found in %1<byte value="xd"/>
+if you need DevPac83 you can get it at %2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>DevPac83 wurde in %1 nicht gefunden<byte value="xd"/>
+Falls Sie DevPac83 brauchen, erhalten Sie es unter %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tasm not found in %1<byte value="xd"/>
+if you need Tasm you can get it at %2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>Tasm wurde in %1 nicht gefunden<byte value="xd"/>
+Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>build started: zasm.bat %1 in %2</source>
+        <translation>Kompilierung gestartet: zasm.bat %1 in %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cannot copy %1 into the build tools folder %2: %3</source>
+        <translation>%1 kann nicht in den Ordner der Kompilierwerkzeuge %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cannot create the build tools folder %1</source>
+        <translation>Der Ordner der Kompilierwerkzeuge %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Build Tools Folder</source>
+        <translation>Ordner der Kompilierwerkzeuge</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>build tools folder: %1</source>
+        <translation>Ordner der Kompilierwerkzeuge: %1</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorFile</name>
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
@@ -289,7 +374,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../src/commands/filecommands.cpp" line="+27"/>
+        <location filename="../src/commands/filecommands.cpp" line="+25"/>
         <source>File has been modified, do you want to save?</source>
         <translation>Die Datei wurde geändert. Möchten Sie sie speichern?</translation>
     </message>
@@ -304,7 +389,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>TI-83-Programme (*.83p)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>%1 is a folder.</source>
         <translation>%1 ist ein Ordner.</translation>
     </message>
@@ -319,42 +404,12 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+7"/>
         <source>%1; an interrupted save left the previous content in %2</source>
         <translation>%1; ein abgebrochenes Speichern hat den vorherigen Inhalt in %2 hinterlassen</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
-        <translation>„%1“ kann nicht kompiliert werden: %2; die Kompilierung würde „%3“ assemblieren. Speichern Sie das Levelset unter einem Namen wie „levels.z80“.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
-        <translation>der Name enthält „%1“, und das können die DOS-Kompilierwerkzeuge nicht verarbeiten</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
-        <translation>der Name enthält „%1“, und das kann zasm.bat in seiner Befehlszeile nicht verarbeiten</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
-        <translation>der Name beginnt mit „-“, und die Werkzeuge halten ihn deshalb für eine Option</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the name has no extension, so zasm gets no name</source>
-        <translation>der Name hat keine Dateiendung, daher erhält zasm keinen Namen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>zasm takes the name only up to its first dot</source>
-        <translation>zasm übernimmt den Namen nur bis zu seinem ersten Punkt</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Open Level File</source>
         <translation>Leveldatei öffnen</translation>
     </message>
@@ -404,64 +459,12 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Datei gespeichert</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+39"/>
         <source>saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
-        <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei &gt; Ordner der Kompilierwerkzeuge öffnen öffnet ihn.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>DevPac83 not found in %1<byte value="xd"/>
-if you need DevPac83 you can get it at %2<byte value="xd"/>
-<byte value="xd"/>
-%3</source>
-        <translation>DevPac83 wurde in %1 nicht gefunden<byte value="xd"/>
-Falls Sie DevPac83 brauchen, erhalten Sie es unter %2<byte value="xd"/>
-<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Tasm not found in %1<byte value="xd"/>
-if you need Tasm you can get it at %2<byte value="xd"/>
-<byte value="xd"/>
-%3</source>
-        <translation>Tasm wurde in %1 nicht gefunden<byte value="xd"/>
-Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
-<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>build started: zasm.bat %1 in %2</source>
-        <translation>Kompilierung gestartet: zasm.bat %1 in %2</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Cannot copy %1 into the build tools folder %2: %3</source>
-        <translation>%1 kann nicht in den Ordner der Kompilierwerkzeuge %2 kopiert werden: %3</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Cannot create the build tools folder %1</source>
-        <translation>Der Ordner der Kompilierwerkzeuge %1 kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Build Tools Folder</source>
-        <translation>Ordner der Kompilierwerkzeuge</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>build tools folder: %1</source>
-        <translation>Ordner der Kompilierwerkzeuge: %1</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>exported %1: program name %2</source>
         <translation>%1 exportiert: Programmname %2</translation>
     </message>
@@ -1146,22 +1149,22 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>SystemLauncher</name>
     <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
+        <location filename="../src/commands/systemlauncher.cpp" line="+18"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
         <translation>zasm kann für „%1“ nicht gestartet werden: zasm.bat verarbeitet keinen Namen, der „%2“ enthält; benennen Sie die Leveldatei um</translation>
     </message>
     <message>
-        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
+        <location filename="../src/commands/systemlauncher_posix.cpp" line="+18"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
         <translation>zasm.bat kann nicht gestartet werden: Wine ist auf diesem System nicht installiert (kein Programm „wine“ im PATH), und die DevPac83-Werkzeuge brauchen es zum Laufen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Cannot start %1 in %2</source>
         <translation>%1 kann nicht in %2 gestartet werden</translation>
     </message>
     <message>
-        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
+        <location filename="../src/commands/systemlauncher_windows.cpp" line="+20"/>
         <source>Cannot start %1 in %2: %3</source>
         <translation>%1 kann nicht in %2 gestartet werden: %3</translation>
     </message>
@@ -1557,7 +1560,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainMenu</name>
     <message>
-        <location filename="../src/ui/mainmenu.cpp" line="+62"/>
+        <location filename="../src/ui/mainmenu.cpp" line="+65"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1765,7 +1768,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+126"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+128"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Karvelin-Leveleditor für den TI-83</translation>
     </message>

@@ -20,6 +20,91 @@
     </message>
 </context>
 <context>
+    <name>BuildCommands</name>
+    <message>
+        <location filename="../src/commands/buildcommands.cpp" line="+50"/>
+        <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
+        <translation>Impossible de compiler « %1 » : %2 ; la compilation assemblerait « %3 ». Enregistrez le jeu de niveaux sous un nom comme « levels.z80 ».</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
+        <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
+        <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
+        <translation>le nom commence par « - », que les outils prennent pour une option</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name has no extension, so zasm gets no name</source>
+        <translation>le nom n&apos;a pas d&apos;extension, zasm ne reçoit donc aucun nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>zasm takes the name only up to its first dot</source>
+        <translation>zasm ne prend le nom que jusqu&apos;à son premier point</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
+        <translation>Placez le zasm.bat de DevPac83 avec ses autres fichiers, ainsi que le tasm.exe de TASM, dans %1 ; Fichier, Ouvrir le dossier des outils de compilation l&apos;ouvre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DevPac83 not found in %1<byte value="xd"/>
+if you need DevPac83 you can get it at %2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>DevPac83 introuvable dans %1<byte value="xd"/>
+Si vous avez besoin de DevPac83, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tasm not found in %1<byte value="xd"/>
+if you need Tasm you can get it at %2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>Tasm introuvable dans %1<byte value="xd"/>
+Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>build started: zasm.bat %1 in %2</source>
+        <translation>compilation lancée : zasm.bat %1 dans %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cannot copy %1 into the build tools folder %2: %3</source>
+        <translation>Impossible de copier %1 dans le dossier des outils de compilation %2 : %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cannot create the build tools folder %1</source>
+        <translation>Impossible de créer le dossier des outils de compilation %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Build Tools Folder</source>
+        <translation>Dossier des outils de compilation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>build tools folder: %1</source>
+        <translation>dossier des outils de compilation : %1</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorFile</name>
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+92"/>
@@ -289,7 +374,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
 <context>
     <name>FileCommands</name>
     <message>
-        <location filename="../src/commands/filecommands.cpp" line="+27"/>
+        <location filename="../src/commands/filecommands.cpp" line="+25"/>
         <source>File has been modified, do you want to save?</source>
         <translation>Le fichier a été modifié. Voulez-vous l&apos;enregistrer ?</translation>
     </message>
@@ -304,7 +389,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Programmes TI-83 (*.83p)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>%1 is a folder.</source>
         <translation>%1 est un dossier.</translation>
     </message>
@@ -319,42 +404,12 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>%1 est introuvable.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+7"/>
         <source>%1; an interrupted save left the previous content in %2</source>
         <translation>%1 ; un enregistrement interrompu a laissé le contenu précédent dans %2</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
-        <translation>Impossible de compiler « %1 » : %2 ; la compilation assemblerait « %3 ». Enregistrez le jeu de niveaux sous un nom comme « levels.z80 ».</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
-        <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
-        <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
-        <translation>le nom commence par « - », que les outils prennent pour une option</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the name has no extension, so zasm gets no name</source>
-        <translation>le nom n&apos;a pas d&apos;extension, zasm ne reçoit donc aucun nom</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>zasm takes the name only up to its first dot</source>
-        <translation>zasm ne prend le nom que jusqu&apos;à son premier point</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>Open Level File</source>
         <translation>Ouvrir un fichier de niveaux</translation>
     </message>
@@ -404,64 +459,12 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>fichier enregistré</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+39"/>
         <source>saved as %1</source>
         <translation>enregistré sous %1</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
-        <translation>Placez le zasm.bat de DevPac83 avec ses autres fichiers, ainsi que le tasm.exe de TASM, dans %1 ; Fichier, Ouvrir le dossier des outils de compilation l&apos;ouvre.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>DevPac83 not found in %1<byte value="xd"/>
-if you need DevPac83 you can get it at %2<byte value="xd"/>
-<byte value="xd"/>
-%3</source>
-        <translation>DevPac83 introuvable dans %1<byte value="xd"/>
-Si vous avez besoin de DevPac83, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
-<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Tasm not found in %1<byte value="xd"/>
-if you need Tasm you can get it at %2<byte value="xd"/>
-<byte value="xd"/>
-%3</source>
-        <translation>Tasm introuvable dans %1<byte value="xd"/>
-Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
-<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>build started: zasm.bat %1 in %2</source>
-        <translation>compilation lancée : zasm.bat %1 dans %2</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Cannot copy %1 into the build tools folder %2: %3</source>
-        <translation>Impossible de copier %1 dans le dossier des outils de compilation %2 : %3</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Cannot create the build tools folder %1</source>
-        <translation>Impossible de créer le dossier des outils de compilation %1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Build Tools Folder</source>
-        <translation>Dossier des outils de compilation</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>build tools folder: %1</source>
-        <translation>dossier des outils de compilation : %1</translation>
-    </message>
-    <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>exported %1: program name %2</source>
         <translation>%1 exporté : nom de programme %2</translation>
     </message>
@@ -1146,22 +1149,22 @@ en ajouter un autre ?</translation>
 <context>
     <name>SystemLauncher</name>
     <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
+        <location filename="../src/commands/systemlauncher.cpp" line="+18"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
         <translation>Impossible de lancer zasm pour « %1 » : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
     </message>
     <message>
-        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
+        <location filename="../src/commands/systemlauncher_posix.cpp" line="+18"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
         <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Cannot start %1 in %2</source>
         <translation>Impossible de lancer %1 dans %2</translation>
     </message>
     <message>
-        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
+        <location filename="../src/commands/systemlauncher_windows.cpp" line="+20"/>
         <source>Cannot start %1 in %2: %3</source>
         <translation>Impossible de lancer %1 dans %2 : %3</translation>
     </message>
@@ -1557,7 +1560,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::MainMenu</name>
     <message>
-        <location filename="../src/ui/mainmenu.cpp" line="+62"/>
+        <location filename="../src/ui/mainmenu.cpp" line="+65"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1765,7 +1768,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+126"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+128"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Éditeur de niveaux Karvelin pour TI-83</translation>
     </message>

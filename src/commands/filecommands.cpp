@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "filecommands.h"
 
-#include "buildlauncher.h"
-#include "copyintodir.h"
 #include "documentfiles.h"
 #include "editorcontext.h"
 #include "levelfile/calculatorfile.h"
@@ -40,10 +38,6 @@ QString calculatorFileFilter() {
 
 const QString levelFileSuffix = QStringLiteral("z80");
 
-bool isFile(const QString& path) {
-    return QFileInfo(path).isFile();
-}
-
 /**
  * Why `path` cannot be opened as a level file, in a sentence that names it: it is a folder,
  * something else that is no regular file (a FIFO, a device), or nothing at all. Empty for a
@@ -61,18 +55,6 @@ QString notALevelFile(const QString& path) {
     return QCoreApplication::translate("FileCommands", "%1 was not found.").arg(shown);
 }
 
-/** `folder` as the user knows it: native separators, and "~" for the home folder on Unix. */
-QString homeRelative(const QString& folder) {
-#ifdef Q_OS_UNIX
-    const QString home = QDir::homePath();
-    if (folder == home)
-        return QStringLiteral("~");
-    if (home != QStringLiteral("/") && folder.startsWith(home + u'/'))
-        return QStringLiteral("~") + folder.mid(home.size());
-#endif
-    return QDir::toNativeSeparators(folder);
-}
-
 /** `text`, followed by word of `backup`, the one an interrupted save left, if any. */
 QString withBackupNote(const QString& text, const QString& backup) {
     if (backup.isEmpty())
@@ -82,61 +64,12 @@ QString withBackupNote(const QString& text, const QString& backup) {
         .arg(text, escapeForMessage(QFileInfo(backup).fileName()));
 }
 
-// These cannot stand in a DOS file name, and the tools take a leading "-" for an option.
-const QString refusedCharacters = QStringLiteral("\\/:*?");
-
-/**
- * The base name that "zasm" is started with: the file name up to its first dot. Throws Error,
- * saying why and what would be built, for a name the build cannot take as it is.
- */
-QString buildBaseName(const QString& levelFile) {
-    const QFileInfo level(levelFile);
-    const QString fileName = level.fileName();
-    const qsizetype dot = fileName.indexOf(u'.');
-    QString baseName = dot < 0 ? QString() : fileName.left(dot);
-    const auto refuse = [&](const QString& why) {
-        throw Error(QCoreApplication::translate(
-                        "FileCommands", "Cannot build \"%1\": %2; the build would assemble \"%3\". "
-                                        "Save the level set under a name like \"levels.z80\".")
-                        .arg(escapeForMessage(fileName), why,
-                             escapeForMessage(baseName + QStringLiteral(".z80"))));
-    };
-    for (const QChar c : fileName) {
-        if (refusedCharacters.contains(c))
-            refuse(
-                QCoreApplication::translate(
-                    "FileCommands", "the name holds \"%1\", which the DOS build tools cannot take")
-                    .arg(c));
-    }
-    if (const QChar c = characterZasmCannotTake(fileName); !c.isNull()) {
-        refuse(QCoreApplication::translate(
-                   "FileCommands",
-                   "the name holds \"%1\", which zasm.bat cannot take on its command "
-                   "line")
-                   .arg(c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
-    }
-    if (fileName.startsWith(u'-'))
-        refuse(QCoreApplication::translate(
-            "FileCommands", "the name starts with \"-\", which the tools take for an option"));
-    if (baseName != level.completeBaseName()) {
-        refuse(dot < 0 ? QCoreApplication::translate(
-                             "FileCommands", "the name has no extension, so zasm gets no name")
-                       : QCoreApplication::translate(
-                             "FileCommands", "zasm takes the name only up to its first dot"));
-    }
-    return baseName;
-}
-
 } // namespace
 
-FileCommands::FileCommands(EditorContext& context, BuildLauncher& launcher,
-                           const QString& programDir)
+FileCommands::FileCommands(EditorContext& context)
     : mContext(context)
     , mDocument(context.document())
     , mPrompts(context.prompts())
-    , mLauncher(launcher)
-    , mDownloadPage(defaultDownloadPage)
-    , mProgramDir(programDir)
     , mActivity(context.activity())
     , mWatch(context.fileWatch()) {
     mLoadRequest.title = QCoreApplication::translate("FileCommands", "Open Level File");
@@ -295,6 +228,22 @@ void FileCommands::writeTo(const QString& path) {
     UserSettings::addRecentFile(path);
 }
 
+QString FileCommands::saveCheckingName(const std::function<void(const QString&)>& checkName) {
+    QString levelFile = mDocument.levelFile();
+    if (levelFile.isEmpty()) {
+        levelFile = mContext.chooseSaveTarget(mSaveRequest);
+        if (levelFile.isEmpty())
+            return {};
+        checkName(levelFile);
+        saveTo(levelFile);
+    } else {
+        checkName(levelFile);
+        if (!save())
+            return {};
+    }
+    return levelFile;
+}
+
 bool FileCommands::saveAs() {
     const QString path = mContext.chooseSaveTarget(mSaveRequest);
     if (path.isEmpty())
@@ -304,120 +253,6 @@ bool FileCommands::saveAs() {
                                           .arg(escapeForMessage(QFileInfo(path).fileName())),
                                       interruptedSaveBackup(path)));
     return true;
-}
-
-void FileCommands::saveAndCompile() {
-    // The name is checked before anything is written, so a name the build cannot take leaves
-    // neither a saved file nor a copy in the program's folder.
-    QString levelFile = mDocument.levelFile();
-    if (levelFile.isEmpty()) {
-        levelFile = mContext.chooseSaveTarget(mSaveRequest);
-        // Declining to save is the user's choice, not a failure: there is nothing to build.
-        if (levelFile.isEmpty())
-            return;
-        buildBaseName(levelFile);
-        saveTo(levelFile);
-    } else {
-        buildBaseName(levelFile);
-        // Without the save there is nothing to build: the file is another program's.
-        if (!save())
-            return;
-    }
-
-    const QString folder = toolsFolder();
-    const QDir tools(folder);
-    const QString shownFolder = pathForMessage(folder);
-    // What to put where, and the folder ready to put it in.
-    const auto howToSetUp = [&] {
-        QDir().mkpath(folder);
-        return QCoreApplication::translate(
-                   "FileCommands", "Put DevPac83's zasm.bat with its other files, and TASM's "
-                                   "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
-            .arg(shownFolder);
-    };
-    if (!isFile(tools.filePath(QStringLiteral("zasm.bat")))) {
-        mPrompts.warn(QCoreApplication::translate("FileCommands",
-                                                  "DevPac83 not found in %1\r\n"
-                                                  "if you need DevPac83 you can get it at "
-                                                  "%2\r\n\r\n%3")
-                          .arg(shownFolder, mDownloadPage, howToSetUp()));
-        return;
-    }
-    if (!isFile(tools.filePath(QStringLiteral("tasm.exe")))) {
-        mPrompts.warn(QCoreApplication::translate("FileCommands",
-                                                  "Tasm not found in %1\r\n"
-                                                  "if you need Tasm you can get it at "
-                                                  "%2\r\n\r\n%3")
-                          .arg(shownFolder, mDownloadPage, howToSetUp()));
-        return;
-    }
-
-    copyIntoToolsFolder(levelFile, folder);
-
-    // A build that cannot start is something to know, not a failure of the editor: the file is
-    // saved and copied.
-    const QString baseName = buildBaseName(levelFile);
-    try {
-        mLauncher.startBuild(folder + QLatin1Char('/'), baseName);
-    } catch (const Error& error) {
-        mPrompts.warn(error.text());
-        return;
-    }
-    mActivity.announce(
-        QCoreApplication::translate("FileCommands", "build started: zasm.bat %1 in %2")
-            .arg(escapeForMessage(baseName), escapeForMessage(homeRelative(folder))));
-}
-
-void FileCommands::copyIntoToolsFolder(const QString& levelFile, const QString& folder) {
-    // The folders are compared as the file system sees them: a relative or otherwise differently
-    // written path to the tools folder must not make the file its own copy target, and on a
-    // case-sensitive file system two folders whose names differ only in case are two folders.
-    const QFileInfo level(levelFile);
-    const QString copy = QDir(folder).filePath(level.fileName());
-    if (sameFile(level.absolutePath(), folder) || sameFile(levelFile, copy))
-        return;
-    try {
-        copyIntoDir(levelFile, QDir(folder).absolutePath());
-    } catch (const CopyError& error) {
-        throw Error(
-            QCoreApplication::translate("FileCommands",
-                                        "Cannot copy %1 into the build tools folder %2: %3")
-                .arg(escapeForMessage(level.fileName()), pathForMessage(folder), error.cause()));
-    }
-}
-
-QString FileCommands::userToolsFolder() {
-    return UserSettings::dataFolder() + QStringLiteral("/tools");
-}
-
-QString FileCommands::toolsFolder() const {
-    QString folder = UserSettings::buildToolsFolder();
-    if (folder.isEmpty()) {
-        const QDir program(mProgramDir);
-        folder = isFile(program.filePath(QStringLiteral("zasm.bat"))) ? program.path()
-                                                                      : userToolsFolder();
-    }
-    return QDir::cleanPath(QDir::fromNativeSeparators(folder));
-}
-
-QString FileCommands::makeToolsFolder() const {
-    QString folder = toolsFolder();
-    if (!QDir().mkpath(folder)) {
-        throw Error(
-            QCoreApplication::translate("FileCommands", "Cannot create the build tools folder %1")
-                .arg(pathForMessage(folder)));
-    }
-    return folder;
-}
-
-void FileCommands::chooseToolsFolder() {
-    const QString folder = mPrompts.chooseFolder(
-        QCoreApplication::translate("FileCommands", "Build Tools Folder"), toolsFolder());
-    if (folder.isEmpty())
-        return;
-    UserSettings::setBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
-    mActivity.announce(QCoreApplication::translate("FileCommands", "build tools folder: %1")
-                           .arg(pathForMessage(toolsFolder())));
 }
 
 void FileCommands::exportCalculatorFile() {

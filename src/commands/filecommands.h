@@ -11,23 +11,18 @@
 namespace krv {
 
 class Activity;
-class BuildLauncher;
 class EditorContext;
 class LevelFileWatch;
 class LevelSetDocument;
 
 /**
- * The commands of the File menu: New, Load, Save, Save As, Save & Compile and Exit, and opening
- * the file named on the command line. Every question goes through Prompts and the build through
- * a BuildLauncher. Failures throw Error and end the command where it failed.
+ * The commands of the File menu but Save & Compile and the pictures: New, Load, Save, Save As,
+ * Export, Import and Exit, and opening the file named on the command line. Every question goes
+ * through Prompts. Failures throw Error and end the command where it failed.
  */
 class FileCommands {
 public:
-    /** Where the warnings about missing build tools send the user unless told otherwise. */
-    inline static const QString defaultDownloadPage = QStringLiteral("https://www.ticalc.org/");
-
-    /** `programDir` is the folder of the program file, ending in a separator. */
-    FileCommands(EditorContext& context, BuildLauncher& launcher, const QString& programDir);
+    explicit FileCommands(EditorContext& context);
 
     /** Starts a new level set, after offering to save unsaved changes. */
     void newFile();
@@ -40,7 +35,13 @@ public:
      */
     bool save();
     bool saveAs();
-    void saveAndCompile();
+    /**
+     * Saves as Save does or, without a level file, to a file asked for as Save As asks, without
+     * its message; `checkName` sees the file first and throws to refuse it before anything is
+     * written. Returns the file saved; empty when the save dialog, the overwrite question or the
+     * question about another program's change was declined.
+     */
+    QString saveCheckingName(const std::function<void(const QString&)>& checkName);
     /** Writes the level set as a TI-83 program file, asking where; LevelFile stays as it is. */
     void exportCalculatorFile();
     /**
@@ -62,24 +63,6 @@ public:
     /** The files loaded or saved last, the newest first. */
     QStringList recentFiles() const;
     void clearRecentFiles();
-
-    /**
-     * The folder where Save & Compile looks for zasm.bat and tasm.exe, copies the level file and
-     * runs the build: the folder the user chose; else the program's folder when it holds
-     * zasm.bat, as a copy of the program that carries its tools has it; else the user's own
-     * folder for them (userToolsFolder). Never ends in a separator.
-     */
-    QString toolsFolder() const;
-    /** The user's own build tools folder: the "krv/tools" folder of the user's data. */
-    static QString userToolsFolder();
-    /** The build tools folder in use, made when it does not exist yet; throws Error if it cannot
-     * be. */
-    QString makeToolsFolder() const;
-    /** Asks for another build tools folder, opening at the one in use, and remembers it. */
-    void chooseToolsFolder();
-
-    /** The address offered in the warnings about missing build tools. */
-    void setDownloadPage(const QString& address) { mDownloadPage = address; }
 
     /** The two file dialogs' settings; each remembers the file chosen in it last. */
     const FileRequest& loadRequest() const { return mLoadRequest; }
@@ -111,18 +94,13 @@ private:
     void warnOfInterruptedSave(const QString& path, const QString& backup);
     /** Reads `path` as Load does, without the question about unsaved changes. */
     void loadFile(const QString& path);
-    /** Copies the saved level file into the tools folder unless it lies there already. */
-    void copyIntoToolsFolder(const QString& levelFile, const QString& folder);
     EditorContext& mContext;
     LevelSetDocument& mDocument;
     Prompts& mPrompts;
-    BuildLauncher& mLauncher;
     FileRequest mLoadRequest;
     FileRequest mSaveRequest;
     FileRequest mExportRequest;
     QString mLastExport; // the file the last export wrote, for the next suggestion
-    QString mDownloadPage;
-    QString mProgramDir;
     Activity& mActivity;
     LevelFileWatch& mWatch;
     std::function<void()> mTakeTypedText;

@@ -116,11 +116,13 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     : QMainWindow(parent)
     , mPrompts(prompts)
     , mContext(mDocument, prompts)
-    , mCommands(mContext, launcher, QCoreApplication::applicationDirPath() + QLatin1Char('/'))
+    , mCommands(mContext)
+    , mBuild(mContext, mCommands, launcher,
+             QCoreApplication::applicationDirPath() + QLatin1Char('/'))
     , mLevelCommands(mDocument, prompts)
     , mPictures(mContext) {
     loadResources();
-    mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
+    mBuild.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
     setObjectName(QStringLiteral("frmMain"));
     mCommands.setTakeTypedText([this] { takeTypedText(); });
     setWindowTitle(tr("TI-83 Karvelin Level Editor"));
@@ -146,7 +148,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     createParts(client);
     layOut(client);
     mMenu = new MainMenu(
-        menuBar(), mDocument, mCommands, mLevelCommands, runner(), commandRunner(),
+        menuBar(), mDocument, mCommands, mBuild, mLevelCommands, runner(), commandRunner(),
         {
             .exit = [this] { close(); },
             .showLevelOverview = [this] { showLevelOverview(); },

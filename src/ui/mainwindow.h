@@ -2,6 +2,7 @@
 #pragma once
 
 #include "boardview.h"
+#include "commands/buildcommands.h"
 #include "commands/editorcontext.h"
 #include "commands/filecommands.h"
 #include "commands/levelcommands.h"
@@ -49,6 +50,7 @@ public:
     LevelSetDocument& document() { return mDocument; }
     EditorContext& context() { return mContext; }
     FileCommands& commands() { return mCommands; }
+    BuildCommands& build() { return mBuild; }
     PictureCommands& pictures() { return mPictures; }
 
     /** The About box that Help, About shows, made on first use; null until then. */
@@ -124,6 +126,7 @@ private:
     LevelSetDocument mDocument;
     EditorContext mContext;
     FileCommands mCommands;
+    BuildCommands mBuild;
     LevelCommands mLevelCommands;
     PictureCommands mPictures;
     std::unique_ptr<AboutDialog> mAboutBox;

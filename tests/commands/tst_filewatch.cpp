@@ -300,7 +300,7 @@ void TestFileWatch::saveAndCompileStopsWhenTheSaveIsDeclined() {
     const QByteArray theirs = levelFileText(levelSet(QStringLiteral("theirs"), 1));
     QVERIFY(changeByAnotherProgram(file, theirs, false));
     mSetup.prompts.confirmAnswers = {false};
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
     QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(QStringLiteral("castle.z80"))});
     QVERIFY(mSetup.launcher.calls.isEmpty());
     QCOMPARE(readBytes(file), theirs);

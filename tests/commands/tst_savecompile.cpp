@@ -126,7 +126,7 @@ void TestSaveCompile::init() {
     QVERIFY(QDir(mRoot).mkdir(QStringLiteral("levels")));
     mOldCurrent = QDir::currentPath();
     UserSettings::setBuildToolsFolder(QString());
-    QVERIFY(QDir(FileCommands::userToolsFolder()).removeRecursively());
+    QVERIFY(QDir(BuildCommands::userToolsFolder()).removeRecursively());
 }
 
 void TestSaveCompile::cleanup() {
@@ -150,10 +150,10 @@ void TestSaveCompile::missingTools_data() {
     QTest::addColumn<QString>("page"); // the download page set, or empty for the default
     QTest::addColumn<QString>("warning");
 
-    const QString page = FileCommands::defaultDownloadPage;
+    const QString page = BuildCommands::defaultDownloadPage;
     const QString own = QStringLiteral("https://example.org/krv/tools.html");
     // Without zasm.bat the program's folder is not the tools folder: the user's own is.
-    const QString user = QDir::toNativeSeparators(FileCommands::userToolsFolder());
+    const QString user = QDir::toNativeSeparators(BuildCommands::userToolsFolder());
     const QString app = QStringLiteral("<app>"); // the program's folder, as the system writes it
     QTest::newRow("both missing") << false << false << QString() << devPacWarning(user, page);
     QTest::newRow("only TASM present") << false << true << QString() << devPacWarning(user, page);
@@ -169,15 +169,15 @@ void TestSaveCompile::missingTools() {
     QFETCH(QString, page);
     QFETCH(QString, warning);
 
-    QVERIFY(FileCommands::defaultDownloadPage.startsWith(QStringLiteral("https://")));
+    QVERIFY(BuildCommands::defaultDownloadPage.startsWith(QStringLiteral("https://")));
     makeCommands(path(QStringLiteral("app/")), zasm, tasm);
     if (!page.isEmpty())
-        VERIFY_NO_ERROR(mSetup.commands->setDownloadPage(page));
+        VERIFY_NO_ERROR(mSetup.build->setDownloadPage(page));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QStringList asked{firstSaveDialog};
     if (!warning.isEmpty())
@@ -185,10 +185,10 @@ void TestSaveCompile::missingTools() {
                                           QDir::toNativeSeparators(path(QStringLiteral("app"))));
     QCOMPARE(mSetup.prompts.asked, asked);
     // The user's folder is the test's own, never the real user's.
-    QVERIFY(FileCommands::userToolsFolder().startsWith(mHome + u'/', pathCase));
+    QVERIFY(BuildCommands::userToolsFolder().startsWith(mHome + u'/', pathCase));
     // The folder the warning names is there to put the tools in.
     if (!warning.isEmpty())
-        QVERIFY(QFileInfo(zasm ? path(QStringLiteral("app")) : FileCommands::userToolsFolder())
+        QVERIFY(QFileInfo(zasm ? path(QStringLiteral("app")) : BuildCommands::userToolsFolder())
                     .isDir());
     // The save comes first and stands whatever the checks find.
     QCOMPARE(mSetup.document->levelFile(), file);
@@ -225,7 +225,7 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
     edit();
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     const QByteArray text = levelFileText(mSetup.document->levelSet());
@@ -273,7 +273,7 @@ void TestSaveCompile::noCopyWhenInAppDir() {
     edit();
     mSetup.prompts.fileAnswers = {levelFile};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     // A copy of the file onto itself would have emptied it, or failed.
@@ -378,7 +378,7 @@ void TestSaveCompile::refusedNamesWriteNothing() {
     edit();
 
     try {
-        mSetup.commands->saveAndCompile();
+        mSetup.build->saveAndCompile();
         QFAIL("the name was taken");
     } catch (const Error& error) {
         QCOMPARE(error.message(), message);
@@ -399,7 +399,7 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
     makeCommands(path(QStringLiteral("app/")));
     mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/") + fileName)};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(mSetup.launcher.calls.size(), 1);
     QCOMPARE(mSetup.launcher.calls.first().baseName, baseName);
@@ -433,7 +433,7 @@ void TestSaveCompile::stopsQuietlyWhenNothingWasSaved() {
         mSetup.prompts.fileAnswers = {QString()};
     }
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, asked);
     QVERIFY(mSetup.launcher.calls.isEmpty());
@@ -449,7 +449,7 @@ void TestSaveCompile::failedSaveStopsTheCommand() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("missing/castle.z80"))};
 
     try {
-        mSetup.commands->saveAndCompile();
+        mSetup.build->saveAndCompile();
         QFAIL("Save & Compile went on after a failed save");
     } catch (const Error& error) {
         QCOMPARE(error.message(),
@@ -468,7 +468,7 @@ void TestSaveCompile::failedCopyStopsTheBuild() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
 
     try {
-        mSetup.commands->saveAndCompile();
+        mSetup.build->saveAndCompile();
         QFAIL("Save & Compile went on after a failed copy");
     } catch (const Error& error) {
         // The folder and the cause are named, not only the file.
@@ -489,7 +489,7 @@ void TestSaveCompile::unstartableBuildIsReported() {
     mSetup.launcher.failure = QStringLiteral("Cannot start zasm.bat: Wine is not installed");
     mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
     QCOMPARE(mSetup.prompts.asked,
              (QStringList{firstSaveDialog, QStringLiteral("warn: ") + mSetup.launcher.failure}));
     // What was done before the start stays done.
@@ -501,15 +501,15 @@ void TestSaveCompile::unstartableBuildIsReported() {
 // copy is made and the build runs.
 void TestSaveCompile::toolsInTheUsersFolder() {
     makeCommands(path(QStringLiteral("app/")), false, false);
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = BuildCommands::userToolsFolder();
     QVERIFY(putTools(tools));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
-    QCOMPARE(mSetup.commands->toolsFolder(), tools);
+    QCOMPARE(mSetup.build->toolsFolder(), tools);
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     QCOMPARE(readBytes(tools + QStringLiteral("/castle.z80")), readBytes(file));
     QVERIFY(appDirFiles().isEmpty());
@@ -531,14 +531,14 @@ void TestSaveCompile::userFoldersAreThePlatformsOwn() {
     const QByteArray testData = qgetenv("XDG_DATA_HOME");
     qunsetenv("XDG_DATA_HOME");
     const QString data = UserSettings::dataFolder();
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = BuildCommands::userToolsFolder();
     const QString recovery = defaultRecoveryFolder();
     qputenv("XDG_DATA_HOME", testData);
     const QString expected = localAppData + QStringLiteral("/krv");
     QCOMPARE(data.toLower(), expected.toLower());
 #else
     const QString data = UserSettings::dataFolder();
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = BuildCommands::userToolsFolder();
     const QString recovery = defaultRecoveryFolder();
     QCOMPARE(data, mHome + QStringLiteral("/.local/share/krv"));
 #endif
@@ -558,13 +558,14 @@ void TestSaveCompile::startsTheRealBuild() {
     QFETCH(bool, inUserFolder);
 
     const QString tools =
-        inUserFolder ? FileCommands::userToolsFolder() : path(QStringLiteral("app"));
+        inUserFolder ? BuildCommands::userToolsFolder() : path(QStringLiteral("app"));
     FakeBuild build(mRoot);
     QVERIFY(QDir().mkpath(tools));
     QVERIFY(build.install(tools));
     mSetup.make(path(QStringLiteral("app/")));
     SystemLauncher launcher;
-    FileCommands commands(*mSetup.context, launcher, path(QStringLiteral("app/")));
+    BuildCommands commands(*mSetup.context, *mSetup.commands, launcher,
+                           path(QStringLiteral("app/")));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
     mSetup.prompts.fileAnswers = {file};
@@ -596,7 +597,7 @@ void TestSaveCompile::chosenFolderComesFirst() {
     const QString file = path(QStringLiteral("levels/castle.z80"));
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(readBytes(chosen + QStringLiteral("/castle.z80")), readBytes(file));
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("tasm.exe"), QStringLiteral("zasm.bat")}));
@@ -617,23 +618,23 @@ void TestSaveCompile::chooseToolsFolder() {
     QFETCH(QString, answer);
     makeCommands(path(QStringLiteral("app/")), toolsInApp, toolsInApp);
     const QString before =
-        toolsInApp ? path(QStringLiteral("app")) : FileCommands::userToolsFolder();
-    QCOMPARE(mSetup.commands->toolsFolder(), before);
+        toolsInApp ? path(QStringLiteral("app")) : BuildCommands::userToolsFolder();
+    QCOMPARE(mSetup.build->toolsFolder(), before);
     const QString status = mSetup.status.text;
     mSetup.prompts.folderAnswers = {answer.isEmpty() ? QString() : path(answer)};
 
-    VERIFY_NO_ERROR(mSetup.commands->chooseToolsFolder());
+    VERIFY_NO_ERROR(mSetup.build->chooseToolsFolder());
 
     // The dialog opens at the folder in use.
     QCOMPARE(mSetup.prompts.asked, QStringList{QStringLiteral("folder: ") + before});
     const QString after = answer.isEmpty() ? before : path(answer);
-    QCOMPARE(mSetup.commands->toolsFolder(), after);
+    QCOMPARE(mSetup.build->toolsFolder(), after);
     QCOMPARE(mSetup.status.text, answer.isEmpty() ? status
                                                   : QStringLiteral("build tools folder: ") +
                                                         QDir::toNativeSeparators(after));
     // Kept in the settings: a new start finds it.
     mSetup.make(path(QStringLiteral("app/")));
-    QCOMPARE(mSetup.commands->toolsFolder(), after);
+    QCOMPARE(mSetup.build->toolsFolder(), after);
 }
 
 QTEST_GUILESS_MAIN(TestSaveCompile)

@@ -70,11 +70,11 @@ const QString lastLevelQuestion =
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
 /** The warning of Save & Compile when the user's build tools folder is empty, as here. */
 QString devPacWarning() {
-    const QString folder = QDir::toNativeSeparators(FileCommands::userToolsFolder());
+    const QString folder = QDir::toNativeSeparators(BuildCommands::userToolsFolder());
     return QStringLiteral("warn: DevPac83 not found in %1\r\nif you need DevPac83 you can get it "
                           "at ")
                .arg(folder) +
-           FileCommands::defaultDownloadPage +
+           BuildCommands::defaultDownloadPage +
            QStringLiteral("\r\n\r\nPut DevPac83's zasm.bat with its other files, and TASM's "
                           "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
                .arg(folder);
@@ -934,10 +934,10 @@ void TestMainWindow::buildToolsFolderItem() {
     w.prompts.folderAnswers = {dir.path()};
     w.find<QAction>(QStringLiteral("BuildToolsFolder1"))->trigger();
     QCOMPARE(w.prompts.asked,
-             QStringList{QStringLiteral("folder: ") + FileCommands::userToolsFolder()});
+             QStringList{QStringLiteral("folder: ") + BuildCommands::userToolsFolder()});
     QCOMPARE(w.panel(1),
              QStringLiteral("build tools folder: ") + QDir::toNativeSeparators(dir.path()));
-    QCOMPARE(w.window.commands().toolsFolder(), dir.path());
+    QCOMPARE(w.window.build().toolsFolder(), dir.path());
     UserSettings::setBuildToolsFolder(QString());
 }
 
@@ -1690,7 +1690,7 @@ void TestMainWindow::commandsSayWhatTheyDid() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     EditorWindows w;
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = BuildCommands::userToolsFolder();
     QVERIFY(QDir().mkpath(tools));
     QVERIFY(writeBytes(tools + QStringLiteral("/zasm.bat"), "@echo off\r\n"));
     QVERIFY(writeBytes(tools + QStringLiteral("/tasm.exe"), "MZ"));
@@ -1810,7 +1810,7 @@ public Q_SLOTS:
 void TestMainWindow::openBuildToolsFolder() {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    const QString tools = FileCommands::userToolsFolder();
+    const QString tools = BuildCommands::userToolsFolder();
     QDir(tools).removeRecursively();
     EditorWindows w;
     w.find<QAction>(QStringLiteral("OpenBuildToolsFolder1"))->trigger();
