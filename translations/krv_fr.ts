@@ -980,7 +980,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+38"/>
+        <location filename="../src/commands/picturecommands.cpp" line="+38"/>
         <source>exporting the pictures failed</source>
         <translation>l&apos;exportation des images a échoué</translation>
     </message>

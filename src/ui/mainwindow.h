@@ -6,8 +6,8 @@
 #include "commands/editorcontext.h"
 #include "commands/filecommands.h"
 #include "commands/levelcommands.h"
+#include "commands/picturecommands.h"
 #include "model/levelsetdocument.h"
-#include "picturecommands.h"
 
 #include <QMainWindow>
 

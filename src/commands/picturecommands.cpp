@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "picturecommands.h"
 
-#include "commands/activity.h"
-#include "commands/backgroundwork.h"
-#include "commands/editorcontext.h"
-#include "commands/picturefilenames.h"
+#include "activity.h"
+#include "backgroundwork.h"
+#include "editorcontext.h"
 #include "levelfile/safesave.h"
 #include "model/error.h"
 #include "model/levelsetdocument.h"
 #include "model/messagetext.h"
+#include "picturefilenames.h"
 #include "render/levelpictures.h"
 
 #include <QClipboard>

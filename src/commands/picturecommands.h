@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "commands/backgroundwork.h"
+#include "backgroundwork.h"
 #include "model/prompts.h"
 
 #include <QCoreApplication>
@@ -19,9 +19,6 @@ class LevelSetDocument;
  * pictures are the render library's, as `krv-levels picture` makes them. The questions go
  * through Prompts; the files are written by the safe save, after the same overwrite questions as
  * every other file. Failures throw Error.
- *
- * They live with the window because they join the commands' files to the renderer's pictures,
- * two layers that know nothing of each other.
  */
 class PictureCommands {
     Q_DECLARE_TR_FUNCTIONS(PictureCommands)
