@@ -785,12 +785,12 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
 <context>
     <name>LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+87"/>
+        <location filename="../src/commands/leftcopy.cpp" line="+77"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
         <translation>Der Wiederherstellungsordner %1 ist nicht lesbar: Arbeit, die ein unerwartet beendeter Editor dort hinterlassen hat, kann nicht angeboten werden</translation>
     </message>
     <message numerus="yes">
-        <location line="+40"/>
+        <location filename="../src/commands/recoveryoffer.cpp" line="+29"/>
         <source>%n levels</source>
         <translation>
             <numerusform>%n Level</numerusform>
@@ -1095,7 +1095,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>RecoveryCopyFile</name>
     <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+40"/>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+39"/>
         <source>the copy ends within its header</source>
         <translation>die Kopie endet innerhalb ihres Headers</translation>
     </message>
@@ -1872,7 +1872,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+128"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+129"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Ungespeicherte Arbeit kann nicht kopiert werden (%1)</translation>
     </message>
@@ -1961,7 +1961,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+38"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+39"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>
@@ -1973,7 +1973,7 @@ Sollte der Editor unerwartet beendet werden, gingen die Änderungen seit dem let
         <translation>Nicht angetastete Wiederherstellungskopien: %1. Jede gehört zu einem Editor, dessen Sperre dieser Benutzer nicht prüfen darf, etwa einem, den ein anderer Benutzer mit diesen Ordnern gestartet hat.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>%1 was not opened over the recovered work: save the work, then open the file</source>
         <translation>%1 wurde nicht geöffnet, um die wiederhergestellte Arbeit nicht zu ersetzen: Speichern Sie die Arbeit und öffnen Sie dann die Datei</translation>
     </message>

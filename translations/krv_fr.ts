@@ -785,12 +785,12 @@ Essayez « %1 --help » pour plus d&apos;informations.
 <context>
     <name>LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+87"/>
+        <location filename="../src/commands/leftcopy.cpp" line="+77"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
         <translation>Le dossier de récupération %1 n&apos;est pas accessible en lecture : le travail qu&apos;un éditeur y a laissé en se terminant de façon inattendue ne peut pas être proposé</translation>
     </message>
     <message numerus="yes">
-        <location line="+40"/>
+        <location filename="../src/commands/recoveryoffer.cpp" line="+29"/>
         <source>%n levels</source>
         <translation>
             <numerusform>%n niveau</numerusform>
@@ -1095,7 +1095,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>RecoveryCopyFile</name>
     <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+40"/>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+39"/>
         <source>the copy ends within its header</source>
         <translation>la copie s&apos;arrête dans son en-tête</translation>
     </message>
@@ -1872,7 +1872,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+128"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+129"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Le travail non enregistré ne peut pas être copié (%1)</translation>
     </message>
@@ -1961,7 +1961,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+38"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+39"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>
@@ -1973,7 +1973,7 @@ Si l&apos;éditeur s&apos;arrêtait de façon inattendue, les modifications fait
         <translation>Copies de récupération laissées telles quelles : %1. Chacune appartient à un éditeur dont cet utilisateur ne peut pas vérifier le verrou, par exemple un éditeur qu&apos;un autre utilisateur a lancé avec ces dossiers.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>%1 was not opened over the recovered work: save the work, then open the file</source>
         <translation>%1 n&apos;a pas été ouvert pour ne pas remplacer le travail récupéré : enregistrez le travail, puis ouvrez le fichier</translation>
     </message>

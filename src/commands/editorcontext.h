@@ -3,7 +3,7 @@
 
 #include "activity.h"
 #include "filewatch.h"
-#include "model/prompts.h"
+#include "prompts.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "model/ballscale.h"
 #include "model/error.h"
 #include "model/levelsetdocument.h"
-#include "model/prompts.h"
+#include "prompts.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "backgroundwork.h"
-#include "model/prompts.h"
+#include "prompts.h"
 
 #include <QCoreApplication>
 #include <QImage>

@@ -2,6 +2,7 @@
 #include "workrecovery.h"
 
 #include "aboutdialog.h"
+#include "commands/recoveryoffer.h"
 #include "errorbox.h"
 #include "mainwindow.h"
 #include "model/messagetext.h"
@@ -71,10 +72,8 @@ bool WorkRecovery::offerLeftCopies() {
     }
     for (const std::unique_ptr<LeftCopy>& copy : left) {
         bool recovered = false;
-        runUserAction(mPrompts, [&] {
-            recovered = offerLeftCopy(*copy, mWindow.document(), mWindow.context().activity(),
-                                      mPrompts, mWindow.context().fileWatch(), mCopy);
-        });
+        runUserAction(mPrompts,
+                      [&] { recovered = offerLeftCopy(*copy, mWindow.context(), mCopy); });
         mRecovered = mRecovered || recovered;
         // One level set fits the window; the copies not offered stay for the next start.
         if (recovered || mExitCode != 0)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/recoverycopy.h"
+#include "commands/recoveryfolder.h"
+#include "commands/recoveryoffer.h"
 #include "commandsetup.h"
 #include "englishplurals.h"
 #include "levelfile/levelfilewriter.h"
@@ -255,8 +257,7 @@ void TestRecoveryCopy::damagedCopyIsSetAside() {
 
     QString message;
     try {
-        offerLeftCopy(*claimed.front(), *mSetup.document, mSetup.context->activity(),
-                      mSetup.prompts, mSetup.context->fileWatch(), *mCopy);
+        offerLeftCopy(*claimed.front(), *mSetup.context, *mCopy);
         QFAIL("a damaged copy was offered");
     } catch (const Error& error) {
         message = error.text();
@@ -499,9 +500,7 @@ void TestRecoveryCopy::answers() {
     QVERIFY(QFile::exists(leftLock));
     mSetup.prompts.recoverAnswers = {answer};
     bool recovered = false;
-    VERIFY_NO_ERROR(recovered = offerLeftCopy(*claimed.front(), *mSetup.document,
-                                              mSetup.context->activity(), mSetup.prompts,
-                                              mSetup.context->fileWatch(), *mCopy));
+    VERIFY_NO_ERROR(recovered = offerLeftCopy(*claimed.front(), *mSetup.context, *mCopy));
     const QString set = QStringLiteral("\"castle, later\" with 5 levels");
     QCOMPARE(mSetup.prompts.asked,
              QStringList{question(withFile ? QDir::toNativeSeparators(file) +
@@ -587,8 +586,7 @@ void TestRecoveryCopy::questionTellsCopiesApart() {
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
     mSetup.prompts.recoverAnswers = {RecoveryAnswer::Keep};
-    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.document, mSetup.context->activity(),
-                                  mSetup.prompts, mSetup.context->fileWatch(), *mCopy));
+    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.context, *mCopy));
     QCOMPARE(mSetup.prompts.asked,
              QStringList{QStringLiteral("recover: The editor was closed unexpectedly while %1 had "
                                         "unsaved changes. They were copied at %2.\r\n\r\nRecover "
@@ -612,8 +610,7 @@ void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
     mSetup.prompts.recoverAnswers = {RecoveryAnswer::Recover};
-    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.document, mSetup.context->activity(),
-                                  mSetup.prompts, mSetup.context->fileWatch(), *mCopy));
+    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.context, *mCopy));
     mSetup.prompts.asked.clear();
     mSetup.prompts.confirmAnswers = {false};
     VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->save()));
@@ -879,11 +876,9 @@ void TestRecoveryCopy::anotherUsersFiles() {
         }
         QCOMPARE(claimed.size(), size_t(1));
         QCOMPARE(untestable, QStringList());
-        Activity& activity = setup.context->activity();
         if (scene == QLatin1String("unreadable copy")) {
             try {
-                offerLeftCopy(*claimed.front(), *setup.document, activity, setup.prompts,
-                              setup.context->fileWatch(), copy);
+                offerLeftCopy(*claimed.front(), *setup.context, copy);
                 QFAIL("an unreadable copy was offered");
             } catch (const Error& error) {
                 QCOMPARE(error.message(),

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "commands/recoverycopyfile.h"
+#include "commands/recoveryfolder.h"
 #include "commands/systemlauncher.h"
 #include "commands/usersettings.h"
 #include "commandsetup.h"
