@@ -1793,7 +1793,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+112"/>
         <source>Only one level set can be open at a time: %1 was opened, not %2.</source>
         <translation>Es kann nur ein Levelset gleichzeitig geöffnet sein: %1 wurde geöffnet, nicht %2.</translation>
     </message>

@@ -1793,7 +1793,7 @@ en ajouter un autre ?</translation>
         <translation>Barre d&apos;état</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+112"/>
         <source>Only one level set can be open at a time: %1 was opened, not %2.</source>
         <translation>Un seul jeu de niveaux peut être ouvert à la fois : %1 a été ouvert, pas %2.</translation>
     </message>

@@ -198,8 +198,8 @@ void MainWindow::createParts(QWidget* client) {
     mStatus = new StatusBar(client);
     mStatus->setObjectName(QStringLiteral("stat"));
     mStatus->setAccessibleName(tr("Status Line"));
-    mBallPanel->setStatusBar(mStatus);
-    mSettings->setStatusBar(mStatus);
+    mBallPanel->setActivity(&mContext.activity());
+    mSettings->setActivity(&mContext.activity());
 }
 
 void MainWindow::layOut(QWidget* client) {
@@ -236,11 +236,13 @@ void MainWindow::chainTabs() {
 
 void MainWindow::connectDocument() {
     connect(&mDocument, &LevelSetDocument::modifiedChanged, this,
-            [this] { mStatus->setPanelText(0, mDocument.modifiedText()); });
-    // The status line keeps the last message, an edit's or a command's.
-    const auto showMessage = [this](const QString& text) { mStatus->setPanelText(1, text); };
-    connect(&mDocument, &LevelSetDocument::message, this, showMessage);
-    connect(&mContext.activity(), &Activity::message, this, showMessage);
+            [this] { mStatus->setPanelText(StatusBar::Panel::State, mDocument.modifiedText()); });
+    // The status line keeps the last message, an edit's or a command's: the edits' messages are
+    // announced with the commands'.
+    connect(&mDocument, &LevelSetDocument::message, &mContext.activity(), &Activity::announce);
+    connect(&mContext.activity(), &Activity::message, this, [this](const QString& text) {
+        mStatus->setPanelText(StatusBar::Panel::Message, text);
+    });
     connect(&mDocument, &LevelSetDocument::historyChanged, mMenu, &MainMenu::showHistory);
     // The window's title stays the program's; the file is the window's for the desktop to know.
     connect(&mDocument, &LevelSetDocument::levelFileChanged, this,
@@ -261,7 +263,7 @@ void MainWindow::showEditorState() {
     mSettings->showEditorState();
     mBallPanel->showEditorState();
     mLevelBar->showEditorState();
-    mStatus->setPanelText(0, mDocument.modifiedText());
+    mStatus->setPanelText(StatusBar::Panel::State, mDocument.modifiedText());
 }
 
 void MainWindow::showBusy(bool busy) {

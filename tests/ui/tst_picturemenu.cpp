@@ -120,7 +120,7 @@ void TestPictureMenu::exportsTheCurrentLevel() {
     const LevelSet set = w.window.document().levelSetToSave();
     QCOMPARE(pictureFile(path), levelPicture(set.levels.at(level - 1), scale, showBall));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("level.png")});
-    QCOMPARE(w.panel(1),
+    QCOMPARE(w.panel(StatusBar::Panel::Message),
              QStringLiteral("exported the picture of level %1 to level.png").arg(level));
 }
 
@@ -234,7 +234,7 @@ void TestPictureMenu::endingProgramLeavesNoPictures() {
     QCOMPARE(w.prompts.errors(), QStringList());
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList());
-    QVERIFY(!w.panel(1).startsWith(QStringLiteral("exported")));
+    QVERIFY(!w.panel(StatusBar::Panel::Message).startsWith(QStringLiteral("exported")));
     // Every event loop started from now on would end at once, until the application's own loop
     // has run once. exit(), not quit(), which would ask the windows to close.
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
@@ -262,7 +262,8 @@ void TestPictureMenu::copiesTheLevelPicture() {
     const LevelSet set = w.window.document().levelSetToSave();
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
              levelPicture(set.levels.at(level - 1), PictureCommands::clipboardScale, showBall));
-    QCOMPARE(w.panel(1), QStringLiteral("copied the picture of level %1").arg(level));
+    QCOMPARE(w.panel(StatusBar::Panel::Message),
+             QStringLiteral("copied the picture of level %1").arg(level));
 }
 
 QTEST_MAIN(TestPictureMenu)

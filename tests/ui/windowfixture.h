@@ -40,9 +40,9 @@ struct EditorWindows {
         return child;
     }
 
-    /** What status panel 0 or 1 shows. */
-    QString panel(int index) const {
-        return find<StatusBar>(QStringLiteral("stat"))->panelText(index);
+    /** What a panel of the status line shows. */
+    QString panel(StatusBar::Panel which) const {
+        return find<StatusBar>(QStringLiteral("stat"))->panelText(which);
     }
 
     /** The client area, where the controls have their positions. */
