@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelcommands.h"
 
+#include "editorcontext.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "levelfile/typedlevel.h"
@@ -13,9 +14,9 @@
 
 namespace krv {
 
-LevelCommands::LevelCommands(LevelSetDocument& document, Prompts& prompts)
-    : mDocument(document)
-    , mPrompts(prompts) {}
+LevelCommands::LevelCommands(EditorContext& context)
+    : mDocument(context.document())
+    , mPrompts(context.prompts()) {}
 
 void LevelCommands::nextLevel() {
     if (mDocument.nextLevel())

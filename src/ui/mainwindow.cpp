@@ -119,7 +119,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     , mCommands(mContext)
     , mBuild(mContext, mCommands, launcher,
              QCoreApplication::applicationDirPath() + QLatin1Char('/'))
-    , mLevelCommands(mDocument, prompts)
+    , mLevelCommands(mContext)
     , mPictures(mContext) {
     loadResources();
     mBuild.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
