@@ -102,9 +102,8 @@ BuildCommands::BuildCommands(EditorContext& context, FileCommands& files, BuildL
 
 void BuildCommands::saveAndCompile() {
     // The name is checked before anything is written, so a name the build cannot take leaves
-    // neither a saved file nor a copy in the program's folder.
-    // Declining to save, or to write over another program's change, is the user's choice, not a
-    // failure: there is nothing to build.
+    // neither a saved file nor a copy in the program's folder. Declining to save, or to write over
+    // another program's change, is the user's choice, not a failure: there is nothing to build.
     const QString levelFile =
         mFiles.saveCheckingName([](const QString& path) { buildBaseName(path); });
     if (levelFile.isEmpty())
