@@ -367,8 +367,6 @@ void TestWorkRecovery::endsInTimeOnASlowDisk_data() {
 // written in its place.
 void TestWorkRecovery::endsInTimeOnASlowDisk() {
 #ifdef Q_OS_WIN
-    Q_UNUSED(exporting);
-    Q_UNUSED(fsyncTime);
     QSKIP("SKIP: Windows sends a program with a window no SIGTERM, and has no strace to slow "
           "its disk with");
 #else
