@@ -27,6 +27,7 @@ private Q_SLOTS:
 
 namespace {
 
+#ifdef KRV_LUPDATE
 /**
  * The "context|source" of each message of the .ts file at `path`; `unfinished` gets those whose
  * translation is still to be done. Empty when the file cannot be read.
@@ -54,6 +55,7 @@ QSet<QString> messagesOf(const QString& path, QSet<QString>* unfinished = nullpt
     }
     return messages;
 }
+#endif
 
 } // namespace
 
