@@ -112,6 +112,91 @@
     </message>
 </context>
 <context>
+    <name>krv::BuildCommands</name>
+    <message>
+        <location filename="../src/commands/buildcommands.cpp" line="+50"/>
+        <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
+        <translation>„%1“ kann nicht kompiliert werden: %2; die Kompilierung würde „%3“ assemblieren. Speichern Sie das Levelset unter einem Namen wie „levels.z80“.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
+        <translation>der Name enthält „%1“, und das können die DOS-Kompilierwerkzeuge nicht verarbeiten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
+        <translation>der Name enthält „%1“, und das kann zasm.bat in seiner Befehlszeile nicht verarbeiten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
+        <translation>der Name beginnt mit „-“, und die Werkzeuge halten ihn deshalb für eine Option</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name has no extension, so zasm gets no name</source>
+        <translation>der Name hat keine Dateiendung, daher erhält zasm keinen Namen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>zasm takes the name only up to its first dot</source>
+        <translation>zasm übernimmt den Namen nur bis zu seinem ersten Punkt</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
+        <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei &gt; Ordner der Kompilierwerkzeuge öffnen öffnet ihn.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DevPac83 not found in %1<byte value="xd"/>
+if you need DevPac83 you can get it at %2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>DevPac83 wurde in %1 nicht gefunden<byte value="xd"/>
+Falls Sie DevPac83 brauchen, erhalten Sie es unter %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tasm not found in %1<byte value="xd"/>
+if you need Tasm you can get it at %2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>Tasm wurde in %1 nicht gefunden<byte value="xd"/>
+Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>build started: zasm.bat %1 in %2</source>
+        <translation>Kompilierung gestartet: zasm.bat %1 in %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cannot copy %1 into the build tools folder %2: %3</source>
+        <translation>%1 kann nicht in den Ordner der Kompilierwerkzeuge %2 kopiert werden: %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cannot create the build tools folder %1</source>
+        <translation>Der Ordner der Kompilierwerkzeuge %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Build Tools Folder</source>
+        <translation>Ordner der Kompilierwerkzeuge</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>build tools folder: %1</source>
+        <translation>Ordner der Kompilierwerkzeuge: %1</translation>
+    </message>
+</context>
+<context>
     <name>krv::CalculatorFile</name>
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+101"/>
@@ -349,6 +434,20 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
     </message>
 </context>
 <context>
+    <name>krv::EditorContext</name>
+    <message>
+        <location filename="../src/commands/editorcontext.cpp" line="+23"/>
+        <location line="+12"/>
+        <source>File exists, overwrite?</source>
+        <translation>Die Datei existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is the level file open in the editor; the export is not written over it.</source>
+        <translation>%1 ist die im Editor geöffnete Leveldatei; der Export überschreibt sie nicht.</translation>
+    </message>
+</context>
+<context>
     <name>krv::Error</name>
     <message>
         <location filename="../src/model/error.cpp" line="+16"/>
@@ -367,17 +466,12 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
 <context>
     <name>krv::FileCommands</name>
     <message>
-        <location filename="../src/commands/filecommands.cpp" line="+26"/>
+        <location filename="../src/commands/filecommands.cpp" line="+25"/>
         <source>File has been modified, do you want to save?</source>
         <translation>Die Datei wurde geändert. Möchten Sie sie speichern?</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>File exists, overwrite?</source>
-        <translation>Die Datei existiert bereits. Überschreiben?</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Asm Files (.z80, .asm)</source>
         <translation>Asm-Dateien (.z80, .asm)</translation>
     </message>
@@ -387,7 +481,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>TI-83-Programme (*.83p)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>%1 is a folder.</source>
         <translation>%1 ist ein Ordner.</translation>
     </message>
@@ -397,47 +491,17 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>%1 ist keine reguläre Datei.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 was not found.</source>
         <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+7"/>
         <source>%1; an interrupted save left the previous content in %2</source>
         <translation>%1; ein abgebrochenes Speichern hat den vorherigen Inhalt in %2 hinterlassen</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
-        <translation>„%1“ kann nicht kompiliert werden: %2; die Kompilierung würde „%3“ assemblieren. Speichern Sie das Levelset unter einem Namen wie „levels.z80“.</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
-        <translation>der Name enthält „%1“, und das können die DOS-Kompilierwerkzeuge nicht verarbeiten</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
-        <translation>der Name enthält „%1“, und das kann zasm.bat in seiner Befehlszeile nicht verarbeiten</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
-        <translation>der Name beginnt mit „-“, und die Werkzeuge halten ihn deshalb für eine Option</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the name has no extension, so zasm gets no name</source>
-        <translation>der Name hat keine Dateiendung, daher erhält zasm keinen Namen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>zasm takes the name only up to its first dot</source>
-        <translation>zasm übernimmt den Namen nur bis zu seinem ersten Punkt</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Open Level File</source>
         <translation>Leveldatei öffnen</translation>
     </message>
@@ -452,7 +516,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Levelset speichern unter...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Export Calculator File</source>
         <translation>Taschenrechnerdatei exportieren</translation>
     </message>
@@ -462,7 +526,7 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Taschenrechnerdatei importieren</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 It has been removed from the recent files.</source>
         <translation>%1 Der Eintrag wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
@@ -477,79 +541,22 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
         <translation>Das Speichern von %1 wurde unterbrochen, und der vorherige Inhalt liegt daneben in %2. Die Datei ist möglicherweise unvollständig: Vergleichen Sie die beiden, bevor Sie sie speichern.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Level %1 loaded</source>
         <translation>Leveldatei %1 geladen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>file saved</source>
         <translation>Datei gespeichert</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 is the level file open in the editor; the export is not written over it.</source>
-        <translation>%1 ist die im Editor geöffnete Leveldatei; der Export überschreibt sie nicht.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>saved as %1</source>
         <translation>Gespeichert als %1</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
-        <translation>Legen Sie zasm.bat von DevPac83 mit seinen übrigen Dateien sowie tasm.exe von TASM in %1 ab; Datei &gt; Ordner der Kompilierwerkzeuge öffnen öffnet ihn.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>DevPac83 not found in %1<byte value="xd"/>
-if you need DevPac83 you can get it at %2<byte value="xd"/>
-<byte value="xd"/>
-%3</source>
-        <translation>DevPac83 wurde in %1 nicht gefunden<byte value="xd"/>
-Falls Sie DevPac83 brauchen, erhalten Sie es unter %2<byte value="xd"/>
-<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Tasm not found in %1<byte value="xd"/>
-if you need Tasm you can get it at %2<byte value="xd"/>
-<byte value="xd"/>
-%3</source>
-        <translation>Tasm wurde in %1 nicht gefunden<byte value="xd"/>
-Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
-<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>build started: zasm.bat %1 in %2</source>
-        <translation>Kompilierung gestartet: zasm.bat %1 in %2</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Cannot copy %1 into the build tools folder %2: %3</source>
-        <translation>%1 kann nicht in den Ordner der Kompilierwerkzeuge %2 kopiert werden: %3</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Cannot create the build tools folder %1</source>
-        <translation>Der Ordner der Kompilierwerkzeuge %1 kann nicht erstellt werden</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Build Tools Folder</source>
-        <translation>Ordner der Kompilierwerkzeuge</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>build tools folder: %1</source>
-        <translation>Ordner der Kompilierwerkzeuge: %1</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>exported %1: program name %2</source>
         <translation>%1 exportiert: Programmname %2</translation>
     </message>
@@ -883,12 +890,12 @@ Falls Sie Tasm brauchen, erhalten Sie es unter %2<byte value="xd"/>
 <context>
     <name>krv::LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+87"/>
+        <location filename="../src/commands/leftcopy.cpp" line="+77"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
         <translation>Der Wiederherstellungsordner %1 ist nicht lesbar: Arbeit, die ein unerwartet beendeter Editor dort hinterlassen hat, kann nicht angeboten werden</translation>
     </message>
     <message numerus="yes">
-        <location line="+40"/>
+        <location filename="../src/commands/recoveryoffer.cpp" line="+29"/>
         <source>%n levels</source>
         <translation>
             <numerusform>%n Level</numerusform>
@@ -925,12 +932,12 @@ Wiederherstellen?</translation>
         <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden (%2); sie bleibt, wo sie ist</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
         <translation>Die Wiederherstellungskopie %1 kann nicht gelesen werden (%2); sie wurde als %3 aufbewahrt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The copy was made by an editor on %1, which has not changed it for a day; make sure it is no longer open there.</source>
@@ -985,7 +992,7 @@ Die Kopie stammt von einem Editor auf %1, der sie seit einem Tag nicht mehr geä
 <context>
     <name>krv::LevelCommands</name>
     <message>
-        <location filename="../src/commands/levelcommands.cpp" line="+25"/>
+        <location filename="../src/commands/levelcommands.cpp" line="+26"/>
         <source>You are at the last level, would you like to <byte value="xd"/>
 add another?</source>
         <translation>Sie sind beim letzten Level. Möchten Sie <byte value="xd"/>
@@ -1270,7 +1277,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainMenu</name>
     <message>
-        <location filename="../src/ui/mainmenu.cpp" line="+62"/>
+        <location filename="../src/ui/mainmenu.cpp" line="+65"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1478,7 +1485,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+126"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+128"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Karvelin-Leveleditor für den TI-83</translation>
     </message>
@@ -1503,7 +1510,7 @@ ein weiteres hinzufügen?</translation>
         <translation>Statuszeile</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+112"/>
         <source>Only one level set can be open at a time: %1 was opened, not %2.</source>
         <translation>Es kann nur ein Levelset gleichzeitig geöffnet sein: %1 wurde geöffnet, nicht %2.</translation>
     </message>
@@ -1516,12 +1523,12 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+38"/>
+        <location filename="../src/commands/picturecommands.cpp" line="+38"/>
         <source>exporting the pictures failed</source>
         <translation>Export der Bilder fehlgeschlagen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Export Pictures</source>
         <translation>Bilder exportieren</translation>
     </message>
@@ -1531,7 +1538,7 @@ ein weiteres hinzufügen?</translation>
         <translation>PNG-Bilder (*.png)</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+55"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>Gesamtbild aller Levels nach %1 exportiert</translation>
     </message>
@@ -1697,7 +1704,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+128"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+129"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Ungespeicherte Arbeit kann nicht kopiert werden (%1)</translation>
     </message>
@@ -1735,7 +1742,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::RecoveryCopyFile</name>
     <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+39"/>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+38"/>
         <source>the copy ends within its header</source>
         <translation>die Kopie endet innerhalb ihres Headers</translation>
     </message>
@@ -1832,22 +1839,22 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::SystemLauncher</name>
     <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
+        <location filename="../src/commands/systemlauncher.cpp" line="+18"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
         <translation>zasm kann für „%1“ nicht gestartet werden: zasm.bat verarbeitet keinen Namen, der „%2“ enthält; benennen Sie die Leveldatei um</translation>
     </message>
     <message>
-        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
+        <location filename="../src/commands/systemlauncher_posix.cpp" line="+18"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
         <translation>zasm.bat kann nicht gestartet werden: Wine ist auf diesem System nicht installiert (kein Programm „wine“ im PATH), und die DevPac83-Werkzeuge brauchen es zum Laufen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Cannot start %1 in %2</source>
         <translation>%1 kann nicht in %2 gestartet werden</translation>
     </message>
     <message>
-        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
+        <location filename="../src/commands/systemlauncher_windows.cpp" line="+20"/>
         <source>Cannot start %1 in %2: %3</source>
         <translation>%1 kann nicht in %2 gestartet werden: %3</translation>
     </message>
@@ -1893,7 +1900,7 @@ ein weiteres hinzufügen?</translation>
         <translation>der Text endet vor %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>row %1</source>
         <translation>Zeile %1</translation>
     </message>
@@ -1944,7 +1951,7 @@ ein weiteres hinzufügen?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+38"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+39"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>
@@ -1956,7 +1963,7 @@ Sollte der Editor unerwartet beendet werden, gingen die Änderungen seit dem let
         <translation>Nicht angetastete Wiederherstellungskopien: %1. Jede gehört zu einem Editor, dessen Sperre dieser Benutzer nicht prüfen darf, etwa einem, den ein anderer Benutzer mit diesen Ordnern gestartet hat.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>%1 was not opened over the recovered work: save the work, then open the file</source>
         <translation>%1 wurde nicht geöffnet, um die wiederhergestellte Arbeit nicht zu ersetzen: Speichern Sie die Arbeit und öffnen Sie dann die Datei</translation>
     </message>

@@ -66,7 +66,7 @@
 <context>
     <name>krv::LeftCopy</name>
     <message numerus="yes">
-        <location filename="../src/commands/leftcopy.cpp" line="+127"/>
+        <location filename="../src/commands/recoveryoffer.cpp" line="+29"/>
         <source>%n levels</source>
         <translation>
             <numerusform>%n level</numerusform>

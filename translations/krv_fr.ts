@@ -112,6 +112,91 @@
     </message>
 </context>
 <context>
+    <name>krv::BuildCommands</name>
+    <message>
+        <location filename="../src/commands/buildcommands.cpp" line="+50"/>
+        <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
+        <translation>Impossible de compiler « %1 » : %2 ; la compilation assemblerait « %3 ». Enregistrez le jeu de niveaux sous un nom comme « levels.z80 ».</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
+        <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
+        <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
+        <translation>le nom commence par « - », que les outils prennent pour une option</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name has no extension, so zasm gets no name</source>
+        <translation>le nom n&apos;a pas d&apos;extension, zasm ne reçoit donc aucun nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>zasm takes the name only up to its first dot</source>
+        <translation>zasm ne prend le nom que jusqu&apos;à son premier point</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
+        <translation>Placez le zasm.bat de DevPac83 avec ses autres fichiers, ainsi que le tasm.exe de TASM, dans %1 ; Fichier, Ouvrir le dossier des outils de compilation l&apos;ouvre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DevPac83 not found in %1<byte value="xd"/>
+if you need DevPac83 you can get it at %2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>DevPac83 introuvable dans %1<byte value="xd"/>
+Si vous avez besoin de DevPac83, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tasm not found in %1<byte value="xd"/>
+if you need Tasm you can get it at %2<byte value="xd"/>
+<byte value="xd"/>
+%3</source>
+        <translation>Tasm introuvable dans %1<byte value="xd"/>
+Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
+<byte value="xd"/>
+%3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>build started: zasm.bat %1 in %2</source>
+        <translation>compilation lancée : zasm.bat %1 dans %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cannot copy %1 into the build tools folder %2: %3</source>
+        <translation>Impossible de copier %1 dans le dossier des outils de compilation %2 : %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cannot create the build tools folder %1</source>
+        <translation>Impossible de créer le dossier des outils de compilation %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Build Tools Folder</source>
+        <translation>Dossier des outils de compilation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>build tools folder: %1</source>
+        <translation>dossier des outils de compilation : %1</translation>
+    </message>
+</context>
+<context>
     <name>krv::CalculatorFile</name>
     <message>
         <location filename="../src/levelfile/calculatorfile.cpp" line="+101"/>
@@ -349,6 +434,20 @@ Essayez « %1 --help » pour plus d&apos;informations.
     </message>
 </context>
 <context>
+    <name>krv::EditorContext</name>
+    <message>
+        <location filename="../src/commands/editorcontext.cpp" line="+23"/>
+        <location line="+12"/>
+        <source>File exists, overwrite?</source>
+        <translation>Le fichier existe, l&apos;écraser ?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is the level file open in the editor; the export is not written over it.</source>
+        <translation>%1 est le fichier de niveaux ouvert dans l&apos;éditeur ; l&apos;export ne l&apos;écrase pas.</translation>
+    </message>
+</context>
+<context>
     <name>krv::Error</name>
     <message>
         <location filename="../src/model/error.cpp" line="+16"/>
@@ -367,17 +466,12 @@ Essayez « %1 --help » pour plus d&apos;informations.
 <context>
     <name>krv::FileCommands</name>
     <message>
-        <location filename="../src/commands/filecommands.cpp" line="+26"/>
+        <location filename="../src/commands/filecommands.cpp" line="+25"/>
         <source>File has been modified, do you want to save?</source>
         <translation>Le fichier a été modifié. Voulez-vous l&apos;enregistrer ?</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>File exists, overwrite?</source>
-        <translation>Le fichier existe, l&apos;écraser ?</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Asm Files (.z80, .asm)</source>
         <translation>Fichiers assembleur (.z80, .asm)</translation>
     </message>
@@ -387,7 +481,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Programmes TI-83 (*.83p)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+16"/>
         <source>%1 is a folder.</source>
         <translation>%1 est un dossier.</translation>
     </message>
@@ -397,47 +491,17 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>%1 was not found.</source>
         <translation>%1 est introuvable.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+7"/>
         <source>%1; an interrupted save left the previous content in %2</source>
         <translation>%1 ; un enregistrement interrompu a laissé le contenu précédent dans %2</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Cannot build &quot;%1&quot;: %2; the build would assemble &quot;%3&quot;. Save the level set under a name like &quot;levels.z80&quot;.</source>
-        <translation>Impossible de compiler « %1 » : %2 ; la compilation assemblerait « %3 ». Enregistrez le jeu de niveaux sous un nom comme « levels.z80 ».</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>the name holds &quot;%1&quot;, which the DOS build tools cannot take</source>
-        <translation>le nom contient « %1 », que les outils de compilation DOS n&apos;acceptent pas</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the name holds &quot;%1&quot;, which zasm.bat cannot take on its command line</source>
-        <translation>le nom contient « %1 », que zasm.bat n&apos;accepte pas sur sa ligne de commande</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>the name starts with &quot;-&quot;, which the tools take for an option</source>
-        <translation>le nom commence par « - », que les outils prennent pour une option</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the name has no extension, so zasm gets no name</source>
-        <translation>le nom n&apos;a pas d&apos;extension, zasm ne reçoit donc aucun nom</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>zasm takes the name only up to its first dot</source>
-        <translation>zasm ne prend le nom que jusqu&apos;à son premier point</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Open Level File</source>
         <translation>Ouvrir un fichier de niveaux</translation>
     </message>
@@ -452,7 +516,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Enregistrer les niveaux sous...</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Export Calculator File</source>
         <translation>Exporter un fichier pour la calculatrice</translation>
     </message>
@@ -462,7 +526,7 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Importer un fichier de calculatrice</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>%1 It has been removed from the recent files.</source>
         <translation>%1 Il a été retiré des fichiers récents.</translation>
     </message>
@@ -477,79 +541,22 @@ Essayez « %1 --help » pour plus d&apos;informations.
         <translation>Un enregistrement de %1 a été interrompu, et son contenu précédent a été laissé à côté, dans %2. Le fichier est peut-être incomplet : comparez les deux avant de l&apos;enregistrer.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
         <source>Level %1 loaded</source>
         <translation>Fichier de niveaux %1 chargé</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>file saved</source>
         <translation>fichier enregistré</translation>
     </message>
     <message>
-        <location line="+32"/>
-        <source>%1 is the level file open in the editor; the export is not written over it.</source>
-        <translation>%1 est le fichier de niveaux ouvert dans l&apos;éditeur ; l&apos;export ne l&apos;écrase pas.</translation>
-    </message>
-    <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>saved as %1</source>
         <translation>enregistré sous %1</translation>
     </message>
     <message>
-        <location line="+30"/>
-        <source>Put DevPac83&apos;s zasm.bat with its other files, and TASM&apos;s tasm.exe, into %1; File, Open Build Tools Folder opens it.</source>
-        <translation>Placez le zasm.bat de DevPac83 avec ses autres fichiers, ainsi que le tasm.exe de TASM, dans %1 ; Fichier, Ouvrir le dossier des outils de compilation l&apos;ouvre.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>DevPac83 not found in %1<byte value="xd"/>
-if you need DevPac83 you can get it at %2<byte value="xd"/>
-<byte value="xd"/>
-%3</source>
-        <translation>DevPac83 introuvable dans %1<byte value="xd"/>
-Si vous avez besoin de DevPac83, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
-<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Tasm not found in %1<byte value="xd"/>
-if you need Tasm you can get it at %2<byte value="xd"/>
-<byte value="xd"/>
-%3</source>
-        <translation>Tasm introuvable dans %1<byte value="xd"/>
-Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
-<byte value="xd"/>
-%3</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>build started: zasm.bat %1 in %2</source>
-        <translation>compilation lancée : zasm.bat %1 dans %2</translation>
-    </message>
-    <message>
-        <location line="+16"/>
-        <source>Cannot copy %1 into the build tools folder %2: %3</source>
-        <translation>Impossible de copier %1 dans le dossier des outils de compilation %2 : %3</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>Cannot create the build tools folder %1</source>
-        <translation>Impossible de créer le dossier des outils de compilation %1</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Build Tools Folder</source>
-        <translation>Dossier des outils de compilation</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>build tools folder: %1</source>
-        <translation>dossier des outils de compilation : %1</translation>
-    </message>
-    <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>exported %1: program name %2</source>
         <translation>%1 exporté : nom de programme %2</translation>
     </message>
@@ -883,12 +890,12 @@ Si vous avez besoin de Tasm, vous pouvez l&apos;obtenir sur %2<byte value="xd"/>
 <context>
     <name>krv::LeftCopy</name>
     <message>
-        <location filename="../src/commands/leftcopy.cpp" line="+87"/>
+        <location filename="../src/commands/leftcopy.cpp" line="+77"/>
         <source>The recovery folder %1 may not be read: work that an editor left there when it ended unexpectedly cannot be offered</source>
         <translation>Le dossier de récupération %1 n&apos;est pas accessible en lecture : le travail qu&apos;un éditeur y a laissé en se terminant de façon inattendue ne peut pas être proposé</translation>
     </message>
     <message numerus="yes">
-        <location line="+40"/>
+        <location filename="../src/commands/recoveryoffer.cpp" line="+29"/>
         <source>%n levels</source>
         <translation>
             <numerusform>%n niveau</numerusform>
@@ -925,12 +932,12 @@ Les récupérer ?</translation>
         <translation>La copie de récupération %1 ne peut pas être lue (%2) ; elle est laissée où elle est</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>The recovery copy %1 cannot be read (%2); it has been kept as %3</source>
         <translation>La copie de récupération %1 ne peut pas être lue (%2) ; elle a été conservée sous le nom %3</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 The copy was made by an editor on %1, which has not changed it for a day; make sure it is no longer open there.</source>
@@ -985,7 +992,7 @@ La copie a été faite par un éditeur sur %1, qui ne l&apos;a pas modifiée dep
 <context>
     <name>krv::LevelCommands</name>
     <message>
-        <location filename="../src/commands/levelcommands.cpp" line="+25"/>
+        <location filename="../src/commands/levelcommands.cpp" line="+26"/>
         <source>You are at the last level, would you like to <byte value="xd"/>
 add another?</source>
         <translation>Vous êtes au dernier niveau, voulez-vous <byte value="xd"/>
@@ -1270,7 +1277,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::MainMenu</name>
     <message>
-        <location filename="../src/ui/mainmenu.cpp" line="+62"/>
+        <location filename="../src/ui/mainmenu.cpp" line="+65"/>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -1478,7 +1485,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::MainWindow</name>
     <message>
-        <location filename="../src/ui/mainwindow.cpp" line="+126"/>
+        <location filename="../src/ui/mainwindow.cpp" line="+128"/>
         <source>TI-83 Karvelin Level Editor</source>
         <translation>Éditeur de niveaux Karvelin pour TI-83</translation>
     </message>
@@ -1503,7 +1510,7 @@ en ajouter un autre ?</translation>
         <translation>Barre d&apos;état</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+112"/>
         <source>Only one level set can be open at a time: %1 was opened, not %2.</source>
         <translation>Un seul jeu de niveaux peut être ouvert à la fois : %1 a été ouvert, pas %2.</translation>
     </message>
@@ -1516,12 +1523,12 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::PictureCommands</name>
     <message>
-        <location filename="../src/ui/picturecommands.cpp" line="+38"/>
+        <location filename="../src/commands/picturecommands.cpp" line="+38"/>
         <source>exporting the pictures failed</source>
         <translation>l&apos;exportation des images a échoué</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Export Pictures</source>
         <translation>Exporter des images</translation>
     </message>
@@ -1531,7 +1538,7 @@ en ajouter un autre ?</translation>
         <translation>Images PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+55"/>
         <source>exported the sheet of all levels to %1</source>
         <translation>planche de tous les niveaux exportée vers %1</translation>
     </message>
@@ -1697,7 +1704,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::RecoveryCopy</name>
     <message>
-        <location filename="../src/commands/recoverycopy.cpp" line="+128"/>
+        <location filename="../src/commands/recoverycopy.cpp" line="+129"/>
         <source>Unsaved work cannot be copied (%1)</source>
         <translation>Le travail non enregistré ne peut pas être copié (%1)</translation>
     </message>
@@ -1735,7 +1742,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::RecoveryCopyFile</name>
     <message>
-        <location filename="../src/commands/recoverycopyfile.cpp" line="+39"/>
+        <location filename="../src/commands/recoverycopyfile.cpp" line="+38"/>
         <source>the copy ends within its header</source>
         <translation>la copie s&apos;arrête dans son en-tête</translation>
     </message>
@@ -1832,22 +1839,22 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::SystemLauncher</name>
     <message>
-        <location filename="../src/commands/systemlauncher.cpp" line="+17"/>
+        <location filename="../src/commands/systemlauncher.cpp" line="+18"/>
         <source>Cannot start zasm for &quot;%1&quot;: zasm.bat cannot take a name holding &quot;%2&quot;; rename the level file</source>
         <translation>Impossible de lancer zasm pour « %1 » : zasm.bat n&apos;accepte pas un nom contenant « %2 » ; renommez le fichier de niveaux</translation>
     </message>
     <message>
-        <location filename="../src/commands/systemlauncher_posix.cpp" line="+17"/>
+        <location filename="../src/commands/systemlauncher_posix.cpp" line="+18"/>
         <source>Cannot start zasm.bat: Wine is not installed on this system (no &quot;wine&quot; program on the PATH), and the DevPac83 tools need it to run</source>
         <translation>Impossible de lancer zasm.bat : Wine n&apos;est pas installé sur ce système (aucun programme « wine » dans le PATH), et les outils DevPac83 en ont besoin pour fonctionner</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Cannot start %1 in %2</source>
         <translation>Impossible de lancer %1 dans %2</translation>
     </message>
     <message>
-        <location filename="../src/commands/systemlauncher_windows.cpp" line="+19"/>
+        <location filename="../src/commands/systemlauncher_windows.cpp" line="+20"/>
         <source>Cannot start %1 in %2: %3</source>
         <translation>Impossible de lancer %1 dans %2 : %3</translation>
     </message>
@@ -1893,7 +1900,7 @@ en ajouter un autre ?</translation>
         <translation>le texte s&apos;arrête avant %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>row %1</source>
         <translation>la ligne %1</translation>
     </message>
@@ -1944,7 +1951,7 @@ en ajouter un autre ?</translation>
 <context>
     <name>krv::WorkRecovery</name>
     <message>
-        <location filename="../src/ui/workrecovery.cpp" line="+38"/>
+        <location filename="../src/ui/workrecovery.cpp" line="+39"/>
         <source>%1.<byte value="xd"/>
 Should the editor end unexpectedly, the changes since the last save would be lost: save them to keep them.</source>
         <translation>%1.<byte value="xd"/>
@@ -1956,7 +1963,7 @@ Si l&apos;éditeur s&apos;arrêtait de façon inattendue, les modifications fait
         <translation>Copies de récupération laissées telles quelles : %1. Chacune appartient à un éditeur dont cet utilisateur ne peut pas vérifier le verrou, par exemple un éditeur qu&apos;un autre utilisateur a lancé avec ces dossiers.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>%1 was not opened over the recovered work: save the work, then open the file</source>
         <translation>%1 n&apos;a pas été ouvert pour ne pas remplacer le travail récupéré : enregistrez le travail, puis ouvrez le fichier</translation>
     </message>

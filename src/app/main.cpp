@@ -238,7 +238,7 @@ int main(int argc, char* argv[]) {
     krv::MainWindow frmMain(prompts, launcher);
     prompts.setParentWidget(&frmMain);
     krv::ReadProgressWindow frmWait;
-    frmWait.follow(frmMain.commands().activity());
+    frmWait.follow(frmMain.context().activity());
 
     // A file name that cannot reach the file system byte for byte (where names are bytes, as on
     // Linux) is refused, not opened as another file. Work left by an editor that ended unexpectedly

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace krv {
 
@@ -42,14 +43,25 @@ public:
         Activity* mActivity;
     };
 
-    /** Tells the views what a command did; the window shows the last message. */
-    void announce(const QString& text) { Q_EMIT message(text); }
+    /**
+     * Tells the views what a command or an edit did; the window shows the last message. This is
+     * the one way onto the status line's message.
+     */
+    void announce(const QString& text) {
+        mLastMessage = text;
+        Q_EMIT message(text);
+    }
+    /** The message announced last, which the status line shows. */
+    const QString& lastMessage() const { return mLastMessage; }
 
 Q_SIGNALS:
     void message(const QString& text);
     void busyChanged(bool busy);
     void readingChanged(bool reading);
     void readingProgress(int level, int count);
+
+private:
+    QString mLastMessage;
 };
 
 } // namespace krv

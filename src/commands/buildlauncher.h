@@ -5,13 +5,6 @@
 
 namespace krv {
 
-/**
- * The first character of `name` that zasm.bat cannot be given on its command line: a space, or
- * one on which cmd splits the parameters, redirects or chains another command; a null QChar when
- * there is none.
- */
-QChar characterZasmCannotTake(const QString& name);
-
 /** Starts the outside assembler build; the editor does not wait for it or look at its result. */
 class BuildLauncher {
 public:

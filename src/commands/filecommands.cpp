@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "filecommands.h"
 
-#include "buildlauncher.h"
-#include "copyintodir.h"
 #include "documentfiles.h"
+#include "editorcontext.h"
 #include "levelfile/calculatorfile.h"
 #include "levelfile/safesave.h"
 #include "model/error.h"
@@ -27,12 +26,6 @@ QString modifiedQuestion() {
                                        "File has been modified, do you want to save?");
 }
 
-/** Whether `path` may be written: nothing is there, or the user agrees to write over it. */
-bool mayWriteOver(Prompts& prompts, const QString& path) {
-    return !QFileInfo::exists(path) || prompts.confirm(QCoreApplication::translate(
-                                           "krv::FileCommands", "File exists, overwrite?"));
-}
-
 QString levelFileFilter() {
     return QCoreApplication::translate("krv::FileCommands", "Asm Files (.z80, .asm)");
 }
@@ -44,10 +37,6 @@ QString calculatorFileFilter() {
 }
 
 const QString levelFileSuffix = QStringLiteral("z80");
-
-bool isFile(const QString& path) {
-    return QFileInfo(path).isFile();
-}
 
 /**
  * Why `path` cannot be opened as a level file, in a sentence that names it: it is a folder,
@@ -67,18 +56,6 @@ QString notALevelFile(const QString& path) {
     return QCoreApplication::translate("krv::FileCommands", "%1 was not found.").arg(shown);
 }
 
-/** `folder` as the user knows it: native separators, and "~" for the home folder on Unix. */
-QString homeRelative(const QString& folder) {
-#ifdef Q_OS_UNIX
-    const QString home = QDir::homePath();
-    if (folder == home)
-        return QStringLiteral("~");
-    if (home != QStringLiteral("/") && folder.startsWith(home + u'/'))
-        return QStringLiteral("~") + folder.mid(home.size());
-#endif
-    return QDir::toNativeSeparators(folder);
-}
-
 /** `text`, followed by word of `backup`, the one an interrupted save left, if any. */
 QString withBackupNote(const QString& text, const QString& backup) {
     if (backup.isEmpty())
@@ -88,62 +65,14 @@ QString withBackupNote(const QString& text, const QString& backup) {
         .arg(text, escapeForMessage(QFileInfo(backup).fileName()));
 }
 
-// These cannot stand in a DOS file name, and the build tools take a leading "-" for an option.
-const QString refusedCharacters = QStringLiteral("\\/:*?");
-
-/**
- * The base name that "zasm" is started with: the file name up to its first dot. Throws Error,
- * saying why and what would be built, for a name the build cannot take as it is.
- */
-QString buildBaseName(const QString& levelFile) {
-    const QFileInfo level(levelFile);
-    const QString fileName = level.fileName();
-    const qsizetype dot = fileName.indexOf(u'.');
-    QString baseName = dot < 0 ? QString() : fileName.left(dot);
-    const auto refuse = [&](const QString& why) {
-        throw Error(
-            QCoreApplication::translate("krv::FileCommands",
-                                        "Cannot build \"%1\": %2; the build would assemble \"%3\". "
-                                        "Save the level set under a name like \"levels.z80\".")
-                .arg(escapeForMessage(fileName), why,
-                     escapeForMessage(baseName + QStringLiteral(".z80"))));
-    };
-    for (const QChar c : fileName) {
-        if (refusedCharacters.contains(c))
-            refuse(QCoreApplication::translate(
-                       "krv::FileCommands",
-                       "the name holds \"%1\", which the DOS build tools cannot take")
-                       .arg(c));
-    }
-    if (const QChar c = characterZasmCannotTake(fileName); !c.isNull()) {
-        refuse(QCoreApplication::translate(
-                   "krv::FileCommands",
-                   "the name holds \"%1\", which zasm.bat cannot take on its command "
-                   "line")
-                   .arg(c.isSpace() ? QStringLiteral(" ") : escapeForMessage(QString(c))));
-    }
-    if (fileName.startsWith(u'-'))
-        refuse(QCoreApplication::translate(
-            "krv::FileCommands", "the name starts with \"-\", which the tools take for an option"));
-    if (baseName != level.completeBaseName()) {
-        refuse(dot < 0 ? QCoreApplication::translate(
-                             "krv::FileCommands", "the name has no extension, so zasm gets no name")
-                       : QCoreApplication::translate(
-                             "krv::FileCommands", "zasm takes the name only up to its first dot"));
-    }
-    return baseName;
-}
-
 } // namespace
 
-FileCommands::FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLauncher& launcher,
-                           const QString& programDir)
-    : mDocument(document)
-    , mPrompts(prompts)
-    , mLauncher(launcher)
-    , mDownloadPage(defaultDownloadPage)
-    , mProgramDir(programDir)
-    , mWatch(document, prompts, &mActivity) {
+FileCommands::FileCommands(EditorContext& context)
+    : mContext(context)
+    , mDocument(context.document())
+    , mPrompts(context.prompts())
+    , mActivity(context.activity())
+    , mWatch(context.fileWatch()) {
     mLoadRequest.title = QCoreApplication::translate("krv::FileCommands", "Open Level File");
     mLoadRequest.filter = levelFileFilter();
     mLoadRequest.patterns = levelFilePatterns;
@@ -291,40 +220,6 @@ bool FileCommands::save() {
     return true;
 }
 
-QString FileCommands::chooseSaveTarget(FileRequest& request) {
-    QString path = mPrompts.chooseSaveFile(request);
-    if (path.isEmpty())
-        return {};
-    request.initialName = path;
-    if (!mayWriteOver(mPrompts, path))
-        return {};
-    return path;
-}
-
-QString FileCommands::chooseExportTarget(FileRequest& request) {
-    QString path = mPrompts.chooseSaveFile(request);
-    if (path.isEmpty())
-        return {};
-    request.initialName = path;
-    if (refuseLevelFile(path))
-        return {};
-    if (!mayWriteOver(mPrompts, path))
-        return {};
-    return path;
-}
-
-bool FileCommands::refuseLevelFile(const QString& path) {
-    // Written over, the level file would be lost as a level file, and the editor would take the
-    // change for another program's.
-    if (!sameFile(path, mDocument.levelFile()))
-        return false;
-    mPrompts.warn(QCoreApplication::translate(
-                      "krv::FileCommands", "%1 is the level file open in the editor; the export is "
-                                           "not written over it.")
-                      .arg(escapeForMessage(QFileInfo(path).fileName())));
-    return true;
-}
-
 void FileCommands::saveTo(const QString& path) {
     // The name changes only once the file is written: after a failed write, the level file is
     // still the one the editor knows, and a later Save does not write over a file it never saw.
@@ -338,8 +233,24 @@ void FileCommands::writeTo(const QString& path) {
     UserSettings::addRecentFile(path);
 }
 
+QString FileCommands::saveCheckingName(const std::function<void(const QString&)>& checkName) {
+    QString levelFile = mDocument.levelFile();
+    if (levelFile.isEmpty()) {
+        levelFile = mContext.chooseSaveTarget(mSaveRequest);
+        if (levelFile.isEmpty())
+            return {};
+        checkName(levelFile);
+        saveTo(levelFile);
+    } else {
+        checkName(levelFile);
+        if (!save())
+            return {};
+    }
+    return levelFile;
+}
+
 bool FileCommands::saveAs() {
-    const QString path = chooseSaveTarget(mSaveRequest);
+    const QString path = mContext.chooseSaveTarget(mSaveRequest);
     if (path.isEmpty())
         return false;
     saveTo(path);
@@ -350,127 +261,13 @@ bool FileCommands::saveAs() {
     return true;
 }
 
-void FileCommands::saveAndCompile() {
-    // The name is checked before anything is written, so a name the build cannot take leaves
-    // neither a saved file nor a copy in the program's folder.
-    QString levelFile = mDocument.levelFile();
-    if (levelFile.isEmpty()) {
-        levelFile = chooseSaveTarget(mSaveRequest);
-        // Declining to save is the user's choice, not a failure: there is nothing to build.
-        if (levelFile.isEmpty())
-            return;
-        buildBaseName(levelFile);
-        saveTo(levelFile);
-    } else {
-        buildBaseName(levelFile);
-        // Without the save there is nothing to build: the file is another program's.
-        if (!save())
-            return;
-    }
-
-    const QString folder = buildToolsFolder();
-    const QDir buildTools(folder);
-    const QString shownFolder = pathForMessage(folder);
-    // What to put where, and the folder ready to put it in.
-    const auto howToSetUp = [&] {
-        QDir().mkpath(folder);
-        return QCoreApplication::translate(
-                   "krv::FileCommands",
-                   "Put DevPac83's zasm.bat with its other files, and TASM's "
-                   "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
-            .arg(shownFolder);
-    };
-    if (!isFile(buildTools.filePath(QStringLiteral("zasm.bat")))) {
-        mPrompts.warn(QCoreApplication::translate("krv::FileCommands",
-                                                  "DevPac83 not found in %1\r\n"
-                                                  "if you need DevPac83 you can get it at "
-                                                  "%2\r\n\r\n%3")
-                          .arg(shownFolder, mDownloadPage, howToSetUp()));
-        return;
-    }
-    if (!isFile(buildTools.filePath(QStringLiteral("tasm.exe")))) {
-        mPrompts.warn(QCoreApplication::translate("krv::FileCommands",
-                                                  "Tasm not found in %1\r\n"
-                                                  "if you need Tasm you can get it at "
-                                                  "%2\r\n\r\n%3")
-                          .arg(shownFolder, mDownloadPage, howToSetUp()));
-        return;
-    }
-
-    copyIntoBuildToolsFolder(levelFile, folder);
-
-    // A build that cannot start is something to know, not a failure of the editor: the file is
-    // saved and copied.
-    const QString baseName = buildBaseName(levelFile);
-    try {
-        mLauncher.startBuild(folder + QLatin1Char('/'), baseName);
-    } catch (const Error& error) {
-        mPrompts.warn(error.text());
-        return;
-    }
-    mActivity.announce(
-        QCoreApplication::translate("krv::FileCommands", "build started: zasm.bat %1 in %2")
-            .arg(escapeForMessage(baseName), escapeForMessage(homeRelative(folder))));
-}
-
-void FileCommands::copyIntoBuildToolsFolder(const QString& levelFile, const QString& folder) {
-    // The folders are compared as the file system sees them: a relative or otherwise differently
-    // written path to the build tools folder must not make the file its own copy target, and on a
-    // case-sensitive file system two folders whose names differ only in case are two folders.
-    const QFileInfo level(levelFile);
-    const QString copy = QDir(folder).filePath(level.fileName());
-    if (sameFile(level.absolutePath(), folder) || sameFile(levelFile, copy))
-        return;
-    try {
-        copyIntoDir(levelFile, QDir(folder).absolutePath());
-    } catch (const CopyError& error) {
-        throw Error(
-            QCoreApplication::translate("krv::FileCommands",
-                                        "Cannot copy %1 into the build tools folder %2: %3")
-                .arg(escapeForMessage(level.fileName()), pathForMessage(folder), error.cause()));
-    }
-}
-
-QString FileCommands::userBuildToolsFolder() {
-    return UserSettings::dataFolder() + QStringLiteral("/tools");
-}
-
-QString FileCommands::buildToolsFolder() const {
-    QString folder = UserSettings::chosenBuildToolsFolder();
-    if (folder.isEmpty()) {
-        const QDir program(mProgramDir);
-        folder = isFile(program.filePath(QStringLiteral("zasm.bat"))) ? program.path()
-                                                                      : userBuildToolsFolder();
-    }
-    return QDir::cleanPath(QDir::fromNativeSeparators(folder));
-}
-
-QString FileCommands::makeBuildToolsFolder() const {
-    QString folder = buildToolsFolder();
-    if (!QDir().mkpath(folder)) {
-        throw Error(QCoreApplication::translate("krv::FileCommands",
-                                                "Cannot create the build tools folder %1")
-                        .arg(pathForMessage(folder)));
-    }
-    return folder;
-}
-
-void FileCommands::chooseBuildToolsFolder() {
-    const QString folder = mPrompts.chooseFolder(
-        QCoreApplication::translate("krv::FileCommands", "Build Tools Folder"), buildToolsFolder());
-    if (folder.isEmpty())
-        return;
-    UserSettings::setChosenBuildToolsFolder(QFileInfo(folder).absoluteFilePath());
-    mActivity.announce(QCoreApplication::translate("krv::FileCommands", "build tools folder: %1")
-                           .arg(pathForMessage(buildToolsFolder())));
-}
-
 void FileCommands::exportCalculatorFile() {
     // The set as a save would write it, without touching the document: exporting is no save.
     const LevelSet levelSet = mDocument.levelSetToSave();
 
-    mExportRequest.initialName = exportSuggestion();
-    const QString path = chooseExportTarget(mExportRequest);
+    mExportRequest.initialName =
+        mContext.exportSuggestion(mExportRequest.defaultSuffix, mLastExport);
+    const QString path = mContext.chooseExportTarget(mExportRequest);
     if (path.isEmpty())
         return;
     const QString programName = calculatorProgramName(path);
@@ -489,16 +286,6 @@ void FileCommands::exportCalculatorFile() {
         mActivity.announce(
             QCoreApplication::translate("krv::FileCommands", "exported %1").arg(fileName));
     }
-}
-
-QString FileCommands::exportSuggestion() const {
-    // Beside the level file, under its name; else where the last export went.
-    const QString levelFile = mDocument.levelFile();
-    if (levelFile.isEmpty())
-        return mLastExport;
-    const QFileInfo level(levelFile);
-    const QString name = level.completeBaseName() + QStringLiteral(".83p");
-    return level.dir().filePath(name);
 }
 
 bool FileCommands::confirmExit() {

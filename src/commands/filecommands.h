@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "activity.h"
-#include "filewatch.h"
-#include "model/prompts.h"
+#include "prompts.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,22 +10,19 @@
 
 namespace krv {
 
-class BuildLauncher;
+class Activity;
+class EditorContext;
+class LevelFileWatch;
 class LevelSetDocument;
 
 /**
- * The commands of the File menu: New, Load, Save, Save As, Save & Compile and Exit, and opening
- * the file named on the command line. Every question goes through Prompts and the build through
- * a BuildLauncher. Failures throw Error and end the command where it failed.
+ * The commands of the File menu but Save & Compile and the pictures: New, Load, Save, Save As,
+ * Export, Import and Exit, and opening the file named on the command line. Every question goes
+ * through Prompts. Failures throw Error and end the command where it failed.
  */
 class FileCommands {
 public:
-    /** Where the warnings about missing build tools send the user unless told otherwise. */
-    inline static const QString defaultDownloadPage = QStringLiteral("https://www.ticalc.org/");
-
-    /** `programDir` is the folder of the program file, ending in a separator. */
-    FileCommands(LevelSetDocument& document, Prompts& prompts, BuildLauncher& launcher,
-                 const QString& programDir);
+    explicit FileCommands(EditorContext& context);
 
     /** Starts a new level set, after offering to save unsaved changes. */
     void newFile();
@@ -40,7 +35,13 @@ public:
      */
     bool save();
     bool saveAs();
-    void saveAndCompile();
+    /**
+     * Saves as Save does or, without a level file, to a file asked for as Save As asks, without
+     * its message; `checkName` sees the file first and throws to refuse it before anything is
+     * written. Returns the file saved; empty when the save dialog, the overwrite question or the
+     * question about another program's change was declined.
+     */
+    QString saveCheckingName(const std::function<void(const QString&)>& checkName);
     /** Writes the level set as a TI-83 program file, asking where; LevelFile stays as it is. */
     void exportCalculatorFile();
     /**
@@ -62,30 +63,6 @@ public:
     /** The files loaded or saved last, the newest first. */
     QStringList recentFiles() const;
     void clearRecentFiles();
-
-    /**
-     * The folder where Save & Compile looks for zasm.bat and tasm.exe, copies the level file and
-     * runs the build: the folder the user chose; else the program's folder when it holds
-     * zasm.bat, as a copy of the program that carries its build tools has it; else the user's own
-     * folder for them (userBuildToolsFolder). Never ends in a separator.
-     */
-    QString buildToolsFolder() const;
-    /** The user's own build tools folder: the "krv/tools" folder of the user's data. */
-    static QString userBuildToolsFolder();
-    /** The build tools folder in use, made when it does not exist yet; throws Error if it cannot
-     * be. */
-    QString makeBuildToolsFolder() const;
-    /** Asks for another build tools folder, opening at the one in use, and remembers it. */
-    void chooseBuildToolsFolder();
-
-    /** The address offered in the warnings about missing build tools. */
-    void setDownloadPage(const QString& address) { mDownloadPage = address; }
-
-    /** The hourglass and the progress window of the commands that save and read. */
-    Activity& activity() { return mActivity; }
-
-    /** The level file on disk: the version loaded or saved last, and another program's change. */
-    LevelFileWatch& fileWatch() { return mWatch; }
 
     /** The two file dialogs' settings; each remembers the file chosen in it last. */
     const FileRequest& loadRequest() const { return mLoadRequest; }
@@ -109,25 +86,6 @@ public:
         mTakeTypedText = std::move(takeTypedText);
     }
 
-    /**
-     * The file to write, chosen in the save dialog of `request` (which remembers it) and, when it
-     * exists, agreed to by the overwrite question; empty when declined. Every command that writes
-     * a file the user names asks through this.
-     */
-    QString chooseSaveTarget(FileRequest& request);
-
-    /**
-     * As chooseSaveTarget, for a file that is no level file (a picture, a calculator file): the
-     * open level file is refused with a warning naming it, before any overwrite question.
-     */
-    QString chooseExportTarget(FileRequest& request);
-
-    /**
-     * Whether `path` is the open level file however it is written (through a link, say), which
-     * an export never writes over; if so, warns that it is refused, naming the file.
-     */
-    bool refuseLevelFile(const QString& path);
-
 private:
     void saveTo(const QString& path);
     /** Writes the level set to `path` and remembers the version written as the file's. */
@@ -136,22 +94,15 @@ private:
     void warnOfInterruptedSave(const QString& path, const QString& backup);
     /** Reads `path` as Load does, without the question about unsaved changes. */
     void loadFile(const QString& path);
-    /** Copies the saved level file into the build tools folder unless it lies there already. */
-    void copyIntoBuildToolsFolder(const QString& levelFile, const QString& folder);
-    /** The file name Export offers: the level file's name as a calculator file. */
-    QString exportSuggestion() const;
-
+    EditorContext& mContext;
     LevelSetDocument& mDocument;
     Prompts& mPrompts;
-    BuildLauncher& mLauncher;
     FileRequest mLoadRequest;
     FileRequest mSaveRequest;
     FileRequest mExportRequest;
     QString mLastExport; // the file the last export wrote, for the next suggestion
-    QString mDownloadPage;
-    QString mProgramDir;
-    Activity mActivity;
-    LevelFileWatch mWatch;
+    Activity& mActivity;
+    LevelFileWatch& mWatch;
     std::function<void()> mTakeTypedText;
 };
 

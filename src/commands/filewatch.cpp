@@ -5,7 +5,7 @@
 #include "documentfiles.h"
 #include "model/levelsetdocument.h"
 #include "model/messagetext.h"
-#include "model/prompts.h"
+#include "prompts.h"
 
 #include <QDir>
 #include <QFileInfo>

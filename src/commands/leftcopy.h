@@ -11,12 +11,6 @@
 
 namespace krv {
 
-class Activity;
-class LevelSetDocument;
-class LevelFileWatch;
-class Prompts;
-class RecoveryCopy;
-
 /**
  * A recovery copy that an editor left behind when it ended without saving, claimed by this one:
  * while the claim lasts, no other editor offers or touches it. Letting go of the claim (or
@@ -65,18 +59,5 @@ QString leftCopiesProblem(const QString& folder);
  * alone should it not exist yet; returns how many.
  */
 int moveLeftCopies(const QString& formerFolder, const QString& folder);
-
-/**
- * Offers `copy` through Prompts, titled "Recover Unsaved Work", naming its file (or "a new level
- * set"), the set's name and number of levels, and the time it was made, as the user's locale
- * writes it. Recover loads the work as unsaved changes of `document`, with its
- * level file, and makes `own` the copy of it before the left one is removed; Discard removes the
- * copy; leaving the box keeps it for the next start. A recovery is announced through
- * `activity`. Returns true when the work was recovered.
- * A copy whose content is damaged is set aside under a new name and reported by throwing Error;
- * one that this user may not read (another user's) is reported the same way and left where it is.
- */
-bool offerLeftCopy(LeftCopy& copy, LevelSetDocument& document, Activity& activity, Prompts& prompts,
-                   LevelFileWatch& watch, RecoveryCopy& own);
 
 } // namespace krv

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "levelcommands.h"
 
+#include "editorcontext.h"
 #include "levelfile/levelfilereader.h"
 #include "levelfile/levelfilewriter.h"
 #include "levelfile/typedlevel.h"
 #include "model/ballscale.h"
 #include "model/error.h"
 #include "model/levelsetdocument.h"
-#include "model/prompts.h"
+#include "prompts.h"
 
 #include <QCoreApplication>
 
 namespace krv {
 
-LevelCommands::LevelCommands(LevelSetDocument& document, Prompts& prompts)
-    : mDocument(document)
-    , mPrompts(prompts) {}
+LevelCommands::LevelCommands(EditorContext& context)
+    : mDocument(context.document())
+    , mPrompts(context.prompts()) {}
 
 void LevelCommands::nextLevel() {
     if (mDocument.nextLevel())

@@ -5,6 +5,7 @@
 
 namespace krv {
 
+class EditorContext;
 class LevelSetDocument;
 class Prompts;
 
@@ -15,7 +16,7 @@ class Prompts;
  */
 class LevelCommands {
 public:
-    LevelCommands(LevelSetDocument& document, Prompts& prompts);
+    explicit LevelCommands(EditorContext& context);
 
     /** Steps to the next level; on the last one, offers to add a level. */
     void nextLevel();

@@ -8,6 +8,7 @@
 #include "model/error.h"
 #include "model/levelsetdocument.h"
 #include "model/messagetext.h"
+#include "recoveryfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

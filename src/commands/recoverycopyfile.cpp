@@ -2,7 +2,6 @@
 #include "recoverycopyfile.h"
 
 #include "model/error.h"
-#include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,33 +78,6 @@ RecoveryContents parseRecoveryCopy(const QByteArray& bytes) {
                     lineNumber);
     contents.levelText = bytes.mid(at);
     return contents;
-}
-
-QString defaultRecoveryFolder() {
-    return UserSettings::dataFolder() + QStringLiteral("/recovery");
-}
-
-QString formerRecoveryFolder() {
-    // Named after the program's title, as the application's own data folder once was.
-    return UserSettings::dataHome() + QStringLiteral("/KRV - Karvelin Level Editor/recovery");
-}
-
-bool makeRecoveryFolder(const QString& folder) {
-    if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
-        return false;
-    constexpr QFileDevice::Permissions ownerOnly =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    // Qt shows the owner's bits twice, as the owner's and as the user's when the user owns it.
-    constexpr QFileDevice::Permissions asShown =
-        ownerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
-    // Another user's folder cannot be narrowed; writing into it then fails on its own.
-    if ((QFileInfo(folder).permissions() & ~asShown) != 0)
-        QFile::setPermissions(folder, ownerOnly);
-    return true;
-}
-
-QString recoveryLockPath(const QString& copyPath) {
-    return copyPath.chopped(recoveryCopySuffix.size()) + QStringLiteral(".lock");
 }
 
 } // namespace krv

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "systemlauncher.h"
 
+#include "buildcommands.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 

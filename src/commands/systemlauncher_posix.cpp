@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "systemlauncher.h"
 
+#include "buildcommands.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 
@@ -19,8 +20,7 @@ void SystemLauncher::startZasm(const QString& folder, const QString& baseName) {
                                    "(no \"wine\" program on the PATH), and the DevPac83 tools "
                                    "need it to run"));
     }
-    QStringList arguments = {QStringLiteral("cmd"), QStringLiteral("/c"),
-                             QStringLiteral("zasm.bat")};
+    QStringList arguments = {QStringLiteral("cmd"), QStringLiteral("/c"), zasmFileName};
     if (!baseName.isEmpty())
         arguments << baseName;
     if (!QProcess::startDetached(wine, arguments, folder))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "systemlauncher.h"
 
+#include "buildcommands.h"
 #include "model/error.h"
 #include "model/messagetext.h"
 
@@ -51,7 +52,7 @@ void SystemLauncher::startZasm(const QString& folder, const QString& baseName) {
     // on, and so reaches the batch file as its one parameter, exactly. The first word is the
     // program's own name, which cmd passes over; /d keeps an AutoRun command of the user's from
     // running first, which might leave the working folder.
-    QString commandLine = QStringLiteral("cmd.exe /d /c zasm.bat");
+    QString commandLine = QStringLiteral("cmd.exe /d /c ") + zasmFileName;
     if (!baseName.isEmpty())
         commandLine += u' ' + baseName;
     // CreateProcessW may write into the command line it is given.

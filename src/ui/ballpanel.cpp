@@ -2,8 +2,8 @@
 #include "ballpanel.h"
 
 #include "buttonfacefield.h"
+#include "commands/activity.h"
 #include "model/levelsetdocument.h"
-#include "statusbar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -118,7 +118,7 @@ void BallPanel::startMoveBall() {
         return;
     mBoard->setMoveBallMode(true);
     mEndMoveBall->setEnabled(true);
-    mMessageBeforeMoveBall = mStatus ? mStatus->panelText(1) : QString();
+    mMessageBeforeMoveBall = mActivity ? mActivity->lastMessage() : QString();
     showMessage(tr("Click on the \"screen\" where you would like to put the ball"));
 }
 
@@ -132,8 +132,8 @@ void BallPanel::cancelMoveBall() {
 }
 
 void BallPanel::showMessage(const QString& text) {
-    if (mStatus)
-        mStatus->setPanelText(1, text);
+    if (mActivity)
+        mActivity->announce(text);
 }
 
 void BallPanel::moveBallEnded() {

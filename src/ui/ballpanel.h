@@ -12,8 +12,8 @@ class QShortcut;
 
 namespace krv {
 
+class Activity;
 class LevelSetDocument;
-class StatusBar;
 
 /**
  * The ball's controls: the two position fields, "Show Ball" and "move ball". The fields take what
@@ -38,8 +38,8 @@ public:
      */
     void takeTypedText();
 
-    /** The status line whose message move-ball mode replaces while it lasts. */
-    void setStatusBar(StatusBar* status) { mStatus = status; }
+    /** Where move-ball mode announces its request, and finds the message to go back to. */
+    void setActivity(Activity* activity) { mActivity = activity; }
 
     /** Starts move-ball mode: the board waits for the ball's new place. */
     void startMoveBall();
@@ -62,7 +62,7 @@ private:
     QCheckBox* mShowBall;
     QPushButton* mMoveBall;
     QShortcut* mEndMoveBall;
-    StatusBar* mStatus = nullptr;
+    Activity* mActivity = nullptr;
     QString mMessageBeforeMoveBall;
 };
 

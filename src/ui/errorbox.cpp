@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "errorbox.h"
 
+#include "commands/prompts.h"
 #include "model/error.h"
-#include "model/prompts.h"
 
 #include <QCoreApplication>
 

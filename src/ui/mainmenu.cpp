@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "mainmenu.h"
 
+#include "commands/buildcommands.h"
 #include "commands/filecommands.h"
 #include "commands/levelcommands.h"
 #include "model/error.h"
@@ -50,10 +51,12 @@ struct MainMenu::Item {
 };
 
 MainMenu::MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& files,
-                   LevelCommands& levels, Runner run, Runner runStoring, WindowActions window)
+                   BuildCommands& build, LevelCommands& levels, Runner run, Runner runStoring,
+                   WindowActions window)
     : QObject(bar)
     , mDocument(document)
     , mFiles(files)
+    , mBuild(build)
     , mLevels(levels)
     , mRun(std::move(run))
     , mRunStoring(std::move(runStoring))
@@ -114,7 +117,7 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
           {"SaveCompile1",
            QT_TR_NOOP("Save && &Compile"),
            {K(Qt::CTRL | Qt::Key_C)},
-           file(&FileCommands::saveAndCompile)},
+           command(mRunStoring, mBuild, &BuildCommands::saveAndCompile)},
           // "x", so that "E" stays Exit's letter.
           {"Export1",
            QT_TR_NOOP("E&xport for Calculator..."),
@@ -131,7 +134,7 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
           {"BuildToolsFolder1",
            QT_TR_NOOP("&Build Tools Folder..."),
            {},
-           replacing(&FileCommands::chooseBuildToolsFolder)},
+           command(mRun, mBuild, &BuildCommands::chooseBuildToolsFolder)},
           {"OpenBuildToolsFolder1",
            QT_TR_NOOP("&Open Build Tools Folder"),
            {},
@@ -233,7 +236,7 @@ QList<std::pair<const char*, QList<MainMenu::Item>>> MainMenu::items() {
 }
 
 void MainMenu::openBuildToolsFolder() {
-    const QString folder = mFiles.makeBuildToolsFolder();
+    const QString folder = mBuild.makeBuildToolsFolder();
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) {
         throw Error(tr("Cannot open the build tools folder %1: no file manager took it")
                         .arg(pathForMessage(folder)));

@@ -13,6 +13,7 @@ class QMenuBar;
 
 namespace krv {
 
+class BuildCommands;
 class FileCommands;
 class LevelCommands;
 class LevelSetDocument;
@@ -46,8 +47,8 @@ class MainMenu : public QObject {
     Q_OBJECT
 
 public:
-    MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& files, LevelCommands& levels,
-             Runner run, Runner runStoring, WindowActions window);
+    MainMenu(QMenuBar* bar, LevelSetDocument& document, FileCommands& files, BuildCommands& build,
+             LevelCommands& levels, Runner run, Runner runStoring, WindowActions window);
 
     /** Lets the menu keys through the text and spin fields among `client`'s children. */
     void guardFields(QWidget* client);
@@ -63,6 +64,7 @@ private:
 
     LevelSetDocument& mDocument;
     FileCommands& mFiles;
+    BuildCommands& mBuild;
     LevelCommands& mLevels;
     Runner mRun;
     Runner mRunStoring;

@@ -115,12 +115,14 @@ void fitCaptions(QWidget* client) {
 MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* parent)
     : QMainWindow(parent)
     , mPrompts(prompts)
-    , mCommands(mDocument, prompts, launcher,
-                QCoreApplication::applicationDirPath() + QLatin1Char('/'))
-    , mLevelCommands(mDocument, prompts)
-    , mPictures(mDocument, prompts, mCommands) {
+    , mContext(mDocument, prompts)
+    , mCommands(mContext)
+    , mBuild(mContext, mCommands, launcher,
+             QCoreApplication::applicationDirPath() + QLatin1Char('/'))
+    , mLevelCommands(mContext)
+    , mPictures(mContext) {
     loadResources();
-    mCommands.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
+    mBuild.setDownloadPage(VersionInfo::value(QStringLiteral("www")));
     setObjectName(QStringLiteral("frmMain"));
     mCommands.setTakeTypedText([this] { takeTypedText(); });
     setWindowTitle(tr("TI-83 Karvelin Level Editor"));
@@ -146,7 +148,7 @@ MainWindow::MainWindow(Prompts& prompts, BuildLauncher& launcher, QWidget* paren
     createParts(client);
     layOut(client);
     mMenu = new MainMenu(
-        menuBar(), mDocument, mCommands, mLevelCommands, runner(), commandRunner(),
+        menuBar(), mDocument, mCommands, mBuild, mLevelCommands, runner(), commandRunner(),
         {
             .exit = [this] { close(); },
             .showLevelOverview = [this] { showLevelOverview(); },
@@ -196,8 +198,8 @@ void MainWindow::createParts(QWidget* client) {
     mStatus = new StatusBar(client);
     mStatus->setObjectName(QStringLiteral("stat"));
     mStatus->setAccessibleName(tr("Status Line"));
-    mBallPanel->setStatusBar(mStatus);
-    mSettings->setStatusBar(mStatus);
+    mBallPanel->setActivity(&mContext.activity());
+    mSettings->setActivity(&mContext.activity());
 }
 
 void MainWindow::layOut(QWidget* client) {
@@ -234,23 +236,25 @@ void MainWindow::chainTabs() {
 
 void MainWindow::connectDocument() {
     connect(&mDocument, &LevelSetDocument::modifiedChanged, this,
-            [this] { mStatus->setPanelText(0, mDocument.modifiedText()); });
-    // The status line keeps the last message, an edit's or a command's.
-    const auto showMessage = [this](const QString& text) { mStatus->setPanelText(1, text); };
-    connect(&mDocument, &LevelSetDocument::message, this, showMessage);
-    connect(&mCommands.activity(), &Activity::message, this, showMessage);
+            [this] { mStatus->setPanelText(StatusBar::Panel::State, mDocument.modifiedText()); });
+    // The status line keeps the last message, an edit's or a command's: the edits' messages are
+    // announced with the commands'.
+    connect(&mDocument, &LevelSetDocument::message, &mContext.activity(), &Activity::announce);
+    connect(&mContext.activity(), &Activity::message, this, [this](const QString& text) {
+        mStatus->setPanelText(StatusBar::Panel::Message, text);
+    });
     connect(&mDocument, &LevelSetDocument::historyChanged, mMenu, &MainMenu::showHistory);
     // The window's title stays the program's; the file is the window's for the desktop to know.
     connect(&mDocument, &LevelSetDocument::levelFileChanged, this,
             [this](const QString& path) { setWindowFilePath(path); });
-    connect(&mCommands.activity(), &Activity::busyChanged, this, &MainWindow::showBusy);
+    connect(&mContext.activity(), &Activity::busyChanged, this, &MainWindow::showBusy);
     // Another program's change to the level file is offered for reloading, though not over a
     // box or dialog that is open: it is looked at again once that is done.
-    connect(&mCommands.fileWatch(), &LevelFileWatch::changedOnDisk, this, [this] {
+    connect(&mContext.fileWatch(), &LevelFileWatch::changedOnDisk, this, [this] {
         if (QApplication::activeModalWidget())
-            mCommands.fileWatch().checkLater();
+            mContext.fileWatch().checkLater();
         else
-            run([this] { mCommands.fileWatch().offerReload(); });
+            run([this] { mContext.fileWatch().offerReload(); });
     });
 }
 
@@ -259,7 +263,7 @@ void MainWindow::showEditorState() {
     mSettings->showEditorState();
     mBallPanel->showEditorState();
     mLevelBar->showEditorState();
-    mStatus->setPanelText(0, mDocument.modifiedText());
+    mStatus->setPanelText(StatusBar::Panel::State, mDocument.modifiedText());
 }
 
 void MainWindow::showBusy(bool busy) {

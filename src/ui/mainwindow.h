@@ -2,10 +2,12 @@
 #pragma once
 
 #include "boardview.h"
+#include "commands/buildcommands.h"
+#include "commands/editorcontext.h"
 #include "commands/filecommands.h"
 #include "commands/levelcommands.h"
+#include "commands/picturecommands.h"
 #include "model/levelsetdocument.h"
-#include "picturecommands.h"
 
 #include <QMainWindow>
 
@@ -46,7 +48,9 @@ public:
     ~MainWindow() override;
 
     LevelSetDocument& document() { return mDocument; }
+    EditorContext& context() { return mContext; }
     FileCommands& commands() { return mCommands; }
+    BuildCommands& build() { return mBuild; }
     PictureCommands& pictures() { return mPictures; }
 
     /** The About box that Help, About shows, made on first use; null until then. */
@@ -120,7 +124,9 @@ private:
 
     Prompts& mPrompts;
     LevelSetDocument mDocument;
+    EditorContext mContext;
     FileCommands mCommands;
+    BuildCommands mBuild;
     LevelCommands mLevelCommands;
     PictureCommands mPictures;
     std::unique_ptr<AboutDialog> mAboutBox;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "model/prompts.h"
+#include "commands/prompts.h"
 
 #include <QDialog>
 

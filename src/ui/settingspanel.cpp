@@ -2,9 +2,9 @@
 #include "settingspanel.h"
 
 #include "clampingspinbox.h"
+#include "commands/activity.h"
 #include "model/levelset.h"
 #include "model/levelsetdocument.h"
-#include "statusbar.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -85,8 +85,8 @@ SettingsPanel::SettingsPanel(LevelSetDocument& document, Runner run, QWidget* cl
                                      "characters fit")
                                       .arg(LevelSet::maxNameLength)
                                 : validator->problem();
-        if (!why.isEmpty() && mStatus)
-            mStatus->setPanelText(1, why);
+        if (!why.isEmpty() && mActivity)
+            mActivity->announce(why);
     });
     addLabel(client, QStringLiteral("Label1"), tr("Level File Name"), mName);
     addLabel(client, QStringLiteral("Label5"), tr("Points to new Life"), mNewLife);

@@ -11,8 +11,8 @@ class QLineEdit;
 
 namespace krv {
 
+class Activity;
 class ClampingSpinBox;
-class StatusBar;
 class LevelSetDocument;
 
 /**
@@ -39,7 +39,7 @@ public:
      */
     void takeTypedText();
     /** Where the name field says why a key typed nothing. */
-    void setStatusBar(StatusBar* status) { mStatus = status; }
+    void setActivity(Activity* activity) { mActivity = activity; }
 
 private:
     void nameEdited(const QString& text);
@@ -47,7 +47,7 @@ private:
     LevelSetDocument& mDocument;
     Runner mRun;
     QLineEdit* mName;
-    StatusBar* mStatus = nullptr;
+    Activity* mActivity = nullptr;
     ClampingSpinBox* mNewLife;
     ClampingSpinBox* mBonus;
     QCheckBox* mFlipBreak;

@@ -22,8 +22,8 @@ StatusBar::StatusBar(QWidget* parent)
         panel->setIndent(2);
         mPanels[i] = panel;
     }
-    mPanels[0]->setAlignment(Qt::AlignCenter);
-    mPanels[1]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label(Panel::State)->setAlignment(Qt::AlignCenter);
+    label(Panel::Message)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mWarning->setObjectName(QStringLiteral("warning"));
     mWarning->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     mWarning->setIndent(2);
@@ -33,14 +33,18 @@ StatusBar::StatusBar(QWidget* parent)
     mWarning->hide();
 }
 
-QString StatusBar::panelText(int panel) const {
-    return mPanels[panel]->text();
+QLabel* StatusBar::label(Panel panel) const {
+    return mPanels[static_cast<int>(panel)];
 }
 
-void StatusBar::setPanelText(int panel, const QString& text) {
-    mPanels[panel]->setText(text);
-    if (panel == 0)
-        fitCaption(mPanels[0]);
+QString StatusBar::panelText(Panel panel) const {
+    return label(panel)->text();
+}
+
+void StatusBar::setPanelText(Panel panel, const QString& text) {
+    label(panel)->setText(text);
+    if (panel == Panel::State)
+        fitCaption(label(Panel::State));
 }
 
 void StatusBar::setWarning(const QString& text, const QString& detail) {
@@ -61,17 +65,17 @@ void StatusBar::resizeEvent(QResizeEvent*) {
 
 void StatusBar::placePanels() {
     const int h = height() - topGap;
-    mPanels[0]->setGeometry(0, topGap, panel0Width, h);
-    // Panel 0 keeps its width; a state word wider than it is set smaller.
-    fitCaption(mPanels[0]);
-    const int left = panel0Width + panelGap;
+    label(Panel::State)->setGeometry(0, topGap, statePanelWidth, h);
+    // The state panel keeps its width; a state word wider than it is set smaller.
+    fitCaption(label(Panel::State));
+    const int left = statePanelWidth + panelGap;
     int right = width();
     if (!mWarning->isHidden()) {
         const int warningWidth = mWarning->sizeHint().width();
         mWarning->setGeometry(right - warningWidth, topGap, warningWidth, h);
         right -= warningWidth + panelGap;
     }
-    mPanels[1]->setGeometry(left, topGap, right - left, h);
+    label(Panel::Message)->setGeometry(left, topGap, right - left, h);
 }
 
 } // namespace krv

@@ -2,6 +2,7 @@
 #include "workrecovery.h"
 
 #include "aboutdialog.h"
+#include "commands/recoveryoffer.h"
 #include "errorbox.h"
 #include "mainwindow.h"
 #include "model/messagetext.h"
@@ -18,7 +19,7 @@ namespace krv {
 WorkRecovery::WorkRecovery(MainWindow& window, Prompts& prompts, const QString& folder)
     : mWindow(window)
     , mPrompts(prompts)
-    , mCopy(window.document(), window.commands().fileWatch(), folder) {
+    , mCopy(window.document(), window.context().fileWatch(), folder) {
     // The window closes only once the work is saved or the user chose to lose it.
     connect(&window, &MainWindow::closing, &mCopy, &RecoveryCopy::discard);
     connect(&mSignals, &TerminationSignals::received, this, &WorkRecovery::endBySignal);
@@ -71,10 +72,8 @@ bool WorkRecovery::offerLeftCopies() {
     }
     for (const std::unique_ptr<LeftCopy>& copy : left) {
         bool recovered = false;
-        runUserAction(mPrompts, [&] {
-            recovered = offerLeftCopy(*copy, mWindow.document(), mWindow.commands().activity(),
-                                      mPrompts, mWindow.commands().fileWatch(), mCopy);
-        });
+        runUserAction(mPrompts,
+                      [&] { recovered = offerLeftCopy(*copy, mWindow.context(), mCopy); });
         mRecovered = mRecovered || recovered;
         // One level set fits the window; the copies not offered stay for the next start.
         if (recovered || mExitCode != 0)
@@ -91,7 +90,7 @@ bool WorkRecovery::startUp(const QStringList& arguments, Opening opening) {
         // Opening the file would replace the work just recovered, or ask about saving it before
         // the window has even shown it. The work is shown, and the file waits for the user to
         // save the work first.
-        mWindow.commands().activity().announce(
+        mWindow.context().activity().announce(
             tr("%1 was not opened over the recovered work: save the work, then open the file")
                 .arg(escapeForMessage(QFileInfo(named).fileName())));
         return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "commands/recoverycopy.h"
+#include "commands/recoveryfolder.h"
 #include "commands/terminationsignals.h"
 
 #include <QObject>

@@ -163,7 +163,7 @@ void TestDamaged::setUpEditor() {
 }
 
 void TestDamaged::setUpEditorAgain() {
-    loadDocument(*mSetup.document, handEdited, &mSetup.commands->activity());
+    loadDocument(*mSetup.document, handEdited, &mSetup.context->activity());
     mSetup.document->setLevelFile(handEdited);
     mSetup.document->setModified(false);
     mSetup.document->nextLevel();
@@ -179,7 +179,7 @@ std::optional<Error> TestDamaged::readIntoEditor(const QByteArray& content) {
     mWatchdog.start(content);
     std::optional<Error> failure;
     try {
-        loadDocument(*mSetup.document, mPath, &mSetup.commands->activity());
+        loadDocument(*mSetup.document, mPath, &mSetup.context->activity());
     } catch (const Error& error) {
         failure = error;
     }

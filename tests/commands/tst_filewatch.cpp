@@ -89,7 +89,7 @@ void TestFileWatch::init() {
     QVERIFY(mDir->isValid());
     mSetup.make(path(QStringLiteral("app/")));
     // Tests look as soon as the file system tells; the editor waits for a writer to finish.
-    mSetup.commands->fileWatch().setSettleTime(0);
+    mSetup.context->fileWatch().setSettleTime(0);
 }
 
 void TestFileWatch::cleanup() {
@@ -191,7 +191,7 @@ void TestFileWatch::saveAsksNothing() {
 
 void TestFileWatch::ownSavesAreNoChange() {
     const QString file = path(QStringLiteral("castle.z80"));
-    LevelFileWatch& watch = mSetup.commands->fileWatch();
+    LevelFileWatch& watch = mSetup.context->fileWatch();
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
     // Saved under a new name, then saved again and again: the watcher sees the editor's own
     // writes (by rename) and each time finds the version the editor knows.
@@ -231,7 +231,7 @@ void TestFileWatch::changeNoticedAndReloaded() {
     mSetup.document->paintCells({18}, CellKind::Lock, EditKind::Paint);
     mSetup.document->undo(); // back at the state loaded, with a step to undo
     QVERIFY(!mSetup.document->isModified());
-    LevelFileWatch& watch = mSetup.commands->fileWatch();
+    LevelFileWatch& watch = mSetup.context->fileWatch();
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
 
     const LevelSet theirs = levelSet(QStringLiteral("theirs"), 3);
@@ -277,7 +277,7 @@ void TestFileWatch::unsavedChangesAskNothingUntilSave() {
     const QString file = path(QStringLiteral("castle.z80"));
     load(QStringLiteral("castle.z80"), levelSet(QStringLiteral("mine"), 1));
     mSetup.document->paintCells({27}, CellKind::None, EditKind::Paint);
-    LevelFileWatch& watch = mSetup.commands->fileWatch();
+    LevelFileWatch& watch = mSetup.context->fileWatch();
     QSignalSpy noticed(&watch, &LevelFileWatch::changedOnDisk);
     QVERIFY(changeByAnotherProgram(file, formatLevelText(levelSet(QStringLiteral("theirs"), 1)),
                                    false));
@@ -300,7 +300,7 @@ void TestFileWatch::saveAndCompileStopsWhenTheSaveIsDeclined() {
     const QByteArray theirs = formatLevelText(levelSet(QStringLiteral("theirs"), 1));
     QVERIFY(changeByAnotherProgram(file, theirs, false));
     mSetup.prompts.confirmAnswers = {false};
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
     QCOMPARE(mSetup.prompts.asked, QStringList{saveQuestion.arg(QStringLiteral("castle.z80"))});
     QVERIFY(mSetup.launcher.calls.isEmpty());
     QCOMPARE(readBytes(file), theirs);

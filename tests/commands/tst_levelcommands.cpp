@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The level commands that ask before they act: stepping past the last level.
 
+#include "commands/editorcontext.h"
 #include "commands/levelcommands.h"
 #include "fakeprompts.h"
 #include "lastmessage.h"
@@ -40,7 +41,8 @@ void TestLevelCommands::nextLevelOnTheLastAsks() {
     LevelSetDocument document;
     test::LastMessage messages;
     messages.listen(document);
-    LevelCommands commands(document, prompts);
+    EditorContext context(document, prompts);
+    LevelCommands commands(context);
 
     commands.nextLevel();
     QCOMPARE(prompts.asked, QStringList{lastLevelQuestion});
@@ -57,7 +59,8 @@ void TestLevelCommands::nextLevelOnAFullSetSaysItIsFull() {
     LevelSetDocument document;
     test::LastMessage messages;
     messages.listen(document);
-    LevelCommands commands(document, prompts);
+    EditorContext context(document, prompts);
+    LevelCommands commands(context);
     while (document.levels().size() < LevelSet::maxLevels)
         document.addLevel();
     QCOMPARE(document.levelCounter(), QStringLiteral("255/255"));

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "commands/recoverycopy.h"
+#include "commands/recoveryfolder.h"
+#include "commands/recoveryoffer.h"
 #include "commandsetup.h"
 #include "englishplurals.h"
 #include "levelfile/levelfilewriter.h"
@@ -148,8 +150,7 @@ void TestRecoveryCopy::init() {
     mDir = std::make_unique<QTemporaryDir>();
     QVERIFY(mDir->isValid());
     mSetup.make(path(QStringLiteral("app/")));
-    mCopy =
-        std::make_unique<RecoveryCopy>(*mSetup.document, mSetup.commands->fileWatch(), folder());
+    mCopy = std::make_unique<RecoveryCopy>(*mSetup.document, mSetup.context->fileWatch(), folder());
 }
 
 void TestRecoveryCopy::cleanup() {
@@ -256,8 +257,7 @@ void TestRecoveryCopy::damagedCopyIsSetAside() {
 
     QString message;
     try {
-        offerLeftCopy(*claimed.front(), *mSetup.document, mSetup.commands->activity(),
-                      mSetup.prompts, mSetup.commands->fileWatch(), *mCopy);
+        offerLeftCopy(*claimed.front(), *mSetup.context, *mCopy);
         QFAIL("a damaged copy was offered");
     } catch (const Error& error) {
         message = error.text();
@@ -305,7 +305,7 @@ void TestRecoveryCopy::copyFollowsTheDocument() {
     VERIFY_NO_ERROR(copy = readCopy(mCopy->path()));
     QCOMPARE(copy.levelText, formatLevelText(mSetup.document->levelSet()));
     QCOMPARE(copy.levelFile, file);
-    QCOMPARE(copy.identity, mSetup.commands->fileWatch().identity());
+    QCOMPARE(copy.identity, mSetup.context->fileWatch().identity());
     QVERIFY(copy.identity.exists);
     QVERIFY(qAbs(copy.time.secsTo(QDateTime::currentDateTimeUtc())) < 60);
 
@@ -380,7 +380,7 @@ void TestRecoveryCopy::twoEditorsKeepTheirOwnCopies() {
     CommandSetup other;
     other.make(path(QStringLiteral("app/")));
     auto otherCopy =
-        std::make_unique<RecoveryCopy>(*other.document, other.commands->fileWatch(), folder());
+        std::make_unique<RecoveryCopy>(*other.document, other.context->fileWatch(), folder());
     mSetup.document->paintCells({9}, CellKind::None, EditKind::Paint);
     other.document->addLevel();
     QVERIFY(mCopy->writeNow());
@@ -500,9 +500,7 @@ void TestRecoveryCopy::answers() {
     QVERIFY(QFile::exists(leftLock));
     mSetup.prompts.recoverAnswers = {answer};
     bool recovered = false;
-    VERIFY_NO_ERROR(recovered = offerLeftCopy(*claimed.front(), *mSetup.document,
-                                              mSetup.commands->activity(), mSetup.prompts,
-                                              mSetup.commands->fileWatch(), *mCopy));
+    VERIFY_NO_ERROR(recovered = offerLeftCopy(*claimed.front(), *mSetup.context, *mCopy));
     const QString set = QStringLiteral("\"castle, later\" with 5 levels");
     QCOMPARE(mSetup.prompts.asked,
              QStringList{question(withFile ? QDir::toNativeSeparators(file) +
@@ -588,8 +586,7 @@ void TestRecoveryCopy::questionTellsCopiesApart() {
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
     mSetup.prompts.recoverAnswers = {RecoveryAnswer::Keep};
-    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.document, mSetup.commands->activity(),
-                                  mSetup.prompts, mSetup.commands->fileWatch(), *mCopy));
+    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.context, *mCopy));
     QCOMPARE(mSetup.prompts.asked,
              QStringList{QStringLiteral("recover: The editor was closed unexpectedly while %1 had "
                                         "unsaved changes. They were copied at %2.\r\n\r\nRecover "
@@ -613,8 +610,7 @@ void TestRecoveryCopy::recoveredFileChangedSinceAsksOnSave() {
     auto claimed = mCopy->claimLeftCopies();
     QCOMPARE(claimed.size(), size_t(1));
     mSetup.prompts.recoverAnswers = {RecoveryAnswer::Recover};
-    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.document, mSetup.commands->activity(),
-                                  mSetup.prompts, mSetup.commands->fileWatch(), *mCopy));
+    VERIFY_NO_ERROR(offerLeftCopy(*claimed.front(), *mSetup.context, *mCopy));
     mSetup.prompts.asked.clear();
     mSetup.prompts.confirmAnswers = {false};
     VERIFY_NO_ERROR(QVERIFY(!mSetup.commands->save()));
@@ -661,7 +657,7 @@ void TestRecoveryCopy::failedCopiesAreToldAndTriedAgain() {
         expected = QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(data));
         removeCause = [data] { return QFile::remove(data); };
     }
-    RecoveryCopy copy(*mSetup.document, mSetup.commands->fileWatch(), recovery);
+    RecoveryCopy copy(*mSetup.document, mSetup.context->fileWatch(), recovery);
 #ifdef Q_OS_WIN
     HANDLE keptOpen = INVALID_HANDLE_VALUE;
     const auto closeAtEnd = qScopeGuard([&keptOpen] {
@@ -732,7 +728,7 @@ void TestRecoveryCopy::folderLookedAtBeforeAnyCopy() {
     } else if (scene == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(recovery));
     }
-    RecoveryCopy copy(*mSetup.document, mSetup.commands->fileWatch(), recovery);
+    RecoveryCopy copy(*mSetup.document, mSetup.context->fileWatch(), recovery);
     QSignalSpy failed(&copy, &RecoveryCopy::copyFailed);
 
     copy.checkFolder();
@@ -856,7 +852,7 @@ void TestRecoveryCopy::anotherUsersFiles() {
         const QString& recovery = asUser;
         CommandSetup setup;
         setup.make(QString());
-        RecoveryCopy copy(*setup.document, setup.commands->fileWatch(), recovery);
+        RecoveryCopy copy(*setup.document, setup.context->fileWatch(), recovery);
         if (scene == QLatin1String("folder")) {
             // No copy can be made there, and the user is told why.
             QSignalSpy failed(&copy, &RecoveryCopy::copyFailed);
@@ -880,11 +876,9 @@ void TestRecoveryCopy::anotherUsersFiles() {
         }
         QCOMPARE(claimed.size(), size_t(1));
         QCOMPARE(untestable, QStringList());
-        Activity& activity = setup.commands->activity();
         if (scene == QLatin1String("unreadable copy")) {
             try {
-                offerLeftCopy(*claimed.front(), *setup.document, activity, setup.prompts,
-                              setup.commands->fileWatch(), copy);
+                offerLeftCopy(*claimed.front(), *setup.context, copy);
                 QFAIL("an unreadable copy was offered");
             } catch (const Error& error) {
                 QCOMPARE(error.message(),

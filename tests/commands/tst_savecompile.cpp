@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "commands/recoverycopyfile.h"
+#include "commands/recoveryfolder.h"
 #include "commands/systemlauncher.h"
 #include "commands/usersettings.h"
 #include "commandsetup.h"
@@ -126,7 +126,7 @@ void TestSaveCompile::init() {
     QVERIFY(QDir(mRoot).mkdir(QStringLiteral("levels")));
     mOldCurrent = QDir::currentPath();
     UserSettings::setChosenBuildToolsFolder(QString());
-    QVERIFY(QDir(FileCommands::userBuildToolsFolder()).removeRecursively());
+    QVERIFY(QDir(BuildCommands::userBuildToolsFolder()).removeRecursively());
 }
 
 void TestSaveCompile::cleanup() {
@@ -150,10 +150,10 @@ void TestSaveCompile::missingTools_data() {
     QTest::addColumn<QString>("page"); // the download page set, or empty for the default
     QTest::addColumn<QString>("warning");
 
-    const QString page = FileCommands::defaultDownloadPage;
+    const QString page = BuildCommands::defaultDownloadPage;
     const QString own = QStringLiteral("https://example.org/krv/tools.html");
-    // Without zasm.bat the program's folder is not the build tools folder: the user's own is.
-    const QString user = QDir::toNativeSeparators(FileCommands::userBuildToolsFolder());
+    // Without zasm.bat the program's folder is not the tools folder: the user's own is.
+    const QString user = QDir::toNativeSeparators(BuildCommands::userBuildToolsFolder());
     const QString app = QStringLiteral("<app>"); // the program's folder, as the system writes it
     QTest::newRow("both missing") << false << false << QString() << devPacWarning(user, page);
     QTest::newRow("only TASM present") << false << true << QString() << devPacWarning(user, page);
@@ -169,15 +169,15 @@ void TestSaveCompile::missingTools() {
     QFETCH(QString, page);
     QFETCH(QString, warning);
 
-    QVERIFY(FileCommands::defaultDownloadPage.startsWith(QStringLiteral("https://")));
+    QVERIFY(BuildCommands::defaultDownloadPage.startsWith(QStringLiteral("https://")));
     makeCommands(path(QStringLiteral("app/")), zasm, tasm);
     if (!page.isEmpty())
-        VERIFY_NO_ERROR(mSetup.commands->setDownloadPage(page));
+        VERIFY_NO_ERROR(mSetup.build->setDownloadPage(page));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QStringList asked{firstSaveDialog};
     if (!warning.isEmpty())
@@ -185,11 +185,12 @@ void TestSaveCompile::missingTools() {
                                           QDir::toNativeSeparators(path(QStringLiteral("app"))));
     QCOMPARE(mSetup.prompts.asked, asked);
     // The user's folder is the test's own, never the real user's.
-    QVERIFY(FileCommands::userBuildToolsFolder().startsWith(mHome + u'/', pathCase));
+    QVERIFY(BuildCommands::userBuildToolsFolder().startsWith(mHome + u'/', pathCase));
     // The folder the warning names is there to put the tools in.
     if (!warning.isEmpty())
-        QVERIFY(QFileInfo(zasm ? path(QStringLiteral("app")) : FileCommands::userBuildToolsFolder())
-                    .isDir());
+        QVERIFY(
+            QFileInfo(zasm ? path(QStringLiteral("app")) : BuildCommands::userBuildToolsFolder())
+                .isDir());
     // The save comes first and stands whatever the checks find.
     QCOMPARE(mSetup.document->levelFile(), file);
     QVERIFY(!mSetup.document->isModified());
@@ -225,7 +226,7 @@ void TestSaveCompile::copiesALevelFileFromElsewhere() {
     edit();
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     const QByteArray text = formatLevelText(mSetup.document->levelSet());
@@ -273,7 +274,7 @@ void TestSaveCompile::noCopyWhenInAppDir() {
     edit();
     mSetup.prompts.fileAnswers = {levelFile};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     // A copy of the file onto itself would have emptied it, or failed.
@@ -378,7 +379,7 @@ void TestSaveCompile::refusedNamesWriteNothing() {
     edit();
 
     try {
-        mSetup.commands->saveAndCompile();
+        mSetup.build->saveAndCompile();
         QFAIL("the name was taken");
     } catch (const Error& error) {
         QCOMPARE(error.message(), message);
@@ -399,7 +400,7 @@ void TestSaveCompile::baseNameEndsBeforeTheFirstDot() {
     makeCommands(path(QStringLiteral("app/")));
     mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/") + fileName)};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(mSetup.launcher.calls.size(), 1);
     QCOMPARE(mSetup.launcher.calls.first().baseName, baseName);
@@ -433,7 +434,7 @@ void TestSaveCompile::stopsQuietlyWhenNothingWasSaved() {
         mSetup.prompts.fileAnswers = {QString()};
     }
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(mSetup.prompts.asked, asked);
     QVERIFY(mSetup.launcher.calls.isEmpty());
@@ -449,7 +450,7 @@ void TestSaveCompile::failedSaveStopsTheCommand() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("missing/castle.z80"))};
 
     try {
-        mSetup.commands->saveAndCompile();
+        mSetup.build->saveAndCompile();
         QFAIL("Save & Compile went on after a failed save");
     } catch (const Error& error) {
         QCOMPARE(error.message(),
@@ -468,7 +469,7 @@ void TestSaveCompile::failedCopyStopsTheBuild() {
     mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
 
     try {
-        mSetup.commands->saveAndCompile();
+        mSetup.build->saveAndCompile();
         QFAIL("Save & Compile went on after a failed copy");
     } catch (const Error& error) {
         // The folder and the cause are named, not only the file.
@@ -489,7 +490,7 @@ void TestSaveCompile::unstartableBuildIsReported() {
     mSetup.launcher.failure = QStringLiteral("Cannot start zasm.bat: Wine is not installed");
     mSetup.prompts.fileAnswers = {path(QStringLiteral("levels/castle.z80"))};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
     QCOMPARE(mSetup.prompts.asked,
              (QStringList{firstSaveDialog, QStringLiteral("warn: ") + mSetup.launcher.failure}));
     // What was done before the start stays done.
@@ -501,15 +502,15 @@ void TestSaveCompile::unstartableBuildIsReported() {
 // copy is made and the build runs.
 void TestSaveCompile::toolsInTheUsersFolder() {
     makeCommands(path(QStringLiteral("app/")), false, false);
-    const QString tools = FileCommands::userBuildToolsFolder();
+    const QString tools = BuildCommands::userBuildToolsFolder();
     QVERIFY(putTools(tools));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
-    QCOMPARE(mSetup.commands->buildToolsFolder(), tools);
+    QCOMPARE(mSetup.build->buildToolsFolder(), tools);
     QCOMPARE(mSetup.prompts.asked, QStringList{firstSaveDialog});
     QCOMPARE(readBytes(tools + QStringLiteral("/castle.z80")), readBytes(file));
     QVERIFY(appDirFiles().isEmpty());
@@ -531,14 +532,14 @@ void TestSaveCompile::userFoldersAreThePlatformsOwn() {
     const QByteArray testData = qgetenv("XDG_DATA_HOME");
     qunsetenv("XDG_DATA_HOME");
     const QString data = UserSettings::dataFolder();
-    const QString tools = FileCommands::userBuildToolsFolder();
+    const QString tools = BuildCommands::userBuildToolsFolder();
     const QString recovery = defaultRecoveryFolder();
     qputenv("XDG_DATA_HOME", testData);
     const QString expected = localAppData + QStringLiteral("/krv");
     QCOMPARE(data.toLower(), expected.toLower());
 #else
     const QString data = UserSettings::dataFolder();
-    const QString tools = FileCommands::userBuildToolsFolder();
+    const QString tools = BuildCommands::userBuildToolsFolder();
     const QString recovery = defaultRecoveryFolder();
     QCOMPARE(data, mHome + QStringLiteral("/.local/share/krv"));
 #endif
@@ -553,19 +554,19 @@ void TestSaveCompile::startsTheRealBuild_data() {
 }
 
 // Save & Compile through the launcher the editor uses, up to a stand-in build that records how it
-// was started: in the build tools folder, with the copy of the level file there and its base name.
+// was started: in the tools folder, with the copy of the level file there and its base name.
 void TestSaveCompile::startsTheRealBuild() {
     QFETCH(bool, inUserFolder);
 
     const QString tools =
-        inUserFolder ? FileCommands::userBuildToolsFolder() : path(QStringLiteral("app"));
+        inUserFolder ? BuildCommands::userBuildToolsFolder() : path(QStringLiteral("app"));
     FakeBuild build(mRoot);
     QVERIFY(QDir().mkpath(tools));
     QVERIFY(build.install(tools));
     mSetup.make(path(QStringLiteral("app/")));
     SystemLauncher launcher;
-    FileCommands commands(*mSetup.document, mSetup.prompts, launcher, path(QStringLiteral("app/")));
-    mSetup.status.listen(commands.activity());
+    BuildCommands commands(*mSetup.context, *mSetup.commands, launcher,
+                           path(QStringLiteral("app/")));
     const QString file = path(QStringLiteral("levels/castle.z80"));
     edit();
     mSetup.prompts.fileAnswers = {file};
@@ -597,7 +598,7 @@ void TestSaveCompile::chosenFolderComesFirst() {
     const QString file = path(QStringLiteral("levels/castle.z80"));
     mSetup.prompts.fileAnswers = {file};
 
-    VERIFY_NO_ERROR(mSetup.commands->saveAndCompile());
+    VERIFY_NO_ERROR(mSetup.build->saveAndCompile());
 
     QCOMPARE(readBytes(chosen + QStringLiteral("/castle.z80")), readBytes(file));
     QCOMPARE(appDirFiles(), (QStringList{QStringLiteral("tasm.exe"), QStringLiteral("zasm.bat")}));
@@ -618,23 +619,23 @@ void TestSaveCompile::chooseBuildToolsFolder() {
     QFETCH(QString, answer);
     makeCommands(path(QStringLiteral("app/")), toolsInApp, toolsInApp);
     const QString before =
-        toolsInApp ? path(QStringLiteral("app")) : FileCommands::userBuildToolsFolder();
-    QCOMPARE(mSetup.commands->buildToolsFolder(), before);
+        toolsInApp ? path(QStringLiteral("app")) : BuildCommands::userBuildToolsFolder();
+    QCOMPARE(mSetup.build->buildToolsFolder(), before);
     const QString status = mSetup.status.text;
     mSetup.prompts.folderAnswers = {answer.isEmpty() ? QString() : path(answer)};
 
-    VERIFY_NO_ERROR(mSetup.commands->chooseBuildToolsFolder());
+    VERIFY_NO_ERROR(mSetup.build->chooseBuildToolsFolder());
 
     // The dialog opens at the folder in use.
     QCOMPARE(mSetup.prompts.asked, QStringList{QStringLiteral("folder: ") + before});
     const QString after = answer.isEmpty() ? before : path(answer);
-    QCOMPARE(mSetup.commands->buildToolsFolder(), after);
+    QCOMPARE(mSetup.build->buildToolsFolder(), after);
     QCOMPARE(mSetup.status.text, answer.isEmpty() ? status
                                                   : QStringLiteral("build tools folder: ") +
                                                         QDir::toNativeSeparators(after));
     // Kept in the settings: a new start finds it.
     mSetup.make(path(QStringLiteral("app/")));
-    QCOMPARE(mSetup.commands->buildToolsFolder(), after);
+    QCOMPARE(mSetup.build->buildToolsFolder(), after);
 }
 
 QTEST_GUILESS_MAIN(TestSaveCompile)

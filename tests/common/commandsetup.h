@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
+#include "commands/buildcommands.h"
+#include "commands/editorcontext.h"
 #include "commands/filecommands.h"
 #include "fakelauncher.h"
 #include "fakeprompts.h"
@@ -22,27 +24,35 @@ struct CommandSetup {
     FakePrompts prompts;
     FakeLauncher launcher;
     std::unique_ptr<LevelSetDocument> document;
+    std::unique_ptr<EditorContext> context;
     std::unique_ptr<FileCommands> commands;
+    std::unique_ptr<BuildCommands> build;
     /** The status line: the last message of the editor or the commands. */
     LastMessage status;
 
-    /** A new editor, with new prompts and launcher, and commands whose program folder is
+    /** A new editor, with new prompts and launcher, and build commands whose program folder is
      * `appDir`. */
     void make(const QString& appDir) {
+        build.reset();
         commands.reset();
+        context.reset();
         document = std::make_unique<LevelSetDocument>();
         prompts = FakePrompts();
         launcher = FakeLauncher();
-        commands = std::make_unique<FileCommands>(*document, prompts, launcher, appDir);
+        context = std::make_unique<EditorContext>(*document, prompts);
+        commands = std::make_unique<FileCommands>(*context);
+        build = std::make_unique<BuildCommands>(*context, *commands, launcher, appDir);
         status.text.clear();
         status.listen(*document);
-        status.listen(commands->activity());
+        status.listen(context->activity());
         // The window starts on a new set, its message on the status line.
         document->newLevelSet();
     }
 
     void reset() {
+        build.reset();
         commands.reset();
+        context.reset();
         document.reset();
     }
 

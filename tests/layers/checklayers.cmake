@@ -3,22 +3,22 @@
 #   cmake -DSOURCE_DIR=src -DQTCORE_DIR=<QtCore headers> -DQTGUI_DIR=<QtGui headers> -P this
 #
 # The layers are model, levelfile, commands, render, ui and app. A file may include the headers
-# of its own layer and of the layers it stands on: levelfile on model, commands on levelfile and
-# model, render on model alone (it knows levels, never files or the document), ui on all four,
-# app on everything. A file of model, levelfile or commands includes only the Qt headers of Qt
-# Core, one of render only those of Qt Core and Qt Gui. The build already refuses most wrong-way
+# of its own layer and of the layers it stands on: levelfile on model, commands on levelfile,
+# render and model, render on model alone (it knows levels, never files or the document), ui on
+# all four, app on everything. A file of model or levelfile includes only the Qt headers of Qt
+# Core, one of commands or render only those of Qt Core and Qt Gui: no widgets. The build already refuses most wrong-way
 # includes; this catches the rest, such as a relative path into another folder or a Qt Widgets
 # header reached through a module prefix.
 
 set(layers model levelfile commands render ui app)
 set(sees_model model)
 set(sees_levelfile model levelfile)
-set(sees_commands model levelfile commands)
+set(sees_commands model levelfile render commands)
 set(sees_render model render)
 set(sees_ui model levelfile commands render ui)
 set(sees_app ${layers})
-set(coreOnly model levelfile commands)
-set(guiOnly render)
+set(coreOnly model levelfile)
+set(guiOnly commands render)
 set(failures "")
 
 foreach(layer IN LISTS layers)

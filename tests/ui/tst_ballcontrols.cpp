@@ -143,7 +143,7 @@ void TestBallControls::typedDigitsMoveMarker() {
     QCOMPARE(ballAt(w), QPoint(44, 107));
     QCOMPARE(w.window.document().ballXText(), QStringLiteral("10"));
     QCOMPARE(w.window.document().ballYText(), QStringLiteral("20"));
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
 }
 
 void TestBallControls::fieldPlacesMarker_data() {
@@ -200,7 +200,7 @@ void TestBallControls::fieldPlacesMarker() {
     QCOMPARE(field == QLatin1String("edtBallX") ? document.ballXText() : document.ballYText(),
              text);
     QCOMPARE(ballAt(w), ball);
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     QCOMPARE(w.prompts.errors(), QStringList());
 }
 
@@ -235,7 +235,7 @@ void TestBallControls::overlayPlacesBall() {
     clickControl(w, QStringLiteral("Button1"));
     QVERIFY(board->isMoveBallMode());
     QCOMPARE(board->cursor().shape(), Qt::CrossCursor);
-    QCOMPARE(w.panel(1),
+    QCOMPARE(w.panel(StatusBar::Panel::Message),
              QStringLiteral("Click on the \"screen\" where you would like to put the ball"));
 
     clickAt(w, QPoint(boardLeft, boardTop) + press);
@@ -243,8 +243,8 @@ void TestBallControls::overlayPlacesBall() {
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), y);
     QCOMPARE(ballAt(w), ball);
     QVERIFY(!board->isMoveBallMode());
-    QCOMPARE(w.panel(0), modified);
-    QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), modified);
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("ball moved"));
 }
 
 // While the overlay is up, a press on the board places the ball and paints nothing, with any
@@ -272,7 +272,7 @@ void TestBallControls::showBall() {
     BoardView* board = krv::test::boardView(w);
     clickControl(w, QStringLiteral("chkShowball"));
     QVERIFY(!board->isBallShown());
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     // Hidden, the marker still follows the fields.
     pasteInto(w, QStringLiteral("edtBallX"), QStringLiteral("10"));
     clickControl(w, QStringLiteral("chkShowball"));
@@ -369,7 +369,7 @@ void TestBallControls::settingEdits() {
         : setting == QLatin1String("flipBreak")  ? QString::number(document.flipBreak())
                                                  : document.name();
     QCOMPARE(actual, value);
-    QCOMPARE(w.panel(0), modified);
+    QCOMPARE(w.panel(StatusBar::Panel::State), modified);
 }
 
 void TestBallControls::spinFieldsKeepTheirRanges_data() {
@@ -532,13 +532,13 @@ void TestBallControls::leftBallFieldShowsTheStoredValue() {
     QCOMPARE(x->text(), QStringLiteral("300"));
     clickControl(w, QStringLiteral("edtBallY"));
     QCOMPARE(x->text(), QStringLiteral("44"));
-    QCOMPARE(w.panel(1), QStringLiteral("Ball X 300 is stored as 44"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("Ball X 300 is stored as 44"));
     QCOMPARE(ballAt(w).x(), boardLeft + 128);
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     // The typing and what leaving the field made of it are one step.
     w.find<QAction>(QStringLiteral("Undo1"))->trigger();
     QCOMPARE(x->text(), QStringLiteral("5"));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     QCOMPARE(w.prompts.errors(), QStringList());
 }
 
@@ -657,7 +657,7 @@ void TestBallControls::typedTextIsWhatASaveWrites() {
     w.prompts.fileAnswers = {file};
     clickControl(w, QStringLiteral("btnAddLevel"));
     QTest::keyClick(w.window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 
     QWidget* field = w.find(control);
     if (auto* spin = qobject_cast<QSpinBox*>(field)) {
@@ -668,12 +668,12 @@ void TestBallControls::typedTextIsWhatASaveWrites() {
         qobject_cast<QLineEdit*>(field)->selectAll();
     }
     QTest::keyClicks(w.window.focusWidget(), typed);
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     QTest::keyClick(w.window.focusWidget(), Qt::Key_S, Qt::ControlModifier);
 
     QCOMPARE(w.prompts.errors(), QStringList());
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
-    QCOMPARE(w.panel(1), QStringLiteral("file saved"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("file saved"));
     const LevelSet written = parseLevelText(krv::test::readBytes(file)).levels;
     const Level& level = written.levels.at(1);
     const int value = control == QLatin1String("spnNewLife") ? written.newLife
@@ -686,7 +686,7 @@ void TestBallControls::typedTextIsWhatASaveWrites() {
     QCOMPARE(text, shown);
     // Leaving the field now changes nothing more.
     clickControl(w, QStringLiteral("chkShowball"));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 }
 
 void TestBallControls::settingTakesOnlyWholeNumbers_data() {
@@ -803,7 +803,7 @@ void TestBallControls::refusedNameKeySaysWhy() {
     name->end(false);
     typeText(name, typed);
     QCOMPARE(name->text(), before);
-    QCOMPARE(w.panel(1), message);
+    QCOMPARE(w.panel(StatusBar::Panel::Message), message);
     QCOMPARE(w.window.document().name(), before);
 }
 
@@ -832,8 +832,8 @@ void TestBallControls::newLevelSetResetsControls() {
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("5"));
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), QStringLiteral("5"));
     QCOMPARE(ballAt(w), QPoint(29, 72));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
-    QCOMPARE(w.panel(1), QStringLiteral("new level file created"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("new level file created"));
 }
 
 void TestBallControls::textFieldsSkippedByTab() {

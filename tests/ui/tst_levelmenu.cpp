@@ -158,14 +158,14 @@ void TestLevelMenu::operations() {
     if (undoName.isEmpty()) {
         // Stepping is no edit.
         QCOMPARE(document.undoName(), stepBefore);
-        QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+        QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
         return;
     }
     QCOMPARE(document.undoName(), undoName);
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     QTest::keyClick(w.window.focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(marks(document), QStringLiteral("12*3"));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     QTest::keyClick(w.window.focusWidget(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(marks(document), after);
     QCOMPARE(w.prompts.errors(), QStringList());
@@ -214,7 +214,7 @@ void TestLevelMenu::fullSetAddsNothing() {
              QStringList(QStringLiteral("Can't add; a level set holds at most 255 levels!")));
     QCOMPARE(document.levelCount(), 255);
     QCOMPARE(document.currentLevelIndex(), 10);
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 }
 
 void TestLevelMenu::copyAndPaste() {
@@ -352,7 +352,7 @@ void TestLevelMenu::goToLevel() {
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("4/5"));
     QCOMPARE(w.prompts.asked,
              QStringList({QStringLiteral("level: 1/5"), QStringLiteral("level: 4/5")}));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 }
 
 QTEST_MAIN(TestLevelMenu)

@@ -266,7 +266,7 @@ void TestLevelOverview::dragMovesTheLevel() {
     QCOMPARE(document.currentLevelIndex(), current);
     QCOMPARE(selectedRow(overview), current);
     QCOMPARE(document.board(), set.levels.at(from).cells);
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(model->index(row, 0).data(LevelListModel::BreakablesRole).toInt(),
                  countBreakables(set.levels.at(order.at(row)).cells));
@@ -278,7 +278,7 @@ void TestLevelOverview::dragMovesTheLevel() {
     QCOMPARE(document.currentLevelIndex(), from);
     QCOMPARE(selectedRow(overview), from);
     QVERIFY(!document.canUndo());
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     document.redo();
     QCOMPARE(document.levels().at(current), set.levels.at(from));
 

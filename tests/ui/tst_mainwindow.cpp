@@ -70,11 +70,11 @@ const QString lastLevelQuestion =
 const QString firstSaveDialog = QStringLiteral("save: qkrvXXXX.z80");
 /** The warning of Save & Compile when the user's build tools folder is empty, as here. */
 QString devPacWarning() {
-    const QString folder = QDir::toNativeSeparators(FileCommands::userBuildToolsFolder());
+    const QString folder = QDir::toNativeSeparators(BuildCommands::userBuildToolsFolder());
     return QStringLiteral("warn: DevPac83 not found in %1\r\nif you need DevPac83 you can get it "
                           "at ")
                .arg(folder) +
-           FileCommands::defaultDownloadPage +
+           BuildCommands::defaultDownloadPage +
            QStringLiteral("\r\n\r\nPut DevPac83's zasm.bat with its other files, and TASM's "
                           "tasm.exe, into %1; File, Open Build Tools Folder opens it.")
                .arg(folder);
@@ -377,8 +377,8 @@ void TestMainWindow::captionsFit() {
 void TestMainWindow::startState() {
     EditorWindows w;
     QCOMPARE(pressedPaletteButtons(w), QStringList{QStringLiteral("btnNone")});
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
-    QCOMPARE(w.panel(1), QStringLiteral("new level file created"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("new level file created"));
     QCOMPARE(w.find<QLabel>(QStringLiteral("lblCurLevel"))->text(), QStringLiteral("1/1"));
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallX"))->text(), QStringLiteral("5"));
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtBallY"))->text(), QStringLiteral("5"));
@@ -467,11 +467,11 @@ void TestMainWindow::paletteButton() {
                       button->mapTo(&w.window, button->rect().center()));
     QCOMPARE(pressedPaletteButtons(w), QStringList{name});
     QCOMPARE(w.find<BrickPalette>(QStringLiteral("ToolBar1"))->chosenKind(), imageToCell(image));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 }
 
 void TestMainWindow::clickPaintsCell_data() {
-    QTest::addColumn<QString>("brick");
+    QTest::addColumn<QString>("tool");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("kind");
@@ -490,17 +490,17 @@ void TestMainWindow::clickPaintsCell_data() {
 }
 
 void TestMainWindow::clickPaintsCell() {
-    QFETCH(QString, brick);
+    QFETCH(QString, tool);
     QFETCH(QString, cell);
     QFETCH(int, index);
     QFETCH(int, kind);
     EditorWindows w;
-    clickControl(w, brick);
+    clickControl(w, tool);
     clickControl(w, cell);
     const LevelSetDocument& document = w.window.document();
     QCOMPARE(int(document.board()[index]), kind);
     QCOMPARE(paintedCells(document), CellKind(kind) == CellKind::None ? 0 : 1);
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
 }
 
 // What the window shows in dia34 after a lock is painted there is the padlock picture's middle
@@ -549,7 +549,7 @@ void TestMainWindow::ballMarkerTakesPresses() {
     const QPoint inside = ball.center();
     clickAt(w, inside);
     QCOMPARE(paintedCells(w.window.document()), 0);
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 
     // Just beside the marker, the cell under it is painted.
     clickAt(w, ball.topLeft() - QPoint(2, 0));
@@ -696,14 +696,14 @@ void TestMainWindow::shortcutsWinOverTextFields() {
         QTest::keyClicks(control, QStringLiteral("7"));
         qobject_cast<QLineEdit*>(control)->selectAll();
     }
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard"));
 
     QTest::keySequence(w.window.focusWidget(), key);
 
     QCOMPARE(w.prompts.asked, asked);
     QCOMPARE(QFile::exists(path), saved);
-    QCOMPARE(w.panel(0), modified);
+    QCOMPARE(w.panel(StatusBar::Panel::State), modified);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("on the clipboard"));
     QCOMPARE(w.prompts.errors(), QStringList());
 }
@@ -764,7 +764,7 @@ void TestMainWindow::recentFilesMenu() {
     w.find<QAction>(QStringLiteral("RecentFile2"))->trigger();
     QCOMPARE(w.window.document().levelFile(), a);
     QCOMPARE(w.window.document().board()[12], CellKind::None);
-    QCOMPARE(w.panel(1), QStringLiteral("Level a.z80 loaded"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("Level a.z80 loaded"));
 
     // A file gone since is said plainly and leaves the list.
     QVERIFY(QFile::remove(b));
@@ -821,7 +821,8 @@ void TestMainWindow::droppedFileLoads() {
     QCOMPARE(w.prompts.asked, (QStringList{modifiedQuestion, modifiedQuestion}));
     QCOMPARE(w.window.document().levelSet(), set);
     QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(), QStringLiteral("dropped"));
-    QCOMPARE(w.panel(1), QStringLiteral("Level %1 loaded").arg(QFileInfo(file).fileName()));
+    QCOMPARE(w.panel(StatusBar::Panel::Message),
+             QStringLiteral("Level %1 loaded").arg(QFileInfo(file).fileName()));
     QCOMPARE(w.window.document().levelFile(), calculatorFile ? QString() : file);
     QCOMPARE(w.prompts.errors(), QStringList());
 }
@@ -923,7 +924,8 @@ void TestMainWindow::unopenablePathSaysWhatItIs() {
     QCOMPARE(UserSettings::recentFiles(), recentAfter);
     QCOMPARE(w.window.document().levelSet(), before);
     QCOMPARE(w.window.document().levelFile(), QString());
-    QCOMPARE(w.panel(0), modified ? QStringLiteral("Modified") : QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State),
+             modified ? QStringLiteral("Modified") : QStringLiteral("Up To Date"));
 }
 
 void TestMainWindow::buildToolsFolderItem() {
@@ -934,10 +936,10 @@ void TestMainWindow::buildToolsFolderItem() {
     w.prompts.folderAnswers = {dir.path()};
     w.find<QAction>(QStringLiteral("BuildToolsFolder1"))->trigger();
     QCOMPARE(w.prompts.asked,
-             QStringList{QStringLiteral("folder: ") + FileCommands::userBuildToolsFolder()});
-    QCOMPARE(w.panel(1),
+             QStringList{QStringLiteral("folder: ") + BuildCommands::userBuildToolsFolder()});
+    QCOMPARE(w.panel(StatusBar::Panel::Message),
              QStringLiteral("build tools folder: ") + QDir::toNativeSeparators(dir.path()));
-    QCOMPARE(w.window.commands().buildToolsFolder(), dir.path());
+    QCOMPARE(w.window.build().buildToolsFolder(), dir.path());
     UserSettings::setChosenBuildToolsFolder(QString());
 }
 
@@ -1012,8 +1014,8 @@ void TestMainWindow::levelButtons() {
 
     clickControl(w, QStringLiteral("btnAddLevel"));
     QCOMPARE(counter->text(), QStringLiteral("2/2"));
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
-    QCOMPARE(w.panel(1), QStringLiteral("level added"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("level added"));
 
     clickAt(w, down);
     QCOMPARE(counter->text(), QStringLiteral("1/2"));
@@ -1034,7 +1036,8 @@ void TestMainWindow::levelButtons() {
     clickControl(w, QStringLiteral("btnDelLevel"));
     clickControl(w, QStringLiteral("btnDelLevel"));
     QCOMPARE(counter->text(), QStringLiteral("1/1"));
-    QCOMPARE(w.panel(1), QStringLiteral("Can't delete; not enough levels!"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message),
+             QStringLiteral("Can't delete; not enough levels!"));
 }
 
 // The repetition's ticks are run here by hand: what a tick does does not depend on how busy the
@@ -1215,7 +1218,7 @@ void TestMainWindow::badBallTextBlocksOnlyWhatStoresIt() {
     clickAt(w, centreOf(x));
     x->selectAll();
     QTest::keyClicks(x, QStringLiteral("abc"));
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     w.prompts.asked.clear();
     w.prompts.saveAnswers = answers;
     w.prompts.fileAnswers = {command.endsWith(QLatin1String("cancelled")) ? QString() : other};
@@ -1335,7 +1338,7 @@ void TestMainWindow::aboutBox() {
     QCOMPARE(boxesShown.seen, (QStringList{QStringLiteral("About"), QStringLiteral("About")}));
     QCOMPARE(boxesShown.unexpected, 0);
     QCOMPARE(w.window.aboutBox(), first);
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 }
 
 void TestMainWindow::hourglassWhileSaving() {
@@ -1344,7 +1347,7 @@ void TestMainWindow::hourglassWhileSaving() {
     EditorWindows w;
     w.prompts.fileAnswers = {dir.filePath(QStringLiteral("castle.z80"))};
     QList<int> shapes;
-    connect(&w.window.commands().activity(), &Activity::busyChanged, &w.window, [&](bool busy) {
+    connect(&w.window.context().activity(), &Activity::busyChanged, &w.window, [&](bool busy) {
         Q_UNUSED(busy);
         const QCursor* cursor = QGuiApplication::overrideCursor();
         shapes << (cursor ? int(cursor->shape()) : -1);
@@ -1370,7 +1373,7 @@ void TestMainWindow::commandLineFile() {
     QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkLoopLevels"))->isChecked(),
              document.loopLevels());
     QCOMPARE(w.find<QCheckBox>(QStringLiteral("chkFlipBreak"))->isChecked(), document.flipBreak());
-    QCOMPARE(w.panel(0), document.modifiedText());
+    QCOMPARE(w.panel(StatusBar::Panel::State), document.modifiedText());
     QVERIFY(!w.frmWait.isVisible());
 }
 
@@ -1609,7 +1612,7 @@ void TestMainWindow::keyboardOnlyLevel() {
         key(Qt::Key_Down);
         key(Qt::Key_Down);
         key(Qt::Key_Return);
-        QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+        QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("ball moved"));
         w.prompts.fileAnswers = {byKeys};
         key(Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QFileInfo::exists(byKeys));
@@ -1633,7 +1636,7 @@ void TestMainWindow::keyboardOnlyLevel() {
                             w.client()->mapTo(&w.window, to));
         clickControl(w, QStringLiteral("Button1"));
         clickAt(w, QPoint(15 + *ballColumnToBoard(8), 60 + *ballRowToBoard(7)));
-        QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+        QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("ball moved"));
         w.prompts.fileAnswers = {byMouse};
         w.find<QAction>(QStringLiteral("Save1"))->trigger();
     }
@@ -1690,7 +1693,7 @@ void TestMainWindow::commandsSayWhatTheyDid() {
     QFETCH(QString, message);
     QTemporaryDir dir;
     EditorWindows w;
-    const QString tools = FileCommands::userBuildToolsFolder();
+    const QString tools = BuildCommands::userBuildToolsFolder();
     QVERIFY(QDir().mkpath(tools));
     QVERIFY(writeBytes(tools + QStringLiteral("/zasm.bat"), "@echo off\r\n"));
     QVERIFY(writeBytes(tools + QStringLiteral("/tasm.exe"), "MZ"));
@@ -1701,7 +1704,7 @@ void TestMainWindow::commandsSayWhatTheyDid() {
     QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     clickControl(w, QStringLiteral("Button1"));
     clickAt(w, cellGeometry(w, 20).center());
-    QCOMPARE(w.panel(1), QStringLiteral("ball moved"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("ball moved"));
     if (message.startsWith(QLatin1String("redone")))
         QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_Z));
     w.prompts.fileAnswers = {dir.filePath(QStringLiteral("other.z80"))};
@@ -1712,7 +1715,7 @@ void TestMainWindow::commandsSayWhatTheyDid() {
         QTest::keySequence(&w.window, key);
 
     QCOMPARE(w.prompts.errors(), QStringList());
-    QCOMPARE(w.panel(1), message);
+    QCOMPARE(w.panel(StatusBar::Panel::Message), message);
     QDir(tools).removeRecursively();
 }
 
@@ -1773,8 +1776,8 @@ void TestMainWindow::openedFromTheFileManager() {
     QCOMPARE(w.window.document().levelFile(), paths.first());
     QCOMPARE(w.window.windowFilePath(), paths.first());
     QCOMPARE(w.window.windowTitle(), QStringLiteral("TI-83 Karvelin Level Editor"));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
-    QCOMPARE(w.panel(1), QStringLiteral("Level set1.z80 loaded"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("Level set1.z80 loaded"));
     QCOMPARE(UserSettings::recentFiles().value(0), paths.first());
     if (files == 1) {
         QCOMPARE(w.prompts.asked, QStringList());
@@ -1790,7 +1793,7 @@ void TestMainWindow::openedFromTheFileManager() {
     clickControl(w, QStringLiteral("btnAddLevel"));
     QTest::keySequence(&w.window, QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(w.prompts.asked, QStringList());
-    QCOMPARE(w.panel(1), QStringLiteral("file saved"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("file saved"));
     QCOMPARE(krv::test::readBytes(paths.first()), formatLevelText(w.window.document().levelSet()));
 }
 
@@ -1810,7 +1813,7 @@ public Q_SLOTS:
 void TestMainWindow::openBuildToolsFolder() {
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-    const QString tools = FileCommands::userBuildToolsFolder();
+    const QString tools = BuildCommands::userBuildToolsFolder();
     QDir(tools).removeRecursively();
     EditorWindows w;
     w.find<QAction>(QStringLiteral("OpenBuildToolsFolder1"))->trigger();

@@ -56,27 +56,27 @@ void TestUndo::menuNamesTheStep() {
     QCOMPARE(actionText(w, "Redo1"), QStringLiteral("&Redo Delete Level"));
     QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.window.document().board()[27], CellKind::None);
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
 
     QTest::keyClick(&w.window, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(w.window.document().board()[27], CellKind::Lock);
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     QTest::keyClick(&w.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(actionText(w, "Redo1"), QStringLiteral("(off) &Redo"));
     // The status line says what the last command did.
-    QCOMPARE(w.panel(1), QStringLiteral("redone: Delete Level"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("redone: Delete Level"));
 }
 
 // A click that paints a cell with what it holds (None chosen, on an empty cell) changes nothing:
 // it is no step to undo, but it still counts as an edit.
 void TestUndo::paintingWhatACellHoldsIsNoStep() {
     EditorWindows w;
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     clickControl(w, QStringLiteral("btnNone"));
     clickControl(w, QStringLiteral("dia34"));
     QCOMPARE(actionText(w, "Undo1"), QStringLiteral("(off) &Undo"));
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     clickControl(w, QStringLiteral("btnKey"));
     clickControl(w, QStringLiteral("dia34"));
     QCOMPARE(actionText(w, "Undo1"), QStringLiteral("&Undo Paint"));
@@ -115,7 +115,7 @@ void TestUndo::shortcutsActInTextFields() {
     QVERIFY(w.window.document().loopLevels());
     QTest::keyClick(control, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!w.window.document().loopLevels());
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
     QTest::keyClick(control, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(text(), typed);
@@ -139,7 +139,7 @@ void TestUndo::typingIsOneStepPerBurst() {
     QCOMPARE(name->text(), QStringLiteral("Castle"));
     w.find<QAction>(QStringLiteral("Undo1"))->trigger();
     QCOMPARE(name->text(), QStringLiteral("unnamed"));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 }
 
 void TestUndo::undoShowsTheLevel() {
@@ -157,7 +157,7 @@ void TestUndo::undoShowsTheLevel() {
     QCOMPARE(counter->text(), QStringLiteral("1/1"));
     undo->trigger();
     QCOMPARE(w.window.document().board()[0], CellKind::None);
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 }
 
 void TestUndo::newAndLoadClearTheHistory() {
@@ -198,13 +198,13 @@ void TestUndo::saveShowsWhatItWroteAsSteps() {
 
     QCOMPARE(ballX->text(), QStringLiteral("44"));
     QCOMPARE(name->text(), QStringLiteral("unnamed"));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     w.find<QAction>(QStringLiteral("Undo1"))->trigger();
     QCOMPARE(name->text(), QString());
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     w.find<QAction>(QStringLiteral("Redo1"))->trigger();
     QCOMPARE(name->text(), QStringLiteral("unnamed"));
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     QCOMPARE(w.prompts.errors(), QStringList());
 }
 

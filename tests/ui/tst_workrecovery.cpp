@@ -316,7 +316,7 @@ void TestWorkRecovery::endedEditorLeavesItsWork() {
     QVERIFY2(w.prompts.asked.first().contains(QStringLiteral("a new level set")),
              qPrintable(w.prompts.asked.first()));
     QCOMPARE(formatLevelText(w.window.document().levelSet()), expected);
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     QCOMPARE(w.window.document().levelFile(), QString());
     // The left copy is gone; the window's own copy holds the work now.
     QCOMPARE(copies(), QStringList{QFileInfo(recovery.copy().path()).fileName()});
@@ -531,11 +531,11 @@ void TestWorkRecovery::copiesOfferedNewestFirst() {
     QCOMPARE(there, left);
     if (recoveredSet.isEmpty()) {
         QCOMPARE(w.window.document().levelSet(), LevelSet());
-        QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+        QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
     } else {
         QCOMPARE(w.window.document().name(), recoveredSet);
-        QCOMPARE(w.panel(0), QStringLiteral("Modified"));
-        QCOMPARE(w.panel(1), QStringLiteral("unsaved work recovered"));
+        QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
+        QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("unsaved work recovered"));
     }
     QCOMPARE(w.prompts.errors(), QStringList());
 }
@@ -581,7 +581,7 @@ void TestWorkRecovery::exitWithNoRemovesTheCopy() {
     EditorWindows w;
     WorkRecovery recovery(w.window, w.prompts, folder());
     krv::test::clickControl(w, QStringLiteral("dia34"));
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     QTRY_VERIFY(QFile::exists(recovery.copy().path()));
 
     w.prompts.saveAnswers = {answer};
@@ -631,9 +631,10 @@ void TestWorkRecovery::commandLineFileAfterTheOffer() {
     }
     QCOMPARE(w.window.document().levelSet(), left);
     QCOMPARE(w.window.document().levelFile(), QString());
-    QCOMPARE(w.panel(0), QStringLiteral("Modified"));
-    QCOMPARE(w.panel(1), QStringLiteral("castle.z80 was not opened over the recovered work: save "
-                                        "the work, then open the file"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
+    QCOMPARE(w.panel(StatusBar::Panel::Message),
+             QStringLiteral("castle.z80 was not opened over the recovered work: save "
+                            "the work, then open the file"));
     // The work is this editor's to keep: its own copy holds it.
     recovery.copy().waitForDisk();
     QCOMPARE(copies(), QStringList{QFileInfo(recovery.copy().path()).fileName()});
@@ -652,7 +653,7 @@ void TestWorkRecovery::changeOnDiskOfferedInTheWindow() {
     EditorWindows w;
     w.prompts.fileAnswers = {file};
     w.window.commands().load();
-    QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
+    QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
 
     // Another program writes the file, by rename as many editors do.
     const LevelSet theirs = levelSet(QStringLiteral("theirs"), 3);
@@ -666,11 +667,11 @@ void TestWorkRecovery::changeOnDiskOfferedInTheWindow() {
         QCOMPARE(w.window.document().levelSet(), theirs);
         QCOMPARE(w.find<QLineEdit>(QStringLiteral("edtLevelName"))->text(),
                  QStringLiteral("theirs"));
-        QCOMPARE(w.panel(0), QStringLiteral("Up To Date"));
-        QCOMPARE(w.panel(1), QStringLiteral("Level castle.z80 loaded"));
+        QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Up To Date"));
+        QCOMPARE(w.panel(StatusBar::Panel::Message), QStringLiteral("Level castle.z80 loaded"));
     } else {
         QCOMPARE(w.window.document().name(), QStringLiteral("mine"));
-        QCOMPARE(w.panel(0), QStringLiteral("Modified"));
+        QCOMPARE(w.panel(StatusBar::Panel::State), QStringLiteral("Modified"));
     }
 }
 

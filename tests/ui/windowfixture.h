@@ -26,7 +26,7 @@ struct EditorWindows {
     EditorWindows() {
         // A test closes the window now and then; that must not end the test's application.
         QGuiApplication::setQuitOnLastWindowClosed(false);
-        frmWait.follow(window.commands().activity());
+        frmWait.follow(window.context().activity());
         window.show();
         window.activateWindow();
         if (!QTest::qWaitForWindowActive(&window))
@@ -40,9 +40,9 @@ struct EditorWindows {
         return child;
     }
 
-    /** What status panel 0 or 1 shows. */
-    QString panel(int index) const {
-        return find<StatusBar>(QStringLiteral("stat"))->panelText(index);
+    /** What a panel of the status line shows. */
+    QString panel(StatusBar::Panel which) const {
+        return find<StatusBar>(QStringLiteral("stat"))->panelText(which);
     }
 
     /** The client area, where the controls have their positions. */

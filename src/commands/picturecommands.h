@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #pragma once
 
-#include "commands/backgroundwork.h"
-#include "model/prompts.h"
+#include "backgroundwork.h"
+#include "prompts.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -11,7 +11,7 @@
 
 namespace krv {
 
-class FileCommands;
+class EditorContext;
 class LevelSetDocument;
 
 /**
@@ -19,9 +19,6 @@ class LevelSetDocument;
  * pictures are the render library's, as `krv-levels picture` makes them. The questions go
  * through Prompts; the files are written by the safe save, after the same overwrite questions as
  * every other file. Failures throw Error.
- *
- * They live with the window because they join the commands' files to the renderer's pictures,
- * two layers that know nothing of each other.
  */
 class PictureCommands {
     Q_DECLARE_TR_FUNCTIONS(krv::PictureCommands)
@@ -30,7 +27,7 @@ public:
     /** The scale of the picture Copy Level Picture puts on the clipboard. */
     static constexpr int clipboardScale = 2;
 
-    PictureCommands(const LevelSetDocument& document, Prompts& prompts, FileCommands& files);
+    explicit PictureCommands(EditorContext& context);
 
     /**
      * Asks what to write (PictureOptions, offering the last choices) and where, then writes the
@@ -54,8 +51,6 @@ public:
     const FileRequest& request() const { return mRequest; }
 
 private:
-    /** The file the save dialog offers: beside the level file under its name, else the last. */
-    QString suggestion() const;
     /** Writes one picture per level, unless the user declines to overwrite one of them. */
     void writeLevelFiles(const QString& path, bool showBall);
     /**
@@ -64,9 +59,9 @@ private:
      */
     bool writeInBackground(const BackgroundWork::Work& work);
 
+    EditorContext& mContext;
     const LevelSetDocument& mDocument;
     Prompts& mPrompts;
-    FileCommands& mFiles;
     PictureOptions mOptions;
     FileRequest mRequest;
 };

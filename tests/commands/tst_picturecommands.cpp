@@ -1,49 +1,27 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Export Pictures and Copy Level Picture, from the window's menus with scripted answers: the
-// files and the clipboard against the render library's pictures.
+// Export Pictures and Copy Level Picture with scripted answers, without a window: the files and
+// the clipboard against the render library's pictures.
 
 #include "commands/activity.h"
+#include "commands/picturecommands.h"
+#include "commandsetup.h"
 #include "levelfile/levelfilereader.h"
-#include "picturecommands.h"
+#include "model/error.h"
 #include "render/levelpictures.h"
 #include "smalltmpfs.h"
+#include "temphome.h"
 #include "testfiles.h"
-#include "windowfixture.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QProgressBar>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
+
+#include <algorithm>
 
 using namespace krv;
 using namespace krv::test;
-
-class TestPictureCommands : public QObject {
-    Q_OBJECT
-
-private Q_SLOTS:
-    void exportsTheCurrentLevel_data();
-    void exportsTheCurrentLevel();
-    void exportsAFilePerLevel_data();
-    void exportsAFilePerLevel();
-    void exportsASheet();
-    void refusesASheetTooLarge();
-    void longExportKeepsTheWindowTurning_data();
-    void longExportKeepsTheWindowTurning();
-    void failedExportIsReported();
-    void fullDiskKeepsTheOldPictures();
-    void endingProgramLeavesNoPictures();
-    void asksBeforeOverwriting_data();
-    void asksBeforeOverwriting();
-    void remembersTheChoicesAndCancels();
-    void refusesTheOpenLevelFile_data();
-    void refusesTheOpenLevelFile();
-    void copiesTheLevelPicture_data();
-    void copiesTheLevelPicture();
-};
 
 namespace {
 
@@ -55,17 +33,6 @@ PictureOptions options(bool allLevels, bool sheet, int scale) {
     chosen.sheet = sheet;
     chosen.scale = scale;
     return chosen;
-}
-
-/** Loads the three-level set into the window and shows level `level` (from 1). */
-void loadThreeLevels(EditorWindows& w, int level) {
-    w.window.openCommandLineFile({threeLevelsFile});
-    QCOMPARE(w.prompts.errors(), QStringList());
-    w.window.document().showLevel(level - 1);
-}
-
-void trigger(EditorWindows& w, const char* action) {
-    w.find<QAction>(QString::fromLatin1(action))->trigger();
 }
 
 QImage pictureFile(const QString& path) {
@@ -81,27 +48,68 @@ LevelSet manyLevels(int count) {
     return set;
 }
 
-/** Counts the paint events of a widget. */
-class PaintCount : public QObject {
-public:
-    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
+} // namespace
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
+class TestPictureCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // Loading a file puts it into the recent files of the user's settings.
+    static void initMain() { useTemporaryHome(); }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void exportsTheCurrentLevel_data();
+    void exportsTheCurrentLevel();
+    void exportsAFilePerLevel_data();
+    void exportsAFilePerLevel();
+    void exportsASheet();
+    void refusesASheetTooLarge();
+    void failedExportIsReported();
+    void fullDiskKeepsTheOldPictures();
+    void asksBeforeOverwriting_data();
+    void asksBeforeOverwriting();
+    void remembersTheChoicesAndCancels();
+    void refusesTheOpenLevelFile_data();
+    void refusesTheOpenLevelFile();
+    void copiesTheLevelPicture_data();
+    void copiesTheLevelPicture();
+
+private:
+    /** Runs a command as the window does: what it throws is shown in the error box. */
+    void run(const std::function<void()>& command) {
+        try {
+            command();
+        } catch (const Error& error) {
+            mSetup.prompts.showError(error.text());
+        }
     }
+    void exportPictures(bool showBall) {
+        run([&] { mPictures->exportPictures(showBall); });
+    }
+    /** Reads the three-level set as the command line does and shows level `level` (from 1). */
+    void loadThreeLevels(int level) {
+        run([&] { mSetup.commands->openCommandLineFile({threeLevelsFile}); });
+        QCOMPARE(mSetup.prompts.errors(), QStringList());
+        mSetup.document->showLevel(level - 1);
+    }
+
+    QTemporaryDir mDir;
+    CommandSetup mSetup;
+    std::unique_ptr<PictureCommands> mPictures;
 };
 
-/** Turns "Show Ball" off with a click, as the user does. */
-void hideBall(EditorWindows& w) {
-    clickControl(w, QStringLiteral("chkShowball"));
-    QVERIFY(!boardView(w)->isBallShown());
+void TestPictureCommands::init() {
+    mSetup.make(mDir.filePath(QStringLiteral("app/")));
+    mPictures = std::make_unique<PictureCommands>(*mSetup.context);
 }
 
-} // namespace
+void TestPictureCommands::cleanup() {
+    VERIFY_ANSWERS_USED(mSetup);
+    mPictures.reset();
+    mSetup.reset();
+}
 
 void TestPictureCommands::exportsTheCurrentLevel_data() {
     QTest::addColumn<int>("level");
@@ -117,24 +125,21 @@ void TestPictureCommands::exportsTheCurrentLevel() {
     QFETCH(int, scale);
     QFETCH(bool, showBall);
     QTemporaryDir dir;
-    EditorWindows w;
-    loadThreeLevels(w, level);
-    if (!showBall)
-        hideBall(w);
+    loadThreeLevels(level);
     const QString path = dir.filePath(QStringLiteral("level.png"));
-    w.prompts.pictureAnswers = {options(false, false, scale)};
-    w.prompts.fileAnswers = {path};
-    trigger(w, "ExportPictures1");
+    mSetup.prompts.pictureAnswers = {options(false, false, scale)};
+    mSetup.prompts.fileAnswers = {path};
+    exportPictures(showBall);
 
-    QCOMPARE(w.prompts.errors(), QStringList());
-    QCOMPARE(w.prompts.asked,
+    QCOMPARE(mSetup.prompts.errors(), QStringList());
+    QCOMPARE(mSetup.prompts.asked,
              (QStringList{QStringLiteral("pictures: current files x1"), QStringLiteral("save: ")}));
-    QCOMPARE(w.prompts.requests.last().title, QStringLiteral("Export Pictures"));
-    QCOMPARE(w.prompts.requests.last().defaultSuffix, QStringLiteral("png"));
-    const LevelSet set = w.window.document().levelSetToSave();
+    QCOMPARE(mSetup.prompts.requests.last().title, QStringLiteral("Export Pictures"));
+    QCOMPARE(mSetup.prompts.requests.last().defaultSuffix, QStringLiteral("png"));
+    const LevelSet set = mSetup.document->levelSetToSave();
     QCOMPARE(pictureFile(path), levelPicture(set.levels.at(level - 1), scale, showBall));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("level.png")});
-    QCOMPARE(w.panel(1),
+    QCOMPARE(mSetup.status.text,
              QStringLiteral("exported the picture of level %1 to level.png").arg(level));
 }
 
@@ -169,172 +174,84 @@ void TestPictureCommands::exportsAFilePerLevel() {
     QFETCH(QString, first);
     QFETCH(QString, last);
     QTemporaryDir dir;
-    EditorWindows w;
-    w.window.document().adoptLevelSet(manyLevels(count), true);
-    QSignalSpy reading(&w.window.commands().activity(), &Activity::readingChanged);
+    mSetup.document->adoptLevelSet(manyLevels(count), true);
+    QSignalSpy reading(&mSetup.context->activity(), &Activity::readingChanged);
 
-    w.prompts.pictureAnswers = {options(true, false, 2)};
-    w.prompts.fileAnswers = {dir.filePath(chosen)};
-    trigger(w, "ExportPictures1");
+    mSetup.prompts.pictureAnswers = {options(true, false, 2)};
+    mSetup.prompts.fileAnswers = {dir.filePath(chosen)};
+    exportPictures(true);
 
-    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(mSetup.prompts.errors(), QStringList());
     QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
     QCOMPARE(files.size(), count);
     QCOMPARE(files.first(), first);
     QCOMPARE(files.last(), last);
     QCOMPARE(files, PictureCommands::levelFileNames(chosen, count));
-    const LevelSet saved = w.window.document().levelSetToSave();
+    const LevelSet saved = mSetup.document->levelSetToSave();
     for (const int level : {0, count - 1})
         QCOMPARE(pictureFile(dir.filePath(files.at(level))),
                  levelPicture(saved.levels.at(level), 2, true));
     // The progress window came and went.
     QCOMPARE(reading.size(), 2);
-    QVERIFY(!w.frmWait.isVisible());
     QCOMPARE(
-        w.panel(1),
+        mSetup.status.text,
         QStringLiteral("exported the pictures of all levels to %1 through %2").arg(first, last));
 }
 
 void TestPictureCommands::exportsASheet() {
     QTemporaryDir dir;
-    EditorWindows w;
-    loadThreeLevels(w, 2);
-    hideBall(w);
+    loadThreeLevels(2);
     const QString path = dir.filePath(QStringLiteral("sheet.png"));
-    w.prompts.pictureAnswers = {options(true, true, 2)};
-    w.prompts.fileAnswers = {path};
-    trigger(w, "ExportPictures1");
+    mSetup.prompts.pictureAnswers = {options(true, true, 2)};
+    mSetup.prompts.fileAnswers = {path};
+    exportPictures(false);
 
-    QCOMPARE(w.prompts.errors(), QStringList());
-    const LevelSet set = w.window.document().levelSetToSave();
+    QCOMPARE(mSetup.prompts.errors(), QStringList());
+    const LevelSet set = mSetup.document->levelSetToSave();
     QCOMPARE(set.name, QStringLiteral("Brick Road"));
     QCOMPARE(pictureFile(path), levelSheet(set.levels, set.name, 2, false));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.png")});
-    QCOMPARE(w.panel(1), QStringLiteral("exported the sheet of all levels to sheet.png"));
+    QCOMPARE(mSetup.status.text, QStringLiteral("exported the sheet of all levels to sheet.png"));
 }
 
 // A sheet too large for one picture, answered past the dialog, is refused before a file is asked
 // for.
 void TestPictureCommands::refusesASheetTooLarge() {
-    EditorWindows w;
-    w.window.document().adoptLevelSet(manyLevels(LevelSet::maxLevels), true);
-    w.prompts.pictureAnswers = {options(true, true, 4)};
-    trigger(w, "ExportPictures1");
+    mSetup.document->adoptLevelSet(manyLevels(LevelSet::maxLevels), true);
+    mSetup.prompts.pictureAnswers = {options(true, true, 4)};
+    exportPictures(true);
 
-    QCOMPARE(w.prompts.pictureLevelCount, LevelSet::maxLevels);
+    QCOMPARE(mSetup.prompts.pictureLevelCount, LevelSet::maxLevels);
     const SheetGrid grid = sheetGrid(LevelSet::maxLevels, 4);
-    QCOMPARE(w.prompts.errors(), QStringList{grid.tooLargeMessage()});
-    QCOMPARE(w.prompts.asked.size(), 2);
-    QCOMPARE(w.prompts.asked.first(), QStringLiteral("pictures: current files x1"));
-    QVERIFY(w.prompts.requests.isEmpty());
-}
-
-void TestPictureCommands::longExportKeepsTheWindowTurning_data() {
-    QTest::addColumn<bool>("sheet");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("a file for each of 255 levels") << false << 2;
-    QTest::newRow("a sheet of 255 levels") << true << 1;
-}
-
-// The pictures are written off the window's thread: while they are, the window's event loop turns
-// (a timer fires), the progress window is painted and its bar counts the files written.
-void TestPictureCommands::longExportKeepsTheWindowTurning() {
-    QFETCH(bool, sheet);
-    QFETCH(int, scale);
-    constexpr int count = 255;
-    QTemporaryDir dir;
-    EditorWindows w;
-    w.window.document().adoptLevelSet(manyLevels(count), true);
-    const QString chosen = dir.filePath(QStringLiteral("set.png"));
-    const QStringList files =
-        sheet ? QStringList{chosen} : PictureCommands::levelFileNames(chosen, count);
-    const auto written = [&files] {
-        return int(std::count_if(files.begin(), files.end(),
-                                 [](const QString& file) { return QFileInfo::exists(file); }));
-    };
-
-    // Every file in the folder, the pictures in place and those still waiting beside them.
-    const auto present = [&dir] {
-        return int(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size());
-    };
-
-    // What the window's thread sees whenever its event loop turns and the bar has moved.
-    struct Turn {
-        int value;
-        int maximum;
-        int written;
-        int present;
-    };
-    QList<Turn> turns;
-    QTimer turn;
-    turn.setInterval(0);
-    connect(&turn, &QTimer::timeout, &w.window, [&] {
-        const QProgressBar* bar = w.frmWait.bar();
-        if (!w.frmWait.isVisible() || (!turns.isEmpty() && turns.last().value == bar->value()))
-            return;
-        // The folder first: when no picture is in place after it was read, none was while it
-        // was, and every picture written was waiting beside its file.
-        const int inFolder = present();
-        turns << Turn{bar->value(), bar->maximum(), written(), inFolder};
-    });
-    const PaintCount paints(&w.frmWait);
-    turn.start();
-    w.prompts.pictureAnswers = {options(true, sheet, scale)};
-    w.prompts.fileAnswers = {chosen};
-    trigger(w, "ExportPictures1");
-    turn.stop();
-
-    QCOMPARE(w.prompts.errors(), QStringList());
-    QCOMPARE(written(), files.size());
-    QVERIFY2(!turns.isEmpty(), "no timer fired while the pictures were written");
-    // The bar moved while the pictures were written.
-    QVERIFY(turns.last().value > 0);
-    QVERIFY2(paints.count > 0, "the progress window was not painted");
-    for (qsizetype k = 0; k < turns.size(); ++k) {
-        const Turn& seen = turns.at(k);
-        QVERIFY(k == 0 || seen.value > turns.at(k - 1).value);
-        if (seen.value > 0)
-            QCOMPARE(seen.maximum, count);
-        // A file for each level: the bar says how many are written (the work may be ahead of
-        // it), beside their files until all are put in place at the end. A sheet: how many
-        // levels are painted into it, which is written last.
-        if (sheet) {
-            QCOMPARE(seen.written, 0);
-        } else if (seen.written == 0) {
-            QVERIFY2(seen.present >= seen.value,
-                     qPrintable(
-                         QStringLiteral("%1 written, %2 shown").arg(seen.present).arg(seen.value)));
-        }
-    }
-    QVERIFY(!w.frmWait.isVisible());
-    QCOMPARE(w.frmWait.bar()->value(), 0);
-    const LevelSet saved = w.window.document().levelSetToSave();
-    if (sheet)
-        QCOMPARE(pictureFile(chosen), levelSheet(saved.levels, saved.name, scale, true));
-    else
-        QCOMPARE(pictureFile(files.last()), levelPicture(saved.levels.last(), scale, true));
+    QCOMPARE(mSetup.prompts.errors(), QStringList{grid.tooLargeMessage()});
+    QCOMPARE(mSetup.prompts.asked.size(), 2);
+    QCOMPARE(mSetup.prompts.asked.first(), QStringLiteral("pictures: current files x1"));
+    QVERIFY(mSetup.prompts.requests.isEmpty());
 }
 
 // A file that cannot be written ends the export in the error box, before any picture is put in
 // place; the status line says so, and the progress window goes.
 void TestPictureCommands::failedExportIsReported() {
     QTemporaryDir dir;
-    EditorWindows w;
-    loadThreeLevels(w, 1);
+    loadThreeLevels(1);
     const QStringList files =
         PictureCommands::levelFileNames(dir.filePath(QStringLiteral("set.png")), 3);
     QVERIFY(QDir().mkdir(files.at(1)));
-    w.prompts.pictureAnswers = {options(true, false, 1)};
-    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("set.png"))};
-    w.prompts.confirmAnswers = {true};
-    trigger(w, "ExportPictures1");
+    QSignalSpy reading(&mSetup.context->activity(), &Activity::readingChanged);
+    mSetup.prompts.pictureAnswers = {options(true, false, 1)};
+    mSetup.prompts.fileAnswers = {dir.filePath(QStringLiteral("set.png"))};
+    mSetup.prompts.confirmAnswers = {true};
+    exportPictures(true);
 
-    QCOMPARE(w.prompts.errors(), QStringList{QStringLiteral("File access denied: %1 is a folder")
-                                                 .arg(QDir::toNativeSeparators(files.at(1)))});
+    QCOMPARE(mSetup.prompts.errors(),
+             QStringList{QStringLiteral("File access denied: %1 is a folder")
+                             .arg(QDir::toNativeSeparators(files.at(1)))});
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(files.at(1)).fileName()});
-    QVERIFY(!w.frmWait.isVisible());
-    QCOMPARE(w.panel(1), QStringLiteral("exporting the pictures failed"));
+    // The progress window came and went.
+    QCOMPARE(reading.size(), 2);
+    QVERIFY(!reading.last().first().toBool());
+    QCOMPARE(mSetup.status.text, QStringLiteral("exporting the pictures failed"));
 }
 
 // The disk fills up halfway through a new set of pictures over an old one: the old pictures stay
@@ -351,21 +268,20 @@ void TestPictureCommands::fullDiskKeepsTheOldPictures() {
     SmallTmpfs disk(512);
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.problem));
-    EditorWindows w;
-    w.window.document().adoptLevelSet(manyLevels(count), true);
+    mSetup.document->adoptLevelSet(manyLevels(count), true);
     const QString chosen = disk.path(QStringLiteral("set.png"));
     const QStringList files = PictureCommands::levelFileNames(chosen, count);
-    w.prompts.pictureAnswers = {options(true, false, 1)};
-    w.prompts.fileAnswers = {chosen};
-    trigger(w, "ExportPictures1");
-    QCOMPARE(w.prompts.errors(), QStringList());
+    mSetup.prompts.pictureAnswers = {options(true, false, 1)};
+    mSetup.prompts.fileAnswers = {chosen};
+    exportPictures(true);
+    QCOMPARE(mSetup.prompts.errors(), QStringList());
     QList<QByteArray> old;
     for (const QString& file : files)
         old << readBytes(file);
-    const QString success = w.panel(1);
+    const QString success = mSetup.status.text;
 
     // Room for the first half of the new pictures, as the file system counts it, in pages.
-    const LevelSet saved = w.window.document().levelSetToSave();
+    const LevelSet saved = mSetup.document->levelSetToSave();
     const int fitting = count / 2 + 1;
     qint64 room = 0;
     for (int level = 0; level < fitting; ++level) {
@@ -381,12 +297,12 @@ void TestPictureCommands::fullDiskKeepsTheOldPictures() {
                              .arg(room)));
     QVERIFY(filler.resize(filler.size() - room));
 
-    w.prompts.pictureAnswers = {options(true, false, 4)};
-    w.prompts.fileAnswers = {chosen};
-    w.prompts.confirmAnswers = {true};
-    trigger(w, "ExportPictures1");
+    mSetup.prompts.pictureAnswers = {options(true, false, 4)};
+    mSetup.prompts.fileAnswers = {chosen};
+    mSetup.prompts.confirmAnswers = {true};
+    exportPictures(true);
 
-    QCOMPARE(w.prompts.errors(),
+    QCOMPARE(mSetup.prompts.errors(),
              QStringList{QStringLiteral("%1 (%2): the disk is full")
                              .arg(fullDisk, QDir::toNativeSeparators(files.at(fitting)))});
     for (int level = 0; level < count; ++level)
@@ -399,40 +315,8 @@ void TestPictureCommands::fullDiskKeepsTheOldPictures() {
     QCOMPARE(QDir(disk.path())
                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              left);
-    QVERIFY(!w.frmWait.isVisible());
-    QVERIFY(w.panel(1) != success);
-    QCOMPARE(w.panel(1), QStringLiteral("exporting the pictures failed"));
-}
-
-// The program told to end (a termination signal ends every event loop) while the pictures are
-// written: the export stops after the picture in hand, and puts none in place.
-void TestPictureCommands::endingProgramLeavesNoPictures() {
-    constexpr int count = 255;
-    QTemporaryDir dir;
-    EditorWindows w;
-    w.window.document().adoptLevelSet(manyLevels(count), true);
-    QTimer ending;
-    ending.setInterval(0);
-    connect(&ending, &QTimer::timeout, &w.window, [&] {
-        if (w.frmWait.isVisible() && w.frmWait.bar()->value() > 0) {
-            ending.stop();
-            QCoreApplication::exit(128 + 15);
-        }
-    });
-    ending.start();
-    w.prompts.pictureAnswers = {options(true, false, 2)};
-    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("set.png"))};
-    trigger(w, "ExportPictures1");
-    QVERIFY2(!ending.isActive(), "the export ended before the program was told to end");
-
-    QCOMPARE(w.prompts.errors(), QStringList());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
-    QVERIFY(!w.panel(1).startsWith(QStringLiteral("exported")));
-    // Every event loop started from now on would end at once, until the application's own loop
-    // has run once. exit(), not quit(), which would ask the windows to close.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
+    QVERIFY(mSetup.status.text != success);
+    QCOMPARE(mSetup.status.text, QStringLiteral("exporting the pictures failed"));
 }
 
 void TestPictureCommands::asksBeforeOverwriting_data() {
@@ -470,19 +354,18 @@ void TestPictureCommands::asksBeforeOverwriting() {
     const QByteArray old = "an older picture";
     for (const QString& name : existing)
         QVERIFY(writeBytes(dir.filePath(name), old));
-    EditorWindows w;
-    loadThreeLevels(w, 1);
-    w.prompts.pictureAnswers = {options(true, sheet, 1)};
-    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("set.png"))};
+    loadThreeLevels(1);
+    mSetup.prompts.pictureAnswers = {options(true, sheet, 1)};
+    mSetup.prompts.fileAnswers = {dir.filePath(QStringLiteral("set.png"))};
     if (!question.isEmpty())
-        w.prompts.confirmAnswers = {agree};
-    trigger(w, "ExportPictures1");
+        mSetup.prompts.confirmAnswers = {agree};
+    exportPictures(true);
 
-    QCOMPARE(w.prompts.errors(), QStringList());
+    QCOMPARE(mSetup.prompts.errors(), QStringList());
     QStringList expected{QStringLiteral("pictures: current files x1"), QStringLiteral("save: ")};
     if (!question.isEmpty())
         expected << QStringLiteral("confirm: ") + question;
-    QCOMPARE(w.prompts.asked, expected);
+    QCOMPARE(mSetup.prompts.asked, expected);
     const QStringList written = sheet ? QStringList{QStringLiteral("set.png")}
                                       : PictureCommands::levelFileNames(QStringLiteral("set"), 3);
     for (const QString& name : written) {
@@ -497,26 +380,25 @@ void TestPictureCommands::asksBeforeOverwriting() {
 
 void TestPictureCommands::remembersTheChoicesAndCancels() {
     QTemporaryDir dir;
-    EditorWindows w;
-    loadThreeLevels(w, 1);
-    w.prompts.pictureAnswers = {options(true, true, 4), std::nullopt, options(false, true, 1)};
-    w.prompts.fileAnswers = {dir.filePath(QStringLiteral("first.png")), QString()};
-    trigger(w, "ExportPictures1");
+    loadThreeLevels(1);
+    mSetup.prompts.pictureAnswers = {options(true, true, 4), std::nullopt, options(false, true, 1)};
+    mSetup.prompts.fileAnswers = {dir.filePath(QStringLiteral("first.png")), QString()};
+    exportPictures(true);
     // Cancelled in the options, then in the file dialog: nothing more is asked or written.
-    trigger(w, "ExportPictures1");
-    trigger(w, "ExportPictures1");
-    QCOMPARE(w.prompts.errors(), QStringList());
-    QCOMPARE(w.prompts.asked,
+    exportPictures(true);
+    exportPictures(true);
+    QCOMPARE(mSetup.prompts.errors(), QStringList());
+    QCOMPARE(mSetup.prompts.asked,
              (QStringList{QStringLiteral("pictures: current files x1"), QStringLiteral("save: "),
                           QStringLiteral("pictures: all sheet x4"),
                           QStringLiteral("pictures: all sheet x4"),
                           QStringLiteral("save: ") + dir.filePath(QStringLiteral("first.png"))}));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("first.png")});
-    QCOMPARE(w.window.pictures().lastOptions(), options(false, true, 1));
+    QCOMPARE(mPictures->lastOptions(), options(false, true, 1));
 }
 
 void TestPictureCommands::refusesTheOpenLevelFile_data() {
-    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("action");               // the menu item's name
     QTest::addColumn<QList<PictureOptions>>("choice"); // none for Export's calculator file
     QTest::addColumn<QString>("levelFile");            // the name the level file has in the folder
     QTest::addColumn<QString>("chosen");               // the name chosen in the save dialog
@@ -554,17 +436,19 @@ void TestPictureCommands::refusesTheOpenLevelFile() {
             QSKIP(qPrintable(problem));
     }
 
-    EditorWindows w;
-    w.prompts.fileAnswers = {path};
-    trigger(w, "Load1");
-    QCOMPARE(w.prompts.errors(), QStringList());
-    QCOMPARE(w.window.document().levelFile(), path);
-    w.prompts.asked.clear();
+    mSetup.prompts.fileAnswers = {path};
+    run([&] { mSetup.commands->load(); });
+    QCOMPARE(mSetup.prompts.errors(), QStringList());
+    QCOMPARE(mSetup.document->levelFile(), path);
+    mSetup.prompts.asked.clear();
 
     for (const PictureOptions& chosenOptions : choice)
-        w.prompts.pictureAnswers.append(chosenOptions);
-    w.prompts.fileAnswers = {dir.filePath(chosen)};
-    trigger(w, action.toLatin1().constData());
+        mSetup.prompts.pictureAnswers.append(chosenOptions);
+    mSetup.prompts.fileAnswers = {dir.filePath(chosen)};
+    if (action == QStringLiteral("ExportPictures1"))
+        exportPictures(true);
+    else
+        run([&] { mSetup.commands->exportCalculatorFile(); });
 
     // Refused before any question about overwriting, with the file named as the user chose it.
     const QString warning =
@@ -572,8 +456,8 @@ void TestPictureCommands::refusesTheOpenLevelFile() {
                        "export is not written over it.")
             .arg(choice.isEmpty() || !choice.first().allLevels || choice.first().sheet ? chosen
                                                                                        : levelFile);
-    QCOMPARE(w.prompts.asked.last(), warning);
-    QVERIFY(!w.prompts.asked.join(u'\n').contains(QStringLiteral("confirm: ")));
+    QCOMPARE(mSetup.prompts.asked.last(), warning);
+    QVERIFY(!mSetup.prompts.asked.join(u'\n').contains(QStringLiteral("confirm: ")));
     QCOMPARE(readBytes(path), before);
     // Nothing else was written beside it either.
     QStringList expectedFiles{levelFile};
@@ -582,8 +466,8 @@ void TestPictureCommands::refusesTheOpenLevelFile() {
     expectedFiles.sort();
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System, QDir::Name), expectedFiles);
     // The editor still holds the file as it read it: no change by another program to report.
-    QCOMPARE(w.prompts.errors(), QStringList());
-    QVERIFY(!w.window.document().isModified());
+    QCOMPARE(mSetup.prompts.errors(), QStringList());
+    QVERIFY(!mSetup.document->isModified());
 }
 
 void TestPictureCommands::copiesTheLevelPicture_data() {
@@ -596,18 +480,15 @@ void TestPictureCommands::copiesTheLevelPicture_data() {
 void TestPictureCommands::copiesTheLevelPicture() {
     QFETCH(int, level);
     QFETCH(bool, showBall);
-    EditorWindows w;
-    loadThreeLevels(w, level);
-    if (!showBall)
-        hideBall(w);
+    loadThreeLevels(level);
     QGuiApplication::clipboard()->clear();
-    trigger(w, "CopyLevelPicture1");
-    QCOMPARE(w.prompts.errors(), QStringList());
+    run([&] { mPictures->copyLevelPicture(showBall); });
+    QCOMPARE(mSetup.prompts.errors(), QStringList());
     const QImage copied = QGuiApplication::clipboard()->image();
-    const LevelSet set = w.window.document().levelSetToSave();
+    const LevelSet set = mSetup.document->levelSetToSave();
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
              levelPicture(set.levels.at(level - 1), PictureCommands::clipboardScale, showBall));
-    QCOMPARE(w.panel(1), QStringLiteral("copied the picture of level %1").arg(level));
+    QCOMPARE(mSetup.status.text, QStringLiteral("copied the picture of level %1").arg(level));
 }
 
 QTEST_MAIN(TestPictureCommands)

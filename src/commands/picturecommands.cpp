@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "picturecommands.h"
 
-#include "commands/activity.h"
-#include "commands/backgroundwork.h"
-#include "commands/filecommands.h"
-#include "commands/picturefilenames.h"
+#include "activity.h"
+#include "backgroundwork.h"
+#include "editorcontext.h"
 #include "levelfile/safesave.h"
 #include "model/error.h"
 #include "model/levelsetdocument.h"
 #include "model/messagetext.h"
+#include "picturefilenames.h"
 #include "render/levelpictures.h"
 
 #include <QClipboard>
@@ -42,11 +42,10 @@ template <typename Write> void sayingFailure(Activity& activity, Write&& write) 
 
 } // namespace
 
-PictureCommands::PictureCommands(const LevelSetDocument& document, Prompts& prompts,
-                                 FileCommands& files)
-    : mDocument(document)
-    , mPrompts(prompts)
-    , mFiles(files) {
+PictureCommands::PictureCommands(EditorContext& context)
+    : mContext(context)
+    , mDocument(context.document())
+    , mPrompts(context.prompts()) {
     mRequest.title = tr("Export Pictures");
     mRequest.filter = tr("PNG Pictures (*.png)");
     mRequest.patterns = {QStringLiteral("*.png")};
@@ -55,14 +54,6 @@ PictureCommands::PictureCommands(const LevelSetDocument& document, Prompts& prom
 
 QStringList PictureCommands::levelFileNames(const QString& path, int count) {
     return levelPictureFileNames(path, count, pictureSuffix);
-}
-
-QString PictureCommands::suggestion() const {
-    const QString levelFile = mDocument.levelFile();
-    if (levelFile.isEmpty())
-        return mRequest.initialName;
-    const QFileInfo level(levelFile);
-    return level.dir().filePath(level.completeBaseName() + u'.' + pictureSuffix);
 }
 
 void PictureCommands::exportPictures(bool showBall) {
@@ -80,7 +71,7 @@ void PictureCommands::exportPictures(bool showBall) {
             throw Error(grid.tooLargeMessage());
     }
 
-    mRequest.initialName = suggestion();
+    mRequest.initialName = mContext.exportSuggestion(pictureSuffix, mRequest.initialName);
     if (mOptions.allLevels && !mOptions.sheet) {
         // The chosen name is no file of its own: the levels' files are named after it, and the
         // question about overwriting is about them.
@@ -92,12 +83,12 @@ void PictureCommands::exportPictures(bool showBall) {
         return;
     }
 
-    const QString path = mFiles.chooseExportTarget(mRequest);
+    const QString path = mContext.chooseExportTarget(mRequest);
     if (path.isEmpty())
         return;
     // The set as a save would write it, so that the sheet carries the name the file would.
     const LevelSet levelSet = mDocument.levelSetToSave();
-    Activity& activity = mFiles.activity();
+    Activity& activity = mContext.activity();
     if (mOptions.allLevels) {
         const int scale = mOptions.scale;
         bool written = false;
@@ -128,7 +119,7 @@ void PictureCommands::exportPictures(bool showBall) {
 bool PictureCommands::writeInBackground(const BackgroundWork::Work& work) {
     // The progress window counts, the hourglass stands over the other windows, which take no
     // input meanwhile; they paint, and the editor's timers fire.
-    Activity& activity = mFiles.activity();
+    Activity& activity = mContext.activity();
     Activity::ReadingScope progress(&activity);
     const Activity::BusyScope busy(&activity);
     return BackgroundWork::run(
@@ -140,7 +131,7 @@ void PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
     const int count = int(levelSet.levels.size());
     const QStringList names = levelFileNames(path, count);
     for (const QString& name : names) {
-        if (mFiles.refuseLevelFile(name))
+        if (mContext.refuseLevelFile(name))
             return;
     }
 
@@ -162,7 +153,7 @@ void PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
 
     const int scale = mOptions.scale;
     bool written = false;
-    sayingFailure(mFiles.activity(), [&] {
+    sayingFailure(mContext.activity(), [&] {
         written = writeInBackground([&](BackgroundWork& work) {
             // Every picture is written beside its file before any is put in place: a failure, or
             // the program ending, leaves the old pictures as they were, never half a set of new
@@ -181,8 +172,8 @@ void PictureCommands::writeLevelFiles(const QString& path, bool showBall) {
         });
     });
     if (written) {
-        mFiles.activity().announce(tr("exported the pictures of all levels to %1 through %2")
-                                       .arg(shownName(names.first()), shownName(names.last())));
+        mContext.activity().announce(tr("exported the pictures of all levels to %1 through %2")
+                                         .arg(shownName(names.first()), shownName(names.last())));
     }
 }
 
@@ -191,7 +182,7 @@ void PictureCommands::copyLevelPicture(bool showBall) {
     const int current = mDocument.currentLevelIndex();
     QGuiApplication::clipboard()->setImage(
         levelPicture(levelSet.levels.at(current), clipboardScale, showBall));
-    mFiles.activity().announce(tr("copied the picture of level %1").arg(current + 1));
+    mContext.activity().announce(tr("copied the picture of level %1").arg(current + 1));
 }
 
 } // namespace krv
