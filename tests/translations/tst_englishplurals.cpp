@@ -3,12 +3,11 @@
 // Spanish), the texts that count read "1 level" and "2 levels", as in English; a language with a
 // file of its own still speaks before them.
 
+#include "freshtranslations.h"
 #include "translators.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -138,21 +137,13 @@ void TestEnglishPlurals::holdsEveryCountingText() {
 #ifndef KRV_LUPDATE
     QSKIP("lupdate is the build machine's: the Windows build has none");
 #else
-    QStringList sources;
-    for (QDirIterator it(QStringLiteral(KRV_SOURCE_DIR "/src"),
-                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();)
-        sources << it.next();
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString fresh = folder.filePath(QStringLiteral("krv_en.ts"));
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(KRV_LUPDATE),
-                  sources + QStringList{QStringLiteral("-silent"), QStringLiteral("-pluralonly"),
-                                        QStringLiteral("-ts"), fresh});
-    QVERIFY(lupdate.waitForFinished(120000));
-    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+    const QString problem = krv::test::writeFreshTranslations(QStringLiteral(KRV_LUPDATE),
+                                                              QStringLiteral(KRV_SOURCE_DIR), fresh,
+                                                              {QStringLiteral("-pluralonly")});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     const QSet<QString> counting = messagesOf(fresh);
     QVERIFY(counting.size() >= 10);

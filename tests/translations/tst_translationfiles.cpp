@@ -5,9 +5,9 @@
 // the English text has one. And the files are current: they hold every text lupdate finds in the
 // sources (`make translations` was run after the last change of a text).
 
-#include <QDirIterator>
+#include "freshtranslations.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -181,20 +181,12 @@ void TestTranslationFiles::everyTextTranslated() {
 void TestTranslationFiles::holdsEveryText() {
     QFETCH(QString, language);
     // lupdate reads the same sources as the krv_lupdate target into a new file of its own.
-    QStringList sources;
-    for (QDirIterator it(QStringLiteral(KRV_SOURCE_DIR "/src"),
-                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();)
-        sources << it.next();
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString fresh = folder.filePath(QStringLiteral("fresh.ts"));
-    QProcess lupdate;
-    lupdate.start(QStringLiteral(KRV_LUPDATE),
-                  sources + QStringList{QStringLiteral("-silent"), QStringLiteral("-ts"), fresh});
-    QVERIFY(lupdate.waitForFinished(120000));
-    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
+    const QString problem = krv::test::writeFreshTranslations(
+        QStringLiteral(KRV_LUPDATE), QStringLiteral(KRV_SOURCE_DIR), fresh);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 
     QString error;
     const QList<Message> found = readMessages(fresh, error);
